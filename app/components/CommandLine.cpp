@@ -1,0 +1,68 @@
+#include "app/components/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+
+std::string clientUsage() {
+    return "usage: client [--headless] [--window] [--fast] [--seconds N] [--writable DIR]\n"
+           "              [--log-level none|error|warn|info|debug|verbose]\n"
+           "  --headless    no window\n"
+           "  --window      open a window even when no display is detected\n"
+           "  --fast        manual clock: frames run back to back as fast as the machine goes\n"
+           "  --seconds N   stop after N seconds of game time\n"
+           "  --writable D  the writable folder (default under the user's data folder)\n"
+           "  --log-level L how much to log (default info)\n";
+}
+
+namespace {
+bool parseSeconds(const std::string& text, double& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0;
+}
+} // namespace
+
+CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
+    CommandLineResult result;
+    ClientOptions options;
+    auto fail = [&](std::string why) {
+        result.error = std::move(why);
+        result.options.reset();
+        return result;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            result.help = true;
+            return result;
+        } else if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--window") {
+            options.window = true;
+        } else if (arg == "--fast") {
+            options.fast = true;
+        } else if (arg == "--seconds") {
+            if (!value(v) || !parseSeconds(v, options.seconds)) return fail("--seconds needs a number of seconds");
+        } else if (arg == "--writable") {
+            if (!value(v) || v.empty()) return fail("--writable needs a folder");
+            options.writable = v;
+        } else if (arg == "--log-level") {
+            if (!value(v) || !engine::parseLogLevel(v, options.logLevel)) return fail("--log-level needs a level");
+        } else {
+            return fail("unknown option: " + arg);
+        }
+    }
+    if (options.headless && options.window) return fail("--headless and --window exclude each other");
+    result.options = options;
+    return result;
+}
+
+} // namespace app

@@ -1,0 +1,5 @@
+#pragma once
+#include <string>
+namespace devserver {
+std::string usage();
+}

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs, once, when any is missing.
+# Sourced by tools/run and tools/test.
+
+CLIENT_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    libgtest-dev libgmock-dev libbenchmark-dev
+    nlohmann-json3-dev libcpp-httplib-dev
+    libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    libcurl4-openssl-dev libzip-dev libsodium-dev
+)
+
+ensure_packages() {
+    local missing=()
+    local p
+    for p in "${CLIENT_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    echo "Installing missing packages: ${missing[*]}"
+    local apt=()
+    if [ "$(id -u)" -eq 0 ]; then
+        apt=()
+    elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+        apt=(sudo -n)
+    else
+        echo "Cannot install packages without root. Run:" >&2
+        echo "  sudo apt-get update && sudo apt-get install -y ${missing[*]}" >&2
+        exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    "${apt[@]}" apt-get update -qq || { echo "apt-get update failed" >&2; exit 1; }
+    "${apt[@]}" apt-get install -y -qq "${missing[@]}" || { echo "apt-get install failed" >&2; exit 1; }
+}

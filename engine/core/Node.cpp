@@ -374,6 +374,35 @@ void Node::resume() {
     d->getActionManager()->resumeTarget(this);
 }
 
+// ---------------------------------------------------------------- copies
+
+NodePtr Node::clone() const {
+    NodePtr copy = createCloneInstance();
+    copy->copyPropertiesFrom(*this);
+    for (auto& c : getChildren()) copy->addChild(c->clone(), c->localZ_);
+    return copy;
+}
+
+void Node::copyPropertiesFrom(const Node& s) {
+    name_ = s.name_;
+    tag_ = s.tag_;
+    userData_ = s.userData_;
+    position_ = s.position_;
+    anchor_ = s.anchor_;
+    size_ = s.size_;
+    scaleX_ = s.scaleX_, scaleY_ = s.scaleY_, rotation_ = s.rotation_;
+    flipX_ = s.flipX_, flipY_ = s.flipY_;
+    transformDirty_ = true;
+    localZ_ = s.localZ_;
+    globalZ_ = s.globalZ_;
+    visible_ = s.visible_;
+    cascadeOpacity_ = s.cascadeOpacity_, cascadeColor_ = s.cascadeColor_;
+    opacity_ = s.opacity_;
+    color_ = s.color_;
+    updateDisplayedOpacity(255);
+    updateDisplayedColor(Color3B::white());
+}
+
 // ---------------------------------------------------------------- drawing
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {

@@ -167,11 +167,20 @@ public:
     void pause();
     void resume();
 
+    // ---- copies
+    // A deep copy of the subtree: properties and children, not actions, callbacks,
+    // handlers or listeners. Subclasses override the two hooks below.
+    NodePtr clone() const;
+
     // ---- drawing
     void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
 
 protected:
+    // A fresh node of the most derived type, for clone().
+    virtual NodePtr createCloneInstance() const { return Node::create(); }
+    // Copies this type's properties from `source` (of the same type); overrides call the base first.
+    virtual void copyPropertiesFrom(const Node& source);
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);
     virtual void updateDisplayedColor(const Color3B& parentColor);
     void sendEvent(NodeEvent e);

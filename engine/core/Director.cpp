@@ -64,6 +64,7 @@ void Director::runWithScene(ScenePtr scene) {
     if (!scene) return;
     if (running_) return replaceScene(std::move(scene));
     running_ = std::move(scene);
+    logInfo("Director", "scene ", running_->getName().empty() ? "(unnamed)" : running_->getName(), " entered");
     running_->onEnter();
     running_->onEnterTransitionDidFinish();
 }
@@ -86,6 +87,7 @@ void Director::swapScene(ScenePtr in) {
         out->cleanup();
     }
     running_ = std::move(in);
+    logInfo("Director", "scene ", running_->getName().empty() ? "(unnamed)" : running_->getName(), " entered");
     if (!running_->isRunning()) running_->onEnter();
     running_->onEnterTransitionDidFinish();
 }
@@ -100,6 +102,8 @@ void Director::beginTransition(ScenePtr in, float seconds) {
     transition_.startUs = pendingAt_;
     transition_.durationUs = std::llround(double(seconds) * 1e6);
     dispatcher_.setTouchEnabled(false);
+    logInfo("Director", "scene ", in->getName().empty() ? "(unnamed)" : in->getName(), " fading in over ", seconds,
+            " s");
     running_->onExitTransitionDidStart();
     in->onEnter();
 }

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "app/components/CommandLine.h"
+
+using app::parseCommandLine;
+
+TEST(CommandLine, OptionsAndTheirErrors) {
+    auto ok = parseCommandLine({"--headless", "--fast", "--seconds", "12.5", "--writable", "/tmp/w", "--log-level",
+                                "debug"});
+    ASSERT_TRUE(ok.options);
+    EXPECT_TRUE(ok.options->headless);
+    EXPECT_TRUE(ok.options->fast);
+    EXPECT_DOUBLE_EQ(ok.options->seconds, 12.5);
+    EXPECT_EQ(ok.options->writable, "/tmp/w");
+    EXPECT_EQ(ok.options->logLevel, engine::LogLevel::Debug);
+
+    auto none = parseCommandLine({});
+    ASSERT_TRUE(none.options);
+    EXPECT_LT(none.options->seconds, 0);
+
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"},          {"--seconds"},           {"--seconds", "-1"},      {"--seconds", "abc"},
+        {"--seconds", "1x"},  {"--log-level", "loud"}, {"--writable"},           {"--headless", "--window"},
+        {"--seconds", "nan"},
+    };
+    for (auto& args : bad) {
+        auto r = parseCommandLine(args);
+        EXPECT_FALSE(r.options) << args[0];
+        EXPECT_FALSE(r.error.empty()) << args[0];
+    }
+    EXPECT_TRUE(parseCommandLine({"--help"}).help);
+}

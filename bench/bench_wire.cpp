@@ -57,13 +57,15 @@ BENCHMARK(BM_EncodeDecodeMillion)->Unit(benchmark::kMillisecond)->UseRealTime();
 // A 64 KiB frame of integers (a large record list), read field by field.
 void BM_ReadIntFrame64K(benchmark::State& state) {
     engine::CSendMsg send(77);
-    while (send.frameSize() + 9 <= 64 * 1024) send.WriteInt(static_cast<int64_t>(send.fieldCount()) * 3);
+    while (send.frameSize() + 9 <= 64 * 1024)
+        send.WriteInt(static_cast<int64_t>(send.fieldCount()) * 3);
     const auto frame = send.frame();
     const auto body = frame.subspan(engine::wire::kLengthBytes);
     for (auto _ : state) {
         auto msg = engine::CRecvMsg::fromBody(body);
         int64_t sum = 0;
-        while (msg->remainingFields() > 0) sum += msg->ReadIntData();
+        while (msg->remainingFields() > 0)
+            sum += msg->ReadIntData();
         benchmark::DoNotOptimize(sum);
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(frame.size()));

@@ -10,15 +10,20 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view name(reinterpret_cast<const char*>(data), size);
-    if (!engine::isSafeEntryName(name)) return 0;
-    if (name.find('\0') != std::string_view::npos) __builtin_trap();
+    if (!engine::isSafeEntryName(name))
+        return 0;
+    if (name.find('\0') != std::string_view::npos)
+        __builtin_trap();
     std::string unixName(name);
     for (char& c : unixName)
-        if (c == '\\') c = '/';
+        if (c == '\\')
+            c = '/';
     const std::filesystem::path root = "/sandbox/root";
     const std::filesystem::path joined = (root / unixName).lexically_normal();
-    if (std::filesystem::path(unixName).is_absolute()) __builtin_trap();
+    if (std::filesystem::path(unixName).is_absolute())
+        __builtin_trap();
     const auto rel = joined.lexically_relative(root);
-    if (rel.empty() || *rel.begin() == "..") __builtin_trap();
+    if (rel.empty() || *rel.begin() == "..")
+        __builtin_trap();
     return 0;
 }

@@ -25,12 +25,18 @@ void curlGlobalInit() {
 
 const char* httpErrorKindName(HttpError::Kind kind) {
     switch (kind) {
-    case HttpError::Kind::Network: return "network";
-    case HttpError::Kind::Timeout: return "connect time-out";
-    case HttpError::Kind::Stalled: return "stalled";
-    case HttpError::Kind::Status: return "status";
-    case HttpError::Kind::File: return "file";
-    case HttpError::Kind::TooLarge: return "too large";
+    case HttpError::Kind::Network:
+        return "network";
+    case HttpError::Kind::Timeout:
+        return "connect time-out";
+    case HttpError::Kind::Stalled:
+        return "stalled";
+    case HttpError::Kind::Status:
+        return "status";
+    case HttpError::Kind::File:
+        return "file";
+    case HttpError::Kind::TooLarge:
+        return "too large";
     }
     return "?";
 }
@@ -75,7 +81,8 @@ struct HttpDownloaderCore {
     std::thread worker;
 
     void wake() {
-        if (multi) curl_multi_wakeup(multi);
+        if (multi)
+            curl_multi_wakeup(multi);
     }
     void run();
     void begin(const std::shared_ptr<HttpTaskState>& task, std::vector<std::shared_ptr<HttpTaskState>>& active);
@@ -94,7 +101,8 @@ void postProgress(const std::shared_ptr<HttpTaskState>& task, int64_t total) {
     task->lastPosted = task->received;
     task->lastPostTime = std::chrono::steady_clock::now();
     MainThreadQueue::post([task, p] {
-        if (task->released || task->finished || !task->file.onProgress) return;
+        if (task->released || task->finished || !task->file.onProgress)
+            return;
         auto fn = task->file.onProgress; // a callback may release its own task
         fn(p);
     });
@@ -136,7 +144,8 @@ int onProgress(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t)
         task->stalled = true;
         return 1; // aborts the transfer
     }
-    if (!task->toFile || task->received == task->lastPosted) return 0;
+    if (!task->toFile || task->received == task->lastPosted)
+        return 0;
     if (std::chrono::steady_clock::now() - task->lastPostTime >= kProgressInterval)
         postProgress(task->shared_from_this(), total > 0 ? static_cast<int64_t>(total) : -1);
     return 0;
@@ -173,7 +182,8 @@ void detail::HttpDownloaderCore::begin(const std::shared_ptr<HttpTaskState>& tas
     if (task->toFile) {
         std::error_code ec;
         const auto parent = std::filesystem::path(task->path).parent_path();
-        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+        if (!parent.empty())
+            std::filesystem::create_directories(parent, ec);
         task->partPath = task->path + ".part";
         task->out = std::fopen(task->partPath.c_str(), "wb");
         if (!task->out) {
@@ -242,7 +252,8 @@ void detail::HttpDownloaderCore::finish(const std::shared_ptr<HttpTaskState>& ta
         task->out = nullptr;
         if (ok) {
             std::error_code ec;
-            if (closed) std::filesystem::rename(task->partPath, task->path, ec);
+            if (closed)
+                std::filesystem::rename(task->partPath, task->path, ec);
             if (!closed || ec) {
                 ok = false;
                 error.kind = HttpError::Kind::File;
@@ -250,21 +261,26 @@ void detail::HttpDownloaderCore::finish(const std::shared_ptr<HttpTaskState>& ta
             }
         }
     }
-    if (ok && task->toFile) postProgress(task, total > 0 ? static_cast<int64_t>(total) : task->received);
+    if (ok && task->toFile)
+        postProgress(task, total > 0 ? static_cast<int64_t>(total) : task->received);
     drop(task);
     MainThreadQueue::post([task, ok, error, body = std::move(task->body)]() mutable {
-        if (task->released || task->finished) return;
+        if (task->released || task->finished)
+            return;
         task->finished = true;
         // Moved out first: the callback may release the task or the downloader.
         auto onText = std::move(task->onText);
         auto file = std::move(task->file);
         if (ok) {
-            if (task->toFile && file.onSuccess) file.onSuccess();
-            if (!task->toFile && onText) onText(std::move(body));
+            if (task->toFile && file.onSuccess)
+                file.onSuccess();
+            if (!task->toFile && onText)
+                onText(std::move(body));
             return;
         }
         logWarn(kTag, task->url, ": ", httpErrorKindName(error.kind), ": ", error.message);
-        if (file.onError) file.onError(error);
+        if (file.onError)
+            file.onError(error);
     });
 }
 
@@ -274,14 +290,17 @@ void detail::HttpDownloaderCore::run() {
         std::vector<std::shared_ptr<HttpTaskState>> news, cancelled;
         {
             std::lock_guard lock(mutex);
-            if (stop) break;
+            if (stop)
+                break;
             news.swap(incoming);
             cancelled.swap(cancels);
         }
-        for (auto& task : news) begin(task, active);
+        for (auto& task : news)
+            begin(task, active);
         for (auto& task : cancelled) {
             auto it = std::find(active.begin(), active.end(), task);
-            if (it == active.end()) continue;
+            if (it == active.end())
+                continue;
             drop(task);
             active.erase(it);
         }
@@ -290,10 +309,12 @@ void detail::HttpDownloaderCore::run() {
         std::vector<std::pair<CURL*, CURLcode>> done;
         int left = 0;
         while (CURLMsg* m = curl_multi_info_read(multi, &left))
-            if (m->msg == CURLMSG_DONE) done.emplace_back(m->easy_handle, m->data.result);
+            if (m->msg == CURLMSG_DONE)
+                done.emplace_back(m->easy_handle, m->data.result);
         for (auto& [easy, code] : done) {
             auto it = std::find_if(active.begin(), active.end(), [e = easy](auto& t) { return t->easy == e; });
-            if (it == active.end()) continue;
+            if (it == active.end())
+                continue;
             auto task = *it;
             active.erase(it);
             finish(task, code);
@@ -301,12 +322,15 @@ void detail::HttpDownloaderCore::run() {
         // Short, so that the stall watch of idle transfers runs often enough.
         curl_multi_poll(multi, nullptr, 0, 100, nullptr);
     }
-    for (auto& task : active) drop(task);
+    for (auto& task : active)
+        drop(task);
 }
 
 // ---------------------------------------------------------------- handles
 
-HttpTask::~HttpTask() { cancel(); }
+HttpTask::~HttpTask() {
+    cancel();
+}
 
 HttpTask& HttpTask::operator=(HttpTask&& other) noexcept {
     if (this != &other) {
@@ -318,7 +342,8 @@ HttpTask& HttpTask::operator=(HttpTask&& other) noexcept {
 }
 
 void HttpTask::cancel() {
-    if (!state_ || state_->finished || state_->released) return;
+    if (!state_ || state_->finished || state_->released)
+        return;
     state_->released = true;
     if (auto core = core_.lock()) {
         std::lock_guard lock(core->mutex);
@@ -327,13 +352,16 @@ void HttpTask::cancel() {
     }
 }
 
-bool HttpTask::finished() const { return state_ && state_->finished; }
+bool HttpTask::finished() const {
+    return state_ && state_->finished;
+}
 
 // ---------------------------------------------------------------- downloader
 
 HttpDownloader::HttpDownloader() : HttpDownloader(Options{}) {}
 
-HttpDownloader::HttpDownloader(Options options) : options_(options), core_(std::make_shared<detail::HttpDownloaderCore>()) {
+HttpDownloader::HttpDownloader(Options options)
+    : options_(options), core_(std::make_shared<detail::HttpDownloaderCore>()) {
     curlGlobalInit();
     core_->multi = curl_multi_init();
     core_->worker = std::thread([core = core_.get()] { core->run(); });
@@ -341,7 +369,8 @@ HttpDownloader::HttpDownloader(Options options) : options_(options), core_(std::
 
 HttpDownloader::~HttpDownloader() {
     for (auto& weak : tasks_)
-        if (auto task = weak.lock()) task->released = true;
+        if (auto task = weak.lock())
+            task->released = true;
     {
         std::lock_guard lock(core_->mutex);
         core_->stop = true;

@@ -44,7 +44,8 @@ int lookUp(const std::string& host, int port, bool numericOnly, AddressList& out
     addrinfo* found = nullptr;
     const std::string service = std::to_string(port);
     const int rc = ::getaddrinfo(host.c_str(), service.c_str(), &hints, &found);
-    if (rc != 0) return rc;
+    if (rc != 0)
+        return rc;
     for (addrinfo* a = found; a; a = a->ai_next) {
         const auto* bytes = reinterpret_cast<const uint8_t*>(a->ai_addr);
         out.emplace_back(bytes, bytes + a->ai_addrlen);
@@ -53,7 +54,9 @@ int lookUp(const std::string& host, int port, bool numericOnly, AddressList& out
     return out.empty() ? EAI_NONAME : 0;
 }
 
-std::string errorText(int error) { return std::strerror(error); }
+std::string errorText(int error) {
+    return std::strerror(error);
+}
 } // namespace
 
 // ---------------------------------------------------------------- callbacks
@@ -90,7 +93,9 @@ struct CTcpClient::Resolve {
 CTcpClient::CTcpClient(std::string host, int port, std::string callbackName)
     : host_(std::move(host)), port_(port), callbackName_(std::move(callbackName)) {}
 
-CTcpClient::~CTcpClient() { closeSocket(); }
+CTcpClient::~CTcpClient() {
+    closeSocket();
+}
 
 std::shared_ptr<CTcpClient> CTcpClient::createWithScript(const std::string& host, int port,
                                                          const std::string& callbackName) {
@@ -141,7 +146,8 @@ void CTcpClient::pollResolve() {
         }
     }
     if (!done) {
-        if (std::chrono::steady_clock::now() >= deadline_) failConnect(ETIMEDOUT, "name look-up timed out");
+        if (std::chrono::steady_clock::now() >= deadline_)
+            failConnect(ETIMEDOUT, "name look-up timed out");
         return;
     }
     resolve_.reset();
@@ -170,7 +176,8 @@ void CTcpClient::tryNextAddress() {
             pushNotice(eNetMsg_Connect, {0});
             return;
         }
-        if (errno == EINPROGRESS || errno == EINTR) return; // pollConnect finishes it
+        if (errno == EINPROGRESS || errno == EINTR)
+            return; // pollConnect finishes it
         lastConnectError_ = errno;
         closeSocket();
     }
@@ -183,7 +190,8 @@ void CTcpClient::pollConnect() {
     if (rc > 0) {
         int error = 0;
         socklen_t len = sizeof error;
-        if (::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &len) != 0) error = errno;
+        if (::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &len) != 0)
+            error = errno;
         if (error == 0) {
             state_ = State::Connected;
             logInfo(kTag, "connected to ", host_, ":", port_);
@@ -195,7 +203,8 @@ void CTcpClient::pollConnect() {
         tryNextAddress();
         return;
     }
-    if (std::chrono::steady_clock::now() >= deadline_) failConnect(ETIMEDOUT, "connect timed out");
+    if (std::chrono::steady_clock::now() >= deadline_)
+        failConnect(ETIMEDOUT, "connect timed out");
 }
 
 void CTcpClient::failConnect(int error, const std::string& why) {
@@ -213,8 +222,10 @@ void CTcpClient::pollRead() {
         const ssize_t n = ::recv(fd_, into, kReadChunk, 0);
         cutter_.commit(n > 0 ? static_cast<size_t>(n) : 0);
         if (n < 0) {
-            if (errno == EINTR) continue;
-            if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+            if (errno == EINTR)
+                continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK)
+                return;
             closeWithNotice(false, "read failed: " + errorText(errno));
             return;
         }
@@ -230,9 +241,11 @@ void CTcpClient::pollRead() {
         std::string error;
         for (;;) {
             const auto status = cutter_.next(body, error);
-            if (status == wire::FrameCutter::Status::NeedMore) break;
+            if (status == wire::FrameCutter::Status::NeedMore)
+                break;
             std::optional<CRecvMsg> msg;
-            if (status == wire::FrameCutter::Status::Frame) msg = CRecvMsg::fromBody(body, &error);
+            if (status == wire::FrameCutter::Status::Frame)
+                msg = CRecvMsg::fromBody(body, &error);
             if (!msg) {
                 logError(kTag, "protocol error from ", host_, ":", port_, ": ", error);
                 closeWithNotice(false, "protocol error: " + error);
@@ -264,14 +277,15 @@ void CTcpClient::SendMsg(const CSendMsg& msg) {
 
 void CTcpClient::flushSend() {
     while (state_ == State::Connected && sendOffset_ < sendQueue_.size()) {
-        const ssize_t n =
-            ::send(fd_, sendQueue_.data() + sendOffset_, sendQueue_.size() - sendOffset_, MSG_NOSIGNAL);
+        const ssize_t n = ::send(fd_, sendQueue_.data() + sendOffset_, sendQueue_.size() - sendOffset_, MSG_NOSIGNAL);
         if (n > 0) {
             sendOffset_ += static_cast<size_t>(n);
             continue;
         }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
         closeWithNotice(false, "write failed: " + errorText(errno));
         return;
     }
@@ -285,8 +299,10 @@ void CTcpClient::flushSend() {
 }
 
 void CTcpClient::ChangeToDisconState() {
-    if (state_ == State::Closed) return;
-    if (state_ == State::Connected) flushSend(); // best effort: what the socket takes now
+    if (state_ == State::Closed)
+        return;
+    if (state_ == State::Connected)
+        flushSend(); // best effort: what the socket takes now
     // What arrived but was not handed out yet is dropped: after the close only its notice comes.
     inbox_.clear();
     closeWithNotice(true, "closed by the client");
@@ -304,28 +320,38 @@ void CTcpClient::closeWithNotice(bool byClient, const std::string& reason) {
 }
 
 void CTcpClient::closeSocket() {
-    if (fd_ >= 0) ::close(fd_);
+    if (fd_ >= 0)
+        ::close(fd_);
     fd_ = -1;
 }
 
 void CTcpClient::pushNotice(MsgId id, std::initializer_list<int64_t> ints, const std::string& text) {
     CSendMsg send(id);
-    for (int64_t v : ints) send.WriteInt(v);
-    if (!text.empty()) send.WriteString(text);
+    for (int64_t v : ints)
+        send.WriteInt(v);
+    if (!text.empty())
+        send.WriteString(text);
     CRecvMsg msg = CRecvMsg::fromSend(send);
     msg.setPeer(host_, port_);
     inbox_.push_back(std::move(msg));
 }
 
 void CTcpClient::ListnerMsgWithScript() {
-    if (delivering_) return; // a callback polling its own connection: the outer call delivers
+    if (delivering_)
+        return;                          // a callback polling its own connection: the outer call delivers
     auto keepAlive = shared_from_this(); // a callback may drop the last owner of this client
     switch (state_) {
-    case State::Resolving: pollResolve(); break;
-    case State::Connecting: pollConnect(); break;
-    case State::Connected: break;
+    case State::Resolving:
+        pollResolve();
+        break;
+    case State::Connecting:
+        pollConnect();
+        break;
+    case State::Connected:
+        break;
     case State::Idle:
-    case State::Closed: break;
+    case State::Closed:
+        break;
     }
     if (state_ == State::Connected) {
         flushSend();
@@ -335,7 +361,8 @@ void CTcpClient::ListnerMsgWithScript() {
 }
 
 void CTcpClient::deliver() {
-    if (inbox_.empty()) return;
+    if (inbox_.empty())
+        return;
     delivering_ = true;
     struct Reset {
         bool& flag;

@@ -54,7 +54,8 @@ public:
     // On a client that is not connected the message is logged and dropped.
     void SendMsg(const CSendMsg& msg);
     void SendMsg(const CSendMsg* msg) {
-        if (msg) SendMsg(*msg);
+        if (msg)
+            SendMsg(*msg);
     }
     // Closes the connection; the eNetMsg_Discon notice (by client = 1) follows at the next poll.
     // After this only that notice is delivered.

@@ -30,9 +30,12 @@ inline constexpr MsgId kLastModuleValue = 10; // 0..10 belong to this module
 // A contract error (out-of-range part) throws: at compile time that fails the build, at load
 // time it stops loading the catalogue loudly.
 constexpr MsgId MsgTypeMake(MsgId segment, MsgId tile, MsgId number) {
-    if (segment < 1 || segment > 255) throw std::out_of_range("MsgTypeMake: segment out of 1..255");
-    if (tile >= kMsgTileCount) throw std::out_of_range("MsgTypeMake: tile out of 0..255");
-    if (number >= kMsgFamilySize) throw std::out_of_range("MsgTypeMake: number out of 0..255");
+    if (segment < 1 || segment > 255)
+        throw std::out_of_range("MsgTypeMake: segment out of 1..255");
+    if (tile >= kMsgTileCount)
+        throw std::out_of_range("MsgTypeMake: tile out of 0..255");
+    if (number >= kMsgFamilySize)
+        throw std::out_of_range("MsgTypeMake: number out of 0..255");
     return segment * 65536u + tile * 256u + number;
 }
 

@@ -20,7 +20,8 @@ std::string formatGuid(const unsigned char (&b)[16]) {
     static const char* hex = "0123456789ABCDEF";
     std::string out = "{";
     for (int i = 0; i < 16; ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10) out += '-';
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            out += '-';
         out += hex[b[i] >> 4];
         out += hex[b[i] & 15];
     }
@@ -45,7 +46,8 @@ std::string makeGuid() {
 
 std::string PHONE_GUID() {
     std::lock_guard lock(guidMutex());
-    if (guidValue().empty()) guidValue() = makeGuid();
+    if (guidValue().empty())
+        guidValue() = makeGuid();
     return guidValue();
 }
 

@@ -45,7 +45,8 @@ BridgeState& state() {
 
 // Reads one type of a descriptor at `pos`; false on anything but I, Z, F, V and String.
 bool readType(std::string_view sig, size_t& pos, char& code) {
-    if (pos >= sig.size()) return false;
+    if (pos >= sig.size())
+        return false;
     const char c = sig[pos];
     if (c == 'I' || c == 'Z' || c == 'F' || c == 'V') {
         code = c;
@@ -63,24 +64,31 @@ bool readType(std::string_view sig, size_t& pos, char& code) {
 
 // Splits "(IZLjava/lang/String;)V" into argument codes "IZS" and the result code 'V'.
 bool parseDescriptor(std::string_view sig, std::string& args, char& result) {
-    if (sig.empty() || sig[0] != '(') return false;
+    if (sig.empty() || sig[0] != '(')
+        return false;
     size_t pos = 1;
     while (pos < sig.size() && sig[pos] != ')') {
         char code;
-        if (!readType(sig, pos, code) || code == 'V') return false;
+        if (!readType(sig, pos, code) || code == 'V')
+            return false;
         args += code;
     }
-    if (pos >= sig.size()) return false;
+    if (pos >= sig.size())
+        return false;
     ++pos;
     return readType(sig, pos, result) && pos == sig.size();
 }
 
 char codeOf(const HostValue& v) {
     switch (v.type()) {
-    case HostValue::Type::Int: return 'I';
-    case HostValue::Type::Bool: return 'Z';
-    case HostValue::Type::Float: return 'F';
-    case HostValue::Type::String: return 'S';
+    case HostValue::Type::Int:
+        return 'I';
+    case HostValue::Type::Bool:
+        return 'Z';
+    case HostValue::Type::Float:
+        return 'F';
+    case HostValue::Type::String:
+        return 'S';
     }
     return '?';
 }
@@ -93,7 +101,8 @@ std::optional<HostValue> RecordingHost::callStaticMethod(const std::string& clas
     std::lock_guard lock(mutex_);
     calls_.push_back({className, methodName, args, signature});
     for (const auto& [name, result] : results_)
-        if (name == methodName) return result;
+        if (name == methodName)
+            return result;
     return std::nullopt;
 }
 
@@ -111,7 +120,8 @@ std::vector<RecordingHost::Call> RecordingHost::calls() const {
 size_t RecordingHost::count(const std::string& methodName) const {
     std::lock_guard lock(mutex_);
     size_t n = 0;
-    for (const auto& c : calls_) n += c.methodName == methodName;
+    for (const auto& c : calls_)
+        n += c.methodName == methodName;
     return n;
 }
 
@@ -131,7 +141,8 @@ std::optional<HostValue> HostBridge::callStaticMethod(const std::string& classNa
         return std::nullopt;
     }
     std::string given;
-    for (const auto& a : args) given += codeOf(a);
+    for (const auto& a : args)
+        given += codeOf(a);
     if (given != codes) {
         logError(kTag, className, ".", methodName, ": arguments (", given, ") do not match \"", signature,
                  "\"; not called");
@@ -143,7 +154,8 @@ std::optional<HostValue> HostBridge::callStaticMethod(const std::string& classNa
         backend = state().backend;
     }
     auto result = backend->callStaticMethod(className, methodName, args, signature);
-    if (!result || resultCode == 'V') return std::nullopt;
+    if (!result || resultCode == 'V')
+        return std::nullopt;
     if (codeOf(*result) != resultCode) {
         logError(kTag, className, ".", methodName, ": the host answered a ", codeOf(*result), " for \"", signature,
                  "\"; ignored");
@@ -183,7 +195,8 @@ void HostBridge::postFromHost(const std::string& functionName, std::string argum
         {
             std::lock_guard lock(state().mutex);
             auto it = state().callbacks.find(functionName);
-            if (it != state().callbacks.end()) fn = it->second;
+            if (it != state().callbacks.end())
+                fn = it->second;
         }
         if (!fn) {
             logWarn(kTag, "the host called ", functionName, ", which is not defined; ignored");

@@ -21,8 +21,12 @@ CSendMsg::CSendMsg(MsgId id) : id_(id) {
     reset(id);
 }
 
-CSendMsg* CSendMsg::create(MsgId id) { return new CSendMsg(id); }
-void CSendMsg::destory(CSendMsg* msg) { delete msg; }
+CSendMsg* CSendMsg::create(MsgId id) {
+    return new CSendMsg(id);
+}
+void CSendMsg::destory(CSendMsg* msg) {
+    delete msg;
+}
 
 void CSendMsg::reset(MsgId id) {
     id_ = id;
@@ -46,7 +50,8 @@ void CSendMsg::WriteString(std::string_view value) {
     bytes_.resize(at + 5 + value.size());
     bytes_[at] = static_cast<uint8_t>(wire::Tag::String);
     wire::storeLE<uint32_t>(bytes_.data() + at + 1, static_cast<uint32_t>(value.size()));
-    if (!value.empty()) std::memcpy(bytes_.data() + at + 5, value.data(), value.size());
+    if (!value.empty())
+        std::memcpy(bytes_.data() + at + 5, value.data(), value.size());
     ++fields_;
 }
 
@@ -60,7 +65,8 @@ std::span<const uint8_t> CSendMsg::frame() const {
 std::optional<CRecvMsg> CRecvMsg::fromBody(std::span<const uint8_t> body, std::string* error) {
     wire::BodyCheck check = wire::checkBody(body);
     if (!check.ok) {
-        if (error) *error = std::move(check.error);
+        if (error)
+            *error = std::move(check.error);
         return std::nullopt;
     }
     CRecvMsg msg;
@@ -77,11 +83,12 @@ CRecvMsg CRecvMsg::fromSend(const CSendMsg& send) {
 }
 
 bool CRecvMsg::expect(wire::Tag tag) {
-    if (bad_) return false;
+    if (bad_)
+        return false;
     if (fieldIndex_ >= fieldCount_) {
         bad_ = true;
-        logError(kTag, "message ", id_, ": read of field ", fieldIndex_, " (", wire::tagName(tag), ") past the last of ",
-                 fieldCount_, " fields");
+        logError(kTag, "message ", id_, ": read of field ", fieldIndex_, " (", wire::tagName(tag),
+                 ") past the last of ", fieldCount_, " fields");
         return false;
     }
     const auto found = static_cast<wire::Tag>(body_[pos_]);
@@ -95,7 +102,8 @@ bool CRecvMsg::expect(wire::Tag tag) {
 }
 
 int64_t CRecvMsg::ReadIntData() {
-    if (!expect(wire::Tag::Int)) return 0;
+    if (!expect(wire::Tag::Int))
+        return 0;
     const auto value = wire::loadLE<int64_t>(body_.data() + pos_ + 1);
     pos_ += 9;
     ++fieldIndex_;
@@ -103,7 +111,8 @@ int64_t CRecvMsg::ReadIntData() {
 }
 
 double CRecvMsg::ReadFloat() {
-    if (!expect(wire::Tag::Float)) return 0.0;
+    if (!expect(wire::Tag::Float))
+        return 0.0;
     const auto bits = wire::loadLE<uint64_t>(body_.data() + pos_ + 1);
     pos_ += 9;
     ++fieldIndex_;
@@ -111,7 +120,8 @@ double CRecvMsg::ReadFloat() {
 }
 
 std::string_view CRecvMsg::readStringView() {
-    if (!expect(wire::Tag::String)) return {};
+    if (!expect(wire::Tag::String))
+        return {};
     const auto length = wire::loadLE<uint32_t>(body_.data() + pos_ + 1);
     std::string_view text(reinterpret_cast<const char*>(body_.data() + pos_ + 5), length);
     pos_ += 5 + length;
@@ -119,6 +129,8 @@ std::string_view CRecvMsg::readStringView() {
     return text;
 }
 
-std::string CRecvMsg::ReadString() { return std::string(readStringView()); }
+std::string CRecvMsg::ReadString() {
+    return std::string(readStringView());
+}
 
 } // namespace engine

@@ -30,14 +30,16 @@ template <typename T> inline T loadLE(const uint8_t* p) {
     std::memcpy(&value, p, sizeof(T));
     if constexpr (std::endian::native == std::endian::big) {
         auto* b = reinterpret_cast<uint8_t*>(&value);
-        for (size_t i = 0; i < sizeof(T) / 2; ++i) std::swap(b[i], b[sizeof(T) - 1 - i]);
+        for (size_t i = 0; i < sizeof(T) / 2; ++i)
+            std::swap(b[i], b[sizeof(T) - 1 - i]);
     }
     return value;
 }
 template <typename T> inline void storeLE(uint8_t* p, T value) {
     if constexpr (std::endian::native == std::endian::big) {
         auto* b = reinterpret_cast<uint8_t*>(&value);
-        for (size_t i = 0; i < sizeof(T) / 2; ++i) std::swap(b[i], b[sizeof(T) - 1 - i]);
+        for (size_t i = 0; i < sizeof(T) / 2; ++i)
+            std::swap(b[i], b[sizeof(T) - 1 - i]);
     }
     std::memcpy(p, &value, sizeof(T));
 }

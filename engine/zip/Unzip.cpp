@@ -47,7 +47,8 @@ fs::path siblingFolder(const fs::path& near, const char* kind) {
 // Reads the directory and refuses the archive before any byte is unpacked.
 std::string listEntries(zip_t* zip, const UnzipLimits& limits, std::vector<Entry>& out) {
     const zip_int64_t count = zip_get_num_entries(zip, 0);
-    if (count < 0) return "cannot read the entry list";
+    if (count < 0)
+        return "cannot read the entry list";
     if (static_cast<uint64_t>(count) > limits.maxEntries)
         return std::to_string(count) + " entries, over the limit of " + std::to_string(limits.maxEntries);
     uint64_t total = 0;
@@ -55,9 +56,11 @@ std::string listEntries(zip_t* zip, const UnzipLimits& limits, std::vector<Entry
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(zip, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME)) return "cannot read entry " + std::to_string(i);
+        if (zip_stat_index(zip, i, 0, &st) != 0 || !(st.valid & ZIP_STAT_NAME))
+            return "cannot read entry " + std::to_string(i);
         const std::string name = st.name;
-        if (!isSafeEntryName(name)) return "entry \"" + name + "\" would leave the folder";
+        if (!isSafeEntryName(name))
+            return "entry \"" + name + "\" would leave the folder";
         zip_uint8_t opsys = 0;
         zip_uint32_t attributes = 0;
         if (zip_file_get_external_attributes(zip, i, 0, &opsys, &attributes) == 0 && opsys == ZIP_OPSYS_UNIX) {
@@ -69,7 +72,8 @@ std::string listEntries(zip_t* zip, const UnzipLimits& limits, std::vector<Entry
             return "entry \"" + name + "\" is encrypted";
         const bool folder = name.back() == '/';
         const std::string key = folder ? name.substr(0, name.size() - 1) : name;
-        if (!seen.insert(key).second) return "entry \"" + name + "\" appears twice";
+        if (!seen.insert(key).second)
+            return "entry \"" + name + "\" appears twice";
         const zip_uint64_t size = (st.valid & ZIP_STAT_SIZE) ? st.size : 0;
         const zip_uint64_t packed = (st.valid & ZIP_STAT_COMP_SIZE) ? st.comp_size : 0;
         if (size > limits.ratioFloorBytes && size / std::max<zip_uint64_t>(packed, 1) > limits.maxRatio)
@@ -92,9 +96,11 @@ std::string extract(zip_t* zip, const Entry& e, const fs::path& root) {
         return ec ? "cannot create folder " + e.name + ": " + ec.message() : std::string();
     }
     fs::create_directories(path.parent_path(), ec);
-    if (ec) return "cannot create folder for " + e.name + ": " + ec.message();
+    if (ec)
+        return "cannot create folder for " + e.name + ": " + ec.message();
     zip_file_t* in = zip_fopen_index(zip, e.index, 0);
-    if (!in) return "cannot open entry " + e.name + ": " + zip_strerror(zip);
+    if (!in)
+        return "cannot open entry " + e.name + ": " + zip_strerror(zip);
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) {
         zip_fclose(in);
@@ -109,7 +115,8 @@ std::string extract(zip_t* zip, const Entry& e, const fs::path& root) {
             error = "entry " + e.name + " is damaged: " + zip_file_strerror(in);
             break;
         }
-        if (n == 0) break;
+        if (n == 0)
+            break;
         written += static_cast<zip_uint64_t>(n);
         if (written > e.size) {
             error = "entry " + e.name + " is longer than its declared size";
@@ -120,9 +127,12 @@ std::string extract(zip_t* zip, const Entry& e, const fs::path& root) {
             break;
         }
     }
-    if (std::fclose(out) != 0 && error.empty()) error = "cannot write " + path.string();
-    if (zip_fclose(in) != 0 && error.empty()) error = "entry " + e.name + " fails its checksum";
-    if (error.empty() && written != e.size) error = "entry " + e.name + " is shorter than its declared size";
+    if (std::fclose(out) != 0 && error.empty())
+        error = "cannot write " + path.string();
+    if (zip_fclose(in) != 0 && error.empty())
+        error = "entry " + e.name + " fails its checksum";
+    if (error.empty() && written != e.size)
+        error = "entry " + e.name + " is shorter than its declared size";
     return error;
 }
 
@@ -140,19 +150,24 @@ std::string mergeInto(const fs::path& staging, const fs::path& target) {
             return "\"" + rel.string() + "\" would replace a " + (isFolder ? "file" : "folder") + " of the target";
         (isFolder ? folders : files).push_back(rel);
     }
-    if (ec) return "cannot list the staged files: " + ec.message();
+    if (ec)
+        return "cannot list the staged files: " + ec.message();
 
     const fs::path backup = siblingFolder(target, "backup");
     std::vector<fs::path> madeFolders, moved, parked;
     auto rollBack = [&] {
         std::error_code ignore;
-        for (auto it = moved.rbegin(); it != moved.rend(); ++it) fs::remove(target / *it, ignore);
-        for (auto& rel : parked) fs::rename(backup / rel, target / rel, ignore);
-        for (auto it = madeFolders.rbegin(); it != madeFolders.rend(); ++it) fs::remove(target / *it, ignore);
+        for (auto it = moved.rbegin(); it != moved.rend(); ++it)
+            fs::remove(target / *it, ignore);
+        for (auto& rel : parked)
+            fs::rename(backup / rel, target / rel, ignore);
+        for (auto it = madeFolders.rbegin(); it != madeFolders.rend(); ++it)
+            fs::remove(target / *it, ignore);
         fs::remove_all(backup, ignore);
     };
     for (const auto& rel : folders) {
-        if (fs::exists(target / rel)) continue;
+        if (fs::exists(target / rel))
+            continue;
         if (!fs::create_directory(target / rel, ec) || ec) {
             rollBack();
             return "cannot create " + (target / rel).string();
@@ -163,7 +178,8 @@ std::string mergeInto(const fs::path& staging, const fs::path& target) {
         const fs::path dest = target / rel;
         if (fs::exists(dest)) {
             fs::create_directories((backup / rel).parent_path(), ec);
-            if (!ec) fs::rename(dest, backup / rel, ec);
+            if (!ec)
+                fs::rename(dest, backup / rel, ec);
             if (ec) {
                 rollBack();
                 return "cannot set aside " + dest.string() + ": " + ec.message();
@@ -183,21 +199,29 @@ std::string mergeInto(const fs::path& staging, const fs::path& target) {
 } // namespace
 
 bool isSafeEntryName(std::string_view name) {
-    if (name.empty() || name.size() > 4096) return false;
-    if (name.front() == '/' || name.front() == '\\') return false;
+    if (name.empty() || name.size() > 4096)
+        return false;
+    if (name.front() == '/' || name.front() == '\\')
+        return false;
     const bool driveLetter = name.size() >= 2 && name[1] == ':' &&
                              ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= 'a' && name[0] <= 'z'));
-    if (driveLetter) return false; // "C:\x" and "C:x" alike
+    if (driveLetter)
+        return false; // "C:\x" and "C:x" alike
     std::string_view path = name;
-    if (path.back() == '/') path.remove_suffix(1); // a folder entry
-    if (path.empty()) return false;
+    if (path.back() == '/')
+        path.remove_suffix(1); // a folder entry
+    if (path.empty())
+        return false;
     for (size_t start = 0;;) {
         const size_t sep = path.find_first_of("/\\", start);
         const std::string_view part = path.substr(start, sep == std::string_view::npos ? sep : sep - start);
-        if (part.empty() || part == "." || part == "..") return false;
+        if (part.empty() || part == "." || part == "..")
+            return false;
         for (char c : part)
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return false;
-        if (sep == std::string_view::npos) return true;
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                return false;
+        if (sep == std::string_view::npos)
+            return true;
         start = sep + 1;
     }
 }
@@ -213,7 +237,8 @@ UnzipResult unzipToFolder(const std::string& archivePath, const std::string& tar
         return fail(archivePath, why);
     }
     std::vector<Entry> entries;
-    if (std::string why = listEntries(zip.get(), limits, entries); !why.empty()) return fail(archivePath, why);
+    if (std::string why = listEntries(zip.get(), limits, entries); !why.empty())
+        return fail(archivePath, why);
 
     const fs::path target = fs::absolute(fs::path(targetFolder)).lexically_normal();
     const fs::path base = target.has_filename() ? target : target.parent_path();
@@ -221,7 +246,8 @@ UnzipResult unzipToFolder(const std::string& archivePath, const std::string& tar
     fs::create_directories(base.parent_path(), ec);
     const fs::path staging = siblingFolder(base, "staging");
     fs::create_directories(staging, ec);
-    if (ec) return fail(archivePath, "cannot create the staging folder: " + ec.message());
+    if (ec)
+        return fail(archivePath, "cannot create the staging folder: " + ec.message());
 
     UnzipResult result;
     for (const auto& e : entries) {
@@ -234,12 +260,14 @@ UnzipResult unzipToFolder(const std::string& archivePath, const std::string& tar
     std::string why;
     if (!fs::exists(base)) {
         fs::rename(staging, base, ec);
-        if (ec) why = "cannot move the staging folder into place: " + ec.message();
+        if (ec)
+            why = "cannot move the staging folder into place: " + ec.message();
     } else {
         why = mergeInto(staging, base);
     }
     fs::remove_all(staging, ec);
-    if (!why.empty()) return fail(archivePath, why);
+    if (!why.empty())
+        return fail(archivePath, why);
     logInfo(kTag, archivePath, ": ", result.files, " files unpacked into ", base.string());
     result.ok = true;
     return result;

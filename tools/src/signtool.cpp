@@ -40,7 +40,8 @@ bool writeText(const std::string& path, const std::string& text, mode_t mode) {
 
 std::optional<engine::SecretSeed> loadSeed(const std::string& path) {
     auto seed = engine::parseSecretSeed(readText(path));
-    if (!seed) std::cerr << path << ": not a secret key file (64 hex digits)\n";
+    if (!seed)
+        std::cerr << path << ": not a secret key file (64 hex digits)\n";
     return seed;
 }
 
@@ -48,7 +49,8 @@ std::optional<engine::SecretSeed> loadSeed(const std::string& path) {
 
 int main(int argc, char** argv) {
     engine::setLogLevel(engine::LogLevel::Error);
-    if (argc < 3) return usage();
+    if (argc < 3)
+        return usage();
     const std::string command = argv[1];
     if (command == "keygen" && argc == 3) {
         const std::string keyFile = argv[2];
@@ -67,13 +69,15 @@ int main(int argc, char** argv) {
     }
     if (command == "pubkey" && argc == 3) {
         auto seed = loadSeed(argv[2]);
-        if (!seed) return 1;
+        if (!seed)
+            return 1;
         std::cout << engine::toHex(engine::keyPairFromSeed(*seed).publicKey) << "\n";
         return 0;
     }
     if (command == "sign" && argc >= 4) {
         auto seed = loadSeed(argv[2]);
-        if (!seed) return 1;
+        if (!seed)
+            return 1;
         for (int i = 3; i < argc; ++i) {
             std::string error;
             if (!engine::signFile(argv[i], *seed, &error)) {
@@ -85,12 +89,14 @@ int main(int argc, char** argv) {
     }
     if (command == "verify" && argc >= 4) {
         std::string key = argv[2];
-        if (!engine::parsePublicKey(key)) key = readText(key);
+        if (!engine::parsePublicKey(key))
+            key = readText(key);
         int status = 0;
         for (int i = 3; i < argc; ++i) {
             const auto result = engine::verifyFileSignature(argv[i], key);
             std::cout << argv[i] << ": " << engine::signatureCheckName(result) << "\n";
-            if (result != engine::SignatureCheck::Valid) status = 1;
+            if (result != engine::SignatureCheck::Valid)
+                status = 1;
         }
         return status;
     }

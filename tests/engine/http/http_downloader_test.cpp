@@ -27,7 +27,8 @@ namespace {
 
 std::string bigBody() {
     std::string s(1u << 20, '\0');
-    for (size_t i = 0; i < s.size(); ++i) s[i] = static_cast<char>((i * 131) >> 3);
+    for (size_t i = 0; i < s.size(); ++i)
+        s[i] = static_cast<char>((i * 131) >> 3);
     return s;
 }
 
@@ -40,7 +41,8 @@ bool drainUntil(const std::function<bool()>& done, std::chrono::milliseconds tim
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {
         engine::MainThreadQueue::drain();
-        if (done()) return true;
+        if (done())
+            return true;
         std::this_thread::sleep_for(2ms);
     }
     return done();
@@ -58,7 +60,8 @@ public:
             res.set_content_provider(big_.size(), "application/octet-stream",
                                      [this](size_t offset, size_t, httplib::DataSink& sink) {
                                          const size_t piece = big_.size() / 8;
-                                         if (offset > 0) pause(40ms);
+                                         if (offset > 0)
+                                             pause(40ms);
                                          sink.write(big_.data() + offset, std::min(piece, big_.size() - offset));
                                          return true;
                                      });
@@ -66,14 +69,16 @@ public:
         server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content_provider(100 * 1024, "application/octet-stream",
                                      [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                         if (offset > 0 && !pause(20ms)) return false;
+                                         if (offset > 0 && !pause(20ms))
+                                             return false;
                                          return sink.write(big_.data() + offset, 1024);
                                      });
         });
         server_.Get("/stall", [this](const httplib::Request&, httplib::Response& res) {
             res.set_content_provider(1000, "application/octet-stream",
                                      [this](size_t offset, size_t, httplib::DataSink& sink) {
-                                         if (offset == 0) return sink.write(big_.data(), 100);
+                                         if (offset == 0)
+                                             return sink.write(big_.data(), 100);
                                          pause(10s); // no bytes until the test ends
                                          return false;
                                      });
@@ -163,10 +168,12 @@ TEST_F(HttpDownload, FetchesTextOverHttpAndFromFiles) {
     std::ofstream(local) << "return { version = \"0.3.3\" }\n";
     HttpDownloader downloader;
     Record web, file;
-    auto a = downloader.fetchText(server.url("/hello"), [&](std::string t) { ++web.successes, web.text = t; },
-                                  [&](const HttpError&) { ++web.errors; });
-    auto b = downloader.fetchText("file://" + local.string(), [&](std::string t) { ++file.successes, file.text = t; },
-                                  [&](const HttpError&) { ++file.errors; });
+    auto a = downloader.fetchText(
+        server.url("/hello"), [&](std::string t) { ++web.successes, web.text = t; },
+        [&](const HttpError&) { ++web.errors; });
+    auto b = downloader.fetchText(
+        "file://" + local.string(), [&](std::string t) { ++file.successes, file.text = t; },
+        [&](const HttpError&) { ++file.errors; });
     ASSERT_TRUE(drainUntil([&] { return web.endings() + file.endings() == 2; }));
     EXPECT_EQ(web.successes, 1);
     EXPECT_EQ(web.text, "你好, world");
@@ -185,7 +192,8 @@ TEST_F(HttpDownload, FileDownloadReportsProgressThenSucceedsOnce) {
     ASSERT_EQ(r.successes, 1);
     EXPECT_EQ(r.errors, 0);
     ASSERT_GE(r.progress.size(), 2u) << "progress before the end";
-    for (size_t i = 1; i < r.progress.size(); ++i) EXPECT_GE(r.progress[i].received, r.progress[i - 1].received);
+    for (size_t i = 1; i < r.progress.size(); ++i)
+        EXPECT_GE(r.progress[i].received, r.progress[i - 1].received);
     EXPECT_LT(r.progress.front().received, r.progress.back().received);
     EXPECT_EQ(r.progress.back().received, static_cast<int64_t>(server.big().size()));
     EXPECT_EQ(r.progress.back().percent(), 100.0);
@@ -244,9 +252,8 @@ TEST_F(HttpDownload, EveryFailureEndsInOneErrorAndLeavesThePathAsItWas) {
         std::ofstream(target) << "kept";
         tasks.push_back(downloader.download(cases[i].url, target.string(), callbacksFor(records[i])));
     }
-    const bool allEnded = drainUntil([&] {
-        return std::all_of(records.begin(), records.end(), [](const Record& r) { return r.endings() > 0; });
-    });
+    const bool allEnded = drainUntil(
+        [&] { return std::all_of(records.begin(), records.end(), [](const Record& r) { return r.endings() > 0; }); });
     EXPECT_TRUE(allEnded);
     drainUntil([] { return false; }, 100ms);
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -259,7 +266,8 @@ TEST_F(HttpDownload, EveryFailureEndsInOneErrorAndLeavesThePathAsItWas) {
         EXPECT_EQ(readAll(target), "kept") << cases[i].name;
         EXPECT_FALSE(fs::exists(target.string() + ".part")) << cases[i].name;
     }
-    for (int s : fillers) ::close(s);
+    for (int s : fillers)
+        ::close(s);
     ::close(hang);
 }
 
@@ -291,8 +299,8 @@ TEST_F(HttpDownload, AReleasedDownloaderCallsNothingMore) {
     auto a = downloader->download(server.url("/slow"), target.string(), callbacksFor(slow));
     ASSERT_TRUE(drainUntil([&] { return !slow.progress.empty(); }));
     // A quick fetch whose ending is queued but not yet run when the downloader goes.
-    auto b = downloader->fetchText(server.url("/hello"), [&](std::string) { ++quick.successes; },
-                                   [&](const HttpError&) { ++quick.errors; });
+    auto b = downloader->fetchText(
+        server.url("/hello"), [&](std::string) { ++quick.successes; }, [&](const HttpError&) { ++quick.errors; });
     std::this_thread::sleep_for(100ms);
     ASSERT_GT(engine::MainThreadQueue::pending(), 0u);
     const int quickBefore = quick.endings();

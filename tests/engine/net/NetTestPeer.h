@@ -34,7 +34,8 @@ inline int listenOn(int backlog = 16, int* portOut = nullptr) {
     ::listen(fd, backlog);
     socklen_t len = sizeof a;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    if (portOut) *portOut = ntohs(a.sin_port);
+    if (portOut)
+        *portOut = ntohs(a.sin_port);
     return fd;
 }
 
@@ -73,7 +74,8 @@ public:
         size_t off = 0;
         while (off < bytes.size()) {
             ssize_t n = ::send(fd_, bytes.data() + off, bytes.size() - off, MSG_NOSIGNAL);
-            if (n <= 0) return;
+            if (n <= 0)
+                return;
             off += static_cast<size_t>(n);
         }
     }
@@ -97,7 +99,8 @@ public:
             if (::poll(&p, 1, 2) > 0) {
                 uint8_t buf[65536];
                 ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
-                if (n <= 0) return std::nullopt;
+                if (n <= 0)
+                    return std::nullopt;
                 pending_.insert(pending_.end(), buf, buf + n);
             }
             client.ListnerMsgWithScript();
@@ -113,7 +116,8 @@ public:
             if (::poll(&p, 1, 5) > 0) {
                 uint8_t buf[4096];
                 ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
-                if (n <= 0) return true;
+                if (n <= 0)
+                    return true;
             }
         }
         return false;
@@ -121,7 +125,8 @@ public:
 
     void setReceiveBuffer(int bytes) { ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes); }
     void closeConnection() {
-        if (fd_ >= 0) ::close(fd_);
+        if (fd_ >= 0)
+            ::close(fd_);
         fd_ = -1;
     }
 
@@ -138,7 +143,8 @@ public:
     explicit Inbox(std::string name) : name_(std::move(name)) {
         engine::MsgCallbacks::set(name_, [this](engine::CRecvMsg& msg) {
             got.push_back(msg);
-            if (onMessage) onMessage(msg);
+            if (onMessage)
+                onMessage(msg);
         });
     }
     ~Inbox() { engine::MsgCallbacks::remove(name_); }
@@ -146,7 +152,8 @@ public:
 
     size_t count(engine::MsgId id) const {
         size_t n = 0;
-        for (const auto& m : got) n += m.GetType() == id;
+        for (const auto& m : got)
+            n += m.GetType() == id;
         return n;
     }
 
@@ -163,7 +170,8 @@ inline bool pollUntil(engine::CTcpClient& client, const std::function<bool()>& d
     const auto end = Clock::now() + timeout;
     while (Clock::now() < end) {
         client.ListnerMsgWithScript();
-        if (done()) return true;
+        if (done())
+            return true;
         std::this_thread::sleep_for(1ms);
     }
     return done();

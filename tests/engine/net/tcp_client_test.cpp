@@ -75,7 +75,9 @@ TEST_F(TcpClient, ConnectNoticeGivesTheOutcomeAndTheDialledPeer) {
         auto client = CTcpClient::createWithScript(c.host, c.port, inbox.name());
         ASSERT_TRUE(client->ChangeToConnectState());
         EXPECT_FALSE(client->ChangeToConnectState()) << "a second start is refused";
-        ASSERT_TRUE(pollUntil(*client, [&] { return !inbox.got.empty(); }, 5000ms)) << c.host << ":" << c.port;
+        ASSERT_TRUE(pollUntil(
+            *client, [&] { return !inbox.got.empty(); }, 5000ms))
+            << c.host << ":" << c.port;
         ASSERT_EQ(inbox.got.size(), 1u);
         CRecvMsg& notice = inbox.got[0];
         EXPECT_EQ(notice.GetType(), engine::eNetMsg_Connect);
@@ -111,10 +113,12 @@ TEST_F(TcpClient, AConnectThatHangsEndsAtTheTimeOut) {
     auto client = CTcpClient::createWithScript("127.0.0.1", port, inbox.name());
     client->setLimits({.connectTimeout = 300ms, .maxSendQueue = 8u << 20});
     client->ChangeToConnectState();
-    ASSERT_TRUE(pollUntil(*client, [&] { return !inbox.got.empty(); }, 3000ms));
+    ASSERT_TRUE(pollUntil(
+        *client, [&] { return !inbox.got.empty(); }, 3000ms));
     EXPECT_EQ(inbox.got[0].GetType(), engine::eNetMsg_Connect);
     EXPECT_EQ(inbox.got[0].ReadIntData(), ETIMEDOUT);
-    for (int s : fillers) ::close(s);
+    for (int s : fillers)
+        ::close(s);
     ::close(fd);
 }
 
@@ -203,7 +207,8 @@ TEST_F(TcpClient, PeerClosingInTheMiddleOfAFrameGivesExactlyOneNotice) {
     std::this_thread::sleep_for(5ms);
     peer.closeConnection();
     ASSERT_TRUE(pollUntil(*client, [&] { return !inbox.got.empty(); }));
-    for (int i = 0; i < 50; ++i) client->ListnerMsgWithScript();
+    for (int i = 0; i < 50; ++i)
+        client->ListnerMsgWithScript();
     client->ChangeToDisconState(); // already closed: no second notice
     client->ListnerMsgWithScript();
     ASSERT_EQ(inbox.got.size(), 1u);
@@ -234,11 +239,13 @@ TEST_F(TcpClient, ClientCloseGivesOneNoticeAndDropsWhatWasNotHandedOut) {
     }
     // The first handler closes; the two behind it are dropped, the notice follows in the same call.
     inbox.onMessage = [&](CRecvMsg& msg) {
-        if (msg.GetType() == 41) client->ChangeToDisconState();
+        if (msg.GetType() == 41)
+            client->ChangeToDisconState();
     };
     peer.write(three);
     ASSERT_TRUE(pollUntil(*client, [&] { return inbox.count(engine::eNetMsg_Discon) == 1; }));
-    for (int i = 0; i < 20; ++i) client->ListnerMsgWithScript();
+    for (int i = 0; i < 20; ++i)
+        client->ListnerMsgWithScript();
     ASSERT_EQ(inbox.got.size(), 2u);
     EXPECT_EQ(inbox.got[0].GetType(), 41u);
     EXPECT_EQ(inbox.got[1].ReadIntData(), 1) << "asked for by the client";
@@ -261,7 +268,8 @@ TEST_F(TcpClient, ReleasingTheClientFromItsOwnCallbackIsSafe) {
     peer.write(frameOf(CSendMsg(4)));
     CTcpClient* raw = client.get();
     const auto end = Clock::now() + 2000ms;
-    while (client && Clock::now() < end) raw->ListnerMsgWithScript();
+    while (client && Clock::now() < end)
+        raw->ListnerMsgWithScript();
     EXPECT_FALSE(client);
     EXPECT_GE(inbox.got.size(), 1u);
 }
@@ -282,7 +290,8 @@ TEST_F(TcpClient, PartialWritesCompleteOnLaterPolls) {
     auto client = connected();
     // Frames larger than the socket buffers: most of it waits in the queue.
     CSendMsg m(90);
-    for (int i = 0; i < 3; ++i) m.WriteString(std::string(1u << 20, static_cast<char>('a' + i)));
+    for (int i = 0; i < 3; ++i)
+        m.WriteString(std::string(1u << 20, static_cast<char>('a' + i)));
     client->SendMsg(m);
     client->SendMsg(m);
     EXPECT_GT(client->sendQueueBytes(), 0u);
@@ -304,7 +313,8 @@ TEST_F(TcpClient, ASendQueueOverItsLimitClosesTheConnection) {
     client->setLimits({.connectTimeout = 10000ms, .maxSendQueue = 256u * 1024u});
     CSendMsg m(91);
     m.WriteString(std::string(64u * 1024u, 'z'));
-    for (int i = 0; i < 200 && client->state() == CTcpClient::State::Connected; ++i) client->SendMsg(m);
+    for (int i = 0; i < 200 && client->state() == CTcpClient::State::Connected; ++i)
+        client->SendMsg(m);
     EXPECT_EQ(client->state(), CTcpClient::State::Closed);
     client->ListnerMsgWithScript();
     ASSERT_EQ(inbox.count(engine::eNetMsg_Discon), 1u);

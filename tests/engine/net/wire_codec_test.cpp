@@ -16,7 +16,8 @@ namespace wire = engine::wire;
 namespace {
 std::vector<uint8_t> bytesOf(std::initializer_list<int> list) {
     std::vector<uint8_t> out;
-    for (int b : list) out.push_back(static_cast<uint8_t>(b));
+    for (int b : list)
+        out.push_back(static_cast<uint8_t>(b));
     return out;
 }
 } // namespace
@@ -28,8 +29,8 @@ TEST(WireCodec, FrameBytesMatchTheDocumentedExample) {
     msg.WriteFloat(1.5);
     msg.WriteString("关");
     const auto f = msg.frame();
-    const auto expected = bytesOf({0x1E, 0x00, 0x00, 0x00,                         // length 30
-                                   0x02, 0x01, 0x03, 0x00,                         // id 0x00030102
+    const auto expected = bytesOf({0x1E, 0x00, 0x00, 0x00,                               // length 30
+                                   0x02, 0x01, 0x03, 0x00,                               // id 0x00030102
                                    0x01, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, // integer -2
                                    0x02, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xF8, 0x3F, // float 1.5
                                    0x03, 0x03, 0x00, 0x00, 0x00, 0xE5, 0x85, 0xB3});     // string "关"
@@ -74,8 +75,8 @@ TEST(WireCodec, CutterRejectsLengthsOutsideTheLimitsAtTheHeader) {
         uint32_t length;
         bool error;
     };
-    for (const Case c : {Case{wire::kMaxFrameBody + 1, true}, Case{0xFFFFFFFFu, true}, Case{3, true},
-                         Case{0, true}, Case{wire::kMaxFrameBody, false}, Case{4, false}}) {
+    for (const Case c : {Case{wire::kMaxFrameBody + 1, true}, Case{0xFFFFFFFFu, true}, Case{3, true}, Case{0, true},
+                         Case{wire::kMaxFrameBody, false}, Case{4, false}}) {
         wire::FrameCutter cutter;
         uint8_t header[4];
         wire::storeLE(header, c.length);
@@ -127,7 +128,12 @@ TEST(WireCodec, BadReadsReturnDefaultsMarkTheMessageAndLogOnce) {
         const char* logged; // names the field index
     };
     const std::vector<Case> cases = {
-        {"string read as integer", [](CRecvMsg& m) { m.ReadIntData(); EXPECT_EQ(m.ReadIntData(), 0); }, "field 1"},
+        {"string read as integer",
+         [](CRecvMsg& m) {
+             m.ReadIntData();
+             EXPECT_EQ(m.ReadIntData(), 0);
+         },
+         "field 1"},
         {"integer read as string", [](CRecvMsg& m) { EXPECT_EQ(m.ReadString(), ""); }, "field 0"},
         {"integer read as float", [](CRecvMsg& m) { EXPECT_EQ(m.ReadFloat(), 0.0); }, "field 0"},
         {"past the last field",

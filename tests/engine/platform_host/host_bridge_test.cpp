@@ -41,8 +41,8 @@ TEST_F(HostBridgeTest, ARecordingHostPosesAsAndroidAndRecordsEveryCall) {
     HostBridge::callStaticMethod("gamesdk/Receiver", "isChildren", {"token", "qihu"},
                                  "(Ljava/lang/String;Ljava/lang/String;)V");
     HostBridge::callStaticMethod("gamesdk/Receiver", "setVolume", {0.5f}, "(F)V");
-    const auto name = HostBridge::callStaticMethod("org/game/AppActivity", "getAndroidPackageName", {},
-                                                   "()Ljava/lang/String;");
+    const auto name =
+        HostBridge::callStaticMethod("org/game/AppActivity", "getAndroidPackageName", {}, "()Ljava/lang/String;");
     const auto ready = HostBridge::callStaticMethod("org/game/AppActivity", "isReady", {}, "()Z");
 
     ASSERT_TRUE(name.has_value());

@@ -51,7 +51,8 @@ std::string readAll(const fs::path& p) {
 // Every file below `root` with its content, for before/after comparisons.
 std::map<std::string, std::string> snapshot(const fs::path& root) {
     std::map<std::string, std::string> out;
-    if (!fs::exists(root)) return out;
+    if (!fs::exists(root))
+        return out;
     for (auto& e : fs::recursive_directory_iterator(root))
         out[fs::relative(e.path(), root).string()] = e.is_directory() ? "<dir>" : readAll(e.path());
     return out;
@@ -108,10 +109,11 @@ TEST_F(Unzip, AGoodArchiveMergesIntoTheTarget) {
 
 TEST_F(Unzip, EntriesThatLeaveTheFolderRefuseTheWholeArchive) {
     const std::vector<ZipEntry> evil = {
-        {"../evil.txt", "x"},          {"a/../../evil.txt", "x"}, {"../../evil.txt", "x"},
-        {"/tmp/evil.txt", "x"},        {"C:/evil.txt", "x"},      {"c:evil.txt", "x"},
-        {"..\\evil.txt", "x"},         {"a\\..\\..\\evil.txt", "x"}, {"\\evil.txt", "x"},
-        {"link", "/etc", ZipEntry::Link},
+        {"../evil.txt", "x"},    {"a/../../evil.txt", "x"},
+        {"../../evil.txt", "x"}, {"/tmp/evil.txt", "x"},
+        {"C:/evil.txt", "x"},    {"c:evil.txt", "x"},
+        {"..\\evil.txt", "x"},   {"a\\..\\..\\evil.txt", "x"},
+        {"\\evil.txt", "x"},     {"link", "/etc", ZipEntry::Link},
     };
     const auto before = snapshot(target);
     for (const auto& bad : evil) {
@@ -137,11 +139,14 @@ TEST_F(Unzip, LimitsRefuseBombsAndHugeArchives) {
         const char* reason;
     };
     std::vector<ZipEntry> many;
-    for (int i = 0; i < 6; ++i) many.push_back({"f" + std::to_string(i), "x"});
+    for (int i = 0; i < 6; ++i)
+        many.push_back({"f" + std::to_string(i), "x"});
     const std::vector<Case> cases = {
         {"too many entries", many, UnzipLimits{.maxEntries = 5}, "entries"},
-        {"too large in total", {{"a.bin", std::string(600, 'a')}, {"b.bin", std::string(600, 'b')}},
-         UnzipLimits{.maxTotalBytes = 1000}, "unpacked size"},
+        {"too large in total",
+         {{"a.bin", std::string(600, 'a')}, {"b.bin", std::string(600, 'b')}},
+         UnzipLimits{.maxTotalBytes = 1000},
+         "unpacked size"},
         // 4 MiB of zeros packs about a thousand times smaller: the default ratio limit holds.
         {"compression bomb", {{"zeros.bin", std::string(4u << 20, '\0')}}, UnzipLimits{}, "expands"},
     };
@@ -162,7 +167,8 @@ TEST_F(Unzip, LimitsRefuseBombsAndHugeArchives) {
 TEST_F(Unzip, DamagedArchivesLeaveTheTargetUntouched) {
     const fs::path good = dir / "good.zip";
     std::string big;
-    for (int i = 0; i < 200000; ++i) big += std::to_string(i * 7919 % 10007);
+    for (int i = 0; i < 200000; ++i)
+        big += std::to_string(i * 7919 % 10007);
     makeZip(good, {{"keep.txt", "replaced"}, {"a/b/big.txt", big}, {"z.txt", "last"}});
     const std::string bytes = readAll(good);
 
@@ -193,8 +199,8 @@ TEST_F(Unzip, DamagedArchivesLeaveTheTargetUntouched) {
 TEST(UnzipEntryName, AcceptsOnlyPathsThatStayInside) {
     for (const char* ok : {"a.txt", "res/ui/main.json", "folder/", "资源/三国.txt", "a..b/c", "..a", "a/.hidden"})
         EXPECT_TRUE(engine::isSafeEntryName(ok)) << ok;
-    for (const char* bad : {"", "/", "..", "../a", "a/..", "a/../b", "./a", "a/./b", "a//b", "/abs", "\\abs",
-                            "C:\\x", "C:x", "z:/x", "a\\..\\b", "a\x01b", "a/\x7f"})
+    for (const char* bad : {"", "/", "..", "../a", "a/..", "a/../b", "./a", "a/./b", "a//b", "/abs", "\\abs", "C:\\x",
+                            "C:x", "z:/x", "a\\..\\b", "a\x01b", "a/\x7f"})
         EXPECT_FALSE(engine::isSafeEntryName(bad)) << bad;
     EXPECT_FALSE(engine::isSafeEntryName(std::string_view("a\0b", 3)));
 }

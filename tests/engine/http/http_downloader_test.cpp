@@ -313,3 +313,25 @@ TEST_F(HttpDownload, AReleasedDownloaderCallsNothingMore) {
     EXPECT_FALSE(fs::exists(target.string() + ".part"));
     EXPECT_FALSE(a.finished());
 }
+
+TEST_F(HttpDownload, TheDownloaderMayBeReleasedFromItsOwnCallback) {
+    // The update check releases its downloader in the error callback of a failed step.
+    auto downloader = std::make_unique<HttpDownloader>();
+    Record failed, other;
+    auto callbacks = callbacksFor(failed);
+    callbacks.onError = [&](const HttpError& e) {
+        ++failed.errors;
+        failed.error = e;
+        downloader.reset();
+    };
+    auto a = downloader->download(server.url("/missing"), (dir / "a").string(), std::move(callbacks));
+    auto b = downloader->download(server.url("/slow"), (dir / "b").string(), callbacksFor(other));
+    ASSERT_TRUE(drainUntil([&] { return failed.endings() > 0; }));
+    const size_t progressBefore = other.progress.size();
+    drainUntil([] { return false; }, 200ms);
+    EXPECT_FALSE(downloader);
+    EXPECT_EQ(failed.errors, 1);
+    EXPECT_EQ(failed.error.status, 404);
+    EXPECT_EQ(other.endings(), 0);
+    EXPECT_EQ(other.progress.size(), progressBefore);
+}

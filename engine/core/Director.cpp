@@ -171,10 +171,14 @@ void Director::draw() {
 
 uint64_t Director::advance(double seconds) {
     if (seconds < 0) seconds = 0;
-    if (manualTargetUs_ < nowUs_) manualTargetUs_ = nowUs_;
-    manualTargetUs_ += std::llround(seconds * 1e6);
+    // The target is kept in seconds, so that steps like 1/30 add up without losing a
+    // microsecond to rounding at every call.
+    double now = double(nowUs_) / 1e6;
+    if (manualTarget_ < now) manualTarget_ = now;
+    manualTarget_ += seconds;
+    const int64_t targetUs = std::llround(manualTarget_ * 1e6);
     uint64_t n = 0;
-    while (nextFrameTime() <= manualTargetUs_) {
+    while (nextFrameTime() <= targetUs) {
         mainLoop();
         ++n;
     }
@@ -183,7 +187,7 @@ uint64_t Director::advance(double seconds) {
 
 uint64_t Director::advanceFrames(uint64_t n) {
     for (uint64_t i = 0; i < n; ++i) mainLoop();
-    manualTargetUs_ = nowUs_;
+    manualTarget_ = double(nowUs_) / 1e6;
     return n;
 }
 

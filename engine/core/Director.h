@@ -119,7 +119,7 @@ private:
     uint64_t baseFrame_ = 0; // frame count when the interval was set
     uint64_t frames_ = 0;
     int64_t nowUs_ = 0;
-    int64_t manualTargetUs_ = 0;
+    double manualTarget_ = 0; // seconds
     float deltaTime_ = 0;
     int64_t epochSeconds_ = 0;
 

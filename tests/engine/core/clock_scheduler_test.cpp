@@ -146,3 +146,14 @@ TEST_F(ClockTest, ScheduledFromInsideACallbackStartsCountingThen) {
     director()->advance(3.0);
     EXPECT_EQ(inner, (std::vector<int64_t>{1'500'000, 2'000'000}));
 }
+
+TEST_F(ClockTest, StepsOfOneFrameAddUpWithoutLosingFrames) {
+    // 1/30 s does not fall on a whole microsecond; sixty such steps are still sixty frames.
+    for (int i = 0; i < 59; ++i) director()->advance(1.0 / 30);
+    director()->advance(2.0 / 30 - 1.0 / 30);
+    EXPECT_EQ(director()->getTotalFrames(), 60u);
+    director()->advance(1.0 - 2.0 / 30);
+    director()->advance(1.0 / 30);
+    EXPECT_EQ(director()->getTotalFrames(), 89u);
+    EXPECT_EQ(director()->getTimeMicros(), frameEnd(89));
+}

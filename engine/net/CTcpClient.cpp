@@ -251,6 +251,11 @@ void CTcpClient::pollRead() {
                 closeWithNotice(false, "protocol error: " + error);
                 return;
             }
+            if (msg->GetType() <= kLastModuleValue) {
+                // Notices come from this module only; one on the wire would fake a connect or a close.
+                logError(kTag, "message id ", msg->GetType(), " from ", host_, ":", port_, " is reserved; dropped");
+                continue;
+            }
             msg->setPeer(host_, port_);
             inbox_.push_back(std::move(*msg));
         }

@@ -144,7 +144,7 @@ TEST_F(TcpClient, EveryFieldKindSurvivesTheRoundTrip) {
 TEST_F(TcpClient, OneFrameOverManyReadsAndManyFramesInOneRead) {
     auto client = connected();
     // One frame, a byte at a time with polls between: nothing until the last byte.
-    const auto big = frameOf(everyKind(5));
+    const auto big = frameOf(everyKind(505));
     for (size_t i = 0; i < 64; ++i) {
         peer.write(std::span<const uint8_t>(big).subspan(i, 1));
         std::this_thread::sleep_for(1ms);
@@ -202,7 +202,7 @@ TEST_F(TcpClient, ProtocolErrorsCloseTheConnectionAfterTheGoodFramesBeforeThem) 
 
 TEST_F(TcpClient, PeerClosingInTheMiddleOfAFrameGivesExactlyOneNotice) {
     auto client = connected();
-    const auto frame = frameOf(everyKind(8));
+    const auto frame = frameOf(everyKind(808));
     peer.write(std::span<const uint8_t>(frame).subspan(0, frame.size() / 2));
     std::this_thread::sleep_for(5ms);
     peer.closeConnection();
@@ -218,7 +218,7 @@ TEST_F(TcpClient, PeerClosingInTheMiddleOfAFrameGivesExactlyOneNotice) {
 
 TEST_F(TcpClient, NothingIsDeliveredOutsideTheListenerCall) {
     auto client = connected();
-    CSendMsg m(12);
+    CSendMsg m(1212);
     m.WriteInt(1);
     peer.write(frameOf(m));
     peer.closeConnection();
@@ -226,8 +226,26 @@ TEST_F(TcpClient, NothingIsDeliveredOutsideTheListenerCall) {
     EXPECT_TRUE(inbox.got.empty());
     client->ListnerMsgWithScript();
     ASSERT_EQ(inbox.got.size(), 2u);
-    EXPECT_EQ(inbox.got[0].GetType(), 12u);
+    EXPECT_EQ(inbox.got[0].GetType(), 1212u);
     EXPECT_EQ(inbox.got[1].GetType(), engine::eNetMsg_Discon);
+}
+
+TEST_F(TcpClient, ReservedIdsFromTheWireAreDroppedNotDelivered) {
+    auto client = connected();
+    CSendMsg fakeConnect(engine::eNetMsg_Connect);
+    fakeConnect.WriteInt(0);
+    std::vector<uint8_t> bytes = frameOf(fakeConnect);
+    const auto fakeClose = frameOf(CSendMsg(engine::eNetMsg_Discon));
+    const auto good = frameOf(CSendMsg(engine::MSG_LS2C_LOGIN_TOKEN));
+    bytes.insert(bytes.end(), fakeClose.begin(), fakeClose.end());
+    bytes.insert(bytes.end(), good.begin(), good.end());
+    engine::LogCapture capture(engine::LogLevel::Error);
+    peer.write(bytes);
+    ASSERT_TRUE(pollUntil(*client, [&] { return !inbox.got.empty(); }));
+    ASSERT_EQ(inbox.got.size(), 1u);
+    EXPECT_EQ(inbox.got[0].GetType(), engine::MSG_LS2C_LOGIN_TOKEN);
+    EXPECT_EQ(capture.count("is reserved"), 2u);
+    EXPECT_EQ(client->state(), CTcpClient::State::Connected);
 }
 
 TEST_F(TcpClient, ClientCloseGivesOneNoticeAndDropsWhatWasNotHandedOut) {
@@ -264,8 +282,8 @@ TEST_F(TcpClient, AClientNeverStartedStillEndsWithANotice) {
 TEST_F(TcpClient, ReleasingTheClientFromItsOwnCallbackIsSafe) {
     auto client = connected();
     inbox.onMessage = [&](CRecvMsg&) { client.reset(); };
-    peer.write(frameOf(CSendMsg(3)));
-    peer.write(frameOf(CSendMsg(4)));
+    peer.write(frameOf(CSendMsg(303)));
+    peer.write(frameOf(CSendMsg(404)));
     CTcpClient* raw = client.get();
     const auto end = Clock::now() + 2000ms;
     while (client && Clock::now() < end)

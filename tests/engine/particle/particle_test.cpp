@@ -137,7 +137,6 @@ TEST_F(ParticleTest, DurationMinusOneRunsUntilStoppedAndOffSceneTimeDoesNotCount
     EXPECT_GT(endless->getParticleCount(), 0u);
     EXPECT_EQ(endless->getParent(), scene.get());
     director()->advance(1.5 + 1.0 / 30); // the longest life
-
     EXPECT_EQ(endless->getParent(), nullptr);
     EXPECT_TRUE(endless->isFinished());
 }

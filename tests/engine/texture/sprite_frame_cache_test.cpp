@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/texture/SpriteFrameCache.h"
+#include "engine/texture/TextureCache.h"
+#include "engine/ui/ui_test_support.h"
+
+using namespace engine;
+
+namespace {
+const char* kSheet = R"({
+    "texture": "heros.png",
+    "frames": {
+        "hero_1.png": [0, 0, 32, 32],
+        "hero_2.png": [32, 0, 32, 32],
+        "hero_3.png": [0, 32, 64, 32]
+    }
+})";
+
+class SpriteFrameCacheTest : public uitest::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        writeImage("icon/heros.png", 64, 64);
+        writeFile("icon/heros.json", kSheet);
+    }
+    SpriteFrameCache* frames() { return SpriteFrameCache::getInstance(); }
+};
+} // namespace
+
+TEST_F(SpriteFrameCacheTest, AddsASheetUnderEitherSpellingAndFindsItsFrames) {
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile("icon/heros.plist"));
+    EXPECT_TRUE(frames()->isSpriteFramesWithFileLoaded("icon/heros.plist"));
+    EXPECT_TRUE(frames()->isSpriteFramesWithFileLoaded("icon/heros.json"));
+    EXPECT_FALSE(frames()->isSpriteFramesWithFileLoaded("icon/skills.plist"));
+
+    auto f = frames()->getSpriteFrameByName("hero_3.png");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->getRect(), Rect(0, 32, 64, 32));
+    // The texture beside the sheet, through the texture cache.
+    EXPECT_EQ(f->getTexture(), TextureCache::getInstance()->getTextureForKey("icon/heros.png"));
+    EXPECT_EQ(frames()->getSpriteFrameByName("hero_9.png"), nullptr);
+    EXPECT_EQ(frames()->getSpriteFrameCount(), 3u);
+}
+
+TEST_F(SpriteFrameCacheTest, RemovesBySheetOrByTexture) {
+    writeImage("icon/goods.png", 16, 16);
+    writeFile("icon/goods.json", R"({"texture": "goods.png", "frames": {"g1.png": [0, 0, 16, 16]}})");
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile("icon/heros.plist"));
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile("icon/goods.plist"));
+    auto kept = frames()->getSpriteFrameByName("hero_1.png");
+
+    frames()->removeSpriteFramesFromFile("icon/heros.json");
+    EXPECT_FALSE(frames()->isSpriteFramesWithFileLoaded("icon/heros.plist"));
+    EXPECT_EQ(frames()->getSpriteFrameByName("hero_1.png"), nullptr);
+    EXPECT_NE(frames()->getSpriteFrameByName("g1.png"), nullptr);
+    EXPECT_EQ(kept->getRect(), Rect(0, 0, 32, 32)) << "a holder keeps its frame";
+
+    auto goods = TextureCache::getInstance()->getTextureForKey("icon/goods.png");
+    frames()->removeSpriteFramesFromTexture(goods.get());
+    EXPECT_EQ(frames()->getSpriteFrameCount(), 0u);
+    EXPECT_FALSE(frames()->isSpriteFramesWithFileLoaded("icon/goods.plist"));
+    // Loaded again after removal.
+    EXPECT_TRUE(frames()->addSpriteFramesWithFile("icon/heros.plist"));
+    EXPECT_EQ(frames()->getSpriteFrameCount(), 3u);
+}
+
+TEST_F(SpriteFrameCacheTest, AnUnknownFrameShowsAPlaceholderLoggedOnce) {
+    LogCapture log;
+    auto a = frames()->getSpriteFrameOrPlaceholder("nope.png");
+    auto b = frames()->getSpriteFrameOrPlaceholder("nope.png");
+    EXPECT_EQ(a, b);
+    EXPECT_TRUE(a->getTexture()->isPlaceholder());
+    EXPECT_EQ(log.count("nope.png"), 1u);
+}
+
+// A sheet that is not well-formed adds nothing and says where it broke, in one line.
+TEST_F(SpriteFrameCacheTest, MalformedSheetsAddNothing) {
+    const std::string good = kSheet;
+    struct Case {
+        std::string bytes, place;
+    } cases[] = {
+        {good.substr(0, good.size() / 2), "line "},
+        {"", "line 1"},
+        {"[1, 2]", "top level"},
+        {R"({"frames": {}})", "texture: missing"},
+        {R"({"texture": 7, "frames": {}})", "texture: expected a string"},
+        {R"({"texture": "heros.png", "frames": [1]})", "frames:"},
+        {R"({"texture": "heros.png", "frames": {"a.png": [0, 0, 32]}})", "frames.a.png: expected [x, y, width, height]"},
+        {R"({"texture": "heros.png", "frames": {"a.png": [0, 0, 32, -1]}})", "frames.a.png"},
+        {R"({"texture": "heros.png", "frames": {"ok.png": [0, 0, 8, 8], "a.png": [40, 40, 32, 32]}})",
+         "frames.a.png: outside the 64x64 texture"},
+    };
+    for (auto& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(frames()->addSpriteFramesWithData("icon/bad.plist", c.bytes)) << c.bytes;
+        ASSERT_EQ(log.lines().size(), 1u) << c.bytes;
+        EXPECT_NE(log.lines()[0].text.find("icon/bad.plist"), std::string::npos);
+        EXPECT_NE(log.lines()[0].text.find(c.place), std::string::npos) << log.lines()[0].text;
+        EXPECT_FALSE(frames()->isSpriteFramesWithFileLoaded("icon/bad.plist"));
+        EXPECT_EQ(frames()->getSpriteFrameByName("ok.png"), nullptr);
+    }
+    LogCapture log;
+    EXPECT_FALSE(frames()->addSpriteFramesWithFile("icon/none.plist"));
+    EXPECT_EQ(log.count("icon/none.plist"), 1u);
+}

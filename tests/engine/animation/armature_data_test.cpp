@@ -57,6 +57,7 @@ TEST(ArmatureDataReader, RejectsBadFilesWithOneLineNamingFileAndPlace) {
         {"\xff\xfe garbage", "byte"},
         {R"({"armature": "a"} trailing)", "byte"},
         {"[1, 2]", "top level: expected an object"},
+        {std::string(100000, '[') + std::string(100000, ']'), "top level: expected an object"}, // no recursion
         {R"({"box": {"width": 1, "height": 1}, "color": "#ffffff", "movements": []})", "armature: missing"},
         {R"({"armature": 7})", "armature: expected a text"},
         {R"({"version": 2, "armature": "a"})", "version"},
@@ -85,7 +86,7 @@ TEST(ArmatureDataReader, RejectsBadFilesWithOneLineNamingFileAndPlace) {
          "movements[1].name"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.bytes);
+        SCOPED_TRACE(c.bytes.substr(0, 200));
         LogCapture log;
         EXPECT_FALSE(parseArmatureData(c.bytes, "anim/bad.json"));
         ASSERT_EQ(log.lines().size(), 1u);

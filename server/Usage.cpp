@@ -1,7 +1,53 @@
 #include "server/Usage.h"
+
+#include <charconv>
+
 namespace devserver {
+
 std::string usage() {
-    return "usage: devserver [--serve] [--login-port N] [--game-port N] [--http-port N] [--state FILE]\n"
-           "The login, game and update servers are not served yet; this build only prints its usage.\n";
+    return "usage: devserver --ls-port P --ms-port Q [--serve]\n"
+           "       devserver --serve\n"
+           "Serves a login server on 127.0.0.1:P and a game server on 127.0.0.1:Q until interrupted,\n"
+           "writing every message in and out to standard output (passwords and tokens masked).\n"
+           "A port of 0 takes a free one; --serve alone uses 7701 and 7702.\n";
 }
+
+namespace {
+bool parsePort(const std::string& text, int& out) {
+    int value = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (r.ec != std::errc{} || r.ptr != text.data() + text.size() || value < 0 || value > 65535) return false;
+    out = value;
+    return true;
+}
+} // namespace
+
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    CommandLine line;
+    bool portGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            line.help = true;
+        } else if (a == "--serve") {
+            line.serve = true;
+        } else if (a == "--ls-port" || a == "--ms-port") {
+            if (i + 1 >= args.size() || !parsePort(args[i + 1], a == "--ls-port" ? line.lsPort : line.msPort)) {
+                error = a + " needs a port number from 0 to 65535";
+                return std::nullopt;
+            }
+            ++i;
+            portGiven = true;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    if (!line.help && !line.serve && !portGiven) {
+        error = "nothing to do";
+        return std::nullopt;
+    }
+    return line;
+}
+
 } // namespace devserver

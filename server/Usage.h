@@ -1,5 +1,26 @@
 #pragma once
+// The development server's command line.
+#include <optional>
 #include <string>
+#include <vector>
+
 namespace devserver {
+
+// Ports of the development deployment, used when --serve names none.
+inline constexpr int kDefaultLsPort = 7701;
+inline constexpr int kDefaultMsPort = 7702;
+
 std::string usage();
-}
+
+struct CommandLine {
+    bool help = false;
+    bool serve = false; // run until interrupted
+    int lsPort = kDefaultLsPort;
+    int msPort = kDefaultMsPort;
+};
+
+// Parses the arguments (without the program name). Nothing, with `error` set, on an unknown
+// option, a missing or bad port, or no option at all.
+std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error);
+
+} // namespace devserver

@@ -1,0 +1,10 @@
+// Reply handlers: interaction notices.
+// Its handlers are not written yet: the module loads in its place in the order and registers
+// nothing, so these replies are logged as having no handler.
+#include "app/net/handler_modules.h"
+
+namespace app {
+
+void MSG_MS2C_NOTIFY_load(MessageLogic&) {}
+
+} // namespace app

@@ -1,0 +1,398 @@
+#include "server/DevServer.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "app/public/catalogues.h"
+#include "engine/base/Log.h"
+
+namespace devserver {
+
+namespace {
+constexpr const char* kTag = "devserver";
+constexpr size_t kReadChunk = 64 * 1024;
+
+// A listener on 127.0.0.1:port (0 picks a free one); -1 when it cannot be had.
+int listenOn(int port, int& boundPort) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    const int one = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    socklen_t len = sizeof a;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 16) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) != 0) {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    boundPort = ntohs(a.sin_port);
+    return fd;
+}
+
+void closeFd(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+} // namespace
+
+struct DevServer::Connection : Session {
+    DevServer* server = nullptr;
+    int fd = -1;
+    Side side_ = Side::Game;
+    uint64_t id_ = 0;
+    engine::wire::FrameCutter cutter;
+    std::vector<uint8_t> out;
+    size_t outOffset = 0;
+    bool closing = false; // close once `out` is written
+    bool dead = false;
+
+    Side side() const override { return side_; }
+    uint64_t id() const override { return id_; }
+    void send(const CSendMsg& msg) override {
+        if (dead || closing) return;
+        server->queueFrame(*this, msg.frame());
+    }
+    void close() override { closing = true; }
+};
+
+DevServer::DevServer(Options options) : options_(std::move(options)) {}
+
+DevServer::~DevServer() { stop(); }
+
+bool DevServer::start() {
+    if (running_) {
+        engine::logWarn(kTag, "start: the server runs already");
+        return false;
+    }
+    app::loadCatalogues();
+    lsFd_ = listenOn(options_.lsPort, lsPort_);
+    if (lsFd_ < 0) {
+        engine::logError(kTag, "cannot listen on 127.0.0.1:", options_.lsPort, " (login server): ", std::strerror(errno));
+        return false;
+    }
+    msFd_ = listenOn(options_.msPort, msPort_);
+    if (msFd_ < 0) {
+        engine::logError(kTag, "cannot listen on 127.0.0.1:", options_.msPort, " (game server): ", std::strerror(errno));
+        closeFd(lsFd_);
+        return false;
+    }
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_NONBLOCK | O_CLOEXEC) != 0) {
+        engine::logError(kTag, "cannot make the wake-up pipe: ", std::strerror(errno));
+        closeFd(lsFd_);
+        closeFd(msFd_);
+        return false;
+    }
+    wakeRead_ = pipeFds[0];
+    wakeWrite_ = pipeFds[1];
+    engine::logInfo(kTag, "login server on 127.0.0.1:", lsPort_, ", game server on 127.0.0.1:", msPort_);
+    running_ = true;
+    thread_ = std::thread([this] { loop(); });
+    return true;
+}
+
+void DevServer::stop() {
+    if (!running_) return;
+    stopping_ = true;
+    wake();
+    if (thread_.joinable()) thread_.join();
+    stopping_ = false;
+    for (auto& c : connections_) closeFd(c->fd);
+    connections_.clear();
+    closeFd(lsFd_);
+    closeFd(msFd_);
+    closeFd(wakeRead_);
+    closeFd(wakeWrite_);
+    {
+        std::lock_guard lock(mutex_);
+        open_.clear();
+    }
+    running_ = false;
+    changed_.notify_all();
+}
+
+void DevServer::wake() {
+    const uint8_t b = 1;
+    if (wakeWrite_ >= 0) (void)!::write(wakeWrite_, &b, 1);
+}
+
+// ---------------------------------------------------------------- the loop
+
+void DevServer::loop() {
+    std::vector<pollfd> fds;
+    for (;;) {
+        fds.clear();
+        fds.push_back({wakeRead_, POLLIN, 0});
+        fds.push_back({lsFd_, POLLIN, 0});
+        fds.push_back({msFd_, POLLIN, 0});
+        for (auto& c : connections_)
+            fds.push_back({c->fd, short(POLLIN | (c->out.size() > c->outOffset ? POLLOUT : 0)), 0});
+        if (::poll(fds.data(), fds.size(), 100) < 0 && errno != EINTR) {
+            engine::logError(kTag, "poll failed: ", std::strerror(errno));
+            return;
+        }
+        if (fds[0].revents & POLLIN) {
+            uint8_t buf[64];
+            while (::read(wakeRead_, buf, sizeof buf) > 0) {
+            }
+        }
+        if (stopping_) return;
+        runCommands();
+        if (fds[1].revents & POLLIN) acceptOn(lsFd_, Side::Login);
+        if (fds[2].revents & POLLIN) acceptOn(msFd_, Side::Game);
+        // Connections accepted just now have no entry in `fds` yet.
+        for (size_t i = 3; i < fds.size(); ++i) {
+            Connection& c = *connections_[i - 3];
+            if (c.dead) continue;
+            if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) readFrom(c);
+            if (!c.dead) flush(c);
+        }
+        for (auto& c : connections_)
+            if (!c->dead && c->closing && c->out.size() == c->outOffset) closeConnection(*c, "closed by the server");
+        const size_t before = connections_.size();
+        std::erase_if(connections_, [](const auto& c) { return c->dead; });
+        if (connections_.size() != before) publishConnections();
+    }
+}
+
+void DevServer::runCommands() {
+    std::vector<Command> commands;
+    {
+        std::lock_guard lock(mutex_);
+        commands.swap(commands_);
+    }
+    for (Command& cmd : commands) {
+        for (auto& c : connections_) {
+            if (c->dead || c->side_ != cmd.side) continue;
+            if (cmd.kind == Command::Kind::Push && c->id_ == cmd.connection) {
+                queueFrame(*c, cmd.frame);
+                flush(*c);
+            } else if (cmd.kind == Command::Kind::Drop) {
+                closeConnection(*c, "dropped");
+            }
+        }
+    }
+}
+
+void DevServer::acceptOn(int listenFd, Side side) {
+    for (;;) {
+        const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) return;
+        const int one = 1;
+        ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+        auto c = std::make_unique<Connection>();
+        c->server = this;
+        c->fd = fd;
+        c->side_ = side;
+        c->id_ = nextConnection_++;
+        engine::logInfo(kTag, sideName(side), "#", c->id_, " connected");
+        connections_.push_back(std::move(c));
+        publishConnections();
+    }
+}
+
+void DevServer::publishConnections() {
+    {
+        std::lock_guard lock(mutex_);
+        open_.clear();
+        for (auto& c : connections_)
+            if (!c->dead) open_.emplace_back(c->id_, c->side_);
+    }
+    changed_.notify_all();
+}
+
+void DevServer::readFrom(Connection& c) {
+    for (;;) {
+        uint8_t* into = c.cutter.reserve(kReadChunk);
+        const ssize_t n = ::recv(c.fd, into, kReadChunk, 0);
+        c.cutter.commit(n > 0 ? size_t(n) : 0);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK) closeConnection(c, std::string("read failed: ") + std::strerror(errno));
+            return;
+        }
+        if (n == 0) {
+            closeConnection(c, "closed by the client");
+            return;
+        }
+        std::span<const uint8_t> body;
+        std::string error;
+        for (;;) {
+            const auto status = c.cutter.next(body, error);
+            if (status == engine::wire::FrameCutter::Status::NeedMore) break;
+            std::optional<CRecvMsg> msg;
+            if (status == engine::wire::FrameCutter::Status::Frame) msg = CRecvMsg::fromBody(body, &error);
+            if (!msg) {
+                engine::logError(kTag, sideName(c.side_), "#", c.id_, ": protocol error: ", error);
+                closeConnection(c, "protocol error");
+                return;
+            }
+            dispatch(c, body, std::move(*msg));
+            if (c.dead) return;
+        }
+    }
+}
+
+void DevServer::dispatch(Connection& c, std::span<const uint8_t> body, CRecvMsg msg) {
+    const MsgId id = msg.GetType();
+    record(describeMessage(TranscriptEntry::Direction::In, c.side_, c.id_, body));
+    const std::string_view name = app::msgName(id);
+    if (name.empty()) engine::logWarn(kTag, sideName(c.side_), "#", c.id_, ": unknown message id ", id);
+
+    Handler handler;
+    bool silent = false;
+    {
+        std::lock_guard lock(mutex_);
+        received_.push_back({msg, false});
+        if (received_.size() > options_.transcriptLimit) received_.erase(received_.begin());
+        silent = silent_;
+        if (auto it = routes_.find(id); it != routes_.end()) handler = it->second;
+    }
+    changed_.notify_all();
+    if (silent) return;
+    if (!handler) {
+        if (!name.empty()) engine::logInfo(kTag, "no handler for ", name);
+        return;
+    }
+    handler(c, msg);
+}
+
+void DevServer::queueFrame(Connection& c, std::span<const uint8_t> frame) {
+    record(describeMessage(TranscriptEntry::Direction::Out, c.side_, c.id_, frame.subspan(engine::wire::kLengthBytes)));
+    c.out.insert(c.out.end(), frame.begin(), frame.end());
+}
+
+void DevServer::flush(Connection& c) {
+    while (c.outOffset < c.out.size()) {
+        const ssize_t n = ::send(c.fd, c.out.data() + c.outOffset, c.out.size() - c.outOffset, MSG_NOSIGNAL);
+        if (n > 0) {
+            c.outOffset += size_t(n);
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        closeConnection(c, std::string("write failed: ") + std::strerror(errno));
+        return;
+    }
+    c.out.clear();
+    c.outOffset = 0;
+}
+
+void DevServer::closeConnection(Connection& c, const std::string& why) {
+    if (c.dead) return;
+    closeFd(c.fd);
+    c.dead = true;
+    engine::logInfo(kTag, sideName(c.side_), "#", c.id_, " closed: ", why);
+}
+
+void DevServer::record(TranscriptEntry entry) {
+    std::string line = entry.text();
+    engine::logInfo(kTag, line);
+    {
+        std::lock_guard lock(mutex_);
+        transcript_.push_back(std::move(entry));
+        if (transcript_.size() > options_.transcriptLimit) transcript_.pop_front();
+    }
+    if (options_.transcriptSink) options_.transcriptSink(line);
+}
+
+// ---------------------------------------------------------------- from any thread
+
+void DevServer::route(MsgId id, Handler handler) {
+    std::lock_guard lock(mutex_);
+    routes_[id] = std::move(handler);
+}
+
+void DevServer::setSilent(bool silent) {
+    std::lock_guard lock(mutex_);
+    silent_ = silent;
+}
+
+std::optional<CRecvMsg> DevServer::waitForRequest(MsgId id, std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    std::optional<CRecvMsg> found;
+    changed_.wait_for(lock, timeout, [&] {
+        for (Received& r : received_)
+            if (!r.taken && r.msg.GetType() == id) {
+                r.taken = true;
+                found = r.msg;
+                return true;
+            }
+        return false;
+    });
+    return found;
+}
+
+std::optional<CRecvMsg> DevServer::waitForRequest(std::string_view name, std::chrono::milliseconds timeout) {
+    app::loadCatalogues();
+    const auto id = app::msgIdByName(name);
+    if (!id) {
+        engine::logError(kTag, "waitForRequest: no message is named ", name);
+        return std::nullopt;
+    }
+    return waitForRequest(*id, timeout);
+}
+
+bool DevServer::waitForConnections(Side side, size_t count, std::chrono::milliseconds timeout) {
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] {
+        size_t n = 0;
+        for (auto& [id, s] : open_) n += s == side;
+        return n >= count;
+    });
+}
+
+size_t DevServer::connectionCount(Side side) const {
+    std::lock_guard lock(mutex_);
+    size_t n = 0;
+    for (auto& [id, s] : open_) n += s == side;
+    return n;
+}
+
+bool DevServer::push(const CSendMsg& msg, Side side) {
+    {
+        std::lock_guard lock(mutex_);
+        uint64_t newest = 0;
+        for (auto& [id, s] : open_)
+            if (s == side) newest = id;
+        if (!newest) return false;
+        const auto frame = msg.frame();
+        commands_.push_back({Command::Kind::Push, side, newest, {frame.begin(), frame.end()}});
+    }
+    wake();
+    return true;
+}
+
+void DevServer::drop(Side side) {
+    {
+        std::lock_guard lock(mutex_);
+        commands_.push_back({Command::Kind::Drop, side});
+    }
+    wake();
+}
+
+std::vector<TranscriptEntry> DevServer::transcript() const {
+    std::lock_guard lock(mutex_);
+    return {transcript_.begin(), transcript_.end()};
+}
+
+std::vector<std::string> DevServer::transcriptLines() const {
+    std::vector<std::string> lines;
+    for (const TranscriptEntry& e : transcript()) lines.push_back(e.text());
+    return lines;
+}
+
+} // namespace devserver

@@ -1,0 +1,143 @@
+// The development server on its own, driven by a bare native client: routing, the transcript
+// of unknown ids, protocol errors, dropping, and the command line.
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+
+#include "app/public/catalogues.h"
+#include "engine/base/Log.h"
+#include "engine/net/NetTestPeer.h"
+#include "server/DevServer.h"
+#include "server/Usage.h"
+
+using namespace nettest;
+using devserver::DevServer;
+using devserver::Side;
+
+namespace {
+
+class DevServerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app::loadCatalogues();
+        ASSERT_TRUE(server.start());
+    }
+    std::shared_ptr<engine::CTcpClient> dial(int port) {
+        auto client = engine::CTcpClient::createWithScript("127.0.0.1", port, inbox.name());
+        client->ChangeToConnectState();
+        EXPECT_TRUE(pollUntil(*client, [&] { return inbox.count(engine::eNetMsg_Connect) == 1; }));
+        return client;
+    }
+    DevServer server;
+    Inbox inbox{::testing::UnitTest::GetInstance()->current_test_info()->name()};
+};
+
+} // namespace
+
+TEST_F(DevServerTest, RoutesByIdOnTheSideTheClientDialledAndLogsUnknownIds) {
+    server.route(app::MSG_C2MS_HEARTBEAT, [](devserver::Session& s, engine::CRecvMsg&) {
+        engine::CSendMsg reply(app::MSG_MS2C_HEARTBEAT_RE);
+        reply.WriteInt(s.side() == Side::Game ? 1 : 0);
+        s.send(reply);
+    });
+    auto client = dial(server.msPort());
+    engine::LogCapture log(engine::LogLevel::Warn);
+    client->SendMsg(engine::CSendMsg(0x00FF0000));
+    client->SendMsg(engine::CSendMsg(app::MSG_C2MS_HEARTBEAT));
+    ASSERT_TRUE(pollUntil(*client, [&] { return inbox.count(app::MSG_MS2C_HEARTBEAT_RE) == 1; }));
+    EXPECT_EQ(inbox.got.back().ReadIntData(), 1) << "answered by the game-server side";
+
+    const auto lines = server.transcriptLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "ms#1 in  unknown(16711680) {}");
+    EXPECT_EQ(lines[1], "ms#1 in  MSG_C2MS_HEARTBEAT {}");
+    EXPECT_EQ(lines[2], "ms#1 out MSG_MS2C_HEARTBEAT_RE {int 1}");
+    EXPECT_EQ(log.count("unknown message id 16711680"), 1u);
+}
+
+TEST_F(DevServerTest, WaitsEndOnArrivalOrAtTheirTimeOut) {
+    auto client = dial(server.lsPort());
+    EXPECT_TRUE(server.waitForConnections(Side::Login, 1, 2000ms));
+    EXPECT_FALSE(server.waitForConnections(Side::Game, 1, 50ms));
+    EXPECT_FALSE(server.waitForRequest("MSG_NOT_IN_ANY_CATALOGUE", 2000ms).has_value());
+
+    std::thread late([&] {
+        std::this_thread::sleep_for(50ms);
+        engine::CSendMsg m(app::MSG_C2LS_LOGIN_Register);
+        m.WriteString("a");
+        client->SendMsg(m);
+    });
+    auto got = server.waitForRequest("MSG_C2LS_LOGIN_Register", 3000ms);
+    late.join();
+    ASSERT_TRUE(got.has_value());
+    EXPECT_EQ(got->ReadString(), "a");
+    const auto start = Clock::now();
+    EXPECT_FALSE(server.waitForRequest(app::MSG_C2LS_LOGIN_Register, 80ms).has_value());
+    EXPECT_GE(Clock::now() - start, 80ms);
+}
+
+TEST_F(DevServerTest, DropAndProtocolErrorsCloseTheClientsConnection) {
+    auto client = dial(server.msPort());
+    ASSERT_TRUE(server.waitForConnections(Side::Game, 1, 2000ms));
+    EXPECT_FALSE(server.push(engine::CSendMsg(app::MSG_LS2C_LOGIN_TOKEN), Side::Login)) << "nobody on that side";
+    server.drop(Side::Game);
+    ASSERT_TRUE(pollUntil(*client, [&] { return inbox.count(engine::eNetMsg_Discon) == 1; }));
+
+    // A frame that says it is larger than any frame may be.
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(static_cast<uint16_t>(server.msPort()));
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    engine::LogCapture log(engine::LogLevel::Error);
+    const uint8_t huge[8] = {0xFF, 0xFF, 0xFF, 0x7F, 1, 0, 0, 0};
+    ASSERT_EQ(::send(fd, huge, sizeof huge, MSG_NOSIGNAL), 8);
+    uint8_t buf[16];
+    pollfd p{fd, POLLIN, 2000};
+    ASSERT_EQ(::poll(&p, 1, 2000), 1);
+    EXPECT_EQ(::recv(fd, buf, sizeof buf, 0), 0) << "the server closed it";
+    ::close(fd);
+    EXPECT_EQ(log.count("protocol error"), 1u);
+}
+
+TEST_F(DevServerTest, AStartOnATakenPortFails) {
+    devserver::Options taken;
+    taken.msPort = server.msPort();
+    DevServer second(taken);
+    engine::LogCapture log(engine::LogLevel::Error);
+    EXPECT_FALSE(second.start());
+    EXPECT_EQ(log.count("cannot listen"), 1u);
+}
+
+TEST(DevServerCommandLine, PortsServeAndErrors) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        int ls, ms;
+        bool help;
+    };
+    for (const Case& c : {
+             Case{{"--serve"}, true, 7701, 7702, false},
+             Case{{"--ls-port", "9001", "--ms-port", "0"}, true, 9001, 0, false},
+             Case{{"--ls-port", "9001", "--ms-port", "9002", "--serve"}, true, 9001, 9002, false},
+             Case{{"--help"}, true, 7701, 7702, true},
+             Case{{}, false, 0, 0, false},
+             Case{{"--ls-port"}, false, 0, 0, false},
+             Case{{"--ms-port", "70000"}, false, 0, 0, false},
+             Case{{"--ms-port", "12x"}, false, 0, 0, false},
+             Case{{"--login-port", "1"}, false, 0, 0, false},
+         }) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        std::string error;
+        auto line = devserver::parseCommandLine(c.args, error);
+        ASSERT_EQ(line.has_value(), c.ok) << error;
+        if (!c.ok) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        EXPECT_EQ(line->lsPort, c.ls);
+        EXPECT_EQ(line->msPort, c.ms);
+        EXPECT_EQ(line->help, c.help);
+    }
+}

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/Startup.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -16,17 +17,17 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     engine::logInfo("client", "writable folder ", files->getWritablePath());
 
     auto* director = engine::Director::getInstance();
-    director->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::FixedWidth);
-    director->setAnimationInterval(1.0 / 30);
-
-    // The entry scene; the start-up road builds on it.
-    auto entry = engine::Scene::create();
-    entry->setName("entry");
-    director->runWithScene(entry);
-
+    std::string error;
+    if (!runStartup(&error)) {
+        std::fprintf(stderr, "client: start-up failed: %s\n", error.c_str());
+        shutdownClient();
+        engine::Director::destroyInstance();
+        return 1;
+    }
     director->runWallClock(stop, options.seconds, options.fast);
     engine::logInfo("client", "stopped after ", director->getTime(), " s of game time, ", director->getTotalFrames(),
                     " frames");
+    shutdownClient();
     engine::UserDefault::destroyInstance();
     engine::Director::destroyInstance();
     return 0;

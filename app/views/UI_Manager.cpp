@@ -1,0 +1,32 @@
+#include "app/views/UI_Manager.h"
+
+#include "app/views/ViewBase.h"
+
+namespace app {
+
+namespace {
+struct Templates {
+    engine::NodePtr hero, heroLarge, equip, goods;
+};
+Templates& templates() {
+    static Templates t;
+    return t;
+}
+} // namespace
+
+void UI_Manager::load() {
+    Templates& t = templates();
+    t.hero = loadLayoutNode(HERO_ICON_TEMPLATE);
+    t.heroLarge = loadLayoutNode(HERO_ICON_LARGE_TEMPLATE);
+    t.equip = loadLayoutNode(EQUIP_ICON_TEMPLATE);
+    t.goods = loadLayoutNode(GOODS_ICON_TEMPLATE);
+}
+
+void UI_Manager::unload() { templates() = {}; }
+
+engine::Node* UI_Manager::heroIconTemplate() { return templates().hero.get(); }
+engine::Node* UI_Manager::heroIconLargeTemplate() { return templates().heroLarge.get(); }
+engine::Node* UI_Manager::equipIconTemplate() { return templates().equip.get(); }
+engine::Node* UI_Manager::goodsIconTemplate() { return templates().goods.get(); }
+
+} // namespace app

@@ -1,0 +1,156 @@
+#include <fstream>
+#include <filesystem>
+
+#include "ShellFixture.h"
+#include "app/commands/G_onCommand.h"
+#include "app/commonLib/GlobalEvent.h"
+#include "app/components/ModuleLoader.h"
+#include "app/components/component_layerManager.h"
+#include "app/views/LogoScene.h"
+#include "app/views/UI_Manager.h"
+#include "engine/base/Log.h"
+#include "engine/base/StackTrace.h"
+#include "engine/platform/HostBridge.h"
+
+using namespace app;
+
+namespace {
+class StartupRoadTest : public testsupport::ShellTest {
+protected:
+    // Counts the scene changes asked for, by target id.
+    void countTransitions() {
+        GLOBAL_EVENT_DISPTACHER()->addCustomEventListener(EVENT_SCENE_TRANSITION_BEFORE, [this](engine::EventCustom& e) {
+            asked.push_back(usedata(e).get("inSceneID").asText());
+        });
+    }
+    std::vector<std::string> asked;
+};
+} // namespace
+
+TEST_F(StartupRoadTest, EntryLogoFinishUpdateExactlyOnce) {
+    countTransitions();
+    ASSERT_TRUE(runStartup());
+    ASSERT_NE(APP, nullptr);
+    // The entry scene asked for the logo at once, from its own enterTransitionFinish.
+    EXPECT_EQ(asked, std::vector<std::string>{SCENE_ID_LOGO});
+    EXPECT_EQ(APP->getCurScene()->getViewName(), "LogoScene");
+    EXPECT_DOUBLE_EQ(director()->getAnimationInterval(), 1.0 / 30);
+
+    director()->advance(2.0); // the fade ends at frame 60; the logo starts playing then
+    EXPECT_EQ(runningScene(), "LogoScene");
+    EXPECT_EQ(asked.size(), 1u);
+    ViewBase* logo = APP->getCurScene();
+    auto* layers = logo->getComponentAs<component_layerManager>("layerManager");
+    ASSERT_NE(layers, nullptr);
+    engine::Node* logoNode = layers->getChildFromLayerWithName(LAYER_ID_UI, "logo_bg_layer");
+    ASSERT_NE(logoNode, nullptr);
+    EXPECT_EQ(logoNode->getPosition(), engine::Vec2(0, 0)); // visible centre minus (640, 360)
+
+    director()->advance(2.5 - 1.0 / 30); // the timeline's "finish" sits at 2.5 s of logo
+    EXPECT_EQ(asked.size(), 1u);
+    director()->advance(1.0 / 30);
+    EXPECT_EQ(asked, (std::vector<std::string>{SCENE_ID_LOGO, SCENE_ID_UPDATE}));
+    director()->advance(2.0);
+    EXPECT_EQ(runningScene(), "VersionCheckScene");
+    EXPECT_NE(APP->getCurScene()->getComponent("layerManager"), nullptr);
+    director()->advance(20.0);
+    EXPECT_EQ(asked.size(), 2u); // played once: no second "finish"
+}
+
+TEST_F(StartupRoadTest, ALogoWithoutFinishStaysOnTheLogo) {
+    // An update that ships a logo without the event: the client stays on the logo.
+    std::string dir = tmp.path() + "/writable/updatefile/update_res/ui_instance/logo";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir + "/logo_bg_layer.json") << R"({"root": {"type": "Node", "name": "logo_bg_layer"},
+        "timeline": {"duration": 30, "events": [{"frame": 10, "text": "almost"}]}})";
+    countTransitions();
+    ASSERT_TRUE(runStartup());
+    director()->advance(30.0);
+    EXPECT_EQ(runningScene(), "LogoScene");
+    EXPECT_EQ(asked, std::vector<std::string>{SCENE_ID_LOGO});
+}
+
+TEST_F(StartupRoadTest, LogoTexturesGoWithItsScene) {
+    ASSERT_TRUE(runStartup());
+    auto* textures = engine::TextureCache::getInstance();
+    director()->advance(2.1);
+    textures->addImage(LOGO_TEXTURE_COMPANY); // placeholders count as cached textures too
+    textures->addImage(LOGO_TEXTURE_GAME);
+    textures->addImage("ui_image/other.png");
+    EXPECT_NE(textures->getTextureForKey(LOGO_TEXTURE_GAME), nullptr);
+    director()->advance(6.0); // logo done, the update scene faded in
+    EXPECT_EQ(runningScene(), "VersionCheckScene");
+    EXPECT_EQ(textures->getTextureForKey(LOGO_TEXTURE_COMPANY), nullptr);
+    EXPECT_EQ(textures->getTextureForKey(LOGO_TEXTURE_GAME), nullptr);
+    EXPECT_NE(textures->getTextureForKey("ui_image/other.png"), nullptr);
+}
+
+TEST_F(StartupRoadTest, SearchPathsPutUpdatesFirstAndShippedResourcesLast) {
+    ASSERT_TRUE(runStartup());
+    auto paths = engine::FileUtils::getInstance()->getSearchPaths();
+    std::string upd = tmp.path() + "/writable/updatefile/";
+    std::string root = engine::FileUtils::getInstance()->getResourceRoot();
+    EXPECT_EQ(paths, (std::vector<std::string>{upd + "update_scripts/", upd + "update_res/", root + "src/", upd,
+                                               root + "res/"}));
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isPopupNotify());
+}
+
+TEST_F(StartupRoadTest, DebugLevelDecidesTestCommandsAndTheConfigLine) {
+    struct Case {
+        int debug;
+        bool commands;
+        bool configLogged;
+    };
+    for (Case c : {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}}) {
+        CONFIG().DEBUG = c.debug;
+        engine::LogCapture capture(engine::LogLevel::Info);
+        ASSERT_TRUE(runStartup());
+        EXPECT_EQ(testCommandsLoaded(), c.commands) << c.debug;
+        EXPECT_TRUE(G_onCommand().empty());
+        EXPECT_EQ(capture.count("config: views app/views"), c.configLogged ? 1u : 0u) << c.debug;
+        shutdownClient();
+        engine::Director::destroyInstance();
+    }
+}
+
+TEST_F(StartupRoadTest, TheIconTemplatesAreBuiltOnceAtStartUp) {
+    ASSERT_TRUE(runStartup());
+    for (auto* t : {UI_Manager::heroIconTemplate(), UI_Manager::heroIconLargeTemplate(), UI_Manager::equipIconTemplate(),
+                    UI_Manager::goodsIconTemplate()}) {
+        ASSERT_NE(t, nullptr);
+        EXPECT_EQ(t->getParent(), nullptr); // kept outside any scene
+    }
+    EXPECT_NE(UI_Manager::heroIconTemplate()->getChildByName("img_icon"), nullptr);
+}
+
+namespace {
+struct BrokenEntry : ViewBase {
+    BrokenEntry() : ViewBase("MainScene", "") { throw engine::TracedError("MainScene: bad view"); }
+};
+} // namespace
+
+TEST_F(StartupRoadTest, AnErrorDuringStartUpIsTrappedAndGoesNoFurther) {
+    // The views module is taken as loaded with a broken entry scene in it.
+    requireModule("app/views/views", [] { ViewFactory::registerType<BrokenEntry>("MainScene"); });
+    engine::LogCapture capture(engine::LogLevel::Error);
+    std::string error;
+    EXPECT_FALSE(runStartup(&error));
+    EXPECT_EQ(error.rfind("MainScene: bad view\nstack traceback:", 0), 0u);
+    EXPECT_EQ(capture.count("MainScene: bad view"), 1u);
+    EXPECT_EQ(director()->getRunningScene(), nullptr);
+    director()->advance(5);
+    EXPECT_EQ(director()->getRunningScene(), nullptr);
+}
+
+TEST_F(StartupRoadTest, CallAndroidPrintOnlyOnAndroid) {
+    auto host = std::make_shared<engine::RecordingHost>("linux");
+    engine::HostBridge::setBackend(host);
+    CallAndroidPrint("hello");
+    EXPECT_EQ(host->calls().size(), 0u);
+    auto android = std::make_shared<engine::RecordingHost>("android");
+    engine::HostBridge::setBackend(android);
+    CallAndroidPrint("hello");
+    ASSERT_EQ(android->count("PrintAndroidLog"), 1u);
+    EXPECT_EQ(android->calls()[0].args, engine::HostArgs{engine::HostValue("hello")});
+    engine::HostBridge::setBackend(nullptr);
+}

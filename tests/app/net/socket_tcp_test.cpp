@@ -253,3 +253,22 @@ TEST_F(SocketTcpTimers, DisconnectSetsItsMarkAndThePollRunsUntilTheNotice) {
         EXPECT_EQ(tcp.connectTimeTickScheduler, 0u);
     }
 }
+
+// ---------------------------------------------------------------- the loader
+
+class NetInit : public NetTest {};
+
+TEST_F(NetInit, LoadsOnceSoASecondLoadKeepsTheConnectionAndEveryHandler) {
+    app::SocketTcp* tcp = &app::gameTcp();
+    int called = 0;
+    app::Msg_Logic().registerHandler(app::MSG_MS2C_BACKPACK, [&](app::SocketTcp&, engine::CRecvMsg&) { ++called; });
+    app::net_init();
+    EXPECT_EQ(&app::gameTcp(), tcp);
+    EXPECT_EQ(app::netHandlerModules().size(), 24u);
+
+    // msgProcess_1 is known to the native module under its name, so a client made by connect
+    // delivers to it.
+    ASSERT_TRUE(connectToGame());
+    ASSERT_TRUE(server.push(engine::CSendMsg(app::MSG_MS2C_BACKPACK)));
+    ASSERT_TRUE(runUntil([&] { return called == 1; }));
+}

@@ -8,7 +8,9 @@
 namespace engine {
 
 namespace {
-constexpr double kEpsilon = 1e-9;
+// Engine frames are whole microseconds and editor frames are not (a 60th of a second), so a
+// position within this much of a frame counts as on it.
+constexpr double kEpsilon = 1e-4;
 int64_t engineNow() {
     Director* d = Director::peek();
     return d ? d->getTimeMicros() : 0;
@@ -118,6 +120,18 @@ void Timeline::setAnimationEndCallFunc(const std::string& name, std::function<vo
 
 // ---------------------------------------------------------------- stepping
 
+bool Timeline::interrupted(uint64_t generation) {
+    if (generation != generation_ || !playing_) return true;
+    // The node was cleaned up (removed, say) inside the callback: its update, and so this play, ends.
+    Director* d = Director::peek();
+    if (handle_ && (!d || !d->getScheduler()->isScheduled(handle_))) {
+        playing_ = false;
+        handle_ = 0;
+        return true;
+    }
+    return false;
+}
+
 bool Timeline::fireEventsThrough(int upTo) {
     const auto& events = data_->events;
     uint64_t generation = generation_;
@@ -128,7 +142,7 @@ bool Timeline::fireEventsThrough(int upTo) {
         if (!frameEventCallback_) continue;
         auto cb = frameEventCallback_; // the callback may replace itself
         cb(*it);
-        if (generation != generation_ || !playing_) return false;
+        if (interrupted(generation)) return false;
     }
     firedUpTo_ = std::max(firedUpTo_, upTo);
     return true;
@@ -149,14 +163,14 @@ void Timeline::advance(int64_t micros) {
         if (lastFrameCallback_) {
             auto cb = lastFrameCallback_;
             cb();
-            if (generation != generation_ || !playing_) return;
+            if (interrupted(generation)) return;
         }
         if (!playingAnimation_.empty()) {
             auto found = animationEndCallbacks_.find(playingAnimation_);
             if (found != animationEndCallbacks_.end()) {
                 auto cb = found->second;
                 cb();
-                if (generation != generation_ || !playing_) return;
+                if (interrupted(generation)) return;
             }
         }
         if (!loop_ || end_ <= start_) {

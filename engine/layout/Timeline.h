@@ -102,6 +102,8 @@ private:
     void startAt(int start, int end, bool loop);
     // Fires the events on frames in (firedUpTo_, upTo]; false when a callback changed playback.
     bool fireEventsThrough(int upTo);
+    // Whether a callback just changed playback (restarted, paused, or ended it with the node).
+    bool interrupted(uint64_t generation);
     double position() const;
     void tick();
 

@@ -1,5 +1,7 @@
 #include "engine/texture/TextureCache.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <sstream>
 
@@ -130,7 +132,11 @@ void TextureCache::workerLoop() {
     std::unique_lock lock(shared->mutex);
     for (;;) {
         shared->wake.wait(lock, [&] { return shared->stop || !shared->jobs.empty(); });
-        if (shared->stop) return;
+        if (shared->stop) {
+            // SDL keeps per-thread state (its error text) for threads it did not start.
+            SDL_TLSCleanup();
+            return;
+        }
         Job job = std::move(shared->jobs.front());
         shared->jobs.pop_front();
         ++shared->busy;

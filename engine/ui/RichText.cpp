@@ -161,9 +161,11 @@ void RichText::layout() {
                 float runWidth = 0;
                 for (float w : adv) runWidth += w;
                 if (overflows(lines.back().width + runWidth, a)) {
-                    // Wrap after the last blank of this run when there is one, else right here.
+                    // Wrap at this character when it is a blank or full-width, else after the last
+                    // blank of this run when there is one, else right here.
                     size_t blank = run.rfind(U' ');
-                    size_t keep = blank == std::u32string::npos || isFullWidth(cp) ? run.size() : blank;
+                    bool here = cp == U' ' || isFullWidth(cp) || blank == std::u32string::npos;
+                    size_t keep = here ? run.size() : blank;
                     size_t resume = keep == run.size() ? run.size() : keep + 1;
                     flush(keep);
                     run.erase(0, resume);

@@ -173,7 +173,8 @@ public:
     NodePtr clone() const;
 
     // ---- drawing
-    void visit(Renderer& renderer, const AffineTransform& parentToWorld);
+    // Draws the node and its subtree; a node kind that wraps its children (clipping) overrides it.
+    virtual void visit(Renderer& renderer, const AffineTransform& parentToWorld);
     virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld);
 
 protected:

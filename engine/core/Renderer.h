@@ -17,6 +17,12 @@ public:
     virtual void endFrame() {}
     // Called for each visible node in drawing order with its world transform.
     virtual void drawNode(const Node& node, const AffineTransform& nodeToWorld) = 0;
+    // Around the children of a clipping node: what is drawn in between shows only inside (or,
+    // inverted, outside) the node's stencil.
+    virtual void beginClipping(const Node& clipper, const AffineTransform& nodeToWorld) {
+        (void)clipper, (void)nodeToWorld;
+    }
+    virtual void endClipping() {}
 };
 
 class HeadlessRenderer : public Renderer {

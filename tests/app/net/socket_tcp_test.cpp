@@ -269,6 +269,7 @@ TEST_F(NetInit, LoadsOnceSoASecondLoadKeepsTheConnectionAndEveryHandler) {
     // msgProcess_1 is known to the native module under its name, so a client made by connect
     // delivers to it.
     ASSERT_TRUE(connectToGame());
+    ASSERT_TRUE(server.waitForConnections(devserver::Side::Game, 1, 3000ms));
     ASSERT_TRUE(server.push(engine::CSendMsg(app::MSG_MS2C_BACKPACK)));
     ASSERT_TRUE(runUntil([&] { return called == 1; }));
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/Startup.h"
+#include "app/public/SharedTableCheck.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -15,6 +16,7 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     auto* files = engine::FileUtils::getInstance();
     if (!options.writable.empty()) files->setWritablePath(options.writable);
     engine::logInfo("client", "writable folder ", files->getWritablePath());
+    if (options.checkTables) return runCheckTablesCommand();
 
     auto* director = engine::Director::getInstance();
     std::string error;

@@ -7,13 +7,14 @@ namespace app {
 
 std::string clientUsage() {
     return "usage: client [--headless] [--window] [--fast] [--seconds N] [--writable DIR]\n"
-           "              [--log-level none|error|warn|info|debug|verbose]\n"
+           "              [--log-level none|error|warn|info|debug|verbose] [--check-tables]\n"
            "  --headless    no window\n"
            "  --window      open a window even when no display is detected\n"
            "  --fast        manual clock: frames run back to back as fast as the machine goes\n"
            "  --seconds N   stop after N seconds of game time\n"
            "  --writable D  the writable folder (default under the user's data folder)\n"
-           "  --log-level L how much to log (default info)\n";
+           "  --log-level L how much to log (default info)\n"
+           "  --check-tables check the shared tables' cross-references and exit (0 when sound)\n";
 }
 
 namespace {
@@ -54,6 +55,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--writable") {
             if (!value(v) || v.empty()) return fail("--writable needs a folder");
             options.writable = v;
+        } else if (arg == "--check-tables") {
+            options.checkTables = true;
         } else if (arg == "--log-level") {
             if (!value(v) || !engine::parseLogLevel(v, options.logLevel)) return fail("--log-level needs a level");
         } else {

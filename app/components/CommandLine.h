@@ -15,6 +15,7 @@ struct ClientOptions {
     double seconds = -1;       // stop after this much game time; < 0 runs until stopped
     std::string writable;      // writable folder; empty takes the default
     engine::LogLevel logLevel = engine::LogLevel::Info;
+    bool checkTables = false;  // check the shared tables and exit with the result
 };
 
 struct CommandLineResult {

@@ -1,0 +1,301 @@
+#include "app/public/SharedTableCheck.h"
+
+#include <iostream>
+#include <map>
+#include <ostream>
+#include <sstream>
+
+#include "app/public/BuffConfig.h"
+#include "app/public/EquipmentConfig.h"
+#include "app/public/LevelUpConfig.h"
+#include "app/public/PeerageCfg.h"
+#include "app/public/TableFile.h"
+#include "app/public/cardLvUpNeedExpConfig.h"
+#include "app/public/formationConfig.h"
+#include "app/public/global_def.h"
+#include "app/public/heroConfig.h"
+#include "app/public/init.h"
+#include "app/public/skillLvUpConfig.h"
+#include "app/update/GameUpdateConfig.h"
+#include "engine/platform/FileUtils.h"
+
+namespace app {
+
+namespace {
+
+// Collects problems as "<table>: <text>".
+class Report {
+public:
+    explicit Report(SharedTableReport& out) : out_(out) {}
+    template <typename... Args> void problem(const char* table, const Args&... args) {
+        std::ostringstream s;
+        s << table << ": ";
+        (s << ... << args);
+        out_.problems.push_back(s.str());
+    }
+
+private:
+    SharedTableReport& out_;
+};
+
+// Keys 1..N without a hole, and at least `least` of them.
+template <typename Map> void dense(Report& report, const char* table, const Map& rows, size_t least = 1) {
+    int expect = 1;
+    for (const auto& entry : rows) {
+        if (entry.first != expect) {
+            report.problem(table, "keys are not 1 to ", rows.size(), ": ", expect, " is missing");
+            return;
+        }
+        ++expect;
+    }
+    if (rows.size() < least)
+        report.problem(table, "has ", rows.size(), " rows, at least ", least, " are needed");
+}
+
+// The logic kinds of the skill rows with the names of their arguments, from their data file.
+std::map<std::string, std::vector<std::string>> loadLogicKinds() {
+    std::map<std::string, std::vector<std::string>> kinds;
+    tables::loadTable("SkillLogicKinds", kinds,
+                      [](tables::RowReader& r, const std::string&) { return r.texts("args"); });
+    return kinds;
+}
+
+void checkSkills(Report& report, SharedTableReport& out) {
+    const auto kinds = loadLogicKinds();
+    const std::set<int> registry = loadSkillEffectRegistry();
+    if (kinds.empty())
+        report.problem("SkillLogicKinds", "no logic kinds could be read");
+    if (registry.empty())
+        report.problem("SkillEffectRegistry", "no effect ids could be read");
+    for (const auto& [id, row] : SkillConfig()) {
+        switch (skillPresentation(row, registry)) {
+        case SkillPresentation::EffectScript:
+            ++out.effectScriptRows;
+            break;
+        case SkillPresentation::TextFallback:
+            ++out.textFallbackRows;
+            break;
+        case SkillPresentation::None:
+            break;
+        }
+        auto kind = kinds.find(row.execute_fun.kind);
+        if (kind == kinds.end()) {
+            report.problem("SkillConfig", "skill ", id, " has the unknown logic kind ", row.execute_fun.kind);
+            continue;
+        }
+        if (kind->second.size() != row.execute_fun.args.size()) {
+            report.problem("SkillConfig", "skill ", id, " gives ", row.execute_fun.kind, " ",
+                           row.execute_fun.args.size(), " arguments, it takes ", kind->second.size());
+            continue;
+        }
+        for (size_t i = 0; i < kind->second.size(); ++i) {
+            if (kind->second[i] != "buff")
+                continue;
+            const double* buff = std::get_if<double>(&row.execute_fun.args[i]);
+            if (!buff || *buff != double(int(*buff)))
+                report.problem("SkillConfig", "skill ", id, " names a buff that is not a whole number");
+            else if (*buff != 0 && !GetBuff(int(*buff)))
+                report.problem("SkillConfig", "skill ", id, " names buff ", int(*buff), ", which BuffConfig lacks");
+        }
+    }
+    if (out.effectScriptRows != kSkillRowsWithEffectScript || out.textFallbackRows != kSkillRowsWithTextFallback)
+        report.problem("SkillConfig", out.effectScriptRows, " rows play an effect script and ", out.textFallbackRows,
+                       " the text fallback; the replay is built for ", kSkillRowsWithEffectScript, " and ",
+                       kSkillRowsWithTextFallback);
+}
+
+void checkBuffs(Report& report, const std::set<int>& registry) {
+    for (const auto& [id, row] : BuffConfig()) {
+        for (const BuffEffectDes& line : row.EffectDes)
+            if (!getBuffEffectColor(line.color))
+                report.problem("BuffConfig", "buff ", id, " has a text of colour ", line.color, " (1 or 2)");
+        if (row.CastingEffectID != 0 && !registry.count(row.CastingEffectID))
+            report.problem("BuffConfig", "buff ", id, " plays effect ", row.CastingEffectID,
+                           ", which the effect registry lacks");
+    }
+    for (auto [name, set] : {std::pair{"CtrlBuffID", &CtrlBuffID()}, std::pair{"FreezeBuffID", &FreezeBuffID()},
+                             std::pair{"SelfReliveBuffID", &SelfReliveBuffID()}}) {
+        if (set->empty())
+            report.problem("BuffIdSets", name, " is empty");
+        for (int id : *set)
+            if (!GetBuff(id))
+                report.problem("BuffIdSets", name, " names buff ", id, ", which BuffConfig lacks");
+    }
+}
+
+void checkHeroSkills(Report& report, int id, const HeroRow& h, bool experienceHero) {
+    const HeroSkillSet& set = h.skill_set;
+    if (set.active.empty())
+        report.problem("heroConfig", "hero ", id, " has no active skill");
+    for (const std::vector<int>* list : {&set.active, &set.passive}) {
+        for (int skill : *list) {
+            if (!GetSkill(skill))
+                report.problem("heroConfig", "hero ", id, " names skill ", skill, ", which SkillConfig lacks");
+            else if (!experienceHero && (skill / 100) % 1000 != id % 1000)
+                report.problem("heroConfig", "hero ", id, " names skill ", skill, " of another hero type");
+        }
+    }
+    for (int index : set.order)
+        if (index < 1 || size_t(index) > set.active.size())
+            report.problem("heroConfig", "hero ", id, " uses active skill ", index, " of ", set.active.size());
+}
+
+void checkHeroes(Report& report) {
+    for (const auto& [id, h] : heroConfig()) {
+        const bool experienceHero = h.tigong_EXP.has_value();
+        // 100000 + stage * 1000 + type; the experience heroes stand outside the scheme.
+        if (!experienceHero && (id / 100000 != 1 || id % 1000 == 0))
+            report.problem("heroConfig", "hero ", id, " does not follow 100000 + stage * 1000 + type");
+        if (!experienceHero && h.wake_tile_id != GetHeroPieceID(id))
+            report.problem("heroConfig", "hero ", id, " spends fragments ", h.wake_tile_id, ", not its own ",
+                           GetHeroPieceID(id));
+        if (!experienceHero && !GetHeroTemplate(GetHeroPieceID(id)))
+            report.problem("heroConfig", "hero ", id, " has no base template ", GetHeroPieceID(id));
+        if (h.wake_des_id != 0 && !GetHeroTemplate(h.wake_des_id))
+            report.problem("heroConfig", "hero ", id, " awakens into ", h.wake_des_id, ", which heroConfig lacks");
+        if (!GetOccuCfg(h.profession))
+            report.problem("heroConfig", "hero ", id, " has profession ", h.profession, ", which OccuCfg lacks");
+        checkHeroSkills(report, id, h, experienceHero);
+    }
+    auto listed = [&](const char* name, const std::vector<int>& ids) {
+        if (ids.empty())
+            report.problem("heroConfig", name, " is empty");
+        for (int id : ids)
+            if (!GetHeroTemplate(id))
+                report.problem("heroConfig", name, " names hero ", id, ", which heroConfig lacks");
+    };
+    listed("heroShowInitialize", heroShowInitialize());
+    listed("Cards_all", Cards_all());
+    listed("Cards_13_chou", Cards_13_chou());
+    for (int hero : {30501, 40501, 50501}) {
+        const HeroRow* h = GetHeroTemplate(hero);
+        if (!h || !h->tigong_EXP)
+            report.problem("heroConfig", "experience hero ", hero, " is missing");
+    }
+    dense(report, "OccuCfg", OccuCfg(), size_t(eHP_Other));
+    for (const auto& [id, o] : OccuCfg()) {
+        const OccuUpgrade* zero = OccuCfg_getOccuAttrs(id, 0);
+        if (!zero || zero->hp || zero->atk || zero->pdef || zero->mdef || zero->item_num || zero->gold)
+            report.problem("OccuCfg", "profession ", id, " does not start from an all-zero strength level 0");
+    }
+}
+
+void checkFormations(Report& report) {
+    dense(report, "formationConfig", formationConfig());
+    dense(report, "BATTLE_POS_OPEN_LV", BATTLE_POS_OPEN_LV(), size_t(MaxTeamMemberNum));
+    dense(report, "BattlefieldFormationPosInfo", BattlefieldFormationPosInfo(), 9);
+    dense(report, "EntranceFormation", EntranceFormation());
+    for (const auto& [id, f] : formationConfig()) {
+        std::set<int> seen;
+        for (int cell : f.Openpos) {
+            if (!BattlefieldFormationPosInfo().count(cell))
+                report.problem("formationConfig", "formation ", id, " opens cell ", cell, ", which has no tile");
+            if (!seen.insert(cell).second)
+                report.problem("formationConfig", "formation ", id, " opens cell ", cell, " twice");
+        }
+        if (f.Openpos.empty())
+            report.problem("formationConfig", "formation ", id, " opens no cell");
+    }
+    if (formationConfig_getPlayerFormationIDList().empty())
+        report.problem("formationConfig", "no formation a player may choose");
+}
+
+void checkLevels(Report& report) {
+    dense(report, "Player_BaseInfoSetup", Player_BaseInfoSetup());
+    dense(report, "cardLvUpNeedExpConfig", cardLvUpNeedExpConfig());
+    dense(report, "skillLvUpConfig", skillLvUpConfig());
+    dense(report, "PeerageCfg", PeerageCfg());
+    long long total = 0;
+    const auto& levels = cardLvUpNeedExpConfig();
+    for (const auto& [lv, row] : levels) {
+        if (row.zongExp != total)
+            report.problem("cardLvUpNeedExpConfig", "level ", lv, " holds zongExp ", row.zongExp,
+                           ", the levels below add up to ", total);
+        const bool top = lv == levels.rbegin()->first;
+        if (top ? row.needExp != -1 : row.needExp <= 0)
+            report.problem("cardLvUpNeedExpConfig", "level ", lv, " needs ", row.needExp,
+                           top ? " (the top level needs -1)" : " (a positive amount is needed)");
+        total += row.needExp;
+    }
+}
+
+void checkEquipment(Report& report) {
+    dense(report, "AttrType", AttrType(), size_t(E_SKILL_LV));
+    dense(report, "EquipStrengthenCfg", EquipStrengthenCfg());
+    for (const auto& [id, e] : EquipConfig()) {
+        if (!AttrType().count(e.main_attr_type))
+            report.problem("EquipConfig", "equipment ", id, " has the main attribute ", e.main_attr_type,
+                           ", which AttrType lacks");
+        if (e._type < 0 || e._type >= EquipTypeNum)
+            report.problem("EquipConfig", "equipment ", id, " has the slot type ", e._type);
+        for (int target : e.up_stairs_target)
+            if (!GetEquipTemplate(target))
+                report.problem("EquipConfig", "equipment ", id, " ranks up into ", target, ", which EquipConfig lacks");
+    }
+}
+
+// A table that could not be read at all is a problem; a refused replacement is a note, since the
+// shipped copy stands in for it.
+void checkFiles(Report& report, SharedTableReport& out) {
+    for (const tables::TableLoadNote& note : tables::tableLoadNotes()) {
+        if (!note.refused.empty())
+            out.notes.push_back("replacement refused, shipped copy in use: " + note.refused);
+        if (note.file.empty())
+            report.problem(note.table.c_str(), "no copy could be read");
+    }
+}
+
+} // namespace
+
+SkillPresentation skillPresentation(const SkillRow& row, const std::set<int>& effectRegistry) {
+    if (row.CastingEffectID == 0)
+        return SkillPresentation::None;
+    return effectRegistry.count(row.CastingEffectID) ? SkillPresentation::EffectScript
+                                                     : SkillPresentation::TextFallback;
+}
+
+std::set<int> loadSkillEffectRegistry() {
+    std::map<int, bool> rows;
+    tables::loadTable("SkillEffectRegistry", rows, [](tables::RowReader&, int) { return true; });
+    std::set<int> ids;
+    for (const auto& entry : rows)
+        ids.insert(entry.first);
+    return ids;
+}
+
+SharedTableReport checkLoadedSharedTables() {
+    SharedTableReport out;
+    Report report(out);
+    checkFiles(report, out);
+    checkSkills(report, out);
+    checkBuffs(report, loadSkillEffectRegistry());
+    checkHeroes(report);
+    checkFormations(report);
+    checkLevels(report);
+    checkEquipment(report);
+    if (g_SpeedScale().size() != 9 || g_SpeedScale().begin()->first != 1)
+        report.problem("SkillConfig", "g_SpeedScale does not hold the speeds 1 to 9");
+    return out;
+}
+
+int checkSharedTables(std::ostream& out) {
+    loadSharedTables();
+    const SharedTableReport report = checkLoadedSharedTables();
+    for (const std::string& note : report.notes)
+        out << "note: " << note << "\n";
+    for (const std::string& problem : report.problems)
+        out << "FAIL " << problem << "\n";
+    out << "shared tables: " << heroConfig().size() << " heroes, " << SkillConfig().size() << " skills ("
+        << report.effectScriptRows << " with an effect script, " << report.textFallbackRows
+        << " with the text fallback), " << BuffConfig().size() << " buffs; " << report.problems.size() << " problems\n";
+    return report.ok() ? 0 : 1;
+}
+
+int runCheckTablesCommand() {
+    auto* files = engine::FileUtils::getInstance();
+    files->addSearchPath("src/");
+    files->addSearchPath(updateRoot() + UPDATE_SCRIPTS_FOLDER, true);
+    return checkSharedTables(std::cout);
+}
+
+} // namespace app

@@ -1,0 +1,78 @@
+#include "app/public/init.h"
+
+#include "app/public/BuffConfig.h"
+#include "app/public/EquipmentConfig.h"
+#include "app/public/LevelUpConfig.h"
+#include "app/public/PeerageCfg.h"
+#include "app/public/SkillConfig.h"
+#include "app/public/TableFile.h"
+#include "app/public/cardLvUpNeedExpConfig.h"
+#include "app/public/catalogues.h"
+#include "app/public/formationConfig.h"
+#include "app/public/global_def.h"
+#include "app/public/heroConfig.h"
+#include "app/public/skillLvUpConfig.h"
+#include "engine/base/Log.h"
+
+namespace app {
+
+namespace {
+struct Module {
+    const char* name;
+    void (*load)();
+    void (*reset)();
+};
+
+// The order is the server's: the enumerations (compile-time, in global_def) before everything;
+// the attribute ids before the equipment names; the item ids before the skill level-up rows; the
+// hero templates before the skill table. The economy and game-mode tables, the guide texts and
+// the item table take their places between these as they are built (saleConfig and VipConfig
+// after heroConfig, itemsCfg after EquipmentConfig, and so on).
+const Module kModules[] = {
+    {"msg_def, msg_c2s, msg_s2c, info_code", loadCatalogues, nullptr},
+    {"formationConfig", formationConfig_load, formationConfig_reset},
+    {"heroConfig", heroConfig_load, heroConfig_reset},
+    {"EquipmentConfig", EquipmentConfig_load, EquipmentConfig_reset},
+    {"cardLvUpNeedExpConfig", cardLvUpNeedExpConfig_load, cardLvUpNeedExpConfig_reset},
+    {"SkillConfig", SkillConfig_load, SkillConfig_reset},
+    {"BuffConfig", BuffConfig_load, BuffConfig_reset},
+    {"PeerageCfg", PeerageCfg_load, PeerageCfg_reset},
+    {"skillLvUpConfig", skillLvUpConfig_load, skillLvUpConfig_reset},
+    {"LevelUpConfig", LevelUpConfig_load, LevelUpConfig_reset},
+};
+
+bool g_loaded = false;
+std::vector<std::string> g_order;
+} // namespace
+
+void loadSharedTables() {
+    if (g_loaded)
+        return;
+    g_loaded = true;
+    ClientSkillConfig = true;
+    for (const Module& m : kModules) {
+        m.load();
+        g_order.push_back(m.name);
+    }
+    engine::logInfo("tables", "shared tables loaded: ", heroConfig().size(), " heroes, ", SkillConfig().size(),
+                    " skills, ", BuffConfig().size(), " buffs");
+}
+
+bool sharedTablesLoaded() {
+    return g_loaded;
+}
+
+const std::vector<std::string>& sharedTableModulesLoaded() {
+    return g_order;
+}
+
+void resetSharedTables() {
+    for (const Module& m : kModules)
+        if (m.reset)
+            m.reset();
+    tables::clearTableLoadNotes();
+    g_order.clear();
+    g_loaded = false;
+}
+
+} // namespace app

@@ -1,0 +1,109 @@
+// The check mode: it passes on the shipped tables and fails on a dangling reference or a changed
+// split of the skill rows, and only on those.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/components/CommandLine.h"
+#include "app/public/SharedTableCheck.h"
+#include "tests/app/public_tables/SharedTablesFixture.h"
+
+using namespace app;
+
+namespace {
+class SharedTableCheck : public tabletest::UpdatedTables {};
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const auto& l : lines)
+        all += l + "\n";
+    return all;
+}
+} // namespace
+
+TEST_F(SharedTableCheck, PassesOnTheShippedTables) {
+    std::ostringstream out;
+    EXPECT_EQ(checkSharedTables(out), 0) << out.str();
+    EXPECT_NE(out.str().find("218 skills (98 with an effect script, 120 with the text fallback)"), std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("0 problems"), std::string::npos);
+}
+
+TEST_F(SharedTableCheck, ARefusedReplacementIsANoteNotAFailure) {
+    replace("PeerageCfg", "[{\"id\": 1}]");
+    std::ostringstream out;
+    EXPECT_EQ(checkSharedTables(out), 0) << out.str();
+    EXPECT_NE(out.str().find("note: replacement refused, shipped copy in use: "), std::string::npos) << out.str();
+}
+
+// Each case replaces one table and expects exactly the one problem it causes.
+TEST_F(SharedTableCheck, FailsOnADanglingReferenceOrAChangedSplit) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+        const char* problem;
+    };
+    auto fixture = [this](const char* folder) {
+        return [this, folder] {
+            engine::FileUtils::getInstance()->setSearchPaths(
+                {std::string(CLIENT_TEST_FIXTURES) + "/tables/" + folder, "src/"});
+        };
+    };
+    auto edit = [this](const char* table, std::function<void(nlohmann::json&)> change) {
+        return [this, table, change] {
+            auto rows = shipped(table);
+            change(rows);
+            replace(table, rows.dump());
+        };
+    };
+    auto row = [](nlohmann::json& rows, int id) -> nlohmann::json& {
+        for (auto& r : rows)
+            if (r["id"] == id)
+                return r;
+        throw std::runtime_error("no row " + std::to_string(id));
+    };
+    const Case cases[] = {
+        {"a buff set naming a buff without a row", fixture("dangling_buff_set"),
+         "BuffIdSets: CtrlBuffID names buff 2299, which BuffConfig lacks"},
+        {"a formation opening a cell off the grid", fixture("dangling_formation_cell"),
+         "formationConfig: formation 7 opens cell 10, which has no tile"},
+        {"an effect registry that lost an entry", fixture("changed_split"),
+         "SkillConfig: 97 rows play an effect script and 121 the text fallback; the replay is built for 98 and 120"},
+        {"a skill naming a buff without a row",
+         edit("SkillConfig", [&](nlohmann::json& rows) { row(rows, 10000202)["execute_fun"]["args"][4] = 2299; }),
+         "SkillConfig: skill 10000202 names buff 2299, which BuffConfig lacks"},
+        {"a hero naming a skill without a row",
+         edit("heroConfig", [&](nlohmann::json& rows) { row(rows, 100002)["skill_set"]["passive"] = {20099901}; }),
+         "heroConfig: hero 100002 names skill 20099901, which SkillConfig lacks"},
+        {"a hero awakening into a template without a row",
+         edit("heroConfig", [&](nlohmann::json& rows) { row(rows, 100002)["wake_des_id"] = 109902; }),
+         "heroConfig: hero 100002 awakens into 109902, which heroConfig lacks"},
+        {"a hero level whose total breaks the sum",
+         edit("cardLvUpNeedExpConfig", [&](nlohmann::json& rows) { row(rows, 50)["zongExp"] = 1; }),
+         "cardLvUpNeedExpConfig: level 50 holds zongExp 1, the levels below add up to"},
+        {"a gap in the peerage ranks", edit("PeerageCfg", [&](nlohmann::json& rows) { rows.erase(rows.begin() + 20); }),
+         "PeerageCfg: keys are not 1 to 50: 21 is missing"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        resetSharedTables();
+        engine::FileUtils::getInstance()->setSearchPaths({updateScripts, "src/"});
+        for (const char* table : {"SkillConfig", "heroConfig", "cardLvUpNeedExpConfig", "PeerageCfg"})
+            engine::FileUtils::getInstance()->removeFile(updateScripts + tables::tableSearchName(table));
+        c.arrange();
+        std::ostringstream out;
+        EXPECT_EQ(checkSharedTables(out), 1);
+        const SharedTableReport report = checkLoadedSharedTables();
+        ASSERT_EQ(report.problems.size(), 1u) << joined(report.problems);
+        EXPECT_EQ(report.problems[0].rfind(c.problem, 0), 0u) << report.problems[0];
+        EXPECT_NE(out.str().find(std::string("FAIL ") + c.problem), std::string::npos) << out.str();
+    }
+}
+
+TEST(CheckTablesFlag, ParsesAndIsInTheUsage) {
+    auto parsed = parseCommandLine({"--check-tables"});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_TRUE(parsed.options->checkTables);
+    EXPECT_FALSE(parseCommandLine({}).options->checkTables);
+    EXPECT_NE(clientUsage().find("--check-tables"), std::string::npos);
+}

@@ -197,7 +197,8 @@ void ScrollView::startAutoScroll(Vec2 target, float seconds, bool attenuated) {
 void ScrollView::ensureScheduled() {
     Scheduler* s = Director::getInstance()->getScheduler();
     if (updateHandle_ && s->isScheduled(updateHandle_)) return;
-    updateHandle_ = scheduleUpdate([this](float dt) { update(dt); });
+    // At most one frame's time: after a pause the scroll goes on where it stopped.
+    updateHandle_ = scheduleUpdate([this](float dt) { update(std::min(dt, Director::getInstance()->getDeltaTime())); });
 }
 
 void ScrollView::stopAutoScroll() {

@@ -15,6 +15,9 @@
 // list scrolls when a drag starts on one of its buttons. Turn that off with
 // setPropagateTouchEvents(false).
 //
+// Widgets are anchored at their centre unless their kind says otherwise (panels and the scroll
+// kinds sit on their bottom-left corner).
+//
 // clone() copies the widget's properties and its touch, click and event callbacks (a row cloned
 // from a template acts like the template); the copy registers its own touch listener when it
 // enters a scene.

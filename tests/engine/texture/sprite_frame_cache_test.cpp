@@ -106,3 +106,21 @@ TEST_F(SpriteFrameCacheTest, MalformedSheetsAddNothing) {
     EXPECT_FALSE(frames()->addSpriteFramesWithFile("icon/none.plist"));
     EXPECT_EQ(log.count("icon/none.plist"), 1u);
 }
+
+TEST_F(SpriteFrameCacheTest, GarbledSheetsAddAllOrNothing) {
+    const std::string good = kSheet;
+    uint32_t seed = 7;
+    auto next = [&] { return seed = seed * 1103515245u + 12345u; };
+    for (int i = 0; i < 300; ++i) {
+        std::string bad = good;
+        for (int k = 0; k < 2; ++k) bad[next() % bad.size()] = char(next() >> 16);
+        LogCapture log;
+        bool added = frames()->addSpriteFramesWithData("icon/heros.plist", bad);
+        // A garbled image name is no bad sheet: the texture cache reports the missing image instead.
+        EXPECT_EQ(log.count("sprite sheet"), added ? 0u : 1u) << bad;
+        EXPECT_LE(log.lines().size(), 1u);
+        EXPECT_EQ(frames()->isSpriteFramesWithFileLoaded("icon/heros.plist"), added);
+        if (!added) EXPECT_EQ(frames()->getSpriteFrameCount(), 0u) << bad;
+        frames()->removeSpriteFrames();
+    }
+}

@@ -1,12 +1,18 @@
 #include "app/commonLib/GlobalEvent.h"
 
 #include "engine/base/Log.h"
+#include "engine/animation/ArmatureDataManager.h"
 #include "engine/core/Director.h"
+#include "engine/texture/SpriteFrameCache.h"
+#include "engine/texture/TextureCache.h"
 
 namespace app {
 
 engine::EventDispatcher* GLOBAL_EVENT_DISPTACHER() { return engine::Director::getInstance()->getEventDispatcher(); }
 engine::Scheduler* GLOBAL_SCHEDULER() { return engine::Director::getInstance()->getScheduler(); }
+engine::TextureCache* GLOBAL_TEXTURE_CACHE() { return engine::TextureCache::getInstance(); }
+engine::SpriteFrameCache* GLOBAL_SPRITE_FRAMES_CACHE() { return engine::SpriteFrameCache::getInstance(); }
+engine::ArmatureDataManager* GLOBAL_ARMATURE_MANAGER() { return engine::ArmatureDataManager::getInstance(); }
 
 const Value& usedata(const engine::EventCustom& event) {
     static const Value none;

@@ -13,6 +13,12 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scheduler.h"
 
+namespace engine {
+class TextureCache;
+class SpriteFrameCache;
+class ArmatureDataManager;
+} // namespace engine
+
 namespace app {
 
 // The empty GUID: no hero on a position, no equipment in a slot, no guild.
@@ -21,6 +27,9 @@ inline constexpr const char* NULL_GUID = "{00000000-0000-0000-0000-000000000000}
 // Short names of the engine's singletons.
 engine::EventDispatcher* GLOBAL_EVENT_DISPTACHER();
 engine::Scheduler* GLOBAL_SCHEDULER();
+engine::TextureCache* GLOBAL_TEXTURE_CACHE();
+engine::SpriteFrameCache* GLOBAL_SPRITE_FRAMES_CACHE();
+engine::ArmatureDataManager* GLOBAL_ARMATURE_MANAGER();
 
 using GlobalEventCallback = std::function<void(engine::EventCustom&)>;
 

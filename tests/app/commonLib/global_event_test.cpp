@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "app/commonLib/GlobalEvent.h"
+#include "engine/animation/ArmatureDataManager.h"
 #include "engine/base/Log.h"
+#include "engine/texture/SpriteFrameCache.h"
+#include "engine/texture/TextureCache.h"
 #include "support/EngineFixture.h"
 
 using namespace app;
@@ -9,6 +12,15 @@ using namespace app;
 namespace {
 class GlobalEventTest : public testsupport::EngineTest {};
 } // namespace
+
+TEST_F(GlobalEventTest, ShortNamesAreTheEngineSingletons) {
+    EXPECT_EQ(GLOBAL_EVENT_DISPTACHER(), engine::Director::getInstance()->getEventDispatcher());
+    EXPECT_EQ(GLOBAL_SCHEDULER(), engine::Director::getInstance()->getScheduler());
+    EXPECT_EQ(GLOBAL_TEXTURE_CACHE(), engine::TextureCache::getInstance());
+    EXPECT_EQ(GLOBAL_SPRITE_FRAMES_CACHE(), engine::SpriteFrameCache::getInstance());
+    EXPECT_EQ(GLOBAL_ARMATURE_MANAGER(), engine::ArmatureDataManager::getInstance());
+    EXPECT_STREQ(NULL_GUID, "{00000000-0000-0000-0000-000000000000}");
+}
 
 TEST_F(GlobalEventTest, PlainJoinNamesOneEvent) {
     EXPECT_EQ(createGlobaleEventName("netMsg", "1234"), "netMsg_1234");

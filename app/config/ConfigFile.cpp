@@ -6,15 +6,15 @@ using nlohmann::json;
 
 std::string searchName(std::string_view table) { return "config/" + std::string(table) + ".json"; }
 
-std::string shippedPath(std::string_view table) {
-    return engine::FileUtils::getInstance()->getResourceRoot() + "src/" + searchName(table);
+std::string shippedPath(std::string_view name) {
+    return engine::FileUtils::getInstance()->getResourceRoot() + "src/" + std::string(name);
 }
 
-std::vector<std::string> candidates(std::string_view table) {
+std::vector<std::string> candidates(std::string_view name) {
     std::vector<std::string> out;
-    std::string found = engine::FileUtils::getInstance()->fullPathForFilename(searchName(table));
+    std::string found = engine::FileUtils::getInstance()->fullPathForFilename(name);
     if (!found.empty()) out.push_back(found);
-    std::string shipped = shippedPath(table);
+    std::string shipped = shippedPath(name);
     // The search paths normally find the shipped copy itself; reading it twice tells nothing new.
     if (found != shipped && engine::FileUtils::getInstance()->isFileExist(shipped)) out.push_back(shipped);
     if (out.empty()) out.push_back(shipped); // so that the missing file is logged

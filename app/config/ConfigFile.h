@@ -25,12 +25,13 @@ namespace configfile {
 
 inline constexpr const char* kTag = "config";
 
-// The name the search paths resolve ("config/NAME.json") and the shipped copy's full path.
+// The name the search paths resolve for a table ("config/NAME.json").
 std::string searchName(std::string_view table);
-std::string shippedPath(std::string_view table);
+// The shipped copy of a file that the search paths resolve under src/: root + "src/" + name.
+std::string shippedPath(std::string_view name);
 
-// Where the table's rows come from, first choice first (one entry when no update replaces it).
-std::vector<std::string> candidates(std::string_view table);
+// Where a file's rows come from, first choice first (one entry when no update replaces it).
+std::vector<std::string> candidates(std::string_view name);
 
 // The rows of `path` as a JSON array, or nothing with `why` set.
 std::optional<nlohmann::json> readRows(const std::string& path, std::string& why);
@@ -51,15 +52,20 @@ std::string rowName(const nlohmann::json& row, size_t index);
 
 } // namespace configfile
 
-// Builds a table from its file. `addRow` takes one row into the table being built; it returns
-// false with `why` set for a row it cannot use, and the whole file is then rejected. `check`, when
-// given, looks at the finished table (a row that must exist) and returns false with `why` set to
-// reject it. Returns the first candidate file's table that passes, else an empty table.
 template <typename Table>
-Table loadConfigTable(std::string_view table,
-                      const std::function<bool(const nlohmann::json& row, Table& into, std::string& why)>& addRow,
-                      const std::function<bool(const Table&, std::string& why)>& check = nullptr) {
-    for (const std::string& path : configfile::candidates(table)) {
+using ConfigRowReader = std::function<bool(const nlohmann::json& row, Table& into, std::string& why)>;
+template <typename Table>
+using ConfigTableCheck = std::function<bool(const Table&, std::string& why)>;
+
+// Builds a table from the file that the search paths find for `name` (a path under src/).
+// `addRow` takes one row into the table being built; it returns false with `why` set for a row it
+// cannot use, and the whole file is then rejected. `check`, when given, looks at the finished table
+// (a row that must exist) and returns false with `why` set to reject it. Returns the first
+// candidate file's table that passes, else an empty table.
+template <typename Table>
+Table loadConfigFile(std::string_view name, const ConfigRowReader<Table>& addRow,
+                     const ConfigTableCheck<Table>& check = nullptr) {
+    for (const std::string& path : configfile::candidates(name)) {
         std::string why;
         auto rows = configfile::readRows(path, why);
         if (!rows) {
@@ -84,8 +90,15 @@ Table loadConfigTable(std::string_view table,
         }
         if (good) return built;
     }
-    engine::logError(configfile::kTag, "table ", table, " has no usable file; it stays empty");
+    engine::logError(configfile::kTag, name, " has no usable copy; its table stays empty");
     return Table{};
+}
+
+// The client table NAME, from config/NAME.json.
+template <typename Table>
+Table loadConfigTable(std::string_view table, const ConfigRowReader<Table>& addRow,
+                      const ConfigTableCheck<Table>& check = nullptr) {
+    return loadConfigFile<Table>(configfile::searchName(table), addRow, check);
 }
 
 } // namespace app

@@ -137,6 +137,8 @@ const ResRecord* findResConfig(std::string_view key) {
     return it != t.end() ? &it->second : nullptr;
 }
 
+ResConfigTable loadResRecordFile(std::string_view name) { return loadConfigFile<ResConfigTable>(name, addResRow); }
+
 const std::map<std::string, engine::Color4B, std::less<>>& GLOBAL_COLOUR_VALUSE() { return loaded().colours; }
 
 const engine::Color4B* getServerStateColour(int state) {

@@ -39,6 +39,10 @@ ResConfigTable& ResConfig();
 // The row of `key`, or nullptr.
 const ResRecord* findResConfig(std::string_view key);
 
+// A file of resource records in ResConfig's form (a path under src/, found through the search
+// paths), as the per-screen resource lists are. Damaged or missing: logged, and empty.
+ResConfigTable loadResRecordFile(std::string_view name);
+
 // ---------------------------------------------------------------- server-state colours
 
 // "server_state_" + state number -> colour.

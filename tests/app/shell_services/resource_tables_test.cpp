@@ -6,6 +6,7 @@
 
 #include "app/config/ResFrameConfig.h"
 #include "app/config/ResFrameConfig_ResIDConfig.h"
+#include "app/config/textureConfig.h"
 #include "engine/base/Log.h"
 #include "support/EngineFixture.h"
 
@@ -19,10 +20,12 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         resetResFrameConfig();
+        resetTextureConfig();
         engine::FileUtils::getInstance()->addSearchPath("src/");
     }
     void TearDown() override {
         resetResFrameConfig();
+        resetTextureConfig();
         EngineTest::TearDown();
     }
     // Puts `text` at DIR/config/NAME.json of a folder searched before src/, as an update would.
@@ -136,6 +139,26 @@ TEST_F(ResourceTablesTest, FiguresMapsAndServerColours) {
     EXPECT_EQ(getServerStateColour(5), nullptr);
 }
 
+TEST_F(ResourceTablesTest, PixelFormatByTextureFollowsTheBattleLoadersDefault) {
+    using engine::PixelFormat;
+    EXPECT_EQ(textureConfig().size(), 22u);
+    struct Case {
+        const char* texture;
+        PixelFormat normally, duringBattleLoad;
+    };
+    const Case cases[] = {
+        {"map/game_back_7.png", PixelFormat::RGB565, PixelFormat::RGB565},
+        {"herores/guanyu/f_gy_i.png", PixelFormat::RGBA8888, PixelFormat::RGBA8888},
+        {"herores/fazheng/f_fz_s_1_0_3.png", PixelFormat::RGBA8888, PixelFormat::RGBA8888},
+        {"herores/guanyu/f_gy_s_1.png", PixelFormat::RGBA8888, PixelFormat::RGBA4444},
+    };
+    for (const auto& c : cases) EXPECT_EQ(getTexturePixelFormat(c.texture), c.normally) << c.texture;
+    setTextureDefaultPixelFormat(PixelFormat::RGBA4444); // the battle loader's first call
+    for (const auto& c : cases) EXPECT_EQ(getTexturePixelFormat(c.texture), c.duringBattleLoad) << c.texture;
+    setTextureDefaultPixelFormat(PixelFormat::RGBA8888);
+    for (const auto& c : cases) EXPECT_EQ(getTexturePixelFormat(c.texture), c.normally) << c.texture;
+}
+
 TEST_F(ResourceTablesTest, AnUpdatedTableReplacesTheShippedOne) {
     writeUpdate("MapConfig", R"([{"id": 1, "file": "map/new_1.jpg"}, {"id": 6, "file": "map/new_6.jpg"}])");
     EXPECT_EQ(*getMapConfig(1), "map/new_1.jpg");
@@ -165,16 +188,20 @@ TEST_F(ResourceTablesTest, ADamagedUpdateIsLoggedAndTheShippedCopyUsedWhole) {
         {"ResIDConfig", R"([{"id": 40007, "icon": "x.png"}])", "has no card frame row 101"},
         {"ResIDConfig", R"([{"id": 4294967297, "icon": "x.png"}])", "out of range"},
         {"MapConfig", R"([{"id": "1", "file": "map/x.jpg"}])", "field id is not a whole number"},
+        {"textureConfig", R"([{"key": "map/game_back_7.png", "PixelFormat": "RGBA4444"},
+            {"key": "a.png", "PixelFormat": "A8"}])", "PixelFormat A8 is not RGBA8888, RGBA4444 or RGB565"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + ": " + c.text);
         resetResFrameConfig();
+        resetTextureConfig();
         std::filesystem::remove_all(tmp.file("update"));
         engine::FileUtils::destroyInstance();
         engine::FileUtils::getInstance()->addSearchPath("src/");
         writeUpdate(c.table, c.text);
         engine::LogCapture log(engine::LogLevel::Error);
         loadResFrameConfig();
+        loadTextureConfig();
         EXPECT_EQ(log.count(c.logged), 1u);
         EXPECT_EQ(log.count("update/config/" + std::string(c.table) + ".json"), 1u);
         // Nothing of the damaged file is used: every table is the shipped one.
@@ -184,6 +211,7 @@ TEST_F(ResourceTablesTest, ADamagedUpdateIsLoggedAndTheShippedCopyUsedWhole) {
         EXPECT_EQ(getFrameShowData(20008)->actionlist.idle, "gy_f_idle");
         EXPECT_EQ(ResIDConfig().getConfig_daoju(7)->icon, "goods_7.png");
         EXPECT_EQ(*getMapConfig(1), "map/bbg_fine_ship.jpg");
+        EXPECT_EQ(getTexturePixelFormat("map/game_back_7.png"), engine::PixelFormat::RGB565);
     }
 }
 
@@ -200,5 +228,5 @@ TEST_F(ResourceTablesTest, WithoutAnyUsableFileATableIsEmptyAndItsGettersGiveNot
     EXPECT_TRUE(ResConfig().empty());
     EXPECT_EQ(log.count("ResFrameIcon.json: is not valid JSON"), 1u);
     EXPECT_EQ(log.count("MapConfig.json: cannot be read"), 1u);
-    EXPECT_EQ(log.count("table ResFrameIcon has no usable file"), 1u);
+    EXPECT_EQ(log.count("config/ResFrameIcon.json has no usable copy"), 1u);
 }

@@ -17,12 +17,16 @@ namespace {
 // the kinds screens use most: 1 + 2 + 20 x 10 = 203 nodes.
 std::string row(int i) {
     std::string n = std::to_string(i);
-    return R"({"type": "Panel", "name": "row_)" + n + R"(", "size": [540, 90], "bgColorType": "solid", "bgColor": "#202020",
+    return R"({"type": "Panel", "name": "row_)" + n +
+           R"(", "size": [540, 90], "bgColorType": "solid", "bgColor": "#202020",
   "children": [
     {"type": "ImageView", "name": "bg", "position": [45, 45], "size": [80, 80], "image": {"frame": "frame_4.png"}},
-    {"type": "ImageView", "name": "icon", "position": [45, 45], "size": [70, 70], "image": "icon/hero_)" + n + R"(.png"},
-    {"type": "Text", "name": "name", "position": [100, 65], "anchor": [0, 0.5], "text": "关羽)" + n + R"(", "font": "font/simhei.ttf", "fontSize": 22, "textColor": "#ffe08a"},
-    {"type": "TextAtlas", "name": "als_lvValue", "position": [100, 30], "text": ")" + n + R"(", "charMap": "font/num.png", "itemWidth": 14, "itemHeight": 20},
+    {"type": "ImageView", "name": "icon", "position": [45, 45], "size": [70, 70], "image": "icon/hero_)" +
+           n + R"(.png"},
+    {"type": "Text", "name": "name", "position": [100, 65], "anchor": [0, 0.5], "text": "关羽)" +
+           n + R"(", "font": "font/simhei.ttf", "fontSize": 22, "textColor": "#ffe08a"},
+    {"type": "TextAtlas", "name": "als_lvValue", "position": [100, 30], "text": ")" +
+           n + R"(", "charMap": "font/num.png", "itemWidth": 14, "itemHeight": 20},
     {"type": "LoadingBar", "name": "exp", "position": [300, 30], "size": [200, 12], "image": "ui/bar.png", "percent": 40},
     {"type": "Text", "name": "power", "position": [300, 65], "text": "战力 12345", "fontSize": 20},
     {"type": "Button", "name": "btn_go", "position": [490, 45], "size": [90, 50], "normal": "ui/btn_0.png", "pressed": "ui/btn_1.png", "title": "前往", "titleFontSize": 22, "pressedAction": true},
@@ -33,8 +37,10 @@ std::string row(int i) {
 
 std::string screen() {
     std::string list, scroll;
-    for (int i = 0; i < 10; ++i) list += (i ? "," : "") + row(i);
-    for (int i = 10; i < 20; ++i) scroll += (i > 10 ? "," : "") + row(i);
+    for (int i = 0; i < 10; ++i)
+        list += (i ? "," : "") + row(i);
+    for (int i = 10; i < 20; ++i)
+        scroll += (i > 10 ? "," : "") + row(i);
     return R"({"designSize": [1280, 720], "root": {"type": "Node", "name": "root", "size": [1280, 720], "children": [
   {"type": "ListView", "name": "ListView_1", "position": [40, 40], "size": [560, 600], "itemsMargin": 8, "children": [)" +
            list + R"(]},
@@ -69,7 +75,8 @@ void BM_LayoutBuildFromBytes(benchmark::State& state) {
     for (auto _ : state) {
         engine::LayoutFile f = engine::LayoutLoader::parse(bytes, "screen.json");
         benchmark::DoNotOptimize(f.root);
-        if (!f) state.SkipWithError("the screen did not build");
+        if (!f)
+            state.SkipWithError("the screen did not build");
         nodes = f.root ? 1 : 0;
     }
     state.counters["bytes"] = double(bytes.size());

@@ -70,12 +70,16 @@ public:
     template <typename E>
     bool choice(std::string_view key, E& out, std::initializer_list<std::pair<std::string_view, E>> names) const {
         std::string s;
-        if (!has(key)) return true;
-        if (!string(key, s)) return false;
+        if (!has(key))
+            return true;
+        if (!string(key, s))
+            return false;
         for (auto& [name, value] : names)
-            if (s == name) return out = value, true;
+            if (s == name)
+                return out = value, true;
         std::string expected;
-        for (auto& [name, value] : names) expected += (expected.empty() ? "" : ", ") + std::string(name);
+        for (auto& [name, value] : names)
+            expected += (expected.empty() ? "" : ", ") + std::string(name);
         return fail(key, "expected one of " + expected + ", got \"" + s + "\"");
     }
 

@@ -25,7 +25,8 @@ using Registry = std::unordered_map<std::string, LayoutNodeType, TypeHash, std::
 Registry& registry() {
     static Registry types = [] {
         Registry r;
-        for (auto& [name, type] : detail::builtinLayoutTypes()) r.emplace(name, std::move(type));
+        for (auto& [name, type] : detail::builtinLayoutTypes())
+            r.emplace(name, std::move(type));
         return r;
     }();
     return types;
@@ -39,34 +40,45 @@ bool endsWith(std::string_view s, std::string_view tail) {
 
 bool readScale(const Fields& f, Node& n) {
     const Json* v = f.find("scale");
-    if (!v) return true;
+    if (!v)
+        return true;
     if (v->is_number()) {
         n.setScale(v->get<float>());
         return true;
     }
     Vec2 s;
-    if (!f.vec2("scale", s)) return false;
+    if (!f.vec2("scale", s))
+        return false;
     n.setScale(s.x, s.y);
     return true;
 }
 
 bool readRelativeLayout(const Fields& f, Node& n) {
     const Json* v = f.find("layout");
-    if (!v) return true;
-    if (!v->is_object()) return f.fail("layout", "expected an object");
+    if (!v)
+        return true;
+    if (!v->is_object())
+        return f.fail("layout", "expected an object");
     auto* holder = dynamic_cast<ui::RelativeLayoutHolder*>(&n);
-    if (!holder) return f.fail("layout", std::string("a ") + std::string(n.typeName()) + " takes no relative layout");
+    if (!holder)
+        return f.fail("layout", std::string("a ") + std::string(n.typeName()) + " takes no relative layout");
     Place place = f.place().child("layout");
     Fields lf(*v, place, f.problem());
     ui::RelativeLayout r;
-    const std::pair<const char*, std::optional<float>*> members[] = {
-        {"percentX", &r.percentX},         {"percentY", &r.percentY}, {"percentWidth", &r.percentWidth},
-        {"percentHeight", &r.percentHeight}, {"left", &r.left},         {"right", &r.right},
-        {"top", &r.top},                   {"bottom", &r.bottom}};
+    const std::pair<const char*, std::optional<float>*> members[] = {{"percentX", &r.percentX},
+                                                                     {"percentY", &r.percentY},
+                                                                     {"percentWidth", &r.percentWidth},
+                                                                     {"percentHeight", &r.percentHeight},
+                                                                     {"left", &r.left},
+                                                                     {"right", &r.right},
+                                                                     {"top", &r.top},
+                                                                     {"bottom", &r.bottom}};
     for (auto& [key, slot] : members) {
-        if (!lf.has(key)) continue;
+        if (!lf.has(key))
+            continue;
         float value = 0;
-        if (!lf.number(key, value, -1e6, 1e6)) return false;
+        if (!lf.number(key, value, -1e6, 1e6))
+            return false;
         *slot = value;
     }
     holder->setRelativeLayout(r);
@@ -86,8 +98,8 @@ bool readCommon(const Fields& f, Node& n) {
         !f.size("size", size) || !f.vec2("anchor", anchor) || !f.integer("z", z, -1000000, 1000000) ||
         !f.boolean("visible", visible) || !f.integer("opacity", opacity, 0, 255) || !f.color("color", color) ||
         !f.number("rotation", rotation, -1e6, 1e6) || !f.boolean("flipX", flipX) || !f.boolean("flipY", flipY) ||
-        !f.boolean("cascadeOpacity", cascadeOpacity) || !f.boolean("cascadeColor", cascadeColor) ||
-        !readScale(f, n) || !readRelativeLayout(f, n))
+        !f.boolean("cascadeOpacity", cascadeOpacity) || !f.boolean("cascadeColor", cascadeColor) || !readScale(f, n) ||
+        !readRelativeLayout(f, n))
         return false;
     n.setName(name);
     n.setTag(tag);
@@ -106,14 +118,16 @@ bool readCommon(const Fields& f, Node& n) {
     auto* w = dynamic_cast<ui::Widget*>(&n);
     if (f.has("size")) {
         // A size in the file is the widget's own: it no longer follows its image or text.
-        if (w) w->ignoreContentAdaptWithSize(false);
+        if (w)
+            w->ignoreContentAdaptWithSize(false);
         n.setContentSize(size);
     }
     static constexpr const char* widgetOnly[] = {"touchEnabled", "swallowTouches", "propagateTouches", "enabled",
                                                  "bright"};
     if (!w) {
         for (const char* key : widgetOnly)
-            if (f.has(key)) return f.fail(key, std::string("a ") + std::string(n.typeName()) + " is not a widget");
+            if (f.has(key))
+                return f.fail(key, std::string("a ") + std::string(n.typeName()) + " is not a widget");
         return true;
     }
     bool touch = w->isTouchEnabled(), swallow = w->isSwallowTouches(), propagate = w->isPropagateTouchEvents(),
@@ -124,69 +138,90 @@ bool readCommon(const Fields& f, Node& n) {
     w->setTouchEnabled(touch);
     w->setSwallowTouches(swallow);
     w->setPropagateTouchEvents(propagate);
-    if (!enabled) w->setEnabled(false);
-    if (!bright) w->setBright(false);
+    if (!enabled)
+        w->setEnabled(false);
+    if (!bright)
+        w->setBright(false);
     return true;
 }
 
 NodePtr buildNode(const Json& j, const Place& place, Problem& problem, int depth) {
-    if (depth > kMaxDepth) return problem.fail(place, "nested deeper than " + std::to_string(kMaxDepth)), nullptr;
-    if (!j.is_object()) return problem.fail(place, "expected an object"), nullptr;
+    if (depth > kMaxDepth)
+        return problem.fail(place, "nested deeper than " + std::to_string(kMaxDepth)), nullptr;
+    if (!j.is_object())
+        return problem.fail(place, "expected an object"), nullptr;
     Fields f(j, place, problem);
     std::string type;
-    if (!f.string("type", type, true)) return nullptr;
+    if (!f.string("type", type, true))
+        return nullptr;
     auto it = registry().find(type);
-    if (it == registry().end()) return f.fail("type", "unknown kind \"" + type + "\""), nullptr;
+    if (it == registry().end())
+        return f.fail("type", "unknown kind \"" + type + "\""), nullptr;
     NodePtr node = it->second.create();
-    if (!node || !readCommon(f, *node)) return nullptr;
+    if (!node || !readCommon(f, *node))
+        return nullptr;
     if (it->second.apply && !it->second.apply(*node, f)) {
-        if (!problem.any()) f.fail("type", "the " + type + " could not be read");
+        if (!problem.any())
+            f.fail("type", "the " + type + " could not be read");
         return nullptr;
     }
     const Json* children = f.find("children");
-    if (!children) return node;
-    if (!children->is_array()) return f.fail("children", "expected an array"), nullptr;
+    if (!children)
+        return node;
+    if (!children->is_array())
+        return f.fail("children", "expected an array"), nullptr;
     Place childrenPlace = place.child("children");
     auto* widget = dynamic_cast<ui::Widget*>(node.get());
     for (size_t i = 0; i < children->size(); ++i) {
         Place childPlace = childrenPlace.at(i);
         NodePtr child = buildNode((*children)[i], childPlace, problem, depth + 1);
-        if (!child) return nullptr;
-        if (widget) widget->addContentChild(std::move(child));
-        else node->addChild(std::move(child));
+        if (!child)
+            return nullptr;
+        if (widget)
+            widget->addContentChild(std::move(child));
+        else
+            node->addChild(std::move(child));
     }
     return node;
 }
 
 bool readTimeline(const Json& j, const Place& place, Problem& problem, TimelineData& out) {
-    if (!j.is_object()) return problem.fail(place, "expected an object");
+    if (!j.is_object())
+        return problem.fail(place, "expected an object");
     Fields f(j, place, problem);
-    if (!f.integer("duration", out.duration, 0, 1000000, true) || !f.number("speed", out.speed, 0, 1000)) return false;
+    if (!f.integer("duration", out.duration, 0, 1000000, true) || !f.number("speed", out.speed, 0, 1000))
+        return false;
     if (const Json* anims = f.find("animations")) {
-        if (!anims->is_array()) return f.fail("animations", "expected an array");
+        if (!anims->is_array())
+            return f.fail("animations", "expected an array");
         Place ap = place.child("animations");
         for (size_t i = 0; i < anims->size(); ++i) {
             Place p = ap.at(i);
             const Json& a = (*anims)[i];
-            if (!a.is_object()) return problem.fail(p, "expected an object");
+            if (!a.is_object())
+                return problem.fail(p, "expected an object");
             Fields af(a, p, problem);
             TimelineAnimation anim;
             if (!af.string("name", anim.name, true) || !af.integer("start", anim.startIndex, 0, out.duration, true) ||
                 !af.integer("end", anim.endIndex, anim.startIndex, out.duration, true))
                 return false;
-            if (anim.name.empty()) return af.fail("name", "empty");
+            if (anim.name.empty())
+                return af.fail("name", "empty");
             for (auto& other : out.animations)
-                if (other.name == anim.name) return af.fail("name", "\"" + anim.name + "\" given twice");
+                if (other.name == anim.name)
+                    return af.fail("name", "\"" + anim.name + "\" given twice");
             out.animations.push_back(std::move(anim));
         }
     }
     if (const Json* events = f.find("events")) {
-        if (!events->is_array()) return f.fail("events", "expected an array");
+        if (!events->is_array())
+            return f.fail("events", "expected an array");
         Place ep = place.child("events");
         for (size_t i = 0; i < events->size(); ++i) {
             Place p = ep.at(i);
             const Json& e = (*events)[i];
-            if (!e.is_object()) return problem.fail(p, "expected an object");
+            if (!e.is_object())
+                return problem.fail(p, "expected an object");
             Fields ef(e, p, problem);
             FrameEvent event;
             if (!ef.integer("frame", event.frame, 0, out.duration, true) || !ef.string("text", event.text, true))
@@ -202,7 +237,8 @@ bool readTimeline(const Json& j, const Place& place, Problem& problem, TimelineD
 
 bool readImageRef(const Fields& f, std::string_view key, ImageRef& out) {
     const Json* v = f.find(key);
-    if (!v) return true;
+    if (!v)
+        return true;
     if (v->is_string()) {
         out = {v->get<std::string>(), TextureResType::LOCAL};
         return true;
@@ -220,7 +256,8 @@ bool readImageRef(const Fields& f, std::string_view key, ImageRef& out) {
 // ---------------------------------------------------------------- loading
 
 LayoutLoader* LayoutLoader::getInstance() {
-    if (!g_loader) g_loader = new LayoutLoader;
+    if (!g_loader)
+        g_loader = new LayoutLoader;
     return g_loader;
 }
 
@@ -233,11 +270,14 @@ void LayoutLoader::registerType(const std::string& type, LayoutNodeType reader) 
     registry()[type] = std::move(reader);
 }
 
-bool LayoutLoader::isTypeRegistered(std::string_view type) { return registry().count(type) != 0; }
+bool LayoutLoader::isTypeRegistered(std::string_view type) {
+    return registry().count(type) != 0;
+}
 
 std::string LayoutLoader::layoutKey(std::string_view name) {
     for (std::string_view ext : {".json", ".csb"})
-        if (endsWith(name, ext)) return std::string(name.substr(0, name.size() - ext.size()));
+        if (endsWith(name, ext))
+            return std::string(name.substr(0, name.size() - ext.size()));
     return std::string(name);
 }
 
@@ -248,23 +288,29 @@ LayoutFile LayoutLoader::parse(std::string_view bytes, std::string_view fileName
     };
     std::string error;
     auto doc = jsonfile::parse(bytes, error);
-    if (!doc) return bad(error);
-    if (!doc->is_object()) return bad("top level: expected an object");
+    if (!doc)
+        return bad(error);
+    if (!doc->is_object())
+        return bad("top level: expected an object");
     Problem problem;
     Place top;
     Fields f(*doc, top, problem);
     const Json* root = f.find("root");
-    if (!root) return bad("root: missing");
+    if (!root)
+        return bad("root: missing");
     Size design;
-    if (!f.size("designSize", design)) return bad(problem.text());
+    if (!f.size("designSize", design))
+        return bad(problem.text());
     TimelineData timeline;
     if (const Json* t = f.find("timeline"); t && !readTimeline(*t, top.child("timeline"), problem, timeline))
         return bad(problem.text());
     Place rootPlace = top.child("root");
     NodePtr tree = buildNode(*root, rootPlace, problem, 0);
-    if (!tree) return bad(problem.any() ? problem.text() : "root: could not be built");
+    if (!tree)
+        return bad(problem.any() ? problem.text() : "root: could not be built");
     ui::applyRelativeLayoutTree(*tree);
-    if (!f.has("designSize")) design = tree->getContentSize();
+    if (!f.has("designSize"))
+        design = tree->getContentSize();
     return {std::move(tree), Timeline::create(std::move(timeline)), design};
 }
 
@@ -281,7 +327,8 @@ LayoutFile LayoutLoader::load(std::string_view name) {
             return {};
         }
         LayoutFile built = parse(*bytes, file);
-        if (!built) return {};
+        if (!built)
+            return {};
         it = cache_.emplace(key, std::move(built)).first;
     }
     const LayoutFile& t = it->second;
@@ -290,7 +337,8 @@ LayoutFile LayoutLoader::load(std::string_view name) {
 
 void LayoutLoader::removeFromCache(std::string_view name) {
     auto it = cache_.find(layoutKey(name));
-    if (it != cache_.end()) cache_.erase(it);
+    if (it != cache_.end())
+        cache_.erase(it);
 }
 
 } // namespace engine

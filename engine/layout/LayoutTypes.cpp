@@ -16,9 +16,12 @@ template <typename T> LayoutNodeType kind(std::function<bool(T&, const Fields&)>
 
 bool readAlignments(const Fields& f, TextHAlignment& h, TextVAlignment& v) {
     return f.choice("hAlign", h,
-                    {{"left", TextHAlignment::LEFT}, {"center", TextHAlignment::CENTER}, {"right", TextHAlignment::RIGHT}}) &&
-           f.choice("vAlign", v,
-                    {{"top", TextVAlignment::TOP}, {"center", TextVAlignment::CENTER}, {"bottom", TextVAlignment::BOTTOM}});
+                    {{"left", TextHAlignment::LEFT},
+                     {"center", TextHAlignment::CENTER},
+                     {"right", TextHAlignment::RIGHT}}) &&
+           f.choice(
+               "vAlign", v,
+               {{"top", TextVAlignment::TOP}, {"center", TextVAlignment::CENTER}, {"bottom", TextVAlignment::BOTTOM}});
 }
 
 bool readPanel(Layout& p, const Fields& f) {
@@ -39,7 +42,8 @@ bool readPanel(Layout& p, const Fields& f) {
     p.setBackGroundColorType(type);
     p.setBackGroundColor(color, end);
     p.setBackGroundColorOpacity(uint8_t(opacity));
-    if (!image.empty()) p.setBackGroundImage(image.name, image.type);
+    if (!image.empty())
+        p.setBackGroundImage(image.name, image.type);
     p.setBackGroundImageScale9Enabled(scale9);
     p.setBackGroundImageCapInsets(insets);
     p.setClippingEnabled(clipping);
@@ -59,7 +63,8 @@ bool readButton(Button& b, const Fields& f) {
         !f.boolean("scale9", scale9) || !f.rect("capInsets", insets) || !f.boolean("pressedAction", pressedAction) ||
         !f.number("zoomScale", zoom, -1, 10))
         return false;
-    if (scale9) b.setScale9Enabled(true);
+    if (scale9)
+        b.setScale9Enabled(true);
     b.setCapInsets(insets);
     b.loadTextureNormal(normal.name, normal.type);
     b.loadTexturePressed(pressed.name, pressed.type);
@@ -87,7 +92,8 @@ bool readText(Text& t, const Fields& f) {
     t.setFontName(font);
     t.setFontSize(size);
     t.setTextColor(color);
-    if (outlineSize > 0) t.enableOutline(outline, outlineSize);
+    if (outlineSize > 0)
+        t.enableOutline(outline, outlineSize);
     t.setTextHorizontalAlignment(h);
     t.setTextVerticalAlignment(v);
     t.setString(text);
@@ -100,7 +106,8 @@ bool readTextAtlas(TextAtlas& t, const Fields& f) {
     if (!f.string("text", text) || !f.string("charMap", charMap, true) || !f.integer("itemWidth", w, 1, 4096, true) ||
         !f.integer("itemHeight", h, 1, 4096, true) || !f.string("startChar", start))
         return false;
-    if (utf8Length(start) != 1) return f.fail("startChar", "expected one character");
+    if (utf8Length(start) != 1)
+        return f.fail("startChar", "expected one character");
     t.setProperty(text, charMap, w, h, start);
     return true;
 }
@@ -139,10 +146,13 @@ bool readImageView(ImageView& i, const Fields& f) {
     ImageRef image;
     bool scale9 = false;
     Rect insets;
-    if (!readImageRef(f, "image", image) || !f.boolean("scale9", scale9) || !f.rect("capInsets", insets)) return false;
-    if (scale9) i.setScale9Enabled(true);
+    if (!readImageRef(f, "image", image) || !f.boolean("scale9", scale9) || !f.rect("capInsets", insets))
+        return false;
+    if (scale9)
+        i.setScale9Enabled(true);
     i.setCapInsets(insets);
-    if (!image.empty()) i.loadTexture(image.name, image.type);
+    if (!image.empty())
+        i.loadTexture(image.name, image.type);
     return true;
 }
 
@@ -153,12 +163,15 @@ bool readLoadingBar(LoadingBar& b, const Fields& f) {
     bool scale9 = false;
     Rect insets;
     if (!readImageRef(f, "image", image) || !f.number("percent", percent, 0, 100) ||
-        !f.choice("direction", direction, {{"left", LoadingBar::Direction::LEFT}, {"right", LoadingBar::Direction::RIGHT}}) ||
+        !f.choice("direction", direction,
+                  {{"left", LoadingBar::Direction::LEFT}, {"right", LoadingBar::Direction::RIGHT}}) ||
         !f.boolean("scale9", scale9) || !f.rect("capInsets", insets))
         return false;
-    if (scale9) b.setScale9Enabled(true);
+    if (scale9)
+        b.setScale9Enabled(true);
     b.setCapInsets(insets);
-    if (!image.empty()) b.loadTexture(image.name, image.type);
+    if (!image.empty())
+        b.loadTexture(image.name, image.type);
     b.setPercent(percent);
     b.setDirection(direction);
     return true;
@@ -184,8 +197,10 @@ bool readSlider(Slider& s, const Fields& f) {
         !readImageRef(f, "ballPressed", ballPressed) || !readImageRef(f, "ballDisabled", ballDisabled) ||
         !f.integer("maxPercent", max, 1, 1000000) || !f.integer("percent", percent, 0, max))
         return false;
-    if (!bar.empty()) s.loadBarTexture(bar.name, bar.type);
-    if (!progress.empty()) s.loadProgressBarTexture(progress.name, progress.type);
+    if (!bar.empty())
+        s.loadBarTexture(bar.name, bar.type);
+    if (!progress.empty())
+        s.loadProgressBarTexture(progress.name, progress.type);
     s.loadSlidBallTextures(ball.name, ballPressed.name, ballDisabled.name, ball.type);
     s.setMaxPercent(max);
     s.setPercent(percent);
@@ -194,7 +209,8 @@ bool readSlider(Slider& s, const Fields& f) {
 
 bool readScrollCommon(ScrollView& s, const Fields& f) {
     bool bounce = s.isBounceEnabled(), inertia = s.isInertiaScrollEnabled();
-    if (!readPanel(s, f) || !f.boolean("bounce", bounce) || !f.boolean("inertia", inertia)) return false;
+    if (!readPanel(s, f) || !f.boolean("bounce", bounce) || !f.boolean("inertia", inertia))
+        return false;
     s.setBounceEnabled(bounce);
     s.setInertiaScrollEnabled(inertia);
     return true;
@@ -240,16 +256,19 @@ bool readListView(ListView& l, const Fields& f) {
 
 bool readPageView(PageView& p, const Fields& f) {
     float threshold = p.getCustomScrollThreshold();
-    if (!readScrollCommon(p, f) || !f.number("turnThreshold", threshold, 0, 1)) return false;
+    if (!readScrollCommon(p, f) || !f.number("turnThreshold", threshold, 0, 1))
+        return false;
     p.setCustomScrollThreshold(threshold);
     return true;
 }
 
 bool readSprite(Sprite& s, const Fields& f) {
     ImageRef image;
-    if (!readImageRef(f, "image", image)) return false;
+    if (!readImageRef(f, "image", image))
+        return false;
     // A size in the file stands; the image is then only looked at when drawn.
-    if (!image.empty()) s.setImage(image, !f.has("size"));
+    if (!image.empty())
+        s.setImage(image, !f.has("size"));
     return true;
 }
 

@@ -29,13 +29,17 @@ TimelinePtr Timeline::create(TimelineData data) {
     return std::make_shared<Timeline>(std::make_shared<const TimelineData>(std::move(data)));
 }
 
-TimelinePtr Timeline::clone() const { return std::make_shared<Timeline>(data_); }
+TimelinePtr Timeline::clone() const {
+    return std::make_shared<Timeline>(data_);
+}
 
 void Timeline::runOn(Node& node) {
     NodePtr old = target_.lock();
     Scheduler* scheduler = Director::getInstance()->getScheduler();
-    if (old.get() == &node && handle_ && scheduler->isScheduled(handle_)) return;
-    if (old && handle_) old->unschedule(handle_);
+    if (old.get() == &node && handle_ && scheduler->isScheduled(handle_))
+        return;
+    if (old && handle_)
+        old->unschedule(handle_);
     target_ = node.weak_from_this();
     // The node's update owns the timeline, as a running action would.
     handle_ = node.scheduleUpdate([self = shared_from_this()](float) { self->tick(); });
@@ -67,7 +71,9 @@ void Timeline::startAt(int start, int end, bool loop) {
     ++generation_;
 }
 
-void Timeline::gotoFrameAndPlay(int startFrame, int endFrame, bool loop) { startAt(startFrame, endFrame, loop); }
+void Timeline::gotoFrameAndPlay(int startFrame, int endFrame, bool loop) {
+    startAt(startFrame, endFrame, loop);
+}
 
 void Timeline::gotoFrameAndPause(int frame) {
     startAt(frame, data_->duration, false);
@@ -77,7 +83,8 @@ void Timeline::gotoFrameAndPause(int frame) {
 
 bool Timeline::play(const std::string& name, bool loop) {
     const TimelineAnimation* a = getAnimationInfo(name);
-    if (!a) return false;
+    if (!a)
+        return false;
     startAt(a->startIndex, a->endIndex, loop);
     playingAnimation_ = name;
     return true;
@@ -89,7 +96,8 @@ void Timeline::pause() {
 }
 
 void Timeline::resume() {
-    if (playing_ || position() >= end_ - kEpsilon) return;
+    if (playing_ || position() >= end_ - kEpsilon)
+        return;
     playing_ = true;
     lastTickUs_ = engineNow();
     ++generation_;
@@ -105,23 +113,29 @@ double Timeline::position() const {
     return basePosition_ + double(playedUs_) * double(speed_) * kEditorFramesPerSecond / 1e6;
 }
 
-int Timeline::getCurrentFrame() const { return std::min(end_, int(std::floor(position() + kEpsilon))); }
+int Timeline::getCurrentFrame() const {
+    return std::min(end_, int(std::floor(position() + kEpsilon)));
+}
 
 const TimelineAnimation* Timeline::getAnimationInfo(const std::string& name) const {
     for (auto& a : data_->animations)
-        if (a.name == name) return &a;
+        if (a.name == name)
+            return &a;
     return nullptr;
 }
 
 void Timeline::setAnimationEndCallFunc(const std::string& name, std::function<void()> cb) {
-    if (cb) animationEndCallbacks_[name] = std::move(cb);
-    else animationEndCallbacks_.erase(name);
+    if (cb)
+        animationEndCallbacks_[name] = std::move(cb);
+    else
+        animationEndCallbacks_.erase(name);
 }
 
 // ---------------------------------------------------------------- stepping
 
 bool Timeline::interrupted(uint64_t generation) {
-    if (generation != generation_ || !playing_) return true;
+    if (generation != generation_ || !playing_)
+        return true;
     // The node was cleaned up (removed, say) inside the callback: its update, and so this play, ends.
     Director* d = Director::peek();
     if (handle_ && (!d || !d->getScheduler()->isScheduled(handle_))) {
@@ -139,17 +153,20 @@ bool Timeline::fireEventsThrough(int upTo) {
                                [](int frame, const FrameEvent& e) { return frame < e.frame; });
     for (; it != events.end() && it->frame <= upTo; ++it) {
         firedUpTo_ = it->frame;
-        if (!frameEventCallback_) continue;
+        if (!frameEventCallback_)
+            continue;
         auto cb = frameEventCallback_; // the callback may replace itself
         cb(*it);
-        if (interrupted(generation)) return false;
+        if (interrupted(generation))
+            return false;
     }
     firedUpTo_ = std::max(firedUpTo_, upTo);
     return true;
 }
 
 void Timeline::advance(int64_t micros) {
-    if (!playing_) return;
+    if (!playing_)
+        return;
     TimelinePtr self = shared_from_this(); // a callback may drop the last owner
     playedUs_ += std::max<int64_t>(0, micros);
     // A frame longer than a whole loop goes round more than once; the bound keeps a zero-length
@@ -158,19 +175,23 @@ void Timeline::advance(int64_t micros) {
         uint64_t generation = generation_;
         double pos = position();
         bool atEnd = pos >= end_ - kEpsilon;
-        if (!fireEventsThrough(atEnd ? end_ : int(std::floor(pos + kEpsilon)))) return;
-        if (!atEnd) return;
+        if (!fireEventsThrough(atEnd ? end_ : int(std::floor(pos + kEpsilon))))
+            return;
+        if (!atEnd)
+            return;
         if (lastFrameCallback_) {
             auto cb = lastFrameCallback_;
             cb();
-            if (interrupted(generation)) return;
+            if (interrupted(generation))
+                return;
         }
         if (!playingAnimation_.empty()) {
             auto found = animationEndCallbacks_.find(playingAnimation_);
             if (found != animationEndCallbacks_.end()) {
                 auto cb = found->second;
                 cb();
-                if (interrupted(generation)) return;
+                if (interrupted(generation))
+                    return;
             }
         }
         if (!loop_ || end_ <= start_) {

@@ -59,7 +59,8 @@ public:
     // Drives the timeline from `node`'s updates; moving it to another node leaves the first.
     void runOn(Node& node);
     void runOn(const NodePtr& node) {
-        if (node) runOn(*node);
+        if (node)
+            runOn(*node);
     }
     Node* getTarget() const { return target_.lock().get(); }
 
@@ -114,11 +115,11 @@ private:
     bool playing_ = false, loop_ = false;
     int start_ = 0, end_ = 0;
     float speed_ = 1;
-    double basePosition_ = 0;  // frame position when playedUs_ was last zeroed
-    int64_t playedUs_ = 0;     // engine time played since then
-    int firedUpTo_ = -1;       // events on frames up to this one have fired
-    int64_t lastTickUs_ = 0;   // engine time of the last update or of the start of playback
-    uint64_t generation_ = 0;  // changes whenever playback is restarted, paused or stopped
+    double basePosition_ = 0; // frame position when playedUs_ was last zeroed
+    int64_t playedUs_ = 0;    // engine time played since then
+    int firedUpTo_ = -1;      // events on frames up to this one have fired
+    int64_t lastTickUs_ = 0;  // engine time of the last update or of the start of playback
+    uint64_t generation_ = 0; // changes whenever playback is restarted, paused or stopped
     std::string playingAnimation_;
 
     FrameEventCallback frameEventCallback_;

@@ -27,7 +27,8 @@ DecodedImage decodeImage(std::string_view bytes) {
     SDL_Surface* raw = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!raw) {
         out.error = IMG_GetError();
-        if (out.error.empty()) out.error = "not an image";
+        if (out.error.empty())
+            out.error = "not an image";
         return out;
     }
     // RGBA32 is r, g, b, a in memory order whatever the machine's byte order.
@@ -42,8 +43,8 @@ DecodedImage decodeImage(std::string_view bytes) {
     out.rgba.resize(size_t(out.width) * size_t(out.height) * 4);
     SDL_LockSurface(rgba);
     for (int y = 0; y < out.height; ++y)
-        std::memcpy(&out.rgba[size_t(y) * size_t(out.width) * 4], static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    size_t(out.width) * 4);
+        std::memcpy(&out.rgba[size_t(y) * size_t(out.width) * 4],
+                    static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch, size_t(out.width) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return out;

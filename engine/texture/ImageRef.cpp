@@ -5,7 +5,8 @@
 namespace engine {
 
 ResolvedImage resolveImage(const ImageRef& ref) {
-    if (ref.empty()) return {};
+    if (ref.empty())
+        return {};
     if (ref.type == TextureResType::PLIST) {
         auto frame = SpriteFrameCache::getInstance()->getSpriteFrameOrPlaceholder(ref.name);
         return {frame->getTexture(), frame->getRect()};
@@ -14,6 +15,8 @@ ResolvedImage resolveImage(const ImageRef& ref) {
     return {texture, Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh()))};
 }
 
-Size imageSize(const ImageRef& ref) { return resolveImage(ref).rect.size; }
+Size imageSize(const ImageRef& ref) {
+    return resolveImage(ref).rect.size;
+}
 
 } // namespace engine

@@ -17,7 +17,8 @@ bool endsWith(std::string_view s, std::string_view tail) {
 } // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
-    if (!g_frames) g_frames = new SpriteFrameCache;
+    if (!g_frames)
+        g_frames = new SpriteFrameCache;
     return g_frames;
 }
 
@@ -28,7 +29,8 @@ void SpriteFrameCache::destroyInstance() {
 
 std::string SpriteFrameCache::sheetKey(std::string_view sheet) {
     for (std::string_view ext : {".json", ".plist"})
-        if (endsWith(sheet, ext)) return std::string(sheet.substr(0, sheet.size() - ext.size()));
+        if (endsWith(sheet, ext))
+            return std::string(sheet.substr(0, sheet.size() - ext.size()));
     return std::string(sheet);
 }
 
@@ -38,10 +40,12 @@ bool SpriteFrameCache::isSpriteFramesWithFileLoaded(std::string_view sheet) cons
 
 bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheet) {
     std::string key = sheetKey(sheet);
-    if (sheets_.count(key)) return true;
+    if (sheets_.count(key))
+        return true;
     FileUtils* files = FileUtils::getInstance();
     std::string path = files->fullPathForFilename(key + ".json");
-    if (path.empty()) path = files->fullPathForFilename(sheet);
+    if (path.empty())
+        path = files->fullPathForFilename(sheet);
     auto bytes = path.empty() ? std::nullopt : files->getDataFromFile(path);
     if (!bytes) {
         logWarn(kTag, "sprite sheet '", sheet, "': not found (looked for '", key, ".json')");
@@ -53,15 +57,18 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheet) {
 bool SpriteFrameCache::addSpriteFramesWithData(std::string_view sheet, std::string_view bytes) {
     using namespace jsonfile;
     std::string key = sheetKey(sheet);
-    if (sheets_.count(key)) return true;
+    if (sheets_.count(key))
+        return true;
     auto bad = [&](const std::string& why) {
         logWarn(kTag, "sprite sheet '", sheet, "': ", why, "; nothing added");
         return false;
     };
     std::string error;
     auto doc = parse(bytes, error);
-    if (!doc) return bad(error);
-    if (!doc->is_object()) return bad("top level: expected an object");
+    if (!doc)
+        return bad(error);
+    if (!doc->is_object())
+        return bad("top level: expected an object");
 
     Problem problem;
     Place top;
@@ -70,7 +77,8 @@ bool SpriteFrameCache::addSpriteFramesWithData(std::string_view sheet, std::stri
     if (!fields.string("texture", textureName, true) || textureName.empty())
         return bad(problem.any() ? problem.text() : "texture: empty");
     const Json* frames = fields.find("frames");
-    if (!frames || !frames->is_object()) return bad("frames: expected an object of name: [x, y, width, height]");
+    if (!frames || !frames->is_object())
+        return bad("frames: expected an object of name: [x, y, width, height]");
 
     // Read every rectangle before touching the cache, so a bad entry adds nothing.
     Place framesPlace = top.child("frames");
@@ -79,8 +87,10 @@ bool SpriteFrameCache::addSpriteFramesWithData(std::string_view sheet, std::stri
     Fields frameFields(*frames, framesPlace, problem);
     for (auto it = frames->begin(); it != frames->end(); ++it) {
         Rect r;
-        if (it.key().empty()) return bad("frames: a frame without a name");
-        if (!frameFields.rect(it.key(), r)) return bad(problem.text());
+        if (it.key().empty())
+            return bad("frames: a frame without a name");
+        if (!frameFields.rect(it.key(), r))
+            return bad(problem.text());
         rects.emplace_back(it.key(), r);
     }
 
@@ -107,18 +117,22 @@ bool SpriteFrameCache::addSpriteFramesWithData(std::string_view sheet, std::stri
 }
 
 SpriteFramePtr SpriteFrameCache::getSpriteFrameOrPlaceholder(std::string_view name) {
-    if (auto f = getSpriteFrameByName(name)) return f;
+    if (auto f = getSpriteFrameByName(name))
+        return f;
     auto it = placeholders_.find(name);
-    if (it != placeholders_.end()) return it->second;
+    if (it != placeholders_.end())
+        return it->second;
     logWarn(kTag, "sprite frame '", name, "' is in no loaded sheet; showing a placeholder");
     auto texture = Texture2D::createPlaceholder(std::string(name), Texture2D::getDefaultAlphaPixelFormat());
-    auto frame = SpriteFrame::create(std::string(name), texture, Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh())));
+    auto frame = SpriteFrame::create(std::string(name), texture,
+                                     Rect(0, 0, float(texture->getPixelsWide()), float(texture->getPixelsHigh())));
     placeholders_.emplace(std::string(name), frame);
     return frame;
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFramePtr frame, const std::string& name) {
-    if (frame) frames_[name] = std::move(frame);
+    if (frame)
+        frames_[name] = std::move(frame);
 }
 
 SpriteFramePtr SpriteFrameCache::getSpriteFrameByName(std::string_view name) const {
@@ -128,16 +142,19 @@ SpriteFramePtr SpriteFrameCache::getSpriteFrameByName(std::string_view name) con
 
 void SpriteFrameCache::removeSpriteFramesFromFile(std::string_view sheet) {
     auto it = sheets_.find(sheetKey(sheet));
-    if (it == sheets_.end()) return;
+    if (it == sheets_.end())
+        return;
     for (auto& frame : it->second) {
         auto f = frames_.find(frame->getName());
-        if (f != frames_.end() && f->second == frame) frames_.erase(f);
+        if (f != frames_.end() && f->second == frame)
+            frames_.erase(f);
     }
     sheets_.erase(it);
 }
 
 void SpriteFrameCache::removeSpriteFramesFromTexture(const Texture2D* texture) {
-    if (!texture) return;
+    if (!texture)
+        return;
     std::erase_if(frames_, [&](const auto& kv) { return kv.second->getTexture().get() == texture; });
     for (auto it = sheets_.begin(); it != sheets_.end();) {
         std::erase_if(it->second, [&](const SpriteFramePtr& f) { return f->getTexture().get() == texture; });
@@ -147,7 +164,8 @@ void SpriteFrameCache::removeSpriteFramesFromTexture(const Texture2D* texture) {
 
 void SpriteFrameCache::removeSpriteFrameByName(std::string_view name) {
     auto it = frames_.find(name);
-    if (it != frames_.end()) frames_.erase(it);
+    if (it != frames_.end())
+        frames_.erase(it);
 }
 
 void SpriteFrameCache::removeSpriteFrames() {

@@ -6,27 +6,39 @@ namespace {
 PixelFormat g_defaultFormat = PixelFormat::RGBA8888;
 
 // 8-bit channel to n bits, rounded.
-inline unsigned down(uint8_t v, unsigned bits) { return (unsigned(v) * ((1u << bits) - 1) + 127) / 255; }
+inline unsigned down(uint8_t v, unsigned bits) {
+    return (unsigned(v) * ((1u << bits) - 1) + 127) / 255;
+}
 // n-bit channel back to 8 bits.
-inline uint8_t up(unsigned v, unsigned bits) { return uint8_t((v * 255 + ((1u << bits) - 1) / 2) / ((1u << bits) - 1)); }
+inline uint8_t up(unsigned v, unsigned bits) {
+    return uint8_t((v * 255 + ((1u << bits) - 1) / 2) / ((1u << bits) - 1));
+}
 } // namespace
 
 const char* pixelFormatName(PixelFormat f) {
     switch (f) {
-    case PixelFormat::RGBA8888: return "RGBA8888";
-    case PixelFormat::RGBA4444: return "RGBA4444";
-    case PixelFormat::RGB565: return "RGB565";
+    case PixelFormat::RGBA8888:
+        return "RGBA8888";
+    case PixelFormat::RGBA4444:
+        return "RGBA4444";
+    case PixelFormat::RGB565:
+        return "RGB565";
     }
     return "?";
 }
 
-int bytesPerPixel(PixelFormat f) { return f == PixelFormat::RGBA8888 ? 4 : 2; }
+int bytesPerPixel(PixelFormat f) {
+    return f == PixelFormat::RGBA8888 ? 4 : 2;
+}
 
-void Texture2D::setDefaultAlphaPixelFormat(PixelFormat f) { g_defaultFormat = f; }
-PixelFormat Texture2D::getDefaultAlphaPixelFormat() { return g_defaultFormat; }
+void Texture2D::setDefaultAlphaPixelFormat(PixelFormat f) {
+    g_defaultFormat = f;
+}
+PixelFormat Texture2D::getDefaultAlphaPixelFormat() {
+    return g_defaultFormat;
+}
 
-TexturePtr Texture2D::createFromRGBA(std::string path, int width, int height, const uint8_t* rgba,
-                                     PixelFormat format) {
+TexturePtr Texture2D::createFromRGBA(std::string path, int width, int height, const uint8_t* rgba, PixelFormat format) {
     TexturePtr t(new Texture2D);
     t->path_ = std::move(path);
     t->width_ = width;
@@ -59,7 +71,8 @@ TexturePtr Texture2D::createPlaceholder(std::string path, PixelFormat format) {
 }
 
 Color4B Texture2D::pixelAt(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width_ || y >= height_ || data_.empty()) return {0, 0, 0, 0};
+    if (x < 0 || y < 0 || x >= width_ || y >= height_ || data_.empty())
+        return {0, 0, 0, 0};
     size_t i = size_t(y) * size_t(width_) + size_t(x);
     if (format_ == PixelFormat::RGBA8888) {
         const uint8_t* p = &data_[i * 4];

@@ -33,8 +33,7 @@ public:
 
     // `rgba` holds width * height pixels of 4 bytes (r, g, b, a), rows from the top. The pixels are
     // stored converted to `format`.
-    static TexturePtr createFromRGBA(std::string path, int width, int height, const uint8_t* rgba,
-                                     PixelFormat format);
+    static TexturePtr createFromRGBA(std::string path, int width, int height, const uint8_t* rgba, PixelFormat format);
     static TexturePtr createPlaceholder(std::string path, PixelFormat format);
 
     const std::string& getPath() const { return path_; }

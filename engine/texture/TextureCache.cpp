@@ -20,8 +20,10 @@ std::string readWholeFile(const std::string& path, std::string& error) {
     if (FILE* f = std::fopen(path.c_str(), "rb")) {
         char buf[65536];
         size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
-        if (std::ferror(f)) error = "read error";
+        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+            data.append(buf, n);
+        if (std::ferror(f))
+            error = "read error";
         std::fclose(f);
     } else {
         error = "cannot open";
@@ -30,10 +32,12 @@ std::string readWholeFile(const std::string& path, std::string& error) {
 }
 
 DecodedImage loadFile(const std::string& fullPath) {
-    if (fullPath.empty()) return DecodedImage{0, 0, {}, "file not found"};
+    if (fullPath.empty())
+        return DecodedImage{0, 0, {}, "file not found"};
     std::string error;
     std::string bytes = readWholeFile(fullPath, error);
-    if (!error.empty()) return DecodedImage{0, 0, {}, error};
+    if (!error.empty())
+        return DecodedImage{0, 0, {}, error};
     return decodeImage(bytes);
 }
 } // namespace
@@ -48,7 +52,8 @@ struct TextureCache::Shared {
 };
 
 TextureCache* TextureCache::getInstance() {
-    if (!g_cache) g_cache = new TextureCache;
+    if (!g_cache)
+        g_cache = new TextureCache;
     return g_cache;
 }
 
@@ -58,7 +63,9 @@ void TextureCache::destroyInstance() {
     Texture2D::setDefaultAlphaPixelFormat(PixelFormat::RGBA8888);
 }
 
-TextureCache::TextureCache() : shared_(std::make_shared<Shared>()) { shared_->owner = this; }
+TextureCache::TextureCache() : shared_(std::make_shared<Shared>()) {
+    shared_->owner = this;
+}
 
 TextureCache::~TextureCache() {
     {
@@ -67,7 +74,8 @@ TextureCache::~TextureCache() {
         shared_->jobs.clear();
     }
     shared_->wake.notify_all();
-    if (worker_.joinable()) worker_.join();
+    if (worker_.joinable())
+        worker_.join();
     shared_->owner = nullptr; // results already posted find no cache and are dropped
 }
 
@@ -79,9 +87,8 @@ TexturePtr TextureCache::createTexture(const std::string& key, DecodedImage imag
     if (image.ok()) {
         t = Texture2D::createFromRGBA(key, image.width, image.height, image.rgba.data(), format);
     } else {
-        logWarn(kTag, "cannot load image '", key, "'", fullPath.empty() ? "" : " (" + fullPath + ")", ": ",
-                image.error, "; using a ", Texture2D::kPlaceholderSize, "x", Texture2D::kPlaceholderSize,
-                " placeholder");
+        logWarn(kTag, "cannot load image '", key, "'", fullPath.empty() ? "" : " (" + fullPath + ")", ": ", image.error,
+                "; using a ", Texture2D::kPlaceholderSize, "x", Texture2D::kPlaceholderSize, " placeholder");
         t = Texture2D::createPlaceholder(key, format);
     }
     textures_[key] = t;
@@ -89,7 +96,8 @@ TexturePtr TextureCache::createTexture(const std::string& key, DecodedImage imag
 }
 
 TexturePtr TextureCache::addImage(const std::string& path) {
-    if (auto t = getTextureForKey(path)) return t;
+    if (auto t = getTextureForKey(path))
+        return t;
     std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     return createTexture(path, loadFile(full), full);
 }
@@ -100,21 +108,25 @@ void TextureCache::addImageAsync(const std::string& path, AsyncCallback callback
         ++pendingImmediate_;
         MainThreadQueue::post([weak, cached, cb = std::move(callback)] {
             auto shared = weak.lock();
-            if (!shared || !shared->owner) return;
+            if (!shared || !shared->owner)
+                return;
             --shared->owner->pendingImmediate_;
-            if (cb) cb(cached);
+            if (cb)
+                cb(cached);
         });
         return;
     }
     auto [it, fresh] = waiting_.try_emplace(path);
     it->second.push_back(std::move(callback));
-    if (!fresh) return; // the file is already on its way; this request rides along
+    if (!fresh)
+        return; // the file is already on its way; this request rides along
 
     std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     if (full.empty()) {
         MainThreadQueue::post([weak, path] {
             auto shared = weak.lock();
-            if (shared && shared->owner) shared->owner->deliver(path, DecodedImage{0, 0, {}, "file not found"}, "");
+            if (shared && shared->owner)
+                shared->owner->deliver(path, DecodedImage{0, 0, {}, "file not found"}, "");
         });
         return;
     }
@@ -122,7 +134,8 @@ void TextureCache::addImageAsync(const std::string& path, AsyncCallback callback
         std::lock_guard lock(shared_->mutex);
         shared_->jobs.push_back({path, full});
     }
-    if (!worker_.joinable()) worker_ = std::thread([this] { workerLoop(); });
+    if (!worker_.joinable())
+        worker_ = std::thread([this] { workerLoop(); });
     shared_->wake.notify_one();
 }
 
@@ -144,22 +157,27 @@ void TextureCache::workerLoop() {
         auto image = std::make_shared<DecodedImage>(loadFile(job.fullPath));
         MainThreadQueue::post([weak, job, image] {
             auto s = weak.lock();
-            if (s && s->owner) s->owner->deliver(job.key, std::move(*image), job.fullPath);
+            if (s && s->owner)
+                s->owner->deliver(job.key, std::move(*image), job.fullPath);
         });
         lock.lock();
         --shared->busy;
-        if (shared->jobs.empty() && shared->busy == 0) shared->idle.notify_all();
+        if (shared->jobs.empty() && shared->busy == 0)
+            shared->idle.notify_all();
     }
 }
 
 void TextureCache::deliver(const std::string& key, DecodedImage image, const std::string& fullPath) {
     auto node = waiting_.extract(key);
-    if (node.empty()) return;
+    if (node.empty())
+        return;
     // A synchronous add may have created it meanwhile; keep that one.
     TexturePtr t = getTextureForKey(key);
-    if (!t) t = createTexture(key, std::move(image), fullPath);
+    if (!t)
+        t = createTexture(key, std::move(image), fullPath);
     for (auto& cb : node.mapped())
-        if (cb) cb(t);
+        if (cb)
+            cb(t);
 }
 
 void TextureCache::waitForDecodes() {
@@ -169,7 +187,8 @@ void TextureCache::waitForDecodes() {
 
 size_t TextureCache::pendingAsyncCount() const {
     size_t n = pendingImmediate_;
-    for (auto& [key, callbacks] : waiting_) n += callbacks.size();
+    for (auto& [key, callbacks] : waiting_)
+        n += callbacks.size();
     return n;
 }
 
@@ -181,16 +200,20 @@ TexturePtr TextureCache::getTextureForKey(std::string_view path) const {
 }
 
 void TextureCache::removeTexture(const Texture2D* texture) {
-    if (!texture) return;
+    if (!texture)
+        return;
     std::erase_if(textures_, [&](const auto& kv) { return kv.second.get() == texture; });
 }
 
 void TextureCache::removeTextureForKey(std::string_view path) {
     auto it = textures_.find(path);
-    if (it != textures_.end()) textures_.erase(it);
+    if (it != textures_.end())
+        textures_.erase(it);
 }
 
-void TextureCache::removeAllTextures() { textures_.clear(); }
+void TextureCache::removeAllTextures() {
+    textures_.clear();
+}
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures_, [](const auto& kv) { return kv.second.use_count() == 1; });
@@ -198,7 +221,8 @@ void TextureCache::removeUnusedTextures() {
 
 size_t TextureCache::getTotalBytes() const {
     size_t total = 0;
-    for (auto& [key, t] : textures_) total += t->getDataBytes();
+    for (auto& [key, t] : textures_)
+        total += t->getDataBytes();
     return total;
 }
 

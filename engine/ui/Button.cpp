@@ -30,45 +30,59 @@ void Button::loadTextureNormal(const std::string& name, TextureResType type) {
     refreshAdaptedSize();
 }
 
-void Button::loadTexturePressed(const std::string& name, TextureResType type) { pressed_ = {name, type}; }
-void Button::loadTextureDisabled(const std::string& name, TextureResType type) { disabled_ = {name, type}; }
+void Button::loadTexturePressed(const std::string& name, TextureResType type) {
+    pressed_ = {name, type};
+}
+void Button::loadTextureDisabled(const std::string& name, TextureResType type) {
+    disabled_ = {name, type};
+}
 
 Button::State Button::getDisplayState() const {
-    if (!isBright()) return State::DISABLED;
+    if (!isBright())
+        return State::DISABLED;
     return isHighlighted() ? State::PRESSED : State::NORMAL;
 }
 
 const ImageRef& Button::getDisplayedImage() const {
     switch (getDisplayState()) {
-    case State::PRESSED: return pressed_.empty() ? normal_ : pressed_;
-    case State::DISABLED: return disabled_.empty() ? normal_ : disabled_;
-    case State::NORMAL: break;
+    case State::PRESSED:
+        return pressed_.empty() ? normal_ : pressed_;
+    case State::DISABLED:
+        return disabled_.empty() ? normal_ : disabled_;
+    case State::NORMAL:
+        break;
     }
     return normal_;
 }
 
 void Button::setTitleText(const std::string& text) {
     title_ = text;
-    if (normal_.empty()) refreshAdaptedSize();
+    if (normal_.empty())
+        refreshAdaptedSize();
 }
 
 void Button::setTitleFontSize(float size) {
     titleFontSize_ = size;
-    if (normal_.empty()) refreshAdaptedSize();
+    if (normal_.empty())
+        refreshAdaptedSize();
 }
 
 void Button::setScale9Enabled(bool enabled) {
     scale9_ = enabled;
     // A nine-slice button is stretched to whatever size it is given.
-    if (enabled) ignoreContentAdaptWithSize(false);
+    if (enabled)
+        ignoreContentAdaptWithSize(false);
 }
 
 Size Button::getAutoRenderSize() const {
-    if (!normal_.empty()) return imageSize(normal_);
-    if (title_.empty()) return {};
+    if (!normal_.empty())
+        return imageSize(normal_);
+    if (title_.empty())
+        return {};
     auto lines = wrapText(title_, titleFont_, titleFontSize_, 0);
     float w = 0;
-    for (auto& l : lines) w = std::max(w, l.width);
+    for (auto& l : lines)
+        w = std::max(w, l.width);
     return {w, fontMetrics().lineHeight(titleFont_, titleFontSize_) * float(lines.size())};
 }
 

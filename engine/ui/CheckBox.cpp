@@ -38,7 +38,8 @@ void CheckBox::releaseUpEvent() {
     Widget::releaseUpEvent();
     selected_ = !selected_;
     auto cb = eventCallback_;
-    if (cb) cb(this, selected_ ? EventType::SELECTED : EventType::UNSELECTED);
+    if (cb)
+        cb(this, selected_ ? EventType::SELECTED : EventType::UNSELECTED);
 }
 
 void CheckBox::copyPropertiesFrom(const Node& source) {
@@ -69,7 +70,9 @@ void Slider::loadSlidBallTextures(const std::string& normal, const std::string& 
     ballDisabled_ = {disabled, type};
 }
 
-void Slider::setPercent(int percent) { percent_ = std::clamp(percent, 0, maxPercent_); }
+void Slider::setPercent(int percent) {
+    percent_ = std::clamp(percent, 0, maxPercent_);
+}
 
 void Slider::setMaxPercent(int max) {
     maxPercent_ = std::max(1, max);
@@ -78,17 +81,20 @@ void Slider::setMaxPercent(int max) {
 
 void Slider::followTouch(Vec2 worldPoint) {
     float width = getContentSize().width;
-    if (width <= 0) return;
+    if (width <= 0)
+        return;
     float x = convertToNodeSpace(worldPoint).x;
     int next = std::clamp(int(std::lround(x / width * float(maxPercent_))), 0, maxPercent_);
-    if (next == percent_) return;
+    if (next == percent_)
+        return;
     percent_ = next;
     fire(EventType::ON_PERCENTAGE_CHANGED);
 }
 
 void Slider::fire(EventType type) {
     auto cb = eventCallback_;
-    if (cb) cb(this, type);
+    if (cb)
+        cb(this, type);
 }
 
 void Slider::pushDownEvent() {

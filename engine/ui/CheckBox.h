@@ -20,9 +20,9 @@ public:
                               TextureResType type = TextureResType::LOCAL);
     std::string_view typeName() const override { return "CheckBox"; }
 
-    void loadTextures(const std::string& background, const std::string& backgroundSelected,
-                      const std::string& cross, const std::string& backgroundDisabled,
-                      const std::string& crossDisabled, TextureResType type = TextureResType::LOCAL);
+    void loadTextures(const std::string& background, const std::string& backgroundSelected, const std::string& cross,
+                      const std::string& backgroundDisabled, const std::string& crossDisabled,
+                      TextureResType type = TextureResType::LOCAL);
     void loadTextureBackGround(const std::string& name, TextureResType type = TextureResType::LOCAL);
     const ImageRef& getBackGroundImage() const { return background_; }
     const ImageRef& getBackGroundSelectedImage() const { return backgroundSelected_; }

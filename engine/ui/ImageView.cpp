@@ -7,7 +7,9 @@ namespace engine::ui {
 
 // ---------------------------------------------------------------- ImageView
 
-ImageView::ImageView() { ignoreContentAdaptWithSize(true); }
+ImageView::ImageView() {
+    ignoreContentAdaptWithSize(true);
+}
 
 ImageViewPtr ImageView::create(const std::string& name, TextureResType type) {
     auto v = create();
@@ -23,11 +25,13 @@ void ImageView::loadTexture(const std::string& name, TextureResType type) {
 
 void ImageView::setScale9Enabled(bool enabled) {
     scale9_ = enabled;
-    if (enabled) ignoreContentAdaptWithSize(false);
+    if (enabled)
+        ignoreContentAdaptWithSize(false);
 }
 
 Size ImageView::getAutoRenderSize() const {
-    if (textureRect_.size.width > 0 && textureRect_.size.height > 0) return textureRect_.size;
+    if (textureRect_.size.width > 0 && textureRect_.size.height > 0)
+        return textureRect_.size;
     return imageSize(image_);
 }
 
@@ -41,7 +45,9 @@ void ImageView::copyPropertiesFrom(const Node& source) {
 
 // ---------------------------------------------------------------- LoadingBar
 
-LoadingBar::LoadingBar() { ignoreContentAdaptWithSize(true); }
+LoadingBar::LoadingBar() {
+    ignoreContentAdaptWithSize(true);
+}
 
 LoadingBarPtr LoadingBar::create(const std::string& name, float percent, TextureResType type) {
     auto b = create();
@@ -55,11 +61,14 @@ void LoadingBar::loadTexture(const std::string& name, TextureResType type) {
     refreshAdaptedSize();
 }
 
-void LoadingBar::setPercent(float percent) { percent_ = std::isnan(percent) ? 0 : std::clamp(percent, 0.0f, 100.0f); }
+void LoadingBar::setPercent(float percent) {
+    percent_ = std::isnan(percent) ? 0 : std::clamp(percent, 0.0f, 100.0f);
+}
 
 void LoadingBar::setScale9Enabled(bool enabled) {
     scale9_ = enabled;
-    if (enabled) ignoreContentAdaptWithSize(false);
+    if (enabled)
+        ignoreContentAdaptWithSize(false);
 }
 
 Rect LoadingBar::getFilledRect() const {
@@ -68,7 +77,9 @@ Rect LoadingBar::getFilledRect() const {
     return direction_ == Direction::LEFT ? Rect(0, 0, w, s.height) : Rect(s.width - w, 0, w, s.height);
 }
 
-Size LoadingBar::getAutoRenderSize() const { return imageSize(image_); }
+Size LoadingBar::getAutoRenderSize() const {
+    return imageSize(image_);
+}
 
 void LoadingBar::copyPropertiesFrom(const Node& source) {
     Widget::copyPropertiesFrom(source);

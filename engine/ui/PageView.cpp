@@ -21,7 +21,8 @@ void PageView::copyPropertiesFrom(const Node& source) {
     clonedOrder_.clear();
     for (auto& page : s.pages_) {
         auto it = std::find(children.begin(), children.end(), page);
-        if (it != children.end()) clonedOrder_.push_back(size_t(it - children.begin()));
+        if (it != children.end())
+            clonedOrder_.push_back(size_t(it - children.begin()));
     }
     clonePending_ = true;
 }
@@ -33,7 +34,8 @@ void PageView::syncPages() const {
         const auto& children = inner->getChildren();
         pages_.clear();
         for (size_t i : clonedOrder_)
-            if (i < children.size()) pages_.push_back(children[i]);
+            if (i < children.size())
+                pages_.push_back(children[i]);
         clonedOrder_.clear();
     }
     std::erase_if(pages_, [&](const NodePtr& page) { return page->getParent() != inner; });
@@ -41,27 +43,36 @@ void PageView::syncPages() const {
 
 // ---------------------------------------------------------------- pages
 
-void PageView::addPage(NodePtr page) { insertPage(std::move(page), long(getPageCount())); }
+void PageView::addPage(NodePtr page) {
+    insertPage(std::move(page), long(getPageCount()));
+}
 
 void PageView::insertPage(NodePtr page, long index) {
-    if (!page || page->getParent()) return;
+    if (!page || page->getParent())
+        return;
     syncPages();
     index = std::clamp(index, 0L, long(pages_.size()));
     getInnerContainer()->addChild(page);
     pages_.insert(pages_.begin() + index, std::move(page));
-    if (current_ < 0) current_ = 0;
-    else if (index <= current_) ++current_;
+    if (current_ < 0)
+        current_ = 0;
+    else if (index <= current_)
+        ++current_;
     layoutPages();
 }
 
-void PageView::removePage(Node* page) { removePageAtIndex(getIndex(page)); }
+void PageView::removePage(Node* page) {
+    removePageAtIndex(getIndex(page));
+}
 
 void PageView::removePageAtIndex(long index) {
     syncPages();
-    if (index < 0 || index >= long(pages_.size())) return;
+    if (index < 0 || index >= long(pages_.size()))
+        return;
     NodePtr page = pages_[size_t(index)];
     pages_.erase(pages_.begin() + index);
-    if (index < current_) --current_;
+    if (index < current_)
+        --current_;
     current_ = std::min(current_, long(pages_.size()) - 1);
     getInnerContainer()->removeChild(page.get(), true);
     layoutPages();
@@ -72,14 +83,16 @@ void PageView::removeAllPages() {
     auto old = std::move(pages_);
     pages_.clear();
     current_ = -1;
-    for (auto& page : old) getInnerContainer()->removeChild(page.get(), true);
+    for (auto& page : old)
+        getInnerContainer()->removeChild(page.get(), true);
     layoutPages();
 }
 
 std::vector<Node*> PageView::getPages() const {
     syncPages();
     std::vector<Node*> out;
-    for (auto& p : pages_) out.push_back(p.get());
+    for (auto& p : pages_)
+        out.push_back(p.get());
     return out;
 }
 
@@ -96,7 +109,8 @@ size_t PageView::getPageCount() const {
 long PageView::getIndex(const Node* page) const {
     syncPages();
     for (size_t i = 0; i < pages_.size(); ++i)
-        if (pages_[i].get() == page) return long(i);
+        if (pages_[i].get() == page)
+            return long(i);
     return -1;
 }
 
@@ -124,7 +138,8 @@ void PageView::layoutPages() {
 
 void PageView::setCurPageIndex(long index) {
     syncPages();
-    if (pages_.empty()) return;
+    if (pages_.empty())
+        return;
     current_ = std::clamp(index, 0L, long(pages_.size()) - 1);
     stopAutoScroll();
     setInnerContainerPosition({pageX(current_), 0});
@@ -132,7 +147,8 @@ void PageView::setCurPageIndex(long index) {
 
 void PageView::scrollToPage(long index, float seconds) {
     syncPages();
-    if (pages_.empty()) return;
+    if (pages_.empty())
+        return;
     current_ = std::clamp(index, 0L, long(pages_.size()) - 1);
     startAutoScroll({pageX(current_), 0}, seconds, true);
 }
@@ -140,7 +156,8 @@ void PageView::scrollToPage(long index, float seconds) {
 void PageView::handleReleaseLogic(Touch& touch) {
     ScrollView::handleReleaseLogic(touch);
     syncPages();
-    if (pages_.empty()) return;
+    if (pages_.empty())
+        return;
     float width = getContentSize().width;
     // How far the pages stand from the current page's place, in page widths.
     float offset = width > 0 ? (getInnerContainerPosition().x - pageX(current_)) / width : 0;
@@ -154,7 +171,8 @@ void PageView::handleReleaseLogic(Touch& touch) {
 
 void PageView::onAutoScrollEnded() {
     auto cb = pageCallback_;
-    if (cb) cb(this, EventType::TURNING);
+    if (cb)
+        cb(this, EventType::TURNING);
 }
 
 } // namespace engine::ui

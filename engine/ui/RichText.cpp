@@ -7,14 +7,19 @@
 
 namespace engine::ui {
 
-RichText::RichText() { ignoreContentAdaptWithSize(true); }
+RichText::RichText() {
+    ignoreContentAdaptWithSize(true);
+}
 
 // ---------------------------------------------------------------- elements
 
-void RichText::pushBackElement(RichElementPtr element) { insertElement(std::move(element), long(getElements().size())); }
+void RichText::pushBackElement(RichElementPtr element) {
+    insertElement(std::move(element), long(getElements().size()));
+}
 
 void RichText::insertElement(RichElementPtr element, long index) {
-    if (!element) return;
+    if (!element)
+        return;
     syncClone();
     index = std::clamp(index, 0L, long(elements_.size()));
     elements_.insert(elements_.begin() + index, std::move(element));
@@ -23,22 +28,26 @@ void RichText::insertElement(RichElementPtr element, long index) {
 
 void RichText::removeElement(long index) {
     syncClone();
-    if (index < 0 || index >= long(elements_.size())) return;
+    if (index < 0 || index >= long(elements_.size()))
+        return;
     RichElementPtr e = elements_[size_t(index)];
     elements_.erase(elements_.begin() + index);
     if (auto* custom = dynamic_cast<RichElementCustomNode*>(e.get()))
-        if (custom->getCustomNode() && custom->getCustomNode()->getParent() == this) removeChild(custom->getCustomNode());
+        if (custom->getCustomNode() && custom->getCustomNode()->getParent() == this)
+            removeChild(custom->getCustomNode());
     layout();
 }
 
 void RichText::removeElement(const RichElement* element) {
     const auto& all = getElements();
     for (size_t i = 0; i < all.size(); ++i)
-        if (all[i].get() == element) return removeElement(long(i));
+        if (all[i].get() == element)
+            return removeElement(long(i));
 }
 
 void RichText::removeAllElements() {
-    while (!getElements().empty()) removeElement(long(elements_.size()) - 1);
+    while (!getElements().empty())
+        removeElement(long(elements_.size()) - 1);
 }
 
 const std::vector<RichElementPtr>& RichText::getElements() const {
@@ -51,15 +60,21 @@ void RichText::setVerticalSpace(float space) {
     layout();
 }
 
-void RichText::formatText() { layout(); }
+void RichText::formatText() {
+    layout();
+}
 
 const std::vector<RichText::Run>& RichText::getRuns() const {
     syncClone();
     return runs_;
 }
 
-size_t RichText::getLineCount() const { return lines_; }
-Size RichText::getTextSize() const { return textSize_; }
+size_t RichText::getLineCount() const {
+    return lines_;
+}
+Size RichText::getTextSize() const {
+    return textSize_;
+}
 
 void RichText::ignoreContentAdaptWithSize(bool ignore) {
     Widget::ignoreContentAdaptWithSize(ignore);
@@ -86,7 +101,8 @@ void RichText::copyPropertiesFrom(const Node& source) {
         long at = -1;
         if (auto* custom = dynamic_cast<RichElementCustomNode*>(e.get())) {
             auto it = std::find(children.begin(), children.end(), custom->customNodePtr());
-            if (it != children.end()) at = long(it - children.begin());
+            if (it != children.end())
+                at = long(it - children.begin());
         }
         clonedNodeAt_.push_back(at);
     }
@@ -98,12 +114,14 @@ void RichText::copyPropertiesFrom(const Node& source) {
 }
 
 void RichText::syncClone() const {
-    if (!clonePending_) return;
+    if (!clonePending_)
+        return;
     clonePending_ = false;
     const auto& children = Node::getChildren();
     for (size_t i = 0; i < elements_.size(); ++i) {
         auto* custom = dynamic_cast<RichElementCustomNode*>(elements_[i].get());
-        if (!custom) continue;
+        if (!custom)
+            continue;
         long at = clonedNodeAt_[i];
         custom->setCustomNode(at >= 0 && size_t(at) < children.size() ? children[size_t(at)] : nullptr);
     }
@@ -114,7 +132,8 @@ void RichText::syncClone() const {
 
 void RichText::layout() {
     syncClone();
-    if (layingOut_) return;
+    if (layingOut_)
+        return;
     layingOut_ = true;
     runs_.clear();
     const float maxWidth = isIgnoreContentAdaptWithSize() ? 0 : getCustomSize().width;
@@ -145,9 +164,12 @@ void RichText::layout() {
             auto flush = [&](size_t count) {
                 std::string text;
                 float w = 0;
-                for (size_t k = 0; k < count; ++k) appendUtf8(text, run[k]), w += adv[k];
-                if (count > 0) place(i, std::move(text), {w, lh});
-                else lines.back().height = std::max(lines.back().height, lh);
+                for (size_t k = 0; k < count; ++k)
+                    appendUtf8(text, run[k]), w += adv[k];
+                if (count > 0)
+                    place(i, std::move(text), {w, lh});
+                else
+                    lines.back().height = std::max(lines.back().height, lh);
             };
             for (char32_t cp : decodeUtf8(t.getText())) {
                 if (cp == U'\n') {
@@ -159,7 +181,8 @@ void RichText::layout() {
                 }
                 float a = fm.advance(cp, t.getFontName(), t.getFontSize());
                 float runWidth = 0;
-                for (float w : adv) runWidth += w;
+                for (float w : adv)
+                    runWidth += w;
                 if (overflows(lines.back().width + runWidth, a)) {
                     // Wrap at this character when it is a blank or full-width, else after the last
                     // blank of this run when there is one, else right here.
@@ -171,12 +194,14 @@ void RichText::layout() {
                     run.erase(0, resume);
                     adv.erase(adv.begin(), adv.begin() + long(resume));
                     newLine();
-                    if (cp == U' ' && run.empty()) continue;
+                    if (cp == U' ' && run.empty())
+                        continue;
                 }
                 run.push_back(cp);
                 adv.push_back(a);
             }
-            if (!run.empty()) flush(run.size());
+            if (!run.empty())
+                flush(run.size());
         } else {
             Size s;
             if (e.getType() == RichElement::Type::IMAGE) {
@@ -185,12 +210,14 @@ void RichText::layout() {
                 s = {n->getContentSize().width * std::fabs(n->getScaleX()),
                      n->getContentSize().height * std::fabs(n->getScaleY())};
             }
-            if (overflows(lines.back().width, s.width)) newLine();
+            if (overflows(lines.back().width, s.width))
+                newLine();
             place(i, {}, s);
         }
     }
 
-    if (elements_.empty()) lines.clear();
+    if (elements_.empty())
+        lines.clear();
     float textWidth = 0, textHeight = 0;
     for (size_t k = 0; k < lines.size(); ++k) {
         textWidth = std::max(textWidth, lines[k].width);
@@ -209,15 +236,18 @@ void RichText::layout() {
     for (size_t k = 0; k < lines.size(); ++k) {
         float bottom = top - lines[k].height;
         size_t end = k + 1 < lines.size() ? lines[k + 1].firstRun : runs_.size();
-        for (size_t r = lines[k].firstRun; r < end; ++r) runs_[r].box.origin.y = bottom;
+        for (size_t r = lines[k].firstRun; r < end; ++r)
+            runs_[r].box.origin.y = bottom;
         top = bottom - verticalSpace_;
     }
     for (auto& run : runs_) {
         auto* custom = dynamic_cast<RichElementCustomNode*>(elements_[run.element].get());
         Node* n = custom ? custom->getCustomNode() : nullptr;
-        if (!n) continue;
+        if (!n)
+            continue;
         if (n->getParent() != this) {
-            if (n->getParent()) n->removeFromParentAndCleanup(false);
+            if (n->getParent())
+                n->removeFromParentAndCleanup(false);
             addChild(custom->customNodePtr());
         }
         Vec2 a = n->getAnchorPoint();

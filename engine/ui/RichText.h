@@ -75,8 +75,7 @@ class RichElementCustomNode : public RichElement {
 public:
     RichElementCustomNode(int tag, const Color3B& color, uint8_t opacity, NodePtr node)
         : RichElement(tag, color, opacity), node_(std::move(node)) {}
-    static std::shared_ptr<RichElementCustomNode> create(int tag, const Color3B& color, uint8_t opacity,
-                                                         NodePtr node) {
+    static std::shared_ptr<RichElementCustomNode> create(int tag, const Color3B& color, uint8_t opacity, NodePtr node) {
         return std::make_shared<RichElementCustomNode>(tag, color, opacity, std::move(node));
     }
     Type getType() const override { return Type::CUSTOM; }
@@ -97,8 +96,8 @@ public:
     // One laid-out piece: a stretch of one text element on one line, an image, or a custom node.
     struct Run {
         size_t element = 0;
-        std::string text;   // text elements only
-        Rect box;           // in the rich text's space
+        std::string text; // text elements only
+        Rect box;         // in the rich text's space
     };
 
     RichText();

@@ -139,9 +139,7 @@ protected:
     void fire(EventType type);
     Vec2 touchStartPoint() const { return drag_.start; }
     bool canScrollVertically() const { return direction_ == Direction::VERTICAL || direction_ == Direction::BOTH; }
-    bool canScrollHorizontally() const {
-        return direction_ == Direction::HORIZONTAL || direction_ == Direction::BOTH;
-    }
+    bool canScrollHorizontally() const { return direction_ == Direction::HORIZONTAL || direction_ == Direction::BOTH; }
 
 private:
     enum class Source { None, Own, Intercept };

@@ -31,7 +31,8 @@ void Sprite::setImage(const ImageRef& image, bool adoptSize) {
     texture_ = nullptr;
     rect_ = {};
     resolved_ = image.empty();
-    if (adoptSize) setContentSize(getTextureRect().size);
+    if (adoptSize)
+        setContentSize(getTextureRect().size);
 }
 
 void Sprite::setTexture(TexturePtr texture) {
@@ -51,7 +52,8 @@ void Sprite::setSpriteFrame(SpriteFramePtr frame) {
 }
 
 void Sprite::resolve() const {
-    if (resolved_) return;
+    if (resolved_)
+        return;
     resolved_ = true;
     ResolvedImage r = resolveImage(image_);
     texture_ = r.texture;

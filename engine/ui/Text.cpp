@@ -6,7 +6,9 @@ namespace engine::ui {
 
 // ---------------------------------------------------------------- Text
 
-Text::Text() { ignoreContentAdaptWithSize(true); }
+Text::Text() {
+    ignoreContentAdaptWithSize(true);
+}
 
 TextPtr Text::create(const std::string& text, const std::string& font, float size) {
     auto t = create();
@@ -44,14 +46,16 @@ std::vector<TextLine> Text::getLines() const {
 Size Text::getTextSize() const {
     auto lines = getLines();
     float w = 0;
-    for (auto& l : lines) w = std::max(w, l.width);
+    for (auto& l : lines)
+        w = std::max(w, l.width);
     return {w, getLineHeight() * float(lines.size())};
 }
 
 Size Text::getAutoRenderSize() const {
     auto lines = wrapText(text_, font_, fontSize_, 0);
     float w = 0;
-    for (auto& l : lines) w = std::max(w, l.width);
+    for (auto& l : lines)
+        w = std::max(w, l.width);
     return {w, getLineHeight() * float(lines.size())};
 }
 
@@ -70,10 +74,12 @@ void Text::copyPropertiesFrom(const Node& source) {
 
 // ---------------------------------------------------------------- TextAtlas
 
-TextAtlas::TextAtlas() { ignoreContentAdaptWithSize(true); }
+TextAtlas::TextAtlas() {
+    ignoreContentAdaptWithSize(true);
+}
 
-TextAtlasPtr TextAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth,
-                               int itemHeight, const std::string& startCharMap) {
+TextAtlasPtr TextAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                               const std::string& startCharMap) {
     auto t = create();
     t->setProperty(text, charMapFile, itemWidth, itemHeight, startCharMap);
     return t;
@@ -95,17 +101,22 @@ void TextAtlas::setString(const std::string& text) {
 }
 
 bool TextAtlas::cellFor(char32_t c, int mapWidth, int mapHeight, Rect& cell) const {
-    if (itemWidth_ <= 0 || itemHeight_ <= 0 || c < startChar_) return false;
+    if (itemWidth_ <= 0 || itemHeight_ <= 0 || c < startChar_)
+        return false;
     int columns = mapWidth / itemWidth_, rows = mapHeight / itemHeight_;
-    if (columns <= 0) return false;
+    if (columns <= 0)
+        return false;
     long index = long(c - startChar_);
-    if (index / columns >= rows) return false;
+    if (index / columns >= rows)
+        return false;
     cell = Rect(float(index % columns * itemWidth_), float(index / columns * itemHeight_), float(itemWidth_),
                 float(itemHeight_));
     return true;
 }
 
-Size TextAtlas::getAutoRenderSize() const { return {float(getStringLength() * size_t(itemWidth_)), float(itemHeight_)}; }
+Size TextAtlas::getAutoRenderSize() const {
+    return {float(getStringLength() * size_t(itemWidth_)), float(itemHeight_)};
+}
 
 void TextAtlas::copyPropertiesFrom(const Node& source) {
     Widget::copyPropertiesFrom(source);

@@ -86,8 +86,8 @@ class TextAtlas : public Widget {
 public:
     TextAtlas();
     static TextAtlasPtr create() { return std::make_shared<TextAtlas>(); }
-    static TextAtlasPtr create(const std::string& text, const std::string& charMapFile, int itemWidth,
-                               int itemHeight, const std::string& startCharMap);
+    static TextAtlasPtr create(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,
+                               const std::string& startCharMap);
     std::string_view typeName() const override { return "TextAtlas"; }
 
     void setProperty(const std::string& text, const std::string& charMapFile, int itemWidth, int itemHeight,

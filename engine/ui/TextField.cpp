@@ -12,7 +12,8 @@ TextField::TextField() {
 }
 
 TextField::~TextField() {
-    if (attached_ == this) attached_ = nullptr;
+    if (attached_ == this)
+        attached_ = nullptr;
 }
 
 TextFieldPtr TextField::create(const std::string& placeholder, const std::string& font, float size) {
@@ -24,7 +25,8 @@ TextFieldPtr TextField::create(const std::string& placeholder, const std::string
 }
 
 std::string TextField::truncated(const std::string& text) const {
-    if (!maxLengthEnabled_ || maxLength_ < 0) return text;
+    if (!maxLengthEnabled_ || maxLength_ < 0)
+        return text;
     return std::string(utf8Prefix(text, size_t(maxLength_)));
 }
 
@@ -65,15 +67,19 @@ void TextField::setPasswordEnabled(bool enabled) {
 
 void TextField::setPasswordStyleText(const std::string& style) {
     std::string_view first = utf8Prefix(style, 1);
-    if (!first.empty()) passwordStyle_ = std::string(first);
+    if (!first.empty())
+        passwordStyle_ = std::string(first);
     refreshAdaptedSize();
 }
 
 std::string TextField::getDisplayedText() const {
-    if (text_.empty()) return placeholder_;
-    if (!password_) return text_;
+    if (text_.empty())
+        return placeholder_;
+    if (!password_)
+        return text_;
     std::string masked;
-    for (size_t i = 0, n = getStringLength(); i < n; ++i) masked += passwordStyle_;
+    for (size_t i = 0, n = getStringLength(); i < n; ++i)
+        masked += passwordStyle_;
     return masked;
 }
 
@@ -85,20 +91,24 @@ Size TextField::getAutoRenderSize() const {
 // ---------------------------------------------------------------- input
 
 void TextField::attachWithIME() {
-    if (attached_ == this) return;
-    if (attached_) attached_->detachWithIME();
+    if (attached_ == this)
+        return;
+    if (attached_)
+        attached_->detachWithIME();
     attached_ = this;
     fire(EventType::ATTACH_WITH_IME);
 }
 
 void TextField::detachWithIME() {
-    if (attached_ != this) return;
+    if (attached_ != this)
+        return;
     attached_ = nullptr;
     fire(EventType::DETACH_WITH_IME);
 }
 
 bool TextField::insertText(const std::string& text) {
-    if (!isAttachedWithIME()) return false;
+    if (!isAttachedWithIME())
+        return false;
     size_t feed = text.find('\n');
     std::string typed = text.substr(0, feed);
     bool inserted = false;
@@ -111,12 +121,14 @@ bool TextField::insertText(const std::string& text) {
             fire(EventType::INSERT_TEXT);
         }
     }
-    if (feed != std::string::npos) detachWithIME();
+    if (feed != std::string::npos)
+        detachWithIME();
     return inserted;
 }
 
 bool TextField::deleteBackward() {
-    if (!isAttachedWithIME() || text_.empty()) return false;
+    if (!isAttachedWithIME() || text_.empty())
+        return false;
     text_ = std::string(utf8DropLast(text_));
     refreshAdaptedSize();
     fire(EventType::DELETE_BACKWARD);
@@ -126,7 +138,8 @@ bool TextField::deleteBackward() {
 void TextField::fire(EventType type) {
     NodePtr keep = weak_from_this().lock();
     auto cb = eventCallback_;
-    if (cb) cb(this, type);
+    if (cb)
+        cb(this, type);
 }
 
 void TextField::releaseUpEvent() {

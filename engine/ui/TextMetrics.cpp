@@ -14,19 +14,24 @@ std::shared_ptr<const FontMetrics>& installed() {
 size_t nextCodePoint(std::string_view s, size_t i, char32_t& cp) {
     unsigned char c = static_cast<unsigned char>(s[i]);
     size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return cp = 0xFFFD, 1;
-    if (n == 1) return cp = c, 1;
+    if (n == 0 || i + n > s.size())
+        return cp = 0xFFFD, 1;
+    if (n == 1)
+        return cp = c, 1;
     char32_t v = c & (0x7F >> n);
     for (size_t k = 1; k < n; ++k) {
         unsigned char cc = static_cast<unsigned char>(s[i + k]);
-        if ((cc >> 6) != 2) return cp = 0xFFFD, 1;
+        if ((cc >> 6) != 2)
+            return cp = 0xFFFD, 1;
         v = v << 6 | (cc & 0x3F);
     }
     cp = v;
     return n;
 }
 
-bool breaksAround(char32_t cp) { return cp == U' ' || isFullWidth(cp); }
+bool breaksAround(char32_t cp) {
+    return cp == U' ' || isFullWidth(cp);
+}
 } // namespace
 
 std::u32string decodeUtf8(std::string_view text) {
@@ -56,14 +61,16 @@ void appendUtf8(std::string& out, char32_t cp) {
 size_t utf8Length(std::string_view text) {
     size_t n = 0;
     char32_t cp;
-    for (size_t i = 0; i < text.size(); i += nextCodePoint(text, i, cp)) ++n;
+    for (size_t i = 0; i < text.size(); i += nextCodePoint(text, i, cp))
+        ++n;
     return n;
 }
 
 std::string_view utf8Prefix(std::string_view text, size_t chars) {
     size_t i = 0;
     char32_t cp;
-    for (; i < text.size() && chars > 0; --chars) i += nextCodePoint(text, i, cp);
+    for (; i < text.size() && chars > 0; --chars)
+        i += nextCodePoint(text, i, cp);
     return text.substr(0, i);
 }
 
@@ -79,13 +86,18 @@ bool isFullWidth(char32_t cp) {
 }
 
 float ApproximateFontMetrics::advance(char32_t cp, std::string_view, float size) const {
-    if (cp == U'\n') return 0;
+    if (cp == U'\n')
+        return 0;
     return isFullWidth(cp) ? size : size * 0.5f;
 }
 
-float ApproximateFontMetrics::lineHeight(std::string_view, float size) const { return size * 1.2f; }
+float ApproximateFontMetrics::lineHeight(std::string_view, float size) const {
+    return size * 1.2f;
+}
 
-void setFontMetrics(std::shared_ptr<const FontMetrics> metrics) { installed() = std::move(metrics); }
+void setFontMetrics(std::shared_ptr<const FontMetrics> metrics) {
+    installed() = std::move(metrics);
+}
 
 const FontMetrics& fontMetrics() {
     static const ApproximateFontMetrics approximate;
@@ -101,7 +113,8 @@ std::vector<TextLine> wrapText(std::string_view text, std::string_view font, flo
     std::vector<float> widths; // advance of each character of `line`
     auto flush = [&](size_t count, size_t resume) {
         TextLine out;
-        for (size_t i = 0; i < count; ++i) appendUtf8(out.text, line[i]), out.width += widths[i];
+        for (size_t i = 0; i < count; ++i)
+            appendUtf8(out.text, line[i]), out.width += widths[i];
         lines.push_back(std::move(out));
         line.erase(0, resume);
         widths.erase(widths.begin(), widths.begin() + long(resume));
@@ -127,11 +140,14 @@ std::vector<TextLine> wrapText(std::string_view text, std::string_view font, flo
                     break;
                 }
             }
-            if (cp == U' ' || breaksAround(cp)) cut = resume = line.size(); // the break falls right here
+            if (cp == U' ' || breaksAround(cp))
+                cut = resume = line.size(); // the break falls right here
             flush(cut, resume);
             width = 0;
-            for (float w : widths) width += w;
-            if (cp == U' ' && line.empty()) continue; // no blank at the start of a wrapped line
+            for (float w : widths)
+                width += w;
+            if (cp == U' ' && line.empty())
+                continue; // no blank at the start of a wrapped line
         }
         line.push_back(cp);
         widths.push_back(adv);
@@ -143,7 +159,8 @@ std::vector<TextLine> wrapText(std::string_view text, std::string_view font, flo
 
 float measureTextWidth(std::string_view text, std::string_view font, float size) {
     float widest = 0;
-    for (auto& l : wrapText(text, font, size, 0)) widest = std::max(widest, l.width);
+    for (auto& l : wrapText(text, font, size, 0))
+        widest = std::max(widest, l.width);
     return widest;
 }
 

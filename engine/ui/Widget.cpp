@@ -4,39 +4,49 @@
 
 namespace engine::ui {
 
-Widget::Widget() { setAnchorPoint({0.5f, 0.5f}); }
+Widget::Widget() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 Widget::~Widget() = default; // the node's destructor drops its listener
 
 // ---------------------------------------------------------------- touches
 
 void Widget::setTouchEnabled(bool enabled) {
-    if (enabled == touchEnabled_) return;
+    if (enabled == touchEnabled_)
+        return;
     touchEnabled_ = enabled;
-    if (enabled) registerListener();
-    else unregisterListener();
+    if (enabled)
+        registerListener();
+    else
+        unregisterListener();
 }
 
 void Widget::setSwallowTouches(bool swallow) {
     swallow_ = swallow;
-    if (listener_) Director::getInstance()->getEventDispatcher()->setTouchListenerSwallow(listener_, swallow);
+    if (listener_)
+        Director::getInstance()->getEventDispatcher()->setTouchListenerSwallow(listener_, swallow);
 }
 
 // The listener lives while the widget is in a running tree; a widget kept outside any scene (a
 // template) holds none, and a Director made afresh never sees a stale one.
 void Widget::registerListener() {
-    if (listener_ || !touchEnabled_ || !isRunning()) return;
+    if (listener_ || !touchEnabled_ || !isRunning())
+        return;
     TouchListener l;
     l.onTouchBegan = [this](Touch& t) { return onTouchBegan(t); };
     l.onTouchMoved = [this](Touch& t) { onTouchMoved(t); };
     l.onTouchEnded = [this](Touch& t) { onTouchEnded(t); };
     l.onTouchCancelled = [this](Touch& t) { onTouchCancelled(t); };
     l.swallowTouches = swallow_;
-    listener_ = Director::getInstance()->getEventDispatcher()->addTouchListenerWithSceneGraphPriority(std::move(l), this);
+    listener_ =
+        Director::getInstance()->getEventDispatcher()->addTouchListenerWithSceneGraphPriority(std::move(l), this);
 }
 
 void Widget::unregisterListener() {
-    if (!listener_) return;
-    if (Director* d = Director::peek()) d->getEventDispatcher()->removeEventListener(listener_);
+    if (!listener_)
+        return;
+    if (Director* d = Director::peek())
+        d->getEventDispatcher()->removeEventListener(listener_);
     listener_ = 0;
 }
 
@@ -58,19 +68,22 @@ bool Widget::hitTest(Vec2 worldPoint) const {
 
 bool Widget::isClippingParentContainsPoint(Vec2 worldPoint) const {
     for (Node* p = getParent(); p; p = p->getParent())
-        if (auto* w = dynamic_cast<Widget*>(p); w && w->clipsChildren() && !w->hitTest(worldPoint)) return false;
+        if (auto* w = dynamic_cast<Widget*>(p); w && w->clipsChildren() && !w->hitTest(worldPoint))
+            return false;
     return true;
 }
 
 void Widget::setHighlighted(bool highlighted) {
-    if (highlighted == highlighted_) return;
+    if (highlighted == highlighted_)
+        return;
     highlighted_ = highlighted;
     onPressStateChanged();
 }
 
 bool Widget::onTouchBegan(Touch& touch) {
     Vec2 p = touch.getLocation();
-    if (!isVisibleInTree() || !isEnabledInTree() || !hitTest(p) || !isClippingParentContainsPoint(p)) return false;
+    if (!isVisibleInTree() || !isEnabledInTree() || !hitTest(p) || !isClippingParentContainsPoint(p))
+        return false;
     NodePtr keep = weak_from_this().lock(); // a callback may remove this widget
     touchBegan_ = touchMoved_ = p;
     setHighlighted(true);
@@ -95,8 +108,10 @@ void Widget::onTouchEnded(Touch& touch) {
     propagateTouchEvent(TouchEventType::ENDED, touch);
     inside = inside && highlighted_;
     setHighlighted(false);
-    if (inside) releaseUpEvent();
-    else cancelUpEvent();
+    if (inside)
+        releaseUpEvent();
+    else
+        cancelUpEvent();
 }
 
 void Widget::onTouchCancelled(Touch& touch) {
@@ -108,32 +123,40 @@ void Widget::onTouchCancelled(Touch& touch) {
 }
 
 void Widget::pushDownEvent() {
-    if (touchCallback_) touchCallback_(this, TouchEventType::BEGAN);
+    if (touchCallback_)
+        touchCallback_(this, TouchEventType::BEGAN);
 }
 
 void Widget::moveEvent() {
-    if (touchCallback_) touchCallback_(this, TouchEventType::MOVED);
+    if (touchCallback_)
+        touchCallback_(this, TouchEventType::MOVED);
 }
 
 void Widget::releaseUpEvent() {
     // Copies: the callback may replace itself or remove this widget.
     auto touch = touchCallback_;
     auto click = clickCallback_;
-    if (touch) touch(this, TouchEventType::ENDED);
-    if (click) click(this);
+    if (touch)
+        touch(this, TouchEventType::ENDED);
+    if (click)
+        click(this);
 }
 
 void Widget::cancelUpEvent() {
-    if (touchCallback_) touchCallback_(this, TouchEventType::CANCELED);
+    if (touchCallback_)
+        touchCallback_(this, TouchEventType::CANCELED);
 }
 
 void Widget::propagateTouchEvent(TouchEventType type, Touch& touch) {
-    if (!propagate_) return;
-    if (Widget* parent = getWidgetParent()) parent->interceptTouchEvent(type, this, touch);
+    if (!propagate_)
+        return;
+    if (Widget* parent = getWidgetParent())
+        parent->interceptTouchEvent(type, this, touch);
 }
 
 void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch& touch) {
-    if (Widget* parent = getWidgetParent()) parent->interceptTouchEvent(type, sender, touch);
+    if (Widget* parent = getWidgetParent())
+        parent->interceptTouchEvent(type, sender, touch);
 }
 
 // ---------------------------------------------------------------- states
@@ -141,18 +164,21 @@ void Widget::interceptTouchEvent(TouchEventType type, Widget* sender, Touch& tou
 void Widget::setEnabled(bool enabled) {
     enabled_ = enabled;
     bright_ = enabled;
-    if (!enabled) highlighted_ = false;
+    if (!enabled)
+        highlighted_ = false;
     onPressStateChanged();
 }
 
 bool Widget::isEnabledInTree() const {
     for (const Node* n = this; n; n = n->getParent())
-        if (auto* w = dynamic_cast<const Widget*>(n); w && !w->enabled_) return false;
+        if (auto* w = dynamic_cast<const Widget*>(n); w && !w->enabled_)
+            return false;
     return true;
 }
 
 void Widget::setBright(bool bright) {
-    if (bright == bright_) return;
+    if (bright == bright_)
+        return;
     bright_ = bright;
     onPressStateChanged();
 }
@@ -170,22 +196,28 @@ void Widget::setContentSize(const Size& size) {
 }
 
 void Widget::refreshAdaptedSize() {
-    if (ignoreSize_) applySize(getAutoRenderSize());
+    if (ignoreSize_)
+        applySize(getAutoRenderSize());
 }
 
 void Widget::applySize(const Size& size) {
     bool changed = !(size == getContentSize());
     Node::setContentSize(size);
-    if (!changed) return;
+    if (!changed)
+        return;
     applyRelativeLayout(*this);
     onSizeChanged();
 }
 
 // ---------------------------------------------------------------- tree and copies
 
-Widget* Widget::getWidgetParent() const { return dynamic_cast<Widget*>(getParent()); }
+Widget* Widget::getWidgetParent() const {
+    return dynamic_cast<Widget*>(getParent());
+}
 
-void Widget::addContentChild(NodePtr child) { addChild(std::move(child)); }
+void Widget::addContentChild(NodePtr child) {
+    addChild(std::move(child));
+}
 
 void Widget::copyPropertiesFrom(const Node& source) {
     Node::copyPropertiesFrom(source);
@@ -204,10 +236,13 @@ void Widget::copyPropertiesFrom(const Node& source) {
 
 namespace {
 template <typename Pred> Widget* seek(const Node* root, Pred pred) {
-    if (!root) return nullptr;
+    if (!root)
+        return nullptr;
     for (auto& c : root->getChildren()) {
-        if (auto* w = dynamic_cast<Widget*>(c.get()); w && pred(*w)) return w;
-        if (Widget* found = seek(c.get(), pred)) return found;
+        if (auto* w = dynamic_cast<Widget*>(c.get()); w && pred(*w))
+            return w;
+        if (Widget* found = seek(c.get(), pred))
+            return found;
     }
     return nullptr;
 }

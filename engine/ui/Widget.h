@@ -79,7 +79,9 @@ public:
     // A widget that is not bright shows its disabled look but still takes touches.
     void setBright(bool bright);
     bool isBright() const { return bright_; }
-    BrightStyle getBrightStyle() const { return !bright_ ? BrightStyle::NONE : highlighted_ ? BrightStyle::HIGHLIGHT : BrightStyle::NORMAL; }
+    BrightStyle getBrightStyle() const {
+        return !bright_ ? BrightStyle::NONE : highlighted_ ? BrightStyle::HIGHLIGHT : BrightStyle::NORMAL;
+    }
 
     // ---- size
     // With `ignore` on, the content size is the natural size of what the widget shows

@@ -206,9 +206,11 @@ TEST_F(LayoutLoaderTest, MalformedFilesBuildNothing) {
     }
     // Too deep for any screen.
     std::string deep = R"({"root": )";
-    for (int i = 0; i < 70; ++i) deep += R"({"type": "Node", "children": [)";
+    for (int i = 0; i < 70; ++i)
+        deep += R"({"type": "Node", "children": [)";
     deep += R"({"type": "Node"})";
-    for (int i = 0; i < 70; ++i) deep += "]}";
+    for (int i = 0; i < 70; ++i)
+        deep += "]}";
     deep += "}";
     LogCapture log;
     EXPECT_FALSE(LayoutLoader::parse(deep, "deep.json"));
@@ -228,7 +230,8 @@ TEST_F(LayoutLoaderTest, TruncatedOrGarbledBytesNeverGiveAHalfTree) {
     auto next = [&] { return seed = seed * 1103515245u + 12345u; };
     for (int i = 0; i < 300; ++i) {
         std::string bad = good;
-        for (int k = 0; k < 3; ++k) bad[next() % bad.size()] = char(next() >> 16);
+        for (int k = 0; k < 3; ++k)
+            bad[next() % bad.size()] = char(next() >> 16);
         LogCapture log;
         LayoutFile f = LayoutLoader::parse(bad, "garbled.json");
         EXPECT_EQ(log.lines().size(), f ? 0u : 1u);
@@ -248,8 +251,8 @@ TEST_F(LayoutLoaderTest, OtherKindsCanBeRegistered) {
                                             return f.integer("ticks", static_cast<Dial&>(n).ticks, 0, 60, true);
                                         }});
     EXPECT_TRUE(LayoutLoader::isTypeRegistered("Dial"));
-    auto f = LayoutLoader::parse(R"({"root": {"type": "Node", "children": [{"type": "Dial", "name": "d", "ticks": 12}]}})",
-                                 "dial.json");
+    auto f = LayoutLoader::parse(
+        R"({"root": {"type": "Node", "children": [{"type": "Dial", "name": "d", "ticks": 12}]}})", "dial.json");
     ASSERT_TRUE(f);
     auto* d = dynamic_cast<Dial*>(f.root->getChildByName("d"));
     ASSERT_NE(d, nullptr);

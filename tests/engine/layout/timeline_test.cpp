@@ -53,7 +53,8 @@ TEST_F(TimelineTest, LoopedFiresItsEventsOncePerLoop) {
     auto count = [&](const std::string& what) {
         std::vector<std::string> at;
         for (auto& l : log)
-            if (l.rfind(what + "@", 0) == 0) at.push_back(l);
+            if (l.rfind(what + "@", 0) == 0)
+                at.push_back(l);
         return at;
     };
     EXPECT_EQ(count("finish"), (std::vector<std::string>{"finish@15", "finish@45", "finish@75"}));
@@ -103,7 +104,8 @@ TEST_F(TimelineTest, AFrameEventCallbackMayRemoveTheNode) {
     Node* raw = node.get();
     timeline->setFrameEventCallFunc([this, raw](const FrameEvent& e) {
         seen(e.getEvent());
-        if (e.getEvent() == "finish") raw->removeFromParent();
+        if (e.getEvent() == "finish")
+            raw->removeFromParent();
     });
     timeline->gotoFrameAndPlay(0, false);
     node.reset();
@@ -118,7 +120,8 @@ TEST_F(TimelineTest, ACallbackMayRestartThePlayback) {
     int restarts = 0;
     timeline->setFrameEventCallFunc([&](const FrameEvent& e) {
         seen(e.getEvent());
-        if (e.getEvent() == "finish" && restarts++ == 0) timeline->gotoFrameAndPlay(40, false);
+        if (e.getEvent() == "finish" && restarts++ == 0)
+            timeline->gotoFrameAndPlay(40, false);
     });
     timeline->gotoFrameAndPlay(0, false);
     frames(30);

@@ -88,7 +88,8 @@ TEST_F(SpriteFrameCacheTest, MalformedSheetsAddNothing) {
         {R"({"frames": {}})", "texture: missing"},
         {R"({"texture": 7, "frames": {}})", "texture: expected a string"},
         {R"({"texture": "heros.png", "frames": [1]})", "frames:"},
-        {R"({"texture": "heros.png", "frames": {"a.png": [0, 0, 32]}})", "frames.a.png: expected [x, y, width, height]"},
+        {R"({"texture": "heros.png", "frames": {"a.png": [0, 0, 32]}})",
+         "frames.a.png: expected [x, y, width, height]"},
         {R"({"texture": "heros.png", "frames": {"a.png": [0, 0, 32, -1]}})", "frames.a.png"},
         {R"({"texture": "heros.png", "frames": {"ok.png": [0, 0, 8, 8], "a.png": [40, 40, 32, 32]}})",
          "frames.a.png: outside the 64x64 texture"},
@@ -113,14 +114,17 @@ TEST_F(SpriteFrameCacheTest, GarbledSheetsAddAllOrNothing) {
     auto next = [&] { return seed = seed * 1103515245u + 12345u; };
     for (int i = 0; i < 300; ++i) {
         std::string bad = good;
-        for (int k = 0; k < 2; ++k) bad[next() % bad.size()] = char(next() >> 16);
+        for (int k = 0; k < 2; ++k)
+            bad[next() % bad.size()] = char(next() >> 16);
         LogCapture log;
         bool added = frames()->addSpriteFramesWithData("icon/heros.plist", bad);
         // A garbled image name is no bad sheet: the texture cache reports the missing image instead.
         EXPECT_EQ(log.count("sprite sheet"), added ? 0u : 1u) << bad;
         EXPECT_LE(log.lines().size(), 1u);
         EXPECT_EQ(frames()->isSpriteFramesWithFileLoaded("icon/heros.plist"), added);
-        if (!added) EXPECT_EQ(frames()->getSpriteFrameCount(), 0u) << bad;
+        if (!added) {
+            EXPECT_EQ(frames()->getSpriteFrameCount(), 0u) << bad;
+        }
         frames()->removeSpriteFrames();
     }
 }

@@ -104,7 +104,8 @@ TEST_F(TextureCacheTest, BackgroundLoadsCompleteOnceOnTheFrameLoopInTheFormatAtC
         });
     };
     LogCapture log;
-    for (const char* name : {"a.png", "a.png", "b.png", "missing.png", "broken.png", "cached.png"}) request(name);
+    for (const char* name : {"a.png", "a.png", "b.png", "missing.png", "broken.png", "cached.png"})
+        request(name);
     EXPECT_TRUE(done.empty());
     EXPECT_EQ(cache()->pendingAsyncCount(), 6u);
 
@@ -139,12 +140,14 @@ TEST_F(TextureCacheTest, BackgroundLoadsCompleteOnceOnTheFrameLoopInTheFormatAtC
 TEST_F(TextureCacheTest, QueueOfLoadsEachInItsOwnFormat) {
     const std::vector<std::pair<std::string, PixelFormat>> queue = {
         {"q1.png", PixelFormat::RGB565}, {"q2.png", PixelFormat::RGBA4444}, {"q3.png", PixelFormat::RGBA8888}};
-    for (auto& [name, format] : queue) writeImage(name, 2, 2);
+    for (auto& [name, format] : queue)
+        writeImage(name, 2, 2);
     size_t next = 0;
     std::function<void()> loadNext = [&] {
         Texture2D::setDefaultAlphaPixelFormat(queue[next].second);
         cache()->addImageAsync(queue[next].first, [&](TexturePtr) {
-            if (++next < queue.size()) loadNext();
+            if (++next < queue.size())
+                loadNext();
         });
     };
     loadNext();
@@ -153,13 +156,16 @@ TEST_F(TextureCacheTest, QueueOfLoadsEachInItsOwnFormat) {
         frames(1);
     }
     ASSERT_EQ(next, queue.size());
-    for (auto& [name, format] : queue) EXPECT_EQ(cache()->getTextureForKey(name)->getPixelFormat(), format) << name;
+    for (auto& [name, format] : queue)
+        EXPECT_EQ(cache()->getTextureForKey(name)->getPixelFormat(), format) << name;
 }
 
 TEST_F(TextureCacheTest, TeardownWithLoadsInFlightIsSafe) {
-    for (int i = 0; i < 8; ++i) writeImage("t" + std::to_string(i) + ".png", 64, 64);
+    for (int i = 0; i < 8; ++i)
+        writeImage("t" + std::to_string(i) + ".png", 64, 64);
     int called = 0;
-    for (int i = 0; i < 8; ++i) cache()->addImageAsync("t" + std::to_string(i) + ".png", [&](TexturePtr) { ++called; });
+    for (int i = 0; i < 8; ++i)
+        cache()->addImageAsync("t" + std::to_string(i) + ".png", [&](TexturePtr) { ++called; });
     TextureCache::destroyInstance();
     frames(2); // results posted before the teardown find no cache
     EXPECT_EQ(called, 0);

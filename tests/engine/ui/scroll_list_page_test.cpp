@@ -27,7 +27,8 @@ protected:
     }
     static std::vector<std::string> names(const ListView& l) {
         std::vector<std::string> out;
-        for (Node* n : l.getItems()) out.push_back(n->getName());
+        for (Node* n : l.getItems())
+            out.push_back(n->getName());
         return out;
     }
 };
@@ -36,7 +37,8 @@ using Scroll = ScrollView::EventType;
 
 TEST_F(ListTest, IndicesAfterInsertsAndRemovals) {
     auto l = list();
-    for (const char* n : {"a", "b", "c"}) l->pushBackCustomItem(row(n));
+    for (const char* n : {"a", "b", "c"})
+        l->pushBackCustomItem(row(n));
     l->insertCustomItem(row("first"), 0);
     l->insertCustomItem(row("mid"), 2);
     l->insertCustomItem(row("past-end"), 99);
@@ -60,13 +62,15 @@ TEST_F(ListTest, IndicesAfterInsertsAndRemovals) {
 TEST_F(ListTest, ItemsStackFromTheTopWithMarginAndGravity) {
     auto l = list();
     l->setItemsMargin(10);
-    for (const char* n : {"a", "b", "c"}) l->pushBackCustomItem(row(n));
+    for (const char* n : {"a", "b", "c"})
+        l->pushBackCustomItem(row(n));
     // 3 x 50 + 2 x 10.
     EXPECT_EQ(l->getInnerContainerSize(), Size(200, 170));
     struct Case {
         ListView::Gravity g;
         float x;
-    } cases[] = {{ListView::Gravity::LEFT, 0}, {ListView::Gravity::RIGHT, 80}, {ListView::Gravity::CENTER_HORIZONTAL, 40}};
+    } cases[] = {
+        {ListView::Gravity::LEFT, 0}, {ListView::Gravity::RIGHT, 80}, {ListView::Gravity::CENTER_HORIZONTAL, 40}};
     for (auto& c : cases) {
         l->setGravity(c.g);
         EXPECT_EQ(l->getItem(0)->getPosition(), Vec2(c.x, 120));
@@ -87,7 +91,8 @@ TEST_F(ListTest, ItemsStackFromTheTopWithMarginAndGravity) {
 
 TEST_F(ListTest, JumpsAndTimedScrollsByPercentage) {
     auto l = list();
-    for (int i = 0; i < 6; ++i) l->pushBackCustomItem(row("r" + std::to_string(i))); // 300 high in 100
+    for (int i = 0; i < 6; ++i)
+        l->pushBackCustomItem(row("r" + std::to_string(i))); // 300 high in 100
     scene->addChild(l);
     EXPECT_EQ(l->getInnerContainerPosition().y, -200) << "starts at the top";
     l->jumpToBottom();
@@ -134,7 +139,9 @@ TEST_F(ListTest, DraggingScrollsReportsTheBottomOnceAndCancelsTheButtonUnderTheF
     std::vector<std::string> seen;
     auto* btn = l->getItem(1)->getChildByNameAs<Button>("btn");
     btn->addTouchEventListener([&](Widget*, Widget::TouchEventType t) {
-        seen.push_back(t == Widget::TouchEventType::ENDED ? "ended" : t == Widget::TouchEventType::CANCELED ? "canceled" : "");
+        seen.push_back(t == Widget::TouchEventType::ENDED      ? "ended"
+                       : t == Widget::TouchEventType::CANCELED ? "canceled"
+                                                               : "");
     });
     btn->addClickEventListener([&](Widget*) { seen.push_back("click"); });
     int bottoms = 0;
@@ -168,7 +175,8 @@ TEST_F(ListTest, DraggingScrollsReportsTheBottomOnceAndCancelsTheButtonUnderTheF
 
 TEST_F(ListTest, ACloneKeepsItsItemsInListOrder) {
     auto l = list();
-    for (const char* n : {"b", "c"}) l->pushBackCustomItem(row(n));
+    for (const char* n : {"b", "c"})
+        l->pushBackCustomItem(row(n));
     l->insertCustomItem(row("a"), 0);
     l->setItemsMargin(5);
     int events = 0;

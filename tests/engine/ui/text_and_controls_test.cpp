@@ -24,11 +24,7 @@ TEST_F(TextTest, LabelsAreAsLargeAsTheirMeasuredText) {
         float width, height;
         size_t length;
     } cases[] = {
-        {"", 0, 24, 0},
-        {"Lv.10", 50, 24, 5},
-        {"关羽", 40, 24, 2},
-        {"关羽 Lv.1", 90, 24, 7},
-        {"两行\nab", 40, 48, 5},
+        {"", 0, 24, 0}, {"Lv.10", 50, 24, 5}, {"关羽", 40, 24, 2}, {"关羽 Lv.1", 90, 24, 7}, {"两行\nab", 40, 48, 5},
     };
     for (auto& c : cases) {
         auto t = Text::create(c.text, "font/simhei.ttf", 20);
@@ -49,7 +45,8 @@ TEST_F(TextTest, ATextAreaWrapsAndKeepsItsSize) {
     t->setTextAreaSize({100, 80});
     EXPECT_EQ(t->getContentSize(), Size(100, 80));
     std::vector<std::string> lines;
-    for (auto& l : t->getLines()) lines.push_back(l.text);
+    for (auto& l : t->getLines())
+        lines.push_back(l.text);
     EXPECT_EQ(lines, (std::vector<std::string>{"the quick", "brown fox"}));
     // Full-width text breaks between any two characters.
     t->setString("一二三四五六七");
@@ -147,7 +144,8 @@ TEST_F(TextTest, CheckBoxAndSliderReportChangesMadeByTouch) {
     EXPECT_TRUE(toggles.empty()) << "code changes report nothing";
     injectTouch({100, 100});
     injectTouch({100, 100});
-    EXPECT_EQ(toggles, (std::vector<CheckBox::EventType>{CheckBox::EventType::UNSELECTED, CheckBox::EventType::SELECTED}));
+    EXPECT_EQ(toggles,
+              (std::vector<CheckBox::EventType>{CheckBox::EventType::UNSELECTED, CheckBox::EventType::SELECTED}));
     injectDrag({100, 100}, {300, 300});
     EXPECT_TRUE(box->isSelected()) << "lifted outside: no toggle";
 
@@ -158,7 +156,8 @@ TEST_F(TextTest, CheckBoxAndSliderReportChangesMadeByTouch) {
     slider->setPosition(0, 300);
     std::vector<int> percents;
     slider->addEventListener([&](Widget* w, Slider::EventType e) {
-        if (e == Slider::EventType::ON_PERCENTAGE_CHANGED) percents.push_back(static_cast<Slider*>(w)->getPercent());
+        if (e == Slider::EventType::ON_PERCENTAGE_CHANGED)
+            percents.push_back(static_cast<Slider*>(w)->getPercent());
     });
     scene->addChild(slider);
     injectDrag({50, 310}, {150, 310}, 2);
@@ -172,7 +171,7 @@ TEST_F(TextTest, CheckBoxAndSliderReportChangesMadeByTouch) {
 TEST_F(TextTest, RichTextWrapsItsElementsAtItsWidth) {
     auto rich = RichText::create();
     rich->pushBackElement(RichElementText::create(1, {255, 255, 255}, 255, "名字:", "", 20)); // 50 wide
-    rich->pushBackElement(RichElementText::create(2, {0, 255, 0}, 255, "ab cd ef", "", 20)); // 80 wide
+    rich->pushBackElement(RichElementText::create(2, {0, 255, 0}, 255, "ab cd ef", "", 20));  // 80 wide
     EXPECT_EQ(rich->getContentSize(), Size(130, 24)) << "without a width: one line";
     EXPECT_EQ(rich->getLineCount(), 1u);
 

@@ -15,10 +15,14 @@ using Type = Widget::TouchEventType;
 
 const char* name(Type t) {
     switch (t) {
-    case Type::BEGAN: return "began";
-    case Type::MOVED: return "moved";
-    case Type::ENDED: return "ended";
-    case Type::CANCELED: return "canceled";
+    case Type::BEGAN:
+        return "began";
+    case Type::MOVED:
+        return "moved";
+    case Type::ENDED:
+        return "ended";
+    case Type::CANCELED:
+        return "canceled";
     }
     return "?";
 }
@@ -91,9 +95,10 @@ TEST_F(WidgetTouchTest, HitTestingIsInWorldSpaceThroughScaleAndRotation) {
     struct Case {
         Vec2 p;
         bool hit;
-    } cases[] = {{{400, 300}, true}, {{360, 210}, true}, {{440, 390}, true}, {{300, 300}, false},
+    } cases[] = {{{400, 300}, true},  {{360, 210}, true},  {{440, 390}, true}, {{300, 300}, false},
                  {{460, 300}, false}, {{400, 190}, false}, {{400, 410}, false}};
-    for (auto& c : cases) EXPECT_EQ(b->hitTest(c.p), c.hit) << c.p.x << "," << c.p.y;
+    for (auto& c : cases)
+        EXPECT_EQ(b->hitTest(c.p), c.hit) << c.p.x << "," << c.p.y;
     int clicks = 0;
     b->addClickEventListener([&](Widget*) { ++clicks; });
     injectTouch({440, 390});
@@ -114,7 +119,8 @@ TEST_F(WidgetTouchTest, NestedWidgetsAndSwallowing) {
          {"btn:began", "panel:began", "btn:ended", "btn:click", "panel:ended", "panel:click"}},
         {"disabled child", [](Button& b) { b.setEnabled(false); }, {"panel:began", "panel:ended", "panel:click"}},
         {"hidden child", [](Button& b) { b.setVisible(false); }, {"panel:began", "panel:ended", "panel:click"}},
-        {"child without touches", [](Button& b) { b.setTouchEnabled(false); },
+        {"child without touches",
+         [](Button& b) { b.setTouchEnabled(false); },
          {"panel:began", "panel:ended", "panel:click"}},
         {"not bright still takes it", [](Button& b) { b.setBright(false); }, {"btn:began", "btn:ended", "btn:click"}},
     };
@@ -212,7 +218,8 @@ TEST_F(WidgetTouchTest, ACallbackMayRemoveItsOwnWidget) {
     dialog->addChild(close);
     std::weak_ptr<Node> watch = dialog;
     close->addTouchEventListener([&](Widget* sender, Type t) {
-        if (t == Type::ENDED) sender->getParent()->removeFromParent();
+        if (t == Type::ENDED)
+            sender->getParent()->removeFromParent();
     });
     close->addClickEventListener([&](Widget*) { events.push_back("click after removal"); });
     scene->addChild(dialog);

@@ -11,12 +11,15 @@ namespace engine {
 
 namespace {
 Director* g_director = nullptr;
+// Engine time for log stamps, readable from any thread (servers and decoders log too).
+std::atomic<int64_t> g_logTimeUs{0};
 }
 
 Director* Director::getInstance() {
     if (!g_director) {
         g_director = new Director();
-        setLogClock([] { return g_director ? g_director->getTimeMicros() : 0; });
+        g_logTimeUs = 0;
+        setLogClock([] { return g_logTimeUs.load(std::memory_order_relaxed); });
     }
     return g_director;
 }
@@ -145,6 +148,7 @@ void Director::mainLoop() {
     deltaTime_ = float(double(next - nowUs_) / 1e6);
     nowUs_ = next;
     ++frames_;
+    g_logTimeUs.store(nowUs_, std::memory_order_relaxed);
 
     MainThreadQueue::drain();
     actions_.update(nowUs_);

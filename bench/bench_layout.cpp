@@ -84,6 +84,17 @@ void BM_LayoutBuildFromBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutBuildFromBytes)->Unit(benchmark::kMicrosecond);
 
+// The JSON parse alone, the part of the build that the JSON library does.
+void BM_LayoutJsonParseOnly(benchmark::State& state) {
+    const std::string& bytes = setup().bytes;
+    std::string error;
+    for (auto _ : state) {
+        auto doc = engine::jsonfile::parse(bytes, error);
+        benchmark::DoNotOptimize(doc);
+    }
+}
+BENCHMARK(BM_LayoutJsonParseOnly)->Unit(benchmark::kMicrosecond);
+
 // Read the file, parse, build, and hand out the first copy: the first open of a screen.
 void BM_LayoutFirstLoadFromFile(benchmark::State& state) {
     setup();

@@ -128,8 +128,22 @@ bool parseHexColor(std::string_view s, Color4B& out, bool allowAlpha) {
 }
 
 const Json* Fields::find(std::string_view key) const {
-    auto it = obj_.find(key);
-    return it == obj_.end() ? nullptr : &*it;
+    if (indexed_ == -1) {
+        indexed_ = -2;
+        if (obj_.is_object() && obj_.size() <= kIndexed) {
+            indexed_ = 0;
+            for (auto it = obj_.begin(); it != obj_.end(); ++it)
+                index_[indexed_++] = {it.key(), &*it};
+        }
+    }
+    if (indexed_ == -2) {
+        auto it = obj_.find(key);
+        return it == obj_.end() ? nullptr : &*it;
+    }
+    for (int i = 0; i < indexed_; ++i)
+        if (index_[i].first.size() == key.size() && index_[i].first == key)
+            return index_[i].second;
+    return nullptr;
 }
 
 bool Fields::string(std::string_view key, std::string& out, bool required) const {

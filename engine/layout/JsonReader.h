@@ -87,6 +87,11 @@ private:
     const Json& obj_;
     const Place& place_;
     Problem& problem_;
+    // The members of a small object by name, gathered on the first lookup: readers ask for many
+    // members that are absent, and a length check turns most of those away at once.
+    static constexpr size_t kIndexed = 24;
+    mutable std::pair<std::string_view, const Json*> index_[kIndexed];
+    mutable int indexed_ = -1; // -1: not gathered yet; -2: too large, look up in the object
 };
 
 // "#rrggbb" / "#rrggbbaa" to a colour; false when malformed.

@@ -60,9 +60,8 @@ std::map<std::string, std::vector<std::string>> loadLogicKinds() {
     return kinds;
 }
 
-void checkSkills(Report& report, SharedTableReport& out) {
+void checkSkills(Report& report, SharedTableReport& out, const std::set<int>& registry) {
     const auto kinds = loadLogicKinds();
-    const std::set<int> registry = loadSkillEffectRegistry();
     if (kinds.empty())
         report.problem("SkillLogicKinds", "no logic kinds could be read");
     if (registry.empty())
@@ -266,15 +265,16 @@ std::set<int> loadSkillEffectRegistry() {
 SharedTableReport checkLoadedSharedTables() {
     SharedTableReport out;
     Report report(out);
-    checkFiles(report, out);
-    checkSkills(report, out);
-    checkBuffs(report, loadSkillEffectRegistry());
+    const std::set<int> registry = loadSkillEffectRegistry();
+    checkSkills(report, out, registry);
+    checkBuffs(report, registry);
     checkHeroes(report);
     checkFormations(report);
     checkLevels(report);
     checkEquipment(report);
     if (g_SpeedScale().size() != 9 || g_SpeedScale().begin()->first != 1)
         report.problem("SkillConfig", "g_SpeedScale does not hold the speeds 1 to 9");
+    checkFiles(report, out); // last, so that it sees the check's own tables too
     return out;
 }
 
@@ -287,7 +287,8 @@ int checkSharedTables(std::ostream& out) {
         out << "FAIL " << problem << "\n";
     out << "shared tables: " << heroConfig().size() << " heroes, " << SkillConfig().size() << " skills ("
         << report.effectScriptRows << " with an effect script, " << report.textFallbackRows
-        << " with the text fallback), " << BuffConfig().size() << " buffs; " << report.problems.size() << " problems\n";
+        << " with the text fallback), " << BuffConfig().size() << " buffs; problems: " << report.problems.size()
+        << "\n";
     return report.ok() ? 0 : 1;
 }
 

@@ -259,6 +259,12 @@ bool readTable(std::string_view table, const std::function<bool(const Json& row,
         if (ok)
             note.file = shipped;
     }
+    // One note per table: a table read again (the check's own tables) replaces its note.
+    for (TableLoadNote& earlier : notes())
+        if (earlier.table == note.table) {
+            earlier = std::move(note);
+            return ok;
+        }
     notes().push_back(std::move(note));
     return ok;
 }

@@ -5,7 +5,12 @@
 #include <sstream>
 
 #include "app/components/CommandLine.h"
+#include "app/public/BuffConfig.h"
+#include "app/public/PeerageCfg.h"
 #include "app/public/SharedTableCheck.h"
+#include "app/public/cardLvUpNeedExpConfig.h"
+#include "app/public/formationConfig.h"
+#include "app/public/heroConfig.h"
 #include "tests/app/public_tables/SharedTablesFixture.h"
 
 using namespace app;
@@ -26,7 +31,7 @@ TEST_F(SharedTableCheck, PassesOnTheShippedTables) {
     EXPECT_EQ(checkSharedTables(out), 0) << out.str();
     EXPECT_NE(out.str().find("218 skills (98 with an effect script, 120 with the text fallback)"), std::string::npos)
         << out.str();
-    EXPECT_NE(out.str().find("0 problems"), std::string::npos);
+    EXPECT_NE(out.str().find("; problems: 0"), std::string::npos);
 }
 
 TEST_F(SharedTableCheck, ARefusedReplacementIsANoteNotAFailure) {
@@ -36,11 +41,13 @@ TEST_F(SharedTableCheck, ARefusedReplacementIsANoteNotAFailure) {
     EXPECT_NE(out.str().find("note: replacement refused, shipped copy in use: "), std::string::npos) << out.str();
 }
 
-// Each case replaces one table and expects exactly the one problem it causes.
+// Each case replaces one table, loads that table again and expects exactly the one problem it causes.
 TEST_F(SharedTableCheck, FailsOnADanglingReferenceOrAChangedSplit) {
+    using Reload = void (*)();
     struct Case {
         const char* what;
         std::function<void()> arrange;
+        Reload reload;
         const char* problem;
     };
     auto fixture = [this](const char* folder) {
@@ -62,42 +69,61 @@ TEST_F(SharedTableCheck, FailsOnADanglingReferenceOrAChangedSplit) {
                 return r;
         throw std::runtime_error("no row " + std::to_string(id));
     };
+    const Reload buffs = [] { BuffConfig_reset(), BuffConfig_load(); };
+    const Reload formations = [] { formationConfig_reset(), formationConfig_load(); };
+    const Reload none = [] {};
+    const Reload skills = [] { SkillConfig_reset(), SkillConfig_load(); };
+    const Reload heroes = [] { heroConfig_reset(), heroConfig_load(); };
+    const Reload levels = [] { cardLvUpNeedExpConfig_reset(), cardLvUpNeedExpConfig_load(); };
+    const Reload peerage = [] { PeerageCfg_reset(), PeerageCfg_load(); };
     const Case cases[] = {
-        {"a buff set naming a buff without a row", fixture("dangling_buff_set"),
+        {"a buff set naming a buff without a row", fixture("dangling_buff_set"), buffs,
          "BuffIdSets: CtrlBuffID names buff 2299, which BuffConfig lacks"},
-        {"a formation opening a cell off the grid", fixture("dangling_formation_cell"),
+        {"a formation opening a cell off the grid", fixture("dangling_formation_cell"), formations,
          "formationConfig: formation 7 opens cell 10, which has no tile"},
-        {"an effect registry that lost an entry", fixture("changed_split"),
+        {"an effect registry that lost an entry", fixture("changed_split"), none,
          "SkillConfig: 97 rows play an effect script and 121 the text fallback; the replay is built for 98 and 120"},
         {"a skill naming a buff without a row",
          edit("SkillConfig", [&](nlohmann::json& rows) { row(rows, 10000202)["execute_fun"]["args"][4] = 2299; }),
-         "SkillConfig: skill 10000202 names buff 2299, which BuffConfig lacks"},
+         skills, "SkillConfig: skill 10000202 names buff 2299, which BuffConfig lacks"},
         {"a hero naming a skill without a row",
          edit("heroConfig", [&](nlohmann::json& rows) { row(rows, 100002)["skill_set"]["passive"] = {20099901}; }),
-         "heroConfig: hero 100002 names skill 20099901, which SkillConfig lacks"},
+         heroes, "heroConfig: hero 100002 names skill 20099901, which SkillConfig lacks"},
         {"a hero awakening into a template without a row",
-         edit("heroConfig", [&](nlohmann::json& rows) { row(rows, 100002)["wake_des_id"] = 109902; }),
+         edit("heroConfig", [&](nlohmann::json& rows) { row(rows, 100002)["wake_des_id"] = 109902; }), heroes,
          "heroConfig: hero 100002 awakens into 109902, which heroConfig lacks"},
         {"a hero level whose total breaks the sum",
-         edit("cardLvUpNeedExpConfig", [&](nlohmann::json& rows) { row(rows, 50)["zongExp"] = 1; }),
+         edit("cardLvUpNeedExpConfig", [&](nlohmann::json& rows) { row(rows, 50)["zongExp"] = 1; }), levels,
          "cardLvUpNeedExpConfig: level 50 holds zongExp 1, the levels below add up to"},
         {"a gap in the peerage ranks", edit("PeerageCfg", [&](nlohmann::json& rows) { rows.erase(rows.begin() + 20); }),
-         "PeerageCfg: keys are not 1 to 50: 21 is missing"},
+         peerage, "PeerageCfg: keys are not 1 to 50: 21 is missing"},
     };
+    loadSharedTables();
+    ASSERT_TRUE(checkLoadedSharedTables().ok());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        resetSharedTables();
-        engine::FileUtils::getInstance()->setSearchPaths({updateScripts, "src/"});
-        for (const char* table : {"SkillConfig", "heroConfig", "cardLvUpNeedExpConfig", "PeerageCfg"})
-            engine::FileUtils::getInstance()->removeFile(updateScripts + tables::tableSearchName(table));
         c.arrange();
-        std::ostringstream out;
-        EXPECT_EQ(checkSharedTables(out), 1);
+        c.reload();
         const SharedTableReport report = checkLoadedSharedTables();
         ASSERT_EQ(report.problems.size(), 1u) << joined(report.problems);
         EXPECT_EQ(report.problems[0].rfind(c.problem, 0), 0u) << report.problems[0];
-        EXPECT_NE(out.str().find(std::string("FAIL ") + c.problem), std::string::npos) << out.str();
+        // Back to the shipped copy for the next case.
+        engine::FileUtils::getInstance()->setSearchPaths({updateScripts, "src/"});
+        for (const char* table : {"SkillConfig", "heroConfig", "cardLvUpNeedExpConfig", "PeerageCfg"})
+            engine::FileUtils::getInstance()->removeFile(updateScripts + tables::tableSearchName(table));
+        c.reload();
     }
+}
+
+TEST_F(SharedTableCheck, PrintsEachProblemAndFails) {
+    engine::FileUtils::getInstance()->setSearchPaths(
+        {std::string(CLIENT_TEST_FIXTURES) + "/tables/dangling_buff_set", "src/"});
+    std::ostringstream out;
+    EXPECT_EQ(checkSharedTables(out), 1);
+    EXPECT_NE(out.str().find("FAIL BuffIdSets: CtrlBuffID names buff 2299, which BuffConfig lacks\n"),
+              std::string::npos)
+        << out.str();
+    EXPECT_NE(out.str().find("; problems: 1"), std::string::npos) << out.str();
 }
 
 TEST(CheckTablesFlag, ParsesAndIsInTheUsage) {

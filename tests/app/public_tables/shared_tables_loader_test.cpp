@@ -129,12 +129,12 @@ TEST_F(UpdatedTables, ADamagedReplacementIsRefusedWholeAndTheShippedCopyIsUsed) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        resetSharedTables();
+        PeerageCfg_reset();
         auto rows = shipped("PeerageCfg");
         rows[0]["name"] = "新标长";
         const std::string path = replace("PeerageCfg", c.damage(rows));
         engine::LogCapture log;
-        loadSharedTables();
+        PeerageCfg_load();
         ASSERT_NE(GetPeerageCfg(1), nullptr);
         EXPECT_EQ(GetPeerageCfg(1)->name, "标长");
         EXPECT_EQ(PeerageCfg().size(), 51u);

@@ -2,9 +2,40 @@
 
 #include <algorithm>
 
+#include "engine/core/Director.h"
+
 namespace engine::ui {
 
 TextField* TextField::attached_ = nullptr;
+
+namespace {
+// While a field is attached, a touch that begins anywhere else detaches it (the keyboard goes
+// away). The listener comes before every other, takes no touch, and goes with the detach.
+ListenerId g_outsideListener = 0;
+Director* g_listenerDirector = nullptr;
+
+void watchOutsideTouches() {
+    Director* d = Director::peek();
+    if (g_outsideListener || !d)
+        return;
+    TouchListener l;
+    l.onTouchBegan = [](Touch& t) {
+        TextField* f = TextField::getAttachedField();
+        if (f && !(f->isVisibleInTree() && f->hitTest(t.getLocation())))
+            f->detachWithIME();
+        return false;
+    };
+    g_outsideListener = d->getEventDispatcher()->addTouchListenerWithFixedPriority(std::move(l), -1000000);
+    g_listenerDirector = d;
+}
+
+void unwatchOutsideTouches() {
+    if (g_outsideListener && Director::peek() == g_listenerDirector)
+        g_listenerDirector->getEventDispatcher()->removeEventListener(g_outsideListener);
+    g_outsideListener = 0;
+    g_listenerDirector = nullptr;
+}
+} // namespace
 
 TextField::TextField() {
     setTouchEnabled(true);
@@ -12,8 +43,10 @@ TextField::TextField() {
 }
 
 TextField::~TextField() {
-    if (attached_ == this)
-        attached_ = nullptr;
+    if (attached_ != this)
+        return;
+    attached_ = nullptr;
+    unwatchOutsideTouches();
 }
 
 TextFieldPtr TextField::create(const std::string& placeholder, const std::string& font, float size) {
@@ -96,6 +129,7 @@ void TextField::attachWithIME() {
     if (attached_)
         attached_->detachWithIME();
     attached_ = this;
+    watchOutsideTouches();
     fire(EventType::ATTACH_WITH_IME);
 }
 
@@ -103,6 +137,7 @@ void TextField::detachWithIME() {
     if (attached_ != this)
         return;
     attached_ = nullptr;
+    unwatchOutsideTouches();
     fire(EventType::DETACH_WITH_IME);
 }
 

@@ -2,7 +2,8 @@
 // A single-line text input: placeholder, maximum length, password mode. A tap attaches it to
 // the input method (the keyboard); the platform layer then feeds it typed text through
 // insertText and deleteBackward (tests call them directly). A line feed typed into it detaches
-// it, as the keyboard's return key does. Only one field is attached at a time.
+// it, as the keyboard's return key does, and so does a touch that begins outside it. Only one
+// field is attached at a time.
 #include <string>
 
 #include "engine/ui/Text.h"

@@ -104,6 +104,23 @@ TEST_F(TextTest, TextFieldTakesTypingOnlyWhileAttached) {
     using E = TextField::EventType;
     EXPECT_EQ(seen, (std::vector<E>{E::ATTACH_WITH_IME, E::INSERT_TEXT, E::INSERT_TEXT, E::DELETE_BACKWARD,
                                     E::DELETE_BACKWARD, E::DELETE_BACKWARD, E::INSERT_TEXT, E::DETACH_WITH_IME}));
+    seen.clear();
+
+    // A touch elsewhere detaches it, and still reaches what it was aimed at.
+    auto button = Button::create();
+    button->ignoreContentAdaptWithSize(false);
+    button->setContentSize({50, 50});
+    button->setPosition(400, 400);
+    int clicks = 0;
+    button->addClickEventListener([&](Widget*) { ++clicks; });
+    scene->addChild(button);
+    injectTouch({200, 200});
+    EXPECT_TRUE(f->isAttachedWithIME());
+    injectTouch({200, 200});
+    EXPECT_TRUE(f->isAttachedWithIME()) << "a second tap on the field keeps it";
+    injectTouch({400, 400});
+    EXPECT_FALSE(f->isAttachedWithIME());
+    EXPECT_EQ(clicks, 1);
 
     // One field at a time.
     auto other = TextField::create("", "", 20);

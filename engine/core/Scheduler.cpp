@@ -113,7 +113,13 @@ bool Scheduler::isScheduled(SchedulerHandle handle) const { return find(handle) 
 void Scheduler::pauseTarget(const void* target) {
     if (target) pausedTargets_.insert(target);
 }
-void Scheduler::resumeTarget(const void* target) { pausedTargets_.erase(target); }
+void Scheduler::resumeTarget(const void* target) {
+    if (!pausedTargets_.erase(target)) return;
+    // The first dt after a pause counts from the resume, not across the paused time.
+    for (auto* list : {&updates_, &timers_, &pendingUpdates_, &pendingTimers_})
+        for (auto& e : *list)
+            if (e->target == target) e->lastRunUs = nowUs_;
+}
 bool Scheduler::isTargetPaused(const void* target) const { return pausedTargets_.count(target) != 0; }
 
 size_t Scheduler::timerCount() const { return byHandle_.size(); }

@@ -132,6 +132,15 @@ TEST_F(ClockTest, UpdatesRunByPriorityAndTargetsPause) {
     // Pausing a target pauses its per-frame updates too; the others go on.
     EXPECT_EQ(std::count(order.begin(), order.end(), -1), 0);
     EXPECT_EQ(std::count(order.begin(), order.end(), 5), 30);
+    std::vector<float> dts;
+    s->scheduleUpdate([&](float dt) { dts.push_back(dt); }, &c, 0);
+    s->pauseTarget(&c);
+    director()->advance(1.0);
+    s->resumeTarget(&c);
+    director()->advance(1.0 / 30);
+    ASSERT_EQ(dts.size(), 1u);
+    EXPECT_NEAR(dts[0], 1.0 / 30, 1e-4); // not the paused second as well
+
     s->resumeTarget(&b);
     director()->advance(0.05);
     EXPECT_EQ(ticks, 1); // one late run on resuming, not one for each run missed while paused

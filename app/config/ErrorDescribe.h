@@ -10,8 +10,9 @@
 
 namespace app {
 
-// The table's file, found through the search paths (the bundle's root holds src/).
-inline constexpr const char* kErrorDescribeFile = "src/config/error_describe.json";
+// The table's file, found through the search paths ("src/" and the update folders in front of
+// it), so that an update's copy under update_scripts/config/ shadows the shipped one.
+inline constexpr const char* kErrorDescribeFile = "config/error_describe.json";
 
 // Result code -> text. Read from kErrorDescribeFile the first time it is needed.
 const std::map<ResultCode, std::string>& ErrorDescribe();

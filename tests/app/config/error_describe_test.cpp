@@ -15,6 +15,7 @@ class ErrorTexts : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        engine::FileUtils::getInstance()->setSearchPaths({"src/"}); // as start-up sets it
         app::loadCatalogues();
         app::resetErrorDescribe();
     }

@@ -1,5 +1,6 @@
 #include "app/commonLib/LayoutFunctions.h"
 
+#include "app/components/ComponentRegistry.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
 
@@ -24,6 +25,10 @@ engine::NodePtr createListViewItemWithNodeLayout(std::string_view layoutFile, st
     // Detached without cleanup: the item is a template that lives on in the list.
     kept->removeFromParentAndCleanup(false);
     return kept;
+}
+
+Component* findComponent(const ComponentHost* object, const std::string& name) {
+    return object ? object->getComponent(name) : nullptr;
 }
 
 } // namespace app

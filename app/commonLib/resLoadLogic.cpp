@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "app/commonLib/GlobalEvent.h"
 #include "app/config/textureConfig.h"
 #include "engine/core/MainThread.h"
 #include "engine/texture/SpriteFrameCache.h"
@@ -62,8 +63,8 @@ void resLoadLogic::loadNow(bool withSheets) {
     Job job = takeJob();
     for (const auto& path : job.list) {
         setDefault(getTexturePixelFormat(path));
-        engine::TextureCache::getInstance()->addImage(path);
-        if (withSheets) engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(analysisResPlistName(path));
+        GLOBAL_TEXTURE_CACHE()->addImage(path);
+        if (withSheets) GLOBAL_SPRITE_FRAMES_CACHE()->addSpriteFramesWithFile(analysisResPlistName(path));
         settleDefault(GOLBAL_DEFAULT_PIXELFORMAT);
     }
     if (!job.callback) return;
@@ -118,7 +119,7 @@ void resLoadLogic::requestQueueEntry() {
     const std::string& path = running_->list[running_->position];
     inFlight_ = getTexturePixelFormat(path);
     setDefault(*inFlight_);
-    engine::TextureCache::getInstance()->addImageAsync(path, [this, id = running_->id](engine::TexturePtr) {
+    GLOBAL_TEXTURE_CACHE()->addImageAsync(path, [this, id = running_->id](engine::TexturePtr) {
         onLoaded(id);
     });
 }
@@ -131,7 +132,7 @@ void resLoadLogic::requestGroup() {
     job.outstanding = entries.size();
     // The cache never answers inside addImageAsync, so the count is complete before any answer.
     for (size_t i : entries)
-        engine::TextureCache::getInstance()->addImageAsync(job.list[i], [this, id = job.id](engine::TexturePtr) {
+        GLOBAL_TEXTURE_CACHE()->addImageAsync(job.list[i], [this, id = job.id](engine::TexturePtr) {
             onLoaded(id);
         });
 }
@@ -161,7 +162,7 @@ void resLoadLogic::completeBackground() {
     setDefault(engine::PixelFormat::RGBA8888);
     if (job.mode == Mode::Queue && job.loadType == LOAD_TYPE_IMAGES_AND_SHEETS)
         for (const auto& path : job.list)
-            engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(analysisResPlistName(path));
+            GLOBAL_SPRITE_FRAMES_CACHE()->addSpriteFramesWithFile(analysisResPlistName(path));
     if (job.callback) job.callback(job.mark);
     startNext();
 }

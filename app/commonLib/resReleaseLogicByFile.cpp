@@ -1,5 +1,6 @@
 #include "app/commonLib/resReleaseLogicByFile.h"
 
+#include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/resLoadLogic.h"
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/base/Log.h"
@@ -12,11 +13,11 @@ namespace {
 
 constexpr const char* kTag = "res";
 
-void removeTexture(const std::string& path) { engine::TextureCache::getInstance()->removeTextureForKey(path); }
+void removeTexture(const std::string& path) { GLOBAL_TEXTURE_CACHE()->removeTextureForKey(path); }
 void removeSheet(const std::string& sheet) {
-    engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(sheet);
+    GLOBAL_SPRITE_FRAMES_CACHE()->removeSpriteFramesFromFile(sheet);
 }
-void removeAnimation(const std::string& file) { engine::ArmatureDataManager::getInstance()->removeArmatureFileInfo(file); }
+void removeAnimation(const std::string& file) { GLOBAL_ARMATURE_MANAGER()->removeArmatureFileInfo(file); }
 
 std::string describe(const ResRecord& r) {
     std::string names;
@@ -60,7 +61,7 @@ void resReleaseLogicByFile::releaseRes() {
 
 void resReleaseLogicByFile::LoadRes() {
     for (const auto& [key, record] : table_)
-        if (record.restype == RESTYPE_EXPORTJSON) engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(key);
+        if (record.restype == RESTYPE_EXPORTJSON) GLOBAL_ARMATURE_MANAGER()->addArmatureFileInfo(key);
     finish();
 }
 
@@ -103,8 +104,8 @@ void release_skeletal_animation(const std::string& key) {
 }
 
 void release_textureAndplistByTexture(const std::string& texturePath) {
-    if (auto texture = engine::TextureCache::getInstance()->getTextureForKey(texturePath))
-        engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromTexture(texture.get());
+    if (auto texture = GLOBAL_TEXTURE_CACHE()->getTextureForKey(texturePath))
+        GLOBAL_SPRITE_FRAMES_CACHE()->removeSpriteFramesFromTexture(texture.get());
     removeTexture(texturePath);
 }
 
@@ -118,6 +119,6 @@ void release_textureAndplist(const std::optional<std::string>& texturePath, cons
     if (sheet) removeSheet(*sheet);
 }
 
-void dumpTextureCacheInfo() { engine::logInfo(kTag, engine::TextureCache::getInstance()->getCachedTextureInfo()); }
+void dumpTextureCacheInfo() { engine::logInfo(kTag, GLOBAL_TEXTURE_CACHE()->getCachedTextureInfo()); }
 
 } // namespace app

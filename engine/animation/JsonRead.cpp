@@ -4,36 +4,12 @@
 #include <limits>
 #include <sstream>
 
+#include "engine/base/JsonSyntax.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine::jsonread {
 
 namespace {
-// Only finds where the syntax breaks; the first pass already knows that it does.
-class ErrorFinder : public nlohmann::json_sax<Json> {
-public:
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
-        std::string_view what = ex.what();
-        if (auto cut = what.find("] "); cut != std::string_view::npos) what.remove_prefix(cut + 2);
-        // The parser counts the bytes it has read, the offending one included.
-        message = "byte " + std::to_string(position > 0 ? position - 1 : 0) + ": " + std::string(what);
-        return false;
-    }
-    std::string message;
-};
-
 bool endsWith(std::string_view s, std::string_view tail) {
     return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
 }
@@ -49,9 +25,11 @@ int hexDigit(char c) {
 std::optional<Json> parse(std::string_view bytes, std::string& error) {
     Json value = Json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
     if (!value.is_discarded()) return value;
-    ErrorFinder finder;
-    Json::sax_parse(bytes.begin(), bytes.end(), &finder);
-    error = finder.message.empty() ? "byte 0: not JSON" : finder.message;
+    JsonSyntaxError syntax = findJsonSyntaxError(bytes);
+    // The parser counts the bytes it has read, the offending one included.
+    error = syntax.what.empty() ? "byte 0: not JSON"
+                                : "byte " + std::to_string(syntax.position > 0 ? syntax.position - 1 : 0) + ": " +
+                                      syntax.what;
     return std::nullopt;
 }
 

@@ -1,34 +1,13 @@
 #include "engine/layout/JsonReader.h"
 
+#include "engine/base/JsonSyntax.h"
+
 #include <cmath>
 #include <vector>
 
 namespace engine::jsonfile {
 
 namespace {
-// Only looks for the first syntax error; run after a failed parse to say where it is.
-struct ErrorFinder : nlohmann::json_sax<Json> {
-    size_t position = 0;
-    std::string message;
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t pos, const std::string& token, const nlohmann::detail::exception&) override {
-        position = pos;
-        message = token.empty() ? "unexpected end of input" : "syntax error near '" + token.substr(0, 20) + "'";
-        return false;
-    }
-};
-
 const char* typeName(const Json& v) {
     switch (v.type()) {
     case Json::value_t::null:
@@ -68,10 +47,9 @@ std::optional<Json> parse(std::string_view bytes, std::string& error) {
     Json value = Json::parse(bytes.begin(), bytes.end(), nullptr, /*allow_exceptions=*/false);
     if (!value.is_discarded())
         return value;
-    ErrorFinder finder;
-    Json::sax_parse(bytes.begin(), bytes.end(), &finder);
+    JsonSyntaxError syntax = findJsonSyntaxError(bytes);
     // Turn the byte offset into a line and column people can find.
-    size_t line = 1, column = 1, end = std::min(finder.position, bytes.size());
+    size_t line = 1, column = 1, end = std::min(syntax.position, bytes.size());
     for (size_t i = 0; i + 1 < end; ++i) {
         if (bytes[i] == '\n')
             ++line, column = 1;
@@ -79,7 +57,9 @@ std::optional<Json> parse(std::string_view bytes, std::string& error) {
             ++column;
     }
     error = "line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
-            (finder.message.empty() ? "syntax error" : finder.message);
+            (syntax.what.empty()    ? "syntax error"
+             : syntax.token.empty() ? "unexpected end of input"
+                                    : "syntax error near '" + syntax.token.substr(0, 20) + "'");
     return std::nullopt;
 }
 

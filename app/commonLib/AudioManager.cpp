@@ -46,7 +46,8 @@ bool addEffect(const nlohmann::json& row, EffectTable& into, std::string& why) {
 
 bool addMusic(const nlohmann::json& row, MusicTable& into, std::string& why) {
     std::string key, file;
-    if (!configfile::getText(row, "key", key, why) || !configfile::getText(row, "file", file, why)) return false;
+    if (!configfile::getText(row, "key", key, why) || !configfile::getText(row, "file", file, why))
+        return false;
     if (!into.emplace(std::move(key), std::move(file)).second) {
         why = "repeats a key";
         return false;
@@ -73,7 +74,9 @@ Instance& loaded() {
     return *instance();
 }
 
-engine::AudioEngine* audio() { return engine::AudioEngine::getInstance(); }
+engine::AudioEngine* audio() {
+    return engine::AudioEngine::getInstance();
+}
 
 } // namespace
 
@@ -89,7 +92,8 @@ void reloadAudioManager() {
 }
 
 void loadAudioManager() {
-    if (!instance()) reloadAudioManager();
+    if (!instance())
+        reloadAudioManager();
 }
 
 void resetAudioManager() {
@@ -101,8 +105,12 @@ void resetAudioManager() {
 
 namespace AudioManager {
 
-const std::map<std::string, Effect, std::less<>>& effects() { return loaded().effects; }
-const std::map<std::string, std::string, std::less<>>& musics() { return loaded().musics; }
+const std::map<std::string, Effect, std::less<>>& effects() {
+    return loaded().effects;
+}
+const std::map<std::string, std::string, std::less<>>& musics() {
+    return loaded().musics;
+}
 
 std::string music(std::string_view key) {
     const auto& t = musics();
@@ -111,7 +119,8 @@ std::string music(std::string_view key) {
 }
 
 int playSound(const std::string& file) {
-    if (AMSOUND != 1) return -1;
+    if (AMSOUND != 1)
+        return -1;
     return audio()->playEffect(file, false);
 }
 
@@ -123,44 +132,60 @@ int playEffectFile(std::string_view key) {
 }
 } // namespace
 
-int playButton() { return playEffectFile("button"); }
-int playChangeEquipButton() { return playEffectFile("changeEquipButton"); }
+int playButton() {
+    return playEffectFile("button");
+}
+int playChangeEquipButton() {
+    return playEffectFile("changeEquipButton");
+}
 
 void playSoundByKey(std::string_view key) {
     const auto& t = effects();
     auto it = t.find(key);
-    if (it == t.end()) return;
-    if (it->second.mark == MARK_BATTLE && AMBATTLESOUND != 1) return;
+    if (it == t.end())
+        return;
+    if (it->second.mark == MARK_BATTLE && AMBATTLESOUND != 1)
+        return;
     playSound(it->second.name);
 }
 
 void playBattleBehitSound(int gender) {
-    if (gender == 1) playSoundByKey("sound_hurt4");
-    if (gender == 2) playSoundByKey("sound_hurt3");
+    if (gender == 1)
+        playSoundByKey("sound_hurt4");
+    if (gender == 2)
+        playSoundByKey("sound_hurt3");
 }
 
-void stopSound(int effectId) { audio()->stopEffect(effectId); }
+void stopSound(int effectId) {
+    audio()->stopEffect(effectId);
+}
 
 void playMusic(const std::string& file) {
-    if (AMMUSIC != 1) return;
+    if (AMMUSIC != 1)
+        return;
     Instance& self = loaded();
-    if (audio()->isMusicPlaying()) audio()->stopMusic(true);
+    if (audio()->isMusicPlaying())
+        audio()->stopMusic(true);
     self.remembered = file;
     audio()->playMusic(file, true);
 }
 
 void rePlayMusic() {
-    if (AMMUSIC != 1) return;
+    if (AMMUSIC != 1)
+        return;
     Instance& self = loaded();
     if (self.remembered.empty()) {
         playMusic(music("main1"));
         return;
     }
-    if (audio()->isMusicPlaying()) audio()->stopMusic(true);
+    if (audio()->isMusicPlaying())
+        audio()->stopMusic(true);
     audio()->playMusic(self.remembered, true);
 }
 
-const std::string& rememberedMusic() { return loaded().remembered; }
+const std::string& rememberedMusic() {
+    return loaded().remembered;
+}
 
 } // namespace AudioManager
 

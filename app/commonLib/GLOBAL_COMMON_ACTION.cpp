@@ -12,23 +12,27 @@ constexpr const char* kTag = "popup";
 
 // The view's animation, then the callback when there is one.
 engine::ActionPtr withCallback(engine::FiniteActionPtr animation, const std::function<void()>& callback) {
-    if (!callback) return animation;
+    if (!callback)
+        return animation;
     return engine::Sequence::create({std::move(animation), engine::CallFunc::create(callback)});
 }
 
 // A missing view is the caller's error; its callback still runs so that whatever waits on it
 // (a screen to remove, a queue to advance) is not left hanging.
 bool checkView(const PopupParams& params, const char* which) {
-    if (params.node) return true;
+    if (params.node)
+        return true;
     engine::logError(kTag, which, " without a view");
-    if (params.callback) params.callback();
+    if (params.callback)
+        params.callback();
     return false;
 }
 
 } // namespace
 
 void CommonAction::popupOut(const PopupParams& params) const {
-    if (!checkView(params, "popupOut")) return;
+    if (!checkView(params, "popupOut"))
+        return;
     engine::Node* view = params.node;
     view->setCascadeOpacityEnabled(true);
     view->setOpacity(0);
@@ -45,13 +49,15 @@ void CommonAction::popupOut(const PopupParams& params) const {
 }
 
 void CommonAction::popupBack(const PopupParams& params) const {
-    if (!checkView(params, "popupBack")) return;
+    if (!checkView(params, "popupBack"))
+        return;
     auto shrink = engine::Spawn::create({
         engine::FadeTo::create(kPopupBackFadeSeconds, 0),
         engine::EaseIn(engine::ScaleTo::create(kPopupSeconds, kPopupSmallScale), 5),
     });
     params.node->runAction(withCallback(std::move(shrink), params.callback));
-    if (params.shadowNode) params.shadowNode->runAction(engine::FadeTo::create(kPopupSeconds, 0));
+    if (params.shadowNode)
+        params.shadowNode->runAction(engine::FadeTo::create(kPopupSeconds, 0));
 }
 
 const CommonAction& GLOBAL_COMMON_ACTION() {

@@ -18,7 +18,8 @@ engine::NodePtr createListViewItemWithNodeLayout(std::string_view layoutFile, st
     engine::NodePtr root = createViewWithLayout(layoutFile);
     engine::Node* item = root ? root->getChildByName(itemName) : nullptr;
     if (!item) {
-        if (root) engine::logError("layout", layoutFile, " has no child ", itemName, " under its root");
+        if (root)
+            engine::logError("layout", layoutFile, " has no child ", itemName, " under its root");
         return nullptr;
     }
     engine::NodePtr kept = item->ptr();

@@ -16,14 +16,19 @@ namespace {
 // Never reset, so that a load answered after a reset cannot be taken for a later job's.
 uint64_t g_nextJobId = 1;
 
-void setDefault(engine::PixelFormat f) { engine::Texture2D::setDefaultAlphaPixelFormat(f); }
+void setDefault(engine::PixelFormat f) {
+    engine::Texture2D::setDefaultAlphaPixelFormat(f);
+}
 
 // The order in which the format groups load.
 int formatRank(engine::PixelFormat f) {
     switch (f) {
-    case engine::PixelFormat::RGBA8888: return 0;
-    case engine::PixelFormat::RGBA4444: return 1;
-    case engine::PixelFormat::RGB565: return 2;
+    case engine::PixelFormat::RGBA8888:
+        return 0;
+    case engine::PixelFormat::RGBA4444:
+        return 1;
+    case engine::PixelFormat::RGB565:
+        return 2;
     }
     return 3;
 }
@@ -33,7 +38,8 @@ int formatRank(engine::PixelFormat f) {
 std::string analysisResPlistName(std::string_view imagePath) {
     size_t slash = imagePath.find_last_of('/');
     size_t dot = imagePath.find_last_of('.');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) dot = imagePath.size();
+    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash))
+        dot = imagePath.size();
     return std::string(imagePath.substr(0, dot)) + ".plist";
 }
 
@@ -43,7 +49,9 @@ void resLoadLogic::setLoadList(std::vector<std::string> list, Value mark, int lo
     nextLoadType_ = loadType;
 }
 
-void resLoadLogic::setCallback(Callback callback) { nextCallback_ = std::move(callback); }
+void resLoadLogic::setCallback(Callback callback) {
+    nextCallback_ = std::move(callback);
+}
 
 resLoadLogic::Job resLoadLogic::takeJob() {
     Job job;
@@ -55,7 +63,9 @@ resLoadLogic::Job resLoadLogic::takeJob() {
     return job;
 }
 
-void resLoadLogic::settleDefault(engine::PixelFormat wanted) const { setDefault(inFlight_ ? *inFlight_ : wanted); }
+void resLoadLogic::settleDefault(engine::PixelFormat wanted) const {
+    setDefault(inFlight_ ? *inFlight_ : wanted);
+}
 
 // ---------------------------------------------------------------- now
 
@@ -64,21 +74,31 @@ void resLoadLogic::loadNow(bool withSheets) {
     for (const auto& path : job.list) {
         setDefault(getTexturePixelFormat(path));
         GLOBAL_TEXTURE_CACHE()->addImage(path);
-        if (withSheets) GLOBAL_SPRITE_FRAMES_CACHE()->addSpriteFramesWithFile(analysisResPlistName(path));
+        if (withSheets)
+            GLOBAL_SPRITE_FRAMES_CACHE()->addSpriteFramesWithFile(analysisResPlistName(path));
         settleDefault(GOLBAL_DEFAULT_PIXELFORMAT);
     }
-    if (!job.callback) return;
+    if (!job.callback)
+        return;
     settleDefault(engine::PixelFormat::RGBA8888);
     job.callback(job.mark);
 }
 
-void resLoadLogic::LoadResAndList() { loadNow(true); }
-void resLoadLogic::LoadRes() { loadNow(false); }
+void resLoadLogic::LoadResAndList() {
+    loadNow(true);
+}
+void resLoadLogic::LoadRes() {
+    loadNow(false);
+}
 
 // ---------------------------------------------------------------- in the background
 
-void resLoadLogic::AsyncLoadResByQueue() { startBackground(Mode::Queue); }
-void resLoadLogic::AsyncLoadRes() { startBackground(Mode::Groups); }
+void resLoadLogic::AsyncLoadResByQueue() {
+    startBackground(Mode::Queue);
+}
+void resLoadLogic::AsyncLoadRes() {
+    startBackground(Mode::Groups);
+}
 
 void resLoadLogic::startBackground(Mode mode) {
     Job job = takeJob();
@@ -88,14 +108,16 @@ void resLoadLogic::startBackground(Mode mode) {
 }
 
 void resLoadLogic::startNext() {
-    if (running_ || queue_.empty()) return;
+    if (running_ || queue_.empty())
+        return;
     running_ = std::move(queue_.front());
     queue_.pop_front();
     Job& job = *running_;
     if (job.list.empty()) {
         // Nothing to wait for: complete on the next frame, as a load would, not inside the call.
         engine::MainThreadQueue::post([this, id = job.id] {
-            if (running_ && running_->id == id) completeBackground();
+            if (running_ && running_->id == id)
+                completeBackground();
         });
         return;
     }
@@ -110,7 +132,8 @@ void resLoadLogic::startNext() {
         engine::PixelFormat f = getTexturePixelFormat(job.list[i]);
         byFormat[{formatRank(f), int(f)}].push_back(i);
     }
-    for (auto& [format, entries] : byFormat) job.groups.push_back(std::move(entries));
+    for (auto& [format, entries] : byFormat)
+        job.groups.push_back(std::move(entries));
     job.group = 0;
     requestGroup();
 }
@@ -119,9 +142,7 @@ void resLoadLogic::requestQueueEntry() {
     const std::string& path = running_->list[running_->position];
     inFlight_ = getTexturePixelFormat(path);
     setDefault(*inFlight_);
-    GLOBAL_TEXTURE_CACHE()->addImageAsync(path, [this, id = running_->id](engine::TexturePtr) {
-        onLoaded(id);
-    });
+    GLOBAL_TEXTURE_CACHE()->addImageAsync(path, [this, id = running_->id](engine::TexturePtr) { onLoaded(id); });
 }
 
 void resLoadLogic::requestGroup() {
@@ -132,14 +153,13 @@ void resLoadLogic::requestGroup() {
     job.outstanding = entries.size();
     // The cache never answers inside addImageAsync, so the count is complete before any answer.
     for (size_t i : entries)
-        GLOBAL_TEXTURE_CACHE()->addImageAsync(job.list[i], [this, id = job.id](engine::TexturePtr) {
-            onLoaded(id);
-        });
+        GLOBAL_TEXTURE_CACHE()->addImageAsync(job.list[i], [this, id = job.id](engine::TexturePtr) { onLoaded(id); });
 }
 
 // A failed file arrives here like any other (as a placeholder texture) and counts as loaded.
 void resLoadLogic::onLoaded(uint64_t jobId) {
-    if (!running_ || running_->id != jobId) return;
+    if (!running_ || running_->id != jobId)
+        return;
     Job& job = *running_;
     if (job.mode == Mode::Queue) {
         if (++job.position < job.list.size())
@@ -148,7 +168,8 @@ void resLoadLogic::onLoaded(uint64_t jobId) {
             completeBackground();
         return;
     }
-    if (--job.outstanding > 0) return;
+    if (--job.outstanding > 0)
+        return;
     if (++job.group < job.groups.size())
         requestGroup();
     else
@@ -163,7 +184,8 @@ void resLoadLogic::completeBackground() {
     if (job.mode == Mode::Queue && job.loadType == LOAD_TYPE_IMAGES_AND_SHEETS)
         for (const auto& path : job.list)
             GLOBAL_SPRITE_FRAMES_CACHE()->addSpriteFramesWithFile(analysisResPlistName(path));
-    if (job.callback) job.callback(job.mark);
+    if (job.callback)
+        job.callback(job.mark);
     startNext();
 }
 
@@ -172,6 +194,8 @@ resLoadLogic& ResLoad() {
     return loader;
 }
 
-void resetResLoad() { ResLoad() = resLoadLogic(); }
+void resetResLoad() {
+    ResLoad() = resLoadLogic();
+}
 
 } // namespace app

@@ -60,10 +60,10 @@ private:
         int loadType = LOAD_TYPE_IMAGES;
         Callback callback;
         Mode mode = Mode::Queue;
-        size_t position = 0;                   // queue: the entry in flight
+        size_t position = 0;                     // queue: the entry in flight
         std::vector<std::vector<size_t>> groups; // groups: entries by format, in load order
         size_t group = 0;
-        size_t outstanding = 0;                // groups: loads of the current group still out
+        size_t outstanding = 0; // groups: loads of the current group still out
     };
 
     Job takeJob();

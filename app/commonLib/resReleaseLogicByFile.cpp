@@ -13,22 +13,28 @@ namespace {
 
 constexpr const char* kTag = "res";
 
-void removeTexture(const std::string& path) { GLOBAL_TEXTURE_CACHE()->removeTextureForKey(path); }
+void removeTexture(const std::string& path) {
+    GLOBAL_TEXTURE_CACHE()->removeTextureForKey(path);
+}
 void removeSheet(const std::string& sheet) {
     GLOBAL_SPRITE_FRAMES_CACHE()->removeSpriteFramesFromFile(sheet);
 }
-void removeAnimation(const std::string& file) { GLOBAL_ARMATURE_MANAGER()->removeArmatureFileInfo(file); }
+void removeAnimation(const std::string& file) {
+    GLOBAL_ARMATURE_MANAGER()->removeArmatureFileInfo(file);
+}
 
 std::string describe(const ResRecord& r) {
     std::string names;
-    for (const auto& n : r.res) names += (names.empty() ? "" : ", ") + n;
+    for (const auto& n : r.res)
+        names += (names.empty() ? "" : ", ") + n;
     return r.restype + " " + r.respath + " [" + names + "]" + (r.animation_name.empty() ? "" : " " + r.animation_name);
 }
 
 } // namespace
 
 void releaseResRecord(const std::string& key, const ResRecord& record) {
-    if (record.restype == RESTYPE_EXPORTJSON) removeAnimation(key);
+    if (record.restype == RESTYPE_EXPORTJSON)
+        removeAnimation(key);
     const auto sheets = record.sheets();
     const auto textures = record.textures();
     for (size_t i = 0; i < textures.size(); ++i) {
@@ -43,7 +49,8 @@ void resReleaseLogicByFile::setResConfig(const std::string& modulePath) {
     table_ = loadResRecordFile(modulePath + ".json");
     byModule_ = true;
     modulePath_ = modulePath;
-    for (const auto& [key, record] : table_) engine::logDebug(kTag, modulePath, ": ", key, " = ", describe(record));
+    for (const auto& [key, record] : table_)
+        engine::logDebug(kTag, modulePath, ": ", key, " = ", describe(record));
 }
 
 void resReleaseLogicByFile::setResListData(ResConfigTable table) {
@@ -52,23 +59,29 @@ void resReleaseLogicByFile::setResListData(ResConfigTable table) {
     modulePath_.clear();
 }
 
-void resReleaseLogicByFile::setCallback(std::function<void()> callback) { callback_ = std::move(callback); }
+void resReleaseLogicByFile::setCallback(std::function<void()> callback) {
+    callback_ = std::move(callback);
+}
 
 void resReleaseLogicByFile::releaseRes() {
-    for (const auto& [key, record] : table_) releaseResRecord(key, record);
+    for (const auto& [key, record] : table_)
+        releaseResRecord(key, record);
     finish();
 }
 
 void resReleaseLogicByFile::LoadRes() {
     for (const auto& [key, record] : table_)
-        if (record.restype == RESTYPE_EXPORTJSON) GLOBAL_ARMATURE_MANAGER()->addArmatureFileInfo(key);
+        if (record.restype == RESTYPE_EXPORTJSON)
+            GLOBAL_ARMATURE_MANAGER()->addArmatureFileInfo(key);
     finish();
 }
 
 void resReleaseLogicByFile::finish() {
     // A list read from a file is dropped, so that the next setResConfig reads the file again.
-    if (byModule_) setResListData({});
-    if (callback_) callback_();
+    if (byModule_)
+        setResListData({});
+    if (callback_)
+        callback_();
 }
 
 resReleaseLogicByFile& ResRelease() {
@@ -76,16 +89,20 @@ resReleaseLogicByFile& ResRelease() {
     return releaser;
 }
 
-void resetResRelease() { ResRelease() = resReleaseLogicByFile(); }
+void resetResRelease() {
+    ResRelease() = resReleaseLogicByFile();
+}
 
 // ---------------------------------------------------------------- release functions
 
 void release_res(std::string_view key) {
-    if (const ResRecord* row = findResConfig(key)) releaseResRecord(std::string(key), *row);
+    if (const ResRecord* row = findResConfig(key))
+        releaseResRecord(std::string(key), *row);
 }
 
 void release_res(const std::vector<std::string>& keys) {
-    for (const auto& key : keys) release_res(key);
+    for (const auto& key : keys)
+        release_res(key);
 }
 
 void release_skeletal_animation(const std::string& key) {
@@ -115,10 +132,14 @@ void release_textureAndplistByFileName(const std::string& imagePath) {
 }
 
 void release_textureAndplist(const std::optional<std::string>& texturePath, const std::optional<std::string>& sheet) {
-    if (texturePath) removeTexture(*texturePath);
-    if (sheet) removeSheet(*sheet);
+    if (texturePath)
+        removeTexture(*texturePath);
+    if (sheet)
+        removeSheet(*sheet);
 }
 
-void dumpTextureCacheInfo() { engine::logInfo(kTag, GLOBAL_TEXTURE_CACHE()->getCachedTextureInfo()); }
+void dumpTextureCacheInfo() {
+    engine::logInfo(kTag, GLOBAL_TEXTURE_CACHE()->getCachedTextureInfo());
+}
 
 } // namespace app

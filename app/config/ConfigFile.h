@@ -54,8 +54,7 @@ std::string rowName(const nlohmann::json& row, size_t index);
 
 template <typename Table>
 using ConfigRowReader = std::function<bool(const nlohmann::json& row, Table& into, std::string& why)>;
-template <typename Table>
-using ConfigTableCheck = std::function<bool(const Table&, std::string& why)>;
+template <typename Table> using ConfigTableCheck = std::function<bool(const Table&, std::string& why)>;
 
 // Builds a table from the file that the search paths find for `name` (a path under src/).
 // `addRow` takes one row into the table being built; it returns false with `why` set for a row it
@@ -88,7 +87,8 @@ Table loadConfigFile(std::string_view name, const ConfigRowReader<Table>& addRow
             engine::logError(configfile::kTag, path, ": ", why);
             good = false;
         }
-        if (good) return built;
+        if (good)
+            return built;
     }
     engine::logError(configfile::kTag, name, " has no usable copy; its table stays empty");
     return Table{};

@@ -47,7 +47,8 @@ bool addResRow(const json& row, ResConfigTable& into, std::string& why) {
 bool addColourRow(const json& row, ColourTable& into, std::string& why) {
     std::string key;
     engine::Color4B c;
-    if (!configfile::getText(row, "key", key, why) || !configfile::getColor4(row, "color", c, why)) return false;
+    if (!configfile::getText(row, "key", key, why) || !configfile::getColor4(row, "color", c, why))
+        return false;
     if (!into.emplace(std::move(key), c).second) {
         why = "repeats a key";
         return false;
@@ -67,8 +68,12 @@ bool addFrameRow(const json& row, std::map<int, FrameShowData>& into, std::strin
         return false;
     }
     FrameActionList& a = f.actionlist;
-    for (auto [name, member] : {std::pair{"entrance", &a.entrance}, {"idle", &a.idle}, {"shanbi", &a.shanbi},
-                                {"behit", &a.behit}, {"skill_1", &a.skill_1}, {"skill_2", &a.skill_2},
+    for (auto [name, member] : {std::pair{"entrance", &a.entrance},
+                                {"idle", &a.idle},
+                                {"shanbi", &a.shanbi},
+                                {"behit", &a.behit},
+                                {"skill_1", &a.skill_1},
+                                {"skill_2", &a.skill_2},
                                 {"die", &a.die}}) {
         if (!getText(*list, name, *member, why)) {
             why = "actionlist " + why;
@@ -83,7 +88,8 @@ bool addFrameRow(const json& row, std::map<int, FrameShowData>& into, std::strin
 }
 
 bool checkFrames(const std::map<int, FrameShowData>& rows, std::string& why) {
-    if (rows.count(DEFAULT_FRAME_ID)) return true;
+    if (rows.count(DEFAULT_FRAME_ID))
+        return true;
     why = "has no row " + std::to_string(DEFAULT_FRAME_ID) + ", the figure of heroes without one";
     return false;
 }
@@ -91,7 +97,8 @@ bool checkFrames(const std::map<int, FrameShowData>& rows, std::string& why) {
 bool addMapRow(const json& row, std::map<int, std::string>& into, std::string& why) {
     int id = 0;
     std::string file;
-    if (!configfile::getInt(row, "id", id, why) || !configfile::getText(row, "file", file, why)) return false;
+    if (!configfile::getInt(row, "id", id, why) || !configfile::getText(row, "file", file, why))
+        return false;
     if (!into.emplace(id, std::move(file)).second) {
         why = "repeats an id";
         return false;
@@ -102,19 +109,27 @@ bool addMapRow(const json& row, std::map<int, std::string>& into, std::string& w
 std::vector<std::string> joinNames(const ResRecord& r, std::string_view suffix) {
     std::vector<std::string> out;
     out.reserve(r.res.size());
-    for (const auto& name : r.res) out.push_back(r.respath + name + std::string(suffix));
+    for (const auto& name : r.res)
+        out.push_back(r.respath + name + std::string(suffix));
     return out;
 }
 
 } // namespace
 
-std::string getResSuffixById(std::string_view restype) { return restype == "jpg" ? ".jpg" : ".png"; }
+std::string getResSuffixById(std::string_view restype) {
+    return restype == "jpg" ? ".jpg" : ".png";
+}
 
-std::vector<std::string> ResRecord::textures() const { return joinNames(*this, getResSuffixById(restype)); }
-std::vector<std::string> ResRecord::sheets() const { return joinNames(*this, ".plist"); }
+std::vector<std::string> ResRecord::textures() const {
+    return joinNames(*this, getResSuffixById(restype));
+}
+std::vector<std::string> ResRecord::sheets() const {
+    return joinNames(*this, ".plist");
+}
 
 void loadResFrameConfig() {
-    if (tables()) return;
+    if (tables())
+        return;
     loadResIDConfig();
     Tables t;
     t.resConfig = loadConfigTable<ResConfigTable>("ResConfig", addResRow);
@@ -129,7 +144,9 @@ void resetResFrameConfig() {
     resetResIDConfig();
 }
 
-ResConfigTable& ResConfig() { return loaded().resConfig; }
+ResConfigTable& ResConfig() {
+    return loaded().resConfig;
+}
 
 const ResRecord* findResConfig(std::string_view key) {
     const auto& t = ResConfig();
@@ -137,9 +154,13 @@ const ResRecord* findResConfig(std::string_view key) {
     return it != t.end() ? &it->second : nullptr;
 }
 
-ResConfigTable loadResRecordFile(std::string_view name) { return loadConfigFile<ResConfigTable>(name, addResRow); }
+ResConfigTable loadResRecordFile(std::string_view name) {
+    return loadConfigFile<ResConfigTable>(name, addResRow);
+}
 
-const std::map<std::string, engine::Color4B, std::less<>>& GLOBAL_COLOUR_VALUSE() { return loaded().colours; }
+const std::map<std::string, engine::Color4B, std::less<>>& GLOBAL_COLOUR_VALUSE() {
+    return loaded().colours;
+}
 
 const engine::Color4B* getServerStateColour(int state) {
     const auto& t = GLOBAL_COLOUR_VALUSE();
@@ -147,7 +168,9 @@ const engine::Color4B* getServerStateColour(int state) {
     return it != t.end() ? &it->second : nullptr;
 }
 
-const std::map<int, FrameShowData>& ResFrameIcon() { return loaded().frames; }
+const std::map<int, FrameShowData>& ResFrameIcon() {
+    return loaded().frames;
+}
 
 const FrameShowData* getFrameShowData(int rolePictureId) {
     const auto& t = ResFrameIcon();
@@ -155,7 +178,9 @@ const FrameShowData* getFrameShowData(int rolePictureId) {
     return it != t.end() ? &it->second : nullptr;
 }
 
-const std::map<int, std::string>& MapConfig() { return loaded().maps; }
+const std::map<int, std::string>& MapConfig() {
+    return loaded().maps;
+}
 
 const std::string* getMapConfig(int mapId) {
     const auto& t = MapConfig();

@@ -22,10 +22,10 @@ std::string getResSuffixById(std::string_view restype);
 // One resource: for each base name, the texture respath + name + suffix and the sheet
 // respath + name + ".plist"; an "ExportJson" record is also the animation file named by its key.
 struct ResRecord {
-    std::string restype;         // "ExportJson", "plist", "png" or "jpg"
-    std::string respath;         // folder of the textures and sheets, ending in "/"
+    std::string restype;          // "ExportJson", "plist", "png" or "jpg"
+    std::string respath;          // folder of the textures and sheets, ending in "/"
     std::vector<std::string> res; // base names without suffix
-    std::string animation_name;  // the armature inside the animation file; empty when none
+    std::string animation_name;   // the armature inside the animation file; empty when none
 
     std::vector<std::string> textures() const;
     std::vector<std::string> sheets() const;

@@ -18,7 +18,8 @@ std::optional<ResIDConfigTable>& instance() {
 bool addRow(const json& row, std::map<int, ResIDRecord>& into, std::string& why) {
     using namespace configfile;
     ResIDRecord r;
-    if (!getInt(row, "id", r.id, why)) return false;
+    if (!getInt(row, "id", r.id, why))
+        return false;
     if (into.count(r.id)) {
         why = "repeats an id";
         return false;
@@ -40,9 +41,11 @@ bool addRow(const json& row, std::map<int, ResIDRecord>& into, std::string& why)
         {"smelliconImage", &ResIDRecord::smelliconImage},
     };
     for (const auto& f : kTexts)
-        if (!getText(row, f.name, r.*f.member, why, true)) return false;
+        if (!getText(row, f.name, r.*f.member, why, true))
+            return false;
     if (row.contains("color")) {
-        if (!getColor3(row, "color", r.color, why)) return false;
+        if (!getColor3(row, "color", r.color, why))
+            return false;
         r.hasColor = true;
     }
     into.emplace(r.id, std::move(r));
@@ -70,24 +73,29 @@ bool checkTable(const std::map<int, ResIDRecord>& rows, std::string& why) {
 
 std::string ResIDConfigTable::getResType(int64_t id) {
     for (const auto& range : IDRange)
-        if (id >= range.low && id <= range.high) return range.name;
+        if (id >= range.low && id <= range.high)
+            return range.name;
     return "";
 }
 
 const ResIDRecord* ResIDConfigTable::row(int64_t id) const {
-    if (id < INT32_MIN || id > INT32_MAX) return nullptr;
+    if (id < INT32_MIN || id > INT32_MAX)
+        return nullptr;
     auto it = configs_.find(int(id));
     return it != configs_.end() ? &it->second : nullptr;
 }
 
 void loadResIDConfig() {
-    if (instance()) return;
+    if (instance())
+        return;
     ResIDConfigTable table;
     table.configs_ = loadConfigTable<std::map<int, ResIDRecord>>("ResIDConfig", addRow, checkTable);
     instance() = std::move(table);
 }
 
-void resetResIDConfig() { instance().reset(); }
+void resetResIDConfig() {
+    instance().reset();
+}
 
 const ResIDConfigTable& ResIDConfig() {
     loadResIDConfig();

@@ -46,7 +46,8 @@ bool addRow(const nlohmann::json& row, FormatTable& into, std::string& why) {
 } // namespace
 
 void loadTextureConfig() {
-    if (table()) return;
+    if (table())
+        return;
     table() = loadConfigTable<FormatTable>("textureConfig", addRow);
 }
 
@@ -60,7 +61,9 @@ const FormatTable& textureConfig() {
     return *table();
 }
 
-void setTextureDefaultPixelFormat(engine::PixelFormat format) { GOLBAL_DEFAULT_PIXELFORMAT = format; }
+void setTextureDefaultPixelFormat(engine::PixelFormat format) {
+    GOLBAL_DEFAULT_PIXELFORMAT = format;
+}
 
 engine::PixelFormat getTexturePixelFormat(std::string_view path) {
     const auto& t = textureConfig();

@@ -35,7 +35,8 @@ protected:
     std::vector<std::string> played() {
         std::vector<std::string> files;
         for (const auto& c : backend->calls())
-            if (c.op == AudioOp::PlayEffect) files.push_back(c.file);
+            if (c.op == AudioOp::PlayEffect)
+                files.push_back(c.file);
         backend->clear();
         return files;
     }
@@ -48,7 +49,8 @@ TEST_F(AudioManagerTest, TablesHoldEveryEffectAndMusic) {
     const auto& effects = AudioManager::effects();
     ASSERT_EQ(effects.size(), 84u);
     size_t interface = 0;
-    for (const auto& [key, e] : effects) interface += e.mark == AudioManager::MARK_INTERFACE;
+    for (const auto& [key, e] : effects)
+        interface += e.mark == AudioManager::MARK_INTERFACE;
     EXPECT_EQ(interface, 9u);
     EXPECT_EQ(effects.at("chongshengButton").name, "music/s_chongsheng.mp3");
     EXPECT_EQ(effects.at("sound_zj0").name, "music/zhangjiao0.mp3");
@@ -68,15 +70,15 @@ TEST_F(AudioManagerTest, EffectsFollowTheSoundAndBattleSwitches) {
         Files expected;
     };
     const Case cases[] = {
-        {"sound_gy1", 1, 0, {}},                       // battle view hidden
-        {"sound_gy1", 1, 1, {"music/guanyu1.mp3"}},    // shown
-        {"sound_gy1", 0, 1, {}},                       // sound off
-        {"sound_gy1", 2, 1, {}},                       // only 1 is on
-        {"button", 1, 0, {"music/s_button.mp3"}},      // interface effects ignore the battle switch
+        {"sound_gy1", 1, 0, {}},                    // battle view hidden
+        {"sound_gy1", 1, 1, {"music/guanyu1.mp3"}}, // shown
+        {"sound_gy1", 0, 1, {}},                    // sound off
+        {"sound_gy1", 2, 1, {}},                    // only 1 is on
+        {"button", 1, 0, {"music/s_button.mp3"}},   // interface effects ignore the battle switch
         {"button", 0, 0, {}},
-        {"sound_zy1", 1, 1, {"music/zhouyu2.mp3"}},    // the crossed pair
+        {"sound_zy1", 1, 1, {"music/zhouyu2.mp3"}}, // the crossed pair
         {"sound_zy2", 1, 1, {"music/zhouyu1.mp3"}},
-        {"sound_nothing", 1, 1, {}},                   // an event that names no effect
+        {"sound_nothing", 1, 1, {}}, // an event that names no effect
         {"sound_win", 1, 1, {"music/s_battle_win.mp3"}},
     };
     for (const auto& c : cases) {
@@ -88,8 +90,8 @@ TEST_F(AudioManagerTest, EffectsFollowTheSoundAndBattleSwitches) {
 
     AMSOUND = 1;
     AMBATTLESOUND = 1;
-    for (auto [gender, expected] : {std::pair{1, Files{"music/se_hurt4.mp3"}}, {2, Files{"music/se_hurt3.mp3"}},
-                                    {3, Files{}}, {0, Files{}}}) {
+    for (auto [gender, expected] :
+         {std::pair{1, Files{"music/se_hurt4.mp3"}}, {2, Files{"music/se_hurt3.mp3"}}, {3, Files{}}, {0, Files{}}}) {
         AudioManager::playBattleBehitSound(gender);
         EXPECT_EQ(played(), expected) << gender;
     }

@@ -22,7 +22,8 @@ protected:
         ShellServicesTest::SetUp();
         writeTextureConfig(R"([{"key": "a.png", "PixelFormat": "RGB565"}, {"key": "b.png", "PixelFormat": "RGBA4444"},
                                {"key": "e.png", "PixelFormat": "RGB565"}])");
-        for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"}) writeImage(name, 2, 2);
+        for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"})
+            writeImage(name, 2, 2);
     }
     // A callback that records its completion under `job`.
     resLoadLogic::Callback record(const std::string& job) {
@@ -167,11 +168,15 @@ TEST_F(ResLoadTest, LoadResAndListAddsEachImagesSheet) {
     ResLoad().setLoadList({"icon/heros.png"}, {}, resLoadLogic::LOAD_TYPE_IMAGES_AND_SHEETS);
     ResLoad().LoadResAndList();
     ASSERT_NE(sprites()->getSpriteFrameByName("hero_1.png"), nullptr);
-    EXPECT_EQ(sprites()->getSpriteFrameByName("hero_1.png")->getTexture(), textures()->getTextureForKey("icon/heros.png"));
+    EXPECT_EQ(sprites()->getSpriteFrameByName("hero_1.png")->getTexture(),
+              textures()->getTextureForKey("icon/heros.png"));
 }
 
 TEST_F(ResLoadTest, SheetNameIsTheFileNameLessItsExtension) {
-    for (auto [image, sheet] : {std::pair{"icon/heros.png", "icon/heros.plist"}, {"ui.v2/bg.jpg", "ui.v2/bg.plist"},
-                                {"a/b.c.png", "a/b.c.plist"}, {"noext", "noext.plist"}, {"dir.x/noext", "dir.x/noext.plist"}})
+    for (auto [image, sheet] : {std::pair{"icon/heros.png", "icon/heros.plist"},
+                                {"ui.v2/bg.jpg", "ui.v2/bg.plist"},
+                                {"a/b.c.png", "a/b.c.plist"},
+                                {"noext", "noext.plist"},
+                                {"dir.x/noext", "dir.x/noext.plist"}})
         EXPECT_EQ(analysisResPlistName(image), sheet) << image;
 }

@@ -32,8 +32,10 @@ protected:
     std::string loadedOf(const std::string& key, const ResRecord& r) {
         std::string s = engine::ArmatureDataManager::getInstance()->isFileLoaded(key) ? "animation " : "";
         for (size_t i = 0; i < r.res.size(); ++i) {
-            if (textures()->getTextureForKey(r.textures()[i])) s += "texture:" + r.res[i] + " ";
-            if (sprites()->getSpriteFrameByName(r.res[i] + "_frame.png")) s += "frames:" + r.res[i] + " ";
+            if (textures()->getTextureForKey(r.textures()[i]))
+                s += "texture:" + r.res[i] + " ";
+            if (sprites()->getSpriteFrameByName(r.res[i] + "_frame.png"))
+                s += "frames:" + r.res[i] + " ";
         }
         return s;
     }
@@ -53,12 +55,14 @@ TEST_F(ResReleaseTest, ReleaseResWithAKeyOrAListReleasesTheRowsFiles) {
         loadRecordFiles("animation/fx/fx.ExportJson", anim);
         loadRecordFiles("ui_image/goods/goods", sheet);
         loadRecordFiles("ui_image/login/login_back", background);
-        ASSERT_EQ(loadedOf("animation/fx/fx.ExportJson", anim), "animation texture:fx0 frames:fx0 texture:fx1 frames:fx1 ");
+        ASSERT_EQ(loadedOf("animation/fx/fx.ExportJson", anim),
+                  "animation texture:fx0 frames:fx0 texture:fx1 frames:fx1 ");
         if (call[0] == "one") {
             release_res(std::string_view("animation/fx/fx.ExportJson"));
             release_res(std::string_view("ui_image/login/login_back"));
         } else {
-            release_res(std::vector<std::string>{"animation/fx/fx.ExportJson", "no/such/key", "ui_image/login/login_back"});
+            release_res(
+                std::vector<std::string>{"animation/fx/fx.ExportJson", "no/such/key", "ui_image/login/login_back"});
         }
         EXPECT_EQ(loadedOf("animation/fx/fx.ExportJson", anim), "");
         EXPECT_EQ(loadedOf("ui_image/login/login_back", background), ""); // the .jpg texture
@@ -72,7 +76,8 @@ TEST_F(ResReleaseTest, SkeletalAnimationReleaseUsesTheRowsSuffix) {
     ResConfig()["animation/fx/fx.ExportJson"] = anim;
     loadRecordFiles("herores/bg/bg.ExportJson", jpgAnimation);
     loadRecordFiles("animation/fx/fx.ExportJson", anim);
-    ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileData("herores/bg/bg.ExportJson", kAnimation));
+    ASSERT_TRUE(
+        engine::ArmatureDataManager::getInstance()->addArmatureFileData("herores/bg/bg.ExportJson", kAnimation));
 
     release_skeletal_animation("herores/bg/bg.ExportJson");
     release_skeletal_animation("animation/fx/fx.ExportJson");

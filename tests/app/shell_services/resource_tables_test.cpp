@@ -39,7 +39,8 @@ protected:
 
 std::string quoted(const ResRecord& r) {
     std::string s = r.restype + " " + r.respath + " [";
-    for (auto& n : r.res) s += n + ",";
+    for (auto& n : r.res)
+        s += n + ",";
     return s + "] " + r.animation_name;
 }
 
@@ -71,8 +72,8 @@ TEST_F(ResourceTablesTest, ResConfigHoldsTheFixedRowsAndNamesTheirFiles) {
 }
 
 TEST_F(ResourceTablesTest, SuffixByResourceType) {
-    for (auto [type, suffix] : {std::pair{"plist", ".png"}, {"png", ".png"}, {"ExportJson", ".png"}, {"jpg", ".jpg"},
-                                {"", ".png"}})
+    for (auto [type, suffix] :
+         {std::pair{"plist", ".png"}, {"png", ".png"}, {"ExportJson", ".png"}, {"jpg", ".jpg"}, {"", ".png"}})
         EXPECT_EQ(getResSuffixById(type), suffix) << type;
 }
 
@@ -86,8 +87,12 @@ TEST_F(ResourceTablesTest, ResIDConfigGettersAddTheirOffsets) {
         int grade;
         engine::Color3B color;
     };
-    for (auto q : {Quality{1, {170, 170, 170}}, {2, {12, 255, 74}}, {3, {12, 108, 255}}, {4, {223, 12, 255}},
-                   {5, {255, 158, 12}}, {6, {255, 12, 15}}}) {
+    for (auto q : {Quality{1, {170, 170, 170}},
+                   {2, {12, 255, 74}},
+                   {3, {12, 108, 255}},
+                   {4, {223, 12, 255}},
+                   {5, {255, 158, 12}},
+                   {6, {255, 12, 15}}}) {
         const ResIDRecord* row = ids.getEquipQualityInfo(q.grade);
         ASSERT_NE(row, nullptr) << q.grade;
         EXPECT_TRUE(row->hasColor && row->color == q.color) << q.grade;
@@ -103,17 +108,23 @@ TEST_F(ResourceTablesTest, ResIDConfigGettersAddTheirOffsets) {
     EXPECT_FALSE(ids.getConfig_role(20008)->bigiconImage.empty());
 
     // Missing rows give nothing: no grade 7, no country1 or equip rows, unknown icons.
-    for (const ResIDRecord* missing : {ids.getConfig_cardframe(7), ids.getEquipQualityInfo(0),
-                                       ids.getConfig_country1(1), ids.getConfig_equip(1),
-                                       ids.getConfig_equipicon(39999), ids.getConfig_role(29999),
-                                       ids.getConfig_skill(59999), ids.getConfig_bufframe(1),
-                                       ids.getConfig_daoju(int64_t(1) << 40)})
+    for (const ResIDRecord* missing :
+         {ids.getConfig_cardframe(7), ids.getEquipQualityInfo(0), ids.getConfig_country1(1), ids.getConfig_equip(1),
+          ids.getConfig_equipicon(39999), ids.getConfig_role(29999), ids.getConfig_skill(59999),
+          ids.getConfig_bufframe(1), ids.getConfig_daoju(int64_t(1) << 40)})
         EXPECT_EQ(missing, nullptr);
 }
 
 TEST_F(ResourceTablesTest, ResTypeByIdRange) {
-    for (auto [id, type] : {std::pair{25000, "role"}, {20000, "role"}, {29999, "role"}, {30000, "equip"},
-                            {40000, "daoju"}, {59999, "skill"}, {19999, ""}, {60000, ""}, {0, ""}})
+    for (auto [id, type] : {std::pair{25000, "role"},
+                            {20000, "role"},
+                            {29999, "role"},
+                            {30000, "equip"},
+                            {40000, "daoju"},
+                            {59999, "skill"},
+                            {19999, ""},
+                            {60000, ""},
+                            {0, ""}})
         EXPECT_EQ(ResIDConfigTable::getResType(id), type) << id;
 }
 
@@ -152,11 +163,14 @@ TEST_F(ResourceTablesTest, PixelFormatByTextureFollowsTheBattleLoadersDefault) {
         {"herores/fazheng/f_fz_s_1_0_3.png", PixelFormat::RGBA8888, PixelFormat::RGBA8888},
         {"herores/guanyu/f_gy_s_1.png", PixelFormat::RGBA8888, PixelFormat::RGBA4444},
     };
-    for (const auto& c : cases) EXPECT_EQ(getTexturePixelFormat(c.texture), c.normally) << c.texture;
+    for (const auto& c : cases)
+        EXPECT_EQ(getTexturePixelFormat(c.texture), c.normally) << c.texture;
     setTextureDefaultPixelFormat(PixelFormat::RGBA4444); // the battle loader's first call
-    for (const auto& c : cases) EXPECT_EQ(getTexturePixelFormat(c.texture), c.duringBattleLoad) << c.texture;
+    for (const auto& c : cases)
+        EXPECT_EQ(getTexturePixelFormat(c.texture), c.duringBattleLoad) << c.texture;
     setTextureDefaultPixelFormat(PixelFormat::RGBA8888);
-    for (const auto& c : cases) EXPECT_EQ(getTexturePixelFormat(c.texture), c.normally) << c.texture;
+    for (const auto& c : cases)
+        EXPECT_EQ(getTexturePixelFormat(c.texture), c.normally) << c.texture;
 }
 
 TEST_F(ResourceTablesTest, AnUpdatedTableReplacesTheShippedOne) {
@@ -176,20 +190,24 @@ TEST_F(ResourceTablesTest, ADamagedUpdateIsLoggedAndTheShippedCopyUsedWhole) {
         {"ResConfig", "[{\"key\": ", "is not valid JSON"},
         {"ResConfig", R"({"key": "a"})", "is not a JSON array"},
         {"ResConfig", R"([{"key": "a", "restype": "png", "respath": "x/", "res": ["a"]}, {"key": "b", "restype": "png",
-            "respath": "x/"}])", "row 2 (\"b\"): field res is not a list"},
+            "respath": "x/"}])",
+         "row 2 (\"b\"): field res is not a list"},
         {"ResConfig", R"([{"key": "a", "restype": "png", "respath": "x/", "res": [1]}])", "row 1 (\"a\")"},
         {"ResConfig", R"([{"key": "a", "restype": "png", "respath": "x/", "res": []},
-            {"key": "a", "restype": "png", "respath": "x/", "res": []}])", "repeats a key"},
+            {"key": "a", "restype": "png", "respath": "x/", "res": []}])",
+         "repeats a key"},
         {"ResConfig", R"([3])", "row 1: is not an object"},
         {"GLOBAL_COLOUR_VALUSE", R"([{"key": "server_state_1", "color": [1, 2, 300]}])", "not a colour"},
         {"ResFrameIcon", R"([{"id": 20008, "actionlist": {"idle": "x"}}])", "actionlist has no field entrance"},
         {"ResFrameIcon", R"([{"id": 20008, "actionlist": {"entrance": "a", "idle": "a", "shanbi": "a",
-            "behit": "a", "skill_1": "a", "skill_2": "a", "die": "a"}}])", "has no row 20000"},
+            "behit": "a", "skill_1": "a", "skill_2": "a", "die": "a"}}])",
+         "has no row 20000"},
         {"ResIDConfig", R"([{"id": 40007, "icon": "x.png"}])", "has no card frame row 101"},
         {"ResIDConfig", R"([{"id": 4294967297, "icon": "x.png"}])", "out of range"},
         {"MapConfig", R"([{"id": "1", "file": "map/x.jpg"}])", "field id is not a whole number"},
         {"textureConfig", R"([{"key": "map/game_back_7.png", "PixelFormat": "RGBA4444"},
-            {"key": "a.png", "PixelFormat": "A8"}])", "PixelFormat A8 is not RGBA8888, RGBA4444 or RGB565"},
+            {"key": "a.png", "PixelFormat": "A8"}])",
+         "PixelFormat A8 is not RGBA8888, RGBA4444 or RGB565"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.table) + ": " + c.text);

@@ -1,0 +1,99 @@
+#pragma once
+// The start-up road booted to the update scene (shown, its fade over), with helpers to look at
+// the scene's layers, to put a touch recorder beneath the prompts and to fade to a new scene.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "../shell/ShellFixture.h"
+#include "app/commonLib/GlobalEvent.h"
+#include "app/components/component_layerManager.h"
+#include "app/config/ErrorDescribe.h"
+#include "app/public/catalogues.h"
+#include "app/views/UIManager.h"
+#include "engine/core/TouchTesting.h"
+#include "engine/ui/Button.h"
+
+namespace prompttest {
+
+using namespace app;
+
+inline constexpr double kFrame = 1.0 / 30;
+
+class PromptTest : public testsupport::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        loadCatalogues();
+        resetErrorDescribe();
+        ASSERT_TRUE(runStartup());
+        director()->advance(7.0); // logo, then the update scene with its fade done
+        ASSERT_EQ(runningScene(), "VersionCheckScene");
+        ASSERT_FALSE(director()->isInTransition());
+    }
+    void TearDown() override {
+        resetErrorDescribe();
+        ShellTest::TearDown();
+    }
+
+    component_layerManager* layers() const {
+        return APP->getCurScene()->getComponentAs<component_layerManager>("layerManager");
+    }
+    engine::Node* layer(const char* id) const { return layers()->getLayer(id); }
+    // The views of that name on a layer of the current scene.
+    size_t countOn(const char* layerId, std::string_view viewName) const {
+        size_t n = 0;
+        for (auto& c : layer(layerId)->getChildren())
+            n += c->getName() == viewName;
+        return n;
+    }
+    // Children of every layer of the current scene.
+    size_t allLayerChildren() const {
+        size_t n = 0;
+        for (auto& info : component_layerManager::layerTable())
+            n += layer(info.id)->getChildrenCount();
+        return n;
+    }
+
+    // A window-sized node on the UI layer that records every touch that reaches it, and a
+    // button on it that counts its clicks.
+    void putRecorderBeneath() {
+        auto node = engine::Node::create();
+        node->setName("recorder");
+        node->setContentSize({1280, 720});
+        engine::TouchListener l;
+        l.swallowTouches = true;
+        l.onTouchBegan = [this](engine::Touch&) {
+            ++touchesBeneath;
+            return true;
+        };
+        director()->getEventDispatcher()->addTouchListenerWithSceneGraphPriority(l, node.get());
+        auto button = engine::ui::Button::create();
+        button->setName("button_beneath");
+        button->setContentSize({200, 100});
+        button->setPosition(640, 360);
+        button->addClickEventListener([this](engine::ui::Widget*) { ++clicksBeneath; });
+        node->addChild(button, 1);
+        APP->getCurScene()->addChildToLayer(LAYER_ID_UI, node);
+    }
+    // Touches at the centre, the corners and the edges of the screen.
+    void touchEverywhere() {
+        for (engine::Vec2 p : {engine::Vec2{640, 360}, engine::Vec2{5, 5}, engine::Vec2{1275, 715},
+                               engine::Vec2{5, 715}, engine::Vec2{1275, 5}, engine::Vec2{640, 100}})
+            engine::injectTouch(p);
+    }
+
+    // Starts a fade to a fresh logo scene, which is current (and fading in) when this returns;
+    // the fade ends 2 s after the call.
+    void fadeToNewScene() {
+        APP->toScene(SCENE_ID_LOGO);
+        ASSERT_EQ(APP->getCurScene()->getViewName(), "LogoScene");
+        ASSERT_FALSE(APP->getCurScene()->isRunning()); // it enters on the next frame
+    }
+
+    int touchesBeneath = 0;
+    int clicksBeneath = 0;
+};
+
+} // namespace prompttest

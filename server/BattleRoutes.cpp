@@ -1,0 +1,56 @@
+// The stage requests that answer with a battle: the next idle record and a boss challenge.
+// The login's initial batch asks for the first idle record before its end marker; the server
+// answers requests in arrival order, so that record reaches the client before
+// MSG_MS2C_INIT_RETURN.
+#include <atomic>
+#include <memory>
+
+#include "app/public/catalogues.h"
+#include "app/public/global_def.h"
+#include "engine/base/Log.h"
+#include "server/BattleSim.h"
+#include "server/DevServer.h"
+
+namespace devserver {
+namespace {
+constexpr const char* kTag = "devserver";
+} // namespace
+
+void routeBattles(DevServer& server, uint64_t seed, std::function<std::vector<SimTeam>()> playerTeams) {
+    auto next = std::make_shared<std::atomic<uint64_t>>(seed);
+    if (!playerTeams)
+        playerTeams = [] { return std::vector<SimTeam>{defaultPlayerTeam()}; };
+
+    server.route(app::MSG_C2MS_WAR_GET_COMBAT_DATA, [next, playerTeams](Session& session, CRecvMsg& request) {
+        int64_t level = request.ReadIntData();
+        if (request.isBad() || level < 1) {
+            engine::logWarn(kTag, "idle record request without a level; level 1 fought");
+            level = 1;
+        }
+        CSendMsg reply(app::MSG_MS2C_WAR_HOOK_DATA);
+        writeBattleRecord(reply, idleBattle(level, next->fetch_add(1), playerTeams()));
+        session.send(reply);
+    });
+
+    server.route(app::MSG_C2MS_WAR_BOSS_BEGIN, [next, playerTeams](Session& session, CRecvMsg& request) {
+        int64_t level = request.ReadIntData();
+        request.ReadIntData(); // the team: the attacking side is the player's teams as they stand
+        if (request.isBad() || level < 1) {
+            engine::logWarn(kTag, "boss challenge without a level and team; level 1 fought");
+            level = 1;
+        }
+        CSendMsg reply(app::MSG_MS2C_WAR_BOSS_RESULT);
+        const SimReport report = writeBattleRecord(reply, bossBattle(level, next->fetch_add(1), playerTeams()));
+        reply.WriteInt(level);
+        if (report.battleResult == 1) {
+            const int64_t drops[][4] = {{app::eDT_Gold, 0, 0, 1000 * level}, {app::eDT_PlayerExp, 0, 0, 100 * level}};
+            reply.WriteInt(std::size(drops));
+            for (const auto& d : drops)
+                for (int64_t v : d)
+                    reply.WriteInt(v);
+        }
+        session.send(reply);
+    });
+}
+
+} // namespace devserver

@@ -1,0 +1,78 @@
+#pragma once
+// The development server's battles: a small deterministic simulation (one seed, one fight) of
+// the attacking side's teams against the defending side's, written as the battle record that
+// every battle reply carries, and the routes of the stage requests that answer with one.
+//
+// The fight: innings of one attacking team against one defending team until a side has no team
+// left or 30 bouts are fought; per bout the burning and healing buffs first, then substitutes for
+// fallen starters, then every living unit acts in position order, the attacking unit before the
+// defending one at each position. Units strike, drain, sweep, stun, burn, heal or buff
+// themselves; hits may miss or be critical; a unit with the counter-attack buff hits back.
+//
+//   engine::CSendMsg reply(app::MSG_MS2C_WAR_HOOK_DATA);
+//   devserver::SimReport report = devserver::writeBattleRecord(reply, devserver::idleBattle(1, seed));
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "engine/wire/Message.h"
+
+namespace devserver {
+
+class DevServer;
+
+enum class SimSkill { Strike, Drain, Sweep, Stun, Burn, Heal, SelfBuff };
+
+struct SimUnit {
+    int64_t actorID = 0; // hero template id
+    int64_t pos = 1;     // 1 to 9 (substitutes take the position they fill)
+    int64_t maxHp = 3000;
+    int64_t atk = 400;
+    SimSkill skill = SimSkill::Strike;
+    int64_t skillId = -1;
+    std::vector<int64_t> passives; // passive buffs: 1711 counter-attack, 1503 dodge, 1504 stun immunity
+    int64_t isShowName = 0;
+    int64_t bossMark = 0;
+};
+
+struct SimTeam {
+    int64_t formation = 1;
+    std::vector<SimUnit> starters;
+    std::vector<SimUnit> substitutes;
+};
+
+struct BattleSetup {
+    std::vector<SimTeam> attack;
+    std::vector<SimTeam> defend;
+    uint64_t seed = 1;
+    int64_t maxBouts = 30;
+};
+
+// What the simulation computed, for checking a reader of the record.
+struct SimReport {
+    int64_t battleResult = 0; // 1 when the defending side has no team left
+    int64_t bouts = 0;
+    // Per inning: (camp 1 attacking / 2 defending, position) -> HP when the inning ended, for
+    // every unit that stood on the field in it.
+    std::vector<std::map<std::pair<int64_t, int64_t>, int64_t>> innings;
+};
+
+// Simulates the fight and appends its record to `msg`.
+SimReport writeBattleRecord(engine::CSendMsg& msg, const BattleSetup& setup);
+
+// The team the player fights with until the game server keeps the player's own teams.
+SimTeam defaultPlayerTeam();
+// An idle fight of the level (two or three enemy teams, tougher with the level); a boss fight
+// puts the level's boss, shown by name and marked, in a team of its own.
+BattleSetup idleBattle(int64_t levelKey, uint64_t seed, std::vector<SimTeam> player = {defaultPlayerTeam()});
+BattleSetup bossBattle(int64_t levelKey, uint64_t seed, std::vector<SimTeam> player = {defaultPlayerTeam()});
+
+// Answers MSG_C2MS_WAR_GET_COMBAT_DATA {level key} with MSG_MS2C_WAR_HOOK_DATA and
+// MSG_C2MS_WAR_BOSS_BEGIN {level key, team index} with MSG_MS2C_WAR_BOSS_RESULT (record, level
+// key, and the drops when won). Seeds count up from `seed`, one per fight. `playerTeams` gives the
+// attacking side (by default the default player team).
+void routeBattles(DevServer& server, uint64_t seed = 1, std::function<std::vector<SimTeam>()> playerTeams = {});
+
+} // namespace devserver

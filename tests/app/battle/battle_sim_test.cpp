@@ -1,0 +1,249 @@
+// The development server's fights read back by the client's record reader, which share nothing
+// but the message catalogue and the codec: 1,000 seeded records all parse; replaying each
+// inning's HP entries in order by the record's own rule (an entry's Hp sets the unit's HP, an Hp
+// of -1 adds its hurt) ends every unit on the HP the simulation computed; and the fights cover
+// every kind of entry the replay meets, with ids the client's tables know.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "app/models/Data_Battle_Msg.h"
+#include "app/public/BuffConfig.h"
+#include "app/public/SharedTableCheck.h"
+#include "app/public/SkillConfig.h"
+#include "app/public/catalogues.h"
+#include "app/public/heroConfig.h"
+#include "server/BattleSim.h"
+#include "tests/app/public_tables/SharedTablesFixture.h"
+
+namespace {
+
+using Key = std::pair<int64_t, int64_t>;
+
+devserver::BattleSetup setupFor(uint64_t seed) {
+    std::vector<devserver::SimTeam> player = {devserver::defaultPlayerTeam()};
+    if (seed % 3 == 0)
+        player.push_back(devserver::defaultPlayerTeam());
+    const int64_t level = 1 + int64_t(seed % 12);
+    return seed % 5 == 0 ? devserver::bossBattle(level, seed, player) : devserver::idleBattle(level, seed, player);
+}
+
+struct Fight {
+    app::BattleRecordPtr record;
+    devserver::SimReport report;
+    size_t fields = 0;
+};
+
+Fight fight(uint64_t seed) {
+    engine::CSendMsg send(app::MSG_MS2C_WAR_HOOK_DATA);
+    Fight f;
+    f.report = devserver::writeBattleRecord(send, setupFor(seed));
+    engine::CRecvMsg msg = engine::CRecvMsg::fromSend(send);
+    f.fields = msg.fieldCount();
+    app::RecordError error;
+    f.record = app::model_msg::parseBattleRecord(msg, 30, "", &error);
+    EXPECT_TRUE(f.record) << "seed " << seed << ": " << error.field << ": " << error.why;
+    EXPECT_EQ(msg.remainingFields(), 0u) << "seed " << seed;
+    return f;
+}
+
+// What the fights showed, counted over all of them.
+struct Coverage {
+    std::map<std::string, int, std::less<>> seen;
+    std::set<int64_t> skills, buffs, actors;
+    void mark(std::string_view what) {
+        auto it = seen.find(what);
+        if (it == seen.end())
+            it = seen.emplace(what, 0).first;
+        ++it->second;
+    }
+};
+
+// The HP of the units of one inning, replayed entry by entry, by side (1 attacking, 2 any
+// other camp value) and position.
+class InningHp {
+public:
+    explicit InningHp(const app::unitInningsData& in) {
+        for (const auto& a : in.AttackActor)
+            set(1, a.pos, a.actorHP);
+        for (const auto& a : in.DefendActor)
+            set(2, a.pos, a.actorHP);
+    }
+    // The unit's HP after the entry.
+    int64_t apply(int64_t camp, int64_t pos, int64_t hurt, int64_t hp) {
+        Unit& u = unit(camp, pos);
+        if (hp != app::kHpRelative)
+            return set(camp, pos, hp);
+        if (!u.known)
+            ADD_FAILURE() << "a relative entry for a unit whose HP the record never gave: " << camp << "/" << pos;
+        return u.hp += hurt;
+    }
+    // -1 for a unit the inning has not shown yet.
+    int64_t at(int64_t camp, int64_t pos) const {
+        const Unit& u = units_[side(camp)][size_t(pos)];
+        return u.known ? u.hp : -1;
+    }
+    // A substitute comes in: the record gives no HP for it until an entry does.
+    void substitute(int64_t camp, int64_t pos) { unit(camp, pos).known = false; }
+    bool known(const Key& k) const { return units_[side(k.first)][size_t(k.second)].known; }
+
+private:
+    struct Unit {
+        int64_t hp = 0;
+        bool known = false;
+    };
+    static size_t side(int64_t camp) { return camp == 1 ? 0 : 1; }
+    Unit& unit(int64_t camp, int64_t pos) { return units_[side(camp)][size_t(pos)]; }
+    int64_t set(int64_t camp, int64_t pos, int64_t hp) {
+        unit(camp, pos) = {hp, true};
+        return hp;
+    }
+    Unit units_[2][10];
+};
+
+void replayAction(app::UnitActionData& a, InningHp& hp, Coverage& cov) {
+    cov.skills.insert(a.skillID);
+    if (a.skillID == 0 && a.buffCount > 0)
+        cov.mark("skill 0 with vanishing buffs");
+    for (const auto& v : a.buffList)
+        cov.buffs.insert(v.buffId);
+    for (const app::UnitAimData& t : a.HurtData) {
+        if (t.bufID)
+            cov.buffs.insert(t.bufID);
+        if (t.aimtype == 2)
+            cov.mark("drawn-in target");
+        if (t.IsHurt == 0) {
+            cov.mark("target not hurt");
+            continue;
+        }
+        const int64_t before = hp.at(t.aimcamp, t.aimpos);
+        const int64_t after = hp.apply(t.aimcamp, t.aimpos, t.hurtvaluse, t.Hp);
+        if (t.miss > 0)
+            cov.mark("dodge");
+        if (t.crit > 0)
+            cov.mark("critical hit");
+        if (t.hurtvaluse > 0)
+            cov.mark("heal");
+        if (t.hurtvaluse < 0 && t.Hp == app::kHpRelative && after > 0)
+            cov.mark("non-lethal hit without HP");
+        if (before > 0 && after == 0)
+            cov.mark("killed by a hit");
+    }
+    for (const app::UnitAimData& t : a.HurtData)
+        for (const app::BuffActionData& b : t.buffData) {
+            cov.buffs.insert(b.bufID);
+            if (b.bufID == app::kBuffCounterAttack)
+                cov.mark("counter-attack");
+            for (const app::AffectAimData& e : b.affectAim) {
+                const int64_t before = hp.at(e.aimcamp, e.aimpos);
+                if (hp.apply(e.aimcamp, e.aimpos, e.hurtvaluse, e.Hp) == 0 && before > 0)
+                    cov.mark("killed by an on-hit buff");
+            }
+        }
+}
+
+void replayInning(app::unitInningsData& in, const std::map<Key, int64_t>& want, Coverage& cov, uint64_t seed) {
+    InningHp hp(in);
+    if (!in.PassivityBuf.empty())
+        cov.mark("passive buffs");
+    for (const auto& p : in.PassivityBuf)
+        cov.buffs.insert(p.bufID);
+    for (app::unitBoutData& bout : in.boutData) {
+        if (bout.BeforeBoutData.size() >= 2)
+            cov.mark("two units with before-bout buffs");
+        for (const app::BeforeBoutUnitData& u : bout.BeforeBoutData) {
+            for (const app::BuffActionData& b : u.buffData) {
+                cov.buffs.insert(b.bufID);
+                const auto& e = b.affectAim.at(0);
+                hp.apply(e.aimcamp, e.aimpos, e.hurtvaluse, e.Hp);
+            }
+            EXPECT_EQ(hp.at(u.camp, u.pos), u.Hp) << "seed " << seed << ": a unit's HP after its before-bout buffs";
+            if (u.Hp <= 0)
+                cov.mark("killed by damage over time");
+        }
+        for (const app::ReplaceData& r : bout.replaceList) {
+            hp.substitute(r.replacecamp, r.replacepos);
+            cov.mark("substitution");
+        }
+        for (app::UnitActionData& a : bout.actionData)
+            replayAction(a, hp, cov);
+    }
+    for (const auto& [k, value] : want) {
+        // A substitute that nothing touched stays unknown: the record gives no HP for it.
+        if (!hp.known(k))
+            continue;
+        EXPECT_EQ(hp.at(k.first, k.second), value) << "seed " << seed << " unit " << k.first << "/" << k.second;
+    }
+}
+
+class DevServerFights : public tabletest::ShippedTables {
+protected:
+    static void SetUpTestSuite() {
+        ShippedTables::SetUpTestSuite();
+        app::loadCatalogues();
+    }
+};
+
+} // namespace
+
+TEST_F(DevServerFights, ThousandSeededRecordsParseAndEndOnTheSimulatedHp) {
+    Coverage cov;
+    for (uint64_t seed = 1; seed <= 1000; ++seed) {
+        Fight f = fight(seed);
+        if (!f.record)
+            continue;
+        app::battleData& r = *f.record;
+        EXPECT_EQ(r.battleResult, f.report.battleResult);
+        EXPECT_EQ(r.MaxBoutCount, f.report.bouts);
+        ASSERT_EQ(r.fightData.InningsData.size(), f.report.innings.size()) << "seed " << seed;
+        cov.mark(r.battleResult == 1 ? "victory" : "defeat");
+        if (r.attackcamp.size() >= 2)
+            cov.mark("several attacking teams");
+        if (r.fightData.InningsData.size() >= 2)
+            cov.mark("several innings");
+        for (const auto* side : {&r.attackcamp, &r.defendcamp})
+            for (const auto& team : *side) {
+                for (const auto& a : team.FirstList)
+                    cov.actors.insert(a.actorID);
+                for (const auto& a : team.TwoList)
+                    cov.actors.insert(a.actorID);
+            }
+        for (size_t i = 0; i < f.report.innings.size(); ++i)
+            replayInning(r.fightData.InningsData[i], f.report.innings[i], cov, seed);
+    }
+    for (const char* what :
+         {"victory", "defeat", "several attacking teams", "several innings", "passive buffs",
+          "two units with before-bout buffs", "killed by damage over time", "substitution",
+          "skill 0 with vanishing buffs", "drawn-in target", "target not hurt", "dodge", "critical hit", "heal",
+          "non-lethal hit without HP", "killed by a hit", "counter-attack", "killed by an on-hit buff"})
+        EXPECT_GT(cov.seen[what], 0) << what;
+
+    // The ids the fights use are the client's: heroes, skills and buffs with rows, and skills
+    // both with an effect script and with an effect id the registry lacks.
+    const std::set<int> registry = app::loadSkillEffectRegistry();
+    std::set<app::SkillPresentation> presentations;
+    for (int64_t id : cov.skills) {
+        if (id == 0)
+            continue;
+        const app::SkillRow* row = app::GetSkill(int(id));
+        ASSERT_TRUE(row) << "skill " << id;
+        presentations.insert(app::skillPresentation(*row, registry));
+    }
+    EXPECT_TRUE(presentations.count(app::SkillPresentation::EffectScript));
+    EXPECT_TRUE(presentations.count(app::SkillPresentation::TextFallback));
+    for (int64_t id : cov.buffs)
+        EXPECT_TRUE(app::GetBuff(int(id))) << "buff " << id;
+    for (int64_t id : cov.actors)
+        EXPECT_TRUE(app::GetHeroTemplate(int(id))) << "hero " << id;
+}
+
+TEST_F(DevServerFights, ASeedGivesOneFightAndOtherSeedsOthers) {
+    auto frame = [](uint64_t seed) {
+        engine::CSendMsg m(app::MSG_MS2C_WAR_HOOK_DATA);
+        devserver::writeBattleRecord(m, setupFor(seed));
+        auto f = m.frame();
+        return std::vector<uint8_t>(f.begin(), f.end());
+    };
+    EXPECT_EQ(frame(17), frame(17));
+    EXPECT_NE(frame(17), frame(18));
+}

@@ -4,6 +4,11 @@
 
 #include "app/MyApp.h"
 #include "app/commands/G_onCommand.h"
+#include "app/commonLib/AudioManager.h"
+#include "app/commonLib/GLOBAL_COMMON_ACTION.h"
+#include "app/commonLib/resLoadLogic.h"
+#include "app/commonLib/resReleaseLogicByFile.h"
+#include "app/commonLib/widgetHelper.h"
 #include "app/components/ComponentRegistry.h"
 #include "app/components/ModuleLoader.h"
 #include "app/components/StartupConfig.h"
@@ -43,6 +48,7 @@ void step7ApplicationModule() {
         if (CONFIG().DEBUG > 0) loadTestCommands();
     });
     reloadModule("app/views/UI_Manager", [] { UI_Manager::load(); });
+    requireModule("app/commonLib/AudioManager", [] { loadAudioManager(); });
     requireModule("app/views/views", [] { registerViews(); });
 }
 
@@ -79,8 +85,13 @@ bool runStartup(std::string* error) {
 }
 
 void LoadCommonLib_Model() {
-    // The second common group; its members arrive with the shell services.
+    // The second common group, in its order. The value serialisation, the popup animations and
+    // the widget helpers hold no state to set up; the loader and releaser start empty.
+    requireModule("app/commonLib/resReleaseLogicByFile", [] { resetResRelease(); });
     requireModule("app/commonLib/serialize", nullptr);
+    requireModule("app/commonLib/GLOBAL_COMMON_ACTION", [] { (void)GLOBAL_COMMON_ACTION(); });
+    requireModule("app/commonLib/resLoadLogic", [] { resetResLoad(); });
+    requireModule("app/commonLib/widgetHelper", [] { (void)widgetHelper(); });
 }
 
 void shutdownClient() {
@@ -91,6 +102,9 @@ void shutdownClient() {
     ViewFactory::clear();
     ComponentRegistry::clear();
     resetDebugCommands();
+    resetAudioManager();
+    resetResLoad();
+    resetResRelease();
     resetModules();
 }
 

@@ -91,8 +91,9 @@ struct Side {
     bool wiped() const {
         return std::none_of(field.begin(), field.end(), [](const Fighter& f) { return f.alive; });
     }
-    std::vector<Fighter*> living() {
-        std::vector<Fighter*> out;
+    // The living units into `out` (cleared first), by position.
+    std::vector<Fighter*>& living(std::vector<Fighter*>& out) {
+        out.clear();
         for (Fighter& f : field)
             if (f.alive)
                 out.push_back(&f);
@@ -149,6 +150,9 @@ private:
     std::vector<std::tuple<int64_t, int64_t, int64_t>> vanishing_; // camp, pos, buff
     SimReport report_;
     std::set<std::pair<int64_t, int64_t>> onField_; // units of the current inning: camp, position
+    // Scratch lists, kept to spare an allocation per action.
+    std::vector<Fighter*> order_, foes_, friends_;
+    std::vector<Target> targets_;
     int64_t sumHurt_ = 0;
 };
 
@@ -217,7 +221,7 @@ void Simulation::runInning() {
     onField_.clear();
     for (Side* s : {&attack_, &defend_}) {
         put(int64_t(s->team + 1));
-        const auto units = s->living();
+        const auto& units = s->living(foes_);
         put(int64_t(units.size()));
         for (Fighter* f : units) {
             put(f->unit.pos);
@@ -229,7 +233,7 @@ void Simulation::runInning() {
     }
     std::vector<Fighter*> passive;
     for (Side* s : {&attack_, &defend_})
-        for (Fighter* f : s->living())
+        for (Fighter* f : s->living(foes_))
             if (!f->unit.passives.empty())
                 passive.push_back(f);
     put(int64_t(passive.size()));
@@ -256,7 +260,8 @@ bool Simulation::runBout() {
     substitutions();
     const size_t actionCount = placeholder();
     // Order fixed at the bout's start; a unit that falls before its turn does not act.
-    std::vector<Fighter*> order;
+    std::vector<Fighter*>& order = order_;
+    order.clear();
     for (size_t p = 0; p < 9; ++p)
         for (Side* s : {&attack_, &defend_})
             if (s->field[p].alive)
@@ -404,9 +409,10 @@ void Simulation::act(Fighter& actor) {
         kind = SimSkill::Strike;
         skill = kNormalAttack;
     }
-    auto foes = enemy(actor).living();
-    auto friends = own(actor).living();
-    std::vector<Target> targets;
+    const auto& foes = enemy(actor).living(foes_);
+    const auto& friends = own(actor).living(friends_);
+    std::vector<Target>& targets = targets_;
+    targets.clear();
     bool countered = false;
     int64_t selfHeal = 0;
     auto pickFoe = [&] { return foes[size_t(rng_.range(0, int64_t(foes.size()) - 1))]; };

@@ -12,6 +12,7 @@
 #include "app/components/ComponentRegistry.h"
 #include "app/components/ModuleLoader.h"
 #include "app/components/StartupConfig.h"
+#include "app/update/EndApplication.h"
 #include "app/update/GameUpdateConfig.h"
 #include "app/update/ManageResUpdate.h"
 #include "app/views/LogoScene.h"
@@ -95,6 +96,8 @@ void LoadCommonLib_Model() {
 }
 
 void shutdownClient() {
+    resetManageResUpdate(); // its transfers stop before the scenes go
+    resetApplicationEnd();
     delete g_app;
     g_app = nullptr;
     APP = nullptr;

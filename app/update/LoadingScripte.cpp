@@ -1,0 +1,67 @@
+// The second loading stage: once the client is current, the game's module groups load in their
+// fixed order. Each group reads its data files through the search paths, so what the update just
+// unpacked is what is in force; tables that an earlier group had read already are read again.
+#include "app/Startup.h"
+#include "app/components/ModuleLoader.h"
+#include "app/config/ErrorDescribe.h"
+#include "app/config/ResFrameConfig.h"
+#include "app/config/textureConfig.h"
+#include "app/net/init.h"
+#include "app/public/init.h"
+#include "app/update/GameUpdateConfig.h"
+#include "app/update/ManageResUpdate.h"
+#include "app/views/UI_Manager.h"
+#include "engine/base/Log.h"
+#include "engine/texture/SpriteFrameCache.h"
+#include "engine/texture/TextureCache.h"
+
+namespace app {
+
+namespace {
+constexpr const char* kTag = "update";
+
+void loadPublicTables() {
+    if (sharedTablesLoaded()) resetSharedTables();
+    loadSharedTables();
+}
+
+void loadClientConfig() {
+    resetResFrameConfig();
+    loadResFrameConfig();
+    resetTextureConfig();
+    loadTextureConfig();
+    resetErrorDescribe(); // read again on its next use
+}
+} // namespace
+
+void ManageResUpdateTable::LoadingScripte() {
+    // 1. The server-info copy is the login data's to read (step 15); it was checked before it was kept.
+    if (!exists(EQUIPMENT_UPDTE_PATH() + UPDATA_GSLIST_FILE))
+        engine::logWarn(kTag, "no kept server-info file; the built-in server entry stays");
+    // 2. The second common group.
+    LoadCommonLib_Model();
+    // 6. The tables shared with the game server, and the message catalogue.
+    requireModule("app/public/init", loadPublicTables);
+    // 7. The connection and the message handlers.
+    requireModule("app/net/init", net_init);
+    // 8. The client's own configuration tables.
+    requireModule("app/config/init", loadClientConfig);
+    // 14. The UI manager again, so that its templates come from the updated layouts.
+    reloadModule("app/views/UI_Manager", [] { UI_Manager::load(); });
+    engine::logInfo(kTag, "重读脚本");
+}
+
+void ManageResUpdateTable::LoadingCommonRes() {
+    engine::logInfo(kTag, "reloading the common sprite sheets");
+    if (RELOAD_RES.empty()) return;
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    auto* textures = engine::TextureCache::getInstance();
+    for (const ReloadSheet& sheet : RELOAD_RES) {
+        frames->removeSpriteFramesFromFile(sheet.plist);
+        textures->removeTextureForKey(sheet.image);
+    }
+    for (const ReloadSheet& sheet : RELOAD_RES) frames->addSpriteFramesWithFile(sheet.plist);
+    engine::logInfo(kTag, RELOAD_RES.size(), " sprite sheets reloaded");
+}
+
+} // namespace app

@@ -1,0 +1,59 @@
+#pragma once
+// The prompts the update scene raises, behind a small factory so that the scene does not depend
+// on how they are drawn. A wait prompt closes when ("prompt", "wait_close", {markType = its mark})
+// is fired; a two-button prompt calls its answer with the button's number and closes itself.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct UpdateOperatePrompt {
+    std::string mark, title, content;
+    // One or two captions; a prompt with one button offers only that answer (1).
+    std::vector<std::string> buttons;
+    std::function<void(int button)> listenButton;
+};
+
+class UpdatePromptFactory {
+public:
+    virtual ~UpdatePromptFactory() = default;
+    virtual void CreatePrompt_Wait(const std::string& mark, const std::string& content) = 0;
+    virtual void CreatePrompt_Operate(const UpdateOperatePrompt& prompt) = 0;
+};
+
+// Keeps what the scene would have shown and lets a caller answer it: the factory in force until
+// the UI manager's prompts are wired in, and the tests' view of the screen.
+class RecordingUpdatePrompts : public UpdatePromptFactory {
+public:
+    struct Shown {
+        std::string kind; // "wait" or "operate"
+        UpdateOperatePrompt prompt; // for a wait prompt: mark and content only
+        bool open = true;
+    };
+    RecordingUpdatePrompts();
+    ~RecordingUpdatePrompts() override;
+
+    void CreatePrompt_Wait(const std::string& mark, const std::string& content) override;
+    void CreatePrompt_Operate(const UpdateOperatePrompt& prompt) override;
+
+    const std::vector<Shown>& shown() const { return shown_; }
+    // The open two-button prompt shown last; null when none is open.
+    const Shown* openOperate() const;
+    bool waitOpen(const std::string& mark) const;
+    // Answers the open two-button prompt (closing it first, as the real one does). False when
+    // none is open or it has no such button.
+    bool press(int button);
+    void clear() { shown_.clear(); }
+
+private:
+    std::vector<Shown> shown_;
+    uint64_t listener_ = 0;
+};
+
+UpdatePromptFactory& updatePrompts();
+// Null puts the default factory back.
+void setUpdatePromptFactory(std::shared_ptr<UpdatePromptFactory> factory);
+
+} // namespace app

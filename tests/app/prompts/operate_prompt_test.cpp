@@ -31,6 +31,7 @@ TEST_F(OperatePrompt, EachButtonAnswersItsOwnPromptInBothForms) {
         bool first;
         int expected;
     };
+    const size_t othersListening = GLOBAL_EVENT_DISPTACHER()->customListenerCount("PromptOperate_button_click");
     for (Case c : {Case{true, true, 1}, Case{true, false, 2}, Case{false, true, 1}, Case{false, false, 2}}) {
         std::vector<int> answers;
         OperateParams p = ask(&answers, "更新失败");
@@ -50,7 +51,7 @@ TEST_F(OperatePrompt, EachButtonAnswersItsOwnPromptInBothForms) {
         EXPECT_EQ(answers, std::vector<int>{c.expected}) << c.eventForm << c.first;
         EXPECT_FALSE(open(v));
     }
-    EXPECT_EQ(GLOBAL_EVENT_DISPTACHER()->customListenerCount("PromptOperate_button_click"), 0u);
+    EXPECT_EQ(GLOBAL_EVENT_DISPTACHER()->customListenerCount("PromptOperate_button_click"), othersListening);
 }
 
 TEST_F(OperatePrompt, TwoOpenEventFormPromptsAreEachAnsweredOnlyByTheirOwnButton) {

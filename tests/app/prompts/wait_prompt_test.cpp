@@ -30,6 +30,7 @@ protected:
 } // namespace
 
 TEST_F(WaitPrompt, ACloseReachesExactlyThePromptsOfItsMark) {
+    const size_t othersListening = GLOBAL_EVENT_DISPTACHER()->customListenerCount("prompt_wait_close");
     int a1 = 0, a2 = 0, b = 0, unmarked = 0;
     auto pa1 = wait("a", &a1), pa2 = wait("a", &a2), pb = wait("b", &b), pu = wait("", &unmarked);
     EXPECT_EQ(pu->markType(), "prompt");
@@ -51,7 +52,7 @@ TEST_F(WaitPrompt, ACloseReachesExactlyThePromptsOfItsMark) {
     close("b");
     EXPECT_EQ(std::tie(a1, a2, b, unmarked), std::make_tuple(1, 1, 1, 1));
     EXPECT_EQ(countOn(LAYER_ID_NOTICE, "UI_Prompt_Wait"), 0u);
-    EXPECT_EQ(GLOBAL_EVENT_DISPTACHER()->customListenerCount("prompt_wait_close"), 0u);
+    EXPECT_EQ(GLOBAL_EVENT_DISPTACHER()->customListenerCount("prompt_wait_close"), othersListening);
 }
 
 TEST_F(WaitPrompt, ACloseBeforeThePromptShowsStillClosesIt) {
@@ -106,6 +107,7 @@ TEST_F(WaitPrompt, TheTimeOutCountsFromTheOpeningsEndAndEndsTheWaitOnce) {
 }
 
 TEST_F(WaitPrompt, ReplacingTheSceneTakesThePromptWithItsListenerAndTimer) {
+    const size_t othersListening = GLOBAL_EVENT_DISPTACHER()->customListenerCount("prompt_wait_close");
     int calls = 0;
     std::weak_ptr<UI_Prompt_Wait> w = wait("loginwait", &calls, 3.0);
     director()->advance(kWaitOpening);
@@ -115,7 +117,7 @@ TEST_F(WaitPrompt, ReplacingTheSceneTakesThePromptWithItsListenerAndTimer) {
     close("loginwait");
     director()->advance(5.0);
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(GLOBAL_EVENT_DISPTACHER()->customListenerCount("prompt_wait_close"), 0u);
+    EXPECT_EQ(GLOBAL_EVENT_DISPTACHER()->customListenerCount("prompt_wait_close"), othersListening);
 }
 
 TEST_F(WaitPrompt, NoTouchReachesWhatLiesBeneath) {
@@ -212,4 +214,31 @@ TEST_F(WaitPrompt, TheUnplacedViewsLeaveEveryLayerAsItWas) {
     layer(LAYER_ID_TOP)->addChild(load);
     dispatchGlobaleEvent("prompt", "wait_close", Value::record({{"markType", "loadbattleres"}}));
     EXPECT_NE(load->getParent(), nullptr);
+}
+
+TEST_F(WaitPrompt, TheBattleLoadingLogicHearsOnlyItsOwnEvents) {
+    std::vector<std::pair<Value, int>> loads;
+    setInitBattleUseRes([&](const Value& record, int inning, std::function<void()>) {
+        loads.push_back({record, inning});
+    });
+    int calls = 0;
+    WaitParams p;
+    p.mark = "loadbattleres";
+    p.timer = 1.0;
+    p.fininshCallBack = [&] { ++calls; };
+    p.eventlogic = kPromptEventLogicLoadBattleResName;
+    auto w = UIManager::CreatePrompt_Wait(std::move(p));
+
+    close("loadbattleres");                  // the plain wait close is not its event
+    director()->advance(kWaitOpening + 2.0); // nor does its time-out end it
+    EXPECT_TRUE(open(w));
+    const Value record = Value::record({{"battleType", 30}});
+    dispatchGlobaleEvent("prompt_loadbattleres", "start", Value::list({record}));
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_TRUE(loads[0].first.sameTable(record));
+    EXPECT_EQ(loads[0].second, 1);
+    dispatchGlobaleEvent("prompt_loadbattleres", "finish");
+    EXPECT_FALSE(open(w));
+    EXPECT_EQ(calls, 1);
+    setInitBattleUseRes(nullptr);
 }

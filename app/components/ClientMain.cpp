@@ -3,13 +3,89 @@
 #include <cstdio>
 
 #include "app/Startup.h"
+#include "app/config/ClientConstants.h"
 #include "app/public/SharedTableCheck.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/render/SdlWindow.h"
 
 namespace app {
+
+namespace {
+// What the client draws with: a window (on the display, or on SDL's offscreen driver when there
+// is none) and the SDL renderer; nothing with --headless.
+struct Drawing {
+    std::shared_ptr<engine::FontLibrary> fonts;
+    std::shared_ptr<engine::SdlWindow> window;
+    engine::SdlRenderer* renderer = nullptr; // owned by the Director
+};
+
+std::unique_ptr<engine::SdlRenderer> openRenderer(const ClientOptions& options, Drawing& d) {
+    engine::SdlWindow::Options wo;
+    wo.title = "Three Kingdoms";
+    wo.offscreen = !options.window && !engine::SdlWindow::displayAvailable();
+    std::string why, error;
+    d.window = engine::SdlWindow::open(wo, why);
+    if (!d.window && !wo.offscreen) {
+        engine::logWarn("client", "no window (", why, "); drawing off screen");
+        wo.offscreen = true;
+        d.window = engine::SdlWindow::open(wo, why);
+    }
+    d.fonts = std::make_shared<engine::FontLibrary>(DEFAULT_FONT);
+    std::unique_ptr<engine::SdlRenderer> r;
+    if (d.window) r = engine::SdlRenderer::createForWindow(d.window, d.fonts, &error);
+    if (!r) {
+        // Without any video driver the frames are still drawn, into memory, for the screenshots.
+        engine::logWarn("client", "no video (", d.window ? error : why, "); drawing into memory");
+        d.window.reset();
+        r = engine::SdlRenderer::createOffscreen(wo.width, wo.height, d.fonts, &error);
+    }
+    if (!r) engine::logError("client", "cannot draw (", error, "); running headless");
+    return r;
+}
+
+void setUpDrawing(const ClientOptions& options, Drawing& d) {
+    auto* director = engine::Director::getInstance();
+    if (options.headless) return;
+    std::unique_ptr<engine::SdlRenderer> r = openRenderer(options, d);
+    if (!r) {
+        d = {};
+        return;
+    }
+    int w = r->width(), h = r->height();
+    if (d.window) d.window->pixelSize(w, h);
+    director->setFrameSize(float(w), float(h));
+    // Widths measured from here on come from the font that draws them. The font file is looked
+    // up on first use, once start-up has set the search paths.
+    engine::ui::setFontMetrics(std::make_shared<engine::TtfFontMetrics>(d.fonts));
+    if (!options.screenshot.empty()) r->setScreenshotAt(options.screenshot, options.screenshotAt);
+    if (!options.screenshotDir.empty()) r->setSceneScreenshotDir(options.screenshotDir);
+    d.renderer = r.get();
+    director->setRenderer(std::move(r));
+}
+
+void setUpSound(const ClientOptions& options) {
+    // Headless runs have nobody listening; otherwise SDL2_mixer when a device opens, else the
+    // silent backend with one line saying so.
+    engine::AudioEngine::setDefaultChoice(options.headless ? engine::AudioEngine::BackendChoice::Silent
+                                                           : engine::AudioEngine::BackendChoice::Auto);
+    engine::logInfo("client", "sound: ", engine::AudioEngine::getInstance()->getBackendName());
+}
+
+void tearDown(Drawing& d) {
+    shutdownClient();
+    engine::UserDefault::destroyInstance();
+    engine::Director::destroyInstance(); // the renderer goes with it, before its window
+    engine::ui::setFontMetrics(nullptr);
+    d = {};
+    engine::AudioEngine::destroyInstance();
+}
+} // namespace
 
 int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     engine::setLogLevel(options.logLevel);
@@ -19,19 +95,36 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     if (options.checkTables) return runCheckTablesCommand();
 
     auto* director = engine::Director::getInstance();
+    Drawing drawing;
+    setUpDrawing(options, drawing);
+    setUpSound(options);
     std::string error;
     if (!runStartup(&error)) {
         std::fprintf(stderr, "client: start-up failed: %s\n", error.c_str());
-        shutdownClient();
-        engine::Director::destroyInstance();
+        tearDown(drawing);
         return 1;
     }
-    director->runWallClock(stop, options.seconds, options.fast);
+    // Once a frame, on the frame loop: the window's events (input, resizing, closing) and the
+    // reasons to stop.
+    std::atomic<bool> quit{false};
+    const bool stopAfterShot = !options.screenshot.empty() && options.seconds < 0;
+    director->getScheduler()->scheduleUpdate(
+        [&](float) {
+            if (stop.load()) quit = true;
+            if (drawing.window && !drawing.window->pumpEvents()) {
+                engine::logInfo("client", "window closed");
+                quit = true;
+            }
+            if (stopAfterShot && drawing.renderer && drawing.renderer->isScreenshotWritten()) quit = true;
+        },
+        &quit, engine::Scheduler::kPrioritySystem);
+    director->runWallClock(quit, options.seconds, options.fast);
     engine::logInfo("client", "stopped after ", director->getTime(), " s of game time, ", director->getTotalFrames(),
                     " frames");
-    shutdownClient();
-    engine::UserDefault::destroyInstance();
-    engine::Director::destroyInstance();
+    if (drawing.renderer && !options.screenshot.empty() && !drawing.renderer->isScreenshotWritten())
+        engine::logWarn("client", "no screenshot: the run ended at ", director->getTime(), " s, before --at ",
+                        options.screenshotAt, " s");
+    tearDown(drawing);
     return 0;
 }
 

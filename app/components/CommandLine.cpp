@@ -8,13 +8,19 @@ namespace app {
 std::string clientUsage() {
     return "usage: client [--headless] [--window] [--fast] [--seconds N] [--writable DIR]\n"
            "              [--log-level none|error|warn|info|debug|verbose] [--check-tables]\n"
+           "              [--screenshot FILE [--at SECONDS]] [--screenshot-dir DIR]\n"
            "  --headless    no window\n"
            "  --window      open a window even when no display is detected\n"
            "  --fast        manual clock: frames run back to back as fast as the machine goes\n"
            "  --seconds N   stop after N seconds of game time\n"
            "  --writable D  the writable folder (default under the user's data folder)\n"
            "  --log-level L how much to log (default info)\n"
-           "  --check-tables check the shared tables' cross-references and exit (0 when sound)\n";
+           "  --check-tables check the shared tables' cross-references and exit (0 when sound)\n"
+           "  --screenshot F write the frame at --at SECONDS of game time (default 0) to F as PNG;\n"
+           "                the client then stops unless --seconds says how long to run\n"
+           "  --screenshot-dir D  write a PNG of every scene the client shows into D\n"
+           "  Without --headless the client draws: in a window when there is a display (or with\n"
+           "  --window), else off screen.\n";
 }
 
 namespace {
@@ -28,6 +34,7 @@ bool parseSeconds(const std::string& text, double& out) {
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
     CommandLineResult result;
     ClientOptions options;
+    bool atGiven = false;
     auto fail = [&](std::string why) {
         result.error = std::move(why);
         result.options.reset();
@@ -57,6 +64,15 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             options.writable = v;
         } else if (arg == "--check-tables") {
             options.checkTables = true;
+        } else if (arg == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file");
+            options.screenshot = v;
+        } else if (arg == "--at") {
+            if (!value(v) || !parseSeconds(v, options.screenshotAt)) return fail("--at needs a number of seconds");
+            atGiven = true;
+        } else if (arg == "--screenshot-dir") {
+            if (!value(v) || v.empty()) return fail("--screenshot-dir needs a folder");
+            options.screenshotDir = v;
         } else if (arg == "--log-level") {
             if (!value(v) || !engine::parseLogLevel(v, options.logLevel)) return fail("--log-level needs a level");
         } else {
@@ -64,6 +80,9 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (options.headless && options.window) return fail("--headless and --window exclude each other");
+    if (atGiven && options.screenshot.empty()) return fail("--at goes with --screenshot");
+    if (options.headless && (!options.screenshot.empty() || !options.screenshotDir.empty()))
+        return fail("screenshots need drawing: leave out --headless");
     result.options = options;
     return result;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/core/Renderer.h"
 
 namespace engine {
 
@@ -73,6 +74,13 @@ std::vector<Rect> ClippingNode::getStencilWorldRects() const {
         return false;
     });
     return rects;
+}
+
+void ClippingNode::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    if (!isVisible()) return;
+    renderer.beginClipping(*this, parentToWorld * getNodeToParentTransform());
+    Node::visit(renderer, parentToWorld);
+    renderer.endClipping();
 }
 
 // The stencil follows the clipping node through the node events, so its actions run and stop with it.

@@ -38,6 +38,10 @@ public:
     // For a renderer that clips by rectangles: the world bounding rectangle of each shape piece.
     std::vector<Rect> getStencilWorldRects() const;
 
+    // Draws the children between the renderer's beginClipping and endClipping, so that they show
+    // only where the stencil lets them.
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
+
     void onEnter() override;
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;

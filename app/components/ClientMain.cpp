@@ -1,6 +1,8 @@
 #include "app/components/ClientMain.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "app/Startup.h"
 #include "app/config/ClientConstants.h"
@@ -69,12 +71,30 @@ void setUpDrawing(const ClientOptions& options, Drawing& d) {
     director->setRenderer(std::move(r));
 }
 
+// Whether the machine shows any sign of a sound device or server. Without one, opening the
+// device would only fail, after the sound library has printed its own errors.
+bool soundDeviceLikely() {
+#if defined(__linux__)
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && (std::filesystem::exists(std::string(runtime) + "/pulse/native", ec) ||
+                       std::filesystem::exists(std::string(runtime) + "/pipewire-0", ec));
+#else
+    return true;
+#endif
+}
+
 void setUpSound(const ClientOptions& options) {
     // Headless runs have nobody listening; otherwise SDL2_mixer when a device opens, else the
     // silent backend with one line saying so.
-    engine::AudioEngine::setDefaultChoice(options.headless ? engine::AudioEngine::BackendChoice::Silent
-                                                           : engine::AudioEngine::BackendChoice::Auto);
-    engine::logInfo("client", "sound: ", engine::AudioEngine::getInstance()->getBackendName());
+    using Choice = engine::AudioEngine::BackendChoice;
+    bool device = !options.headless && soundDeviceLikely();
+    engine::AudioEngine::setDefaultChoice(device ? Choice::Auto : Choice::Silent);
+    std::string_view backend = engine::AudioEngine::getInstance()->getBackendName();
+    if (!device) engine::logInfo("client", "sound: silent (", options.headless ? "headless" : "no sound device", ")");
+    else if (backend != "silent") engine::logInfo("client", "sound: ", backend); // else the audio engine said why
 }
 
 void tearDown(Drawing& d) {

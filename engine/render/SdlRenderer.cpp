@@ -56,7 +56,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::createForWindow(std::shared_ptr<SdlWin
     SDL_Renderer* sdl = nullptr;
     // The offscreen driver has nothing to accelerate with; a display gets the GPU when it can.
     if (!r->window_->isOffscreen())
-        sdl = SDL_CreateRenderer(r->window_->handle(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        sdl = SDL_CreateRenderer(r->window_->handle(), -1, SDL_RENDERER_ACCELERATED);
     if (!sdl)
         sdl = SDL_CreateRenderer(r->window_->handle(), -1, SDL_RENDERER_SOFTWARE);
     if (!r->attach(sdl, error))

@@ -31,12 +31,8 @@ bool SdlWindow::displayAvailable() {
 std::shared_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& why) {
     // A touch screen's fingers come as finger events only; mouse copies of them would touch twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-    if (options.offscreen) {
+    if (options.offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        // Nothing shows an offscreen window: its pixels stay in a plain surface rather than being
-        // uploaded to a (software) OpenGL texture every frame.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    }
     int status = SDL_InitSubSystem(SDL_INIT_VIDEO);
     if (options.offscreen)
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -45,7 +41,13 @@ std::shared_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& 
         return nullptr;
     }
     std::shared_ptr<SdlWindow> w(new SdlWindow());
-    w->offscreen_ = options.offscreen;
+    // SDL falls back to a driver without a display by itself when it finds none.
+    std::string_view driver = w->driverName();
+    w->offscreen_ = options.offscreen || driver == "offscreen" || driver == "dummy";
+    // Nothing shows such a window: its pixels stay in a plain surface rather than being uploaded
+    // to a (software) OpenGL texture every frame.
+    if (w->offscreen_)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     w->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                   options.height, SDL_WINDOW_RESIZABLE);
     if (!w->window_) {

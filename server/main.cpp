@@ -1,29 +1,90 @@
 // Development server: the login server and the game server on loopback.
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <thread>
 
 #include "server/DevServer.h"
+#include "server/UpdateServer.h"
 #include "server/Usage.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
 void onSignal(int) { g_stop = 1; }
+
+// The update server's options, taken out before the rest is read as the login and game servers'.
+struct UpdateOptions {
+    std::string root;
+    int port = 0;
+};
+const char* const kUpdateUsage =
+    "       devserver --update-root DIR [--http-port P] [login and game server options]\n"
+    "Serves the files under DIR (one folder per channel path, each file with NAME.sig beside it,\n"
+    "as tools/updatescenario lays them out) over HTTP on 127.0.0.1:P (0, the default, takes a free one).\n";
+
+bool takeUpdateOptions(std::vector<std::string>& args, UpdateOptions& out, std::string& error) {
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--update-root" && args[i] != "--http-port") {
+            rest.push_back(args[i]);
+            continue;
+        }
+        if (i + 1 >= args.size() || args[i + 1].empty()) return error = args[i] + " needs a value", false;
+        const std::string& value = args[++i];
+        if (args[i - 1] == "--update-root") {
+            out.root = value;
+        } else {
+            char* end = nullptr;
+            const long port = std::strtol(value.c_str(), &end, 10);
+            if (*end != '\0' || port < 0 || port > 65535)
+                return error = "--http-port needs a port from 0 to 65535", false;
+            out.port = int(port);
+        }
+    }
+    if (out.root.empty() && rest.size() != args.size()) return error = "--http-port needs --update-root", false;
+    args = std::move(rest);
+    return true;
+}
+
+std::unique_ptr<devserver::UpdateServer> startUpdates(const UpdateOptions& options) {
+    auto server =
+        std::make_unique<devserver::UpdateServer>(devserver::UpdateServer::Options{options.root, options.port});
+    std::string error;
+    if (!server->start(&error)) {
+        std::fprintf(stderr, "devserver: %s\n", error.c_str());
+        return nullptr;
+    }
+    std::printf("devserver: update server %s serving %s\n", server->baseUrl().c_str(), options.root.c_str());
+    std::fflush(stdout);
+    return server;
+}
 } // namespace
 
 int main(int argc, char** argv) {
     std::string error;
-    const auto line = devserver::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!line) {
-        std::fprintf(stderr, "devserver: %s\n%s", error.c_str(), devserver::usage().c_str());
+    std::vector<std::string> args(argv + 1, argv + argc);
+    UpdateOptions update;
+    const bool updateOk = takeUpdateOptions(args, update, error);
+    const bool updateOnly = updateOk && args.empty() && !update.root.empty();
+    std::optional<devserver::CommandLine> line;
+    if (updateOk && !updateOnly) line = devserver::parseCommandLine(args, error);
+    if (!updateOk || (!updateOnly && !line)) {
+        std::fprintf(stderr, "devserver: %s\n%s%s", error.c_str(), devserver::usage().c_str(), kUpdateUsage);
         return 2;
     }
-    if (line->help) {
-        std::fputs(devserver::usage().c_str(), stdout);
+    if (line && line->help) {
+        std::fputs((devserver::usage() + kUpdateUsage).c_str(), stdout);
         return 0;
     }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
+    std::unique_ptr<devserver::UpdateServer> updates;
+    if (!update.root.empty() && !(updates = startUpdates(update))) return 1;
+    if (!line) { // the update server alone
+        while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return 0;
+    }
 
     devserver::Options options;
     options.lsPort = line->lsPort;

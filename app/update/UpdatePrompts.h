@@ -23,8 +23,8 @@ public:
     virtual void CreatePrompt_Operate(const UpdateOperatePrompt& prompt) = 0;
 };
 
-// Keeps what the scene would have shown and lets a caller answer it: the factory in force until
-// the UI manager's prompts are wired in, and the tests' view of the screen.
+// Keeps what the scene would have shown and lets a caller answer it: the tests' view of the
+// screen, and for now the factory in force (see updatePrompts).
 class RecordingUpdatePrompts : public UpdatePromptFactory {
 public:
     struct Shown {
@@ -52,6 +52,17 @@ private:
     uint64_t listener_ = 0;
 };
 
+// The UI manager's wait prompt and direct-form two-button prompt; a prompt with one button hides
+// the second one.
+class UIManagerUpdatePrompts : public UpdatePromptFactory {
+public:
+    void CreatePrompt_Wait(const std::string& mark, const std::string& content) override;
+    void CreatePrompt_Operate(const UpdateOperatePrompt& prompt) override;
+};
+
+// The factory in force: the recording one until a caller puts the UI manager's in. Start-up road
+// tests use the update scene as a quiet stage for other prompts, so the UI manager's prompts are
+// put in by the client, not by default.
 UpdatePromptFactory& updatePrompts();
 // Null puts the default factory back.
 void setUpdatePromptFactory(std::shared_ptr<UpdatePromptFactory> factory);

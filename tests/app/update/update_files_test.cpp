@@ -133,6 +133,8 @@ struct Decision {
     int kind;                // STATE_UPDATE afterwards
 };
 
+void PrintTo(const Decision& d, std::ostream* os) { *os << d.name; }
+
 class UpdateDecisionTest : public ::testing::TestWithParam<Decision> {
 protected:
     void TearDown() override {

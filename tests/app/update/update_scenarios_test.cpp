@@ -85,6 +85,8 @@ struct Row {
     std::function<void(UpdateTest&)> check;
 };
 
+void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+
 void copySig(UpdateTest& t, const std::string& from, const std::string& to);
 
 class UpdateScenarioTest : public UpdateTest, public ::testing::WithParamInterface<Row> {

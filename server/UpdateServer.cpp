@@ -28,11 +28,13 @@ struct UpdateServer::Impl {
 
     // The file a request path names, or empty when it names none or would leave the root.
     fs::path fileFor(const std::string& path) const {
-        if (path.size() < 2 || path.front() != '/') return {};
+        if (path.size() < 2 || path.front() != '/')
+            return {};
         fs::path rel;
         for (const auto& part : fs::path(path.substr(1))) {
             const std::string p = part.string();
-            if (p.empty() || p == "." || p == ".." || p.find('\\') != std::string::npos) return {};
+            if (p.empty() || p == "." || p == ".." || p.find('\\') != std::string::npos)
+                return {};
             rel /= part;
         }
         const fs::path file = fs::path(options.root) / rel;
@@ -62,28 +64,36 @@ struct UpdateServer::Impl {
     }
 };
 
-UpdateServer::UpdateServer(Options options) : impl_(std::make_unique<Impl>()) { impl_->options = std::move(options); }
+UpdateServer::UpdateServer(Options options) : impl_(std::make_unique<Impl>()) {
+    impl_->options = std::move(options);
+}
 
-UpdateServer::~UpdateServer() { stop(); }
+UpdateServer::~UpdateServer() {
+    stop();
+}
 
 bool UpdateServer::start(std::string* error) {
     Impl& d = *impl_;
-    if (d.thread.joinable()) return true;
+    if (d.thread.joinable())
+        return true;
     std::error_code ec;
     if (!fs::is_directory(d.options.root, ec)) {
-        if (error) *error = "update root " + d.options.root + " is not a folder";
+        if (error)
+            *error = "update root " + d.options.root + " is not a folder";
         return false;
     }
     d.server.Get(R"(/.*)", [&d](const httplib::Request& req, httplib::Response& res) { d.serve(req, res); });
     d.port = d.options.port == 0 ? d.server.bind_to_any_port("127.0.0.1")
                                  : (d.server.bind_to_port("127.0.0.1", d.options.port) ? d.options.port : -1);
     if (d.port <= 0) {
-        if (error) *error = "cannot listen on 127.0.0.1:" + std::to_string(d.options.port);
+        if (error)
+            *error = "cannot listen on 127.0.0.1:" + std::to_string(d.options.port);
         return false;
     }
     d.thread = std::thread([&d] { d.server.listen_after_bind(); });
     // Until it runs, a stop would not reach it.
-    while (!d.server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    while (!d.server.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return true;
 }
 
@@ -100,9 +110,13 @@ void UpdateServer::stop() {
     }
 }
 
-int UpdateServer::port() const { return impl_->port; }
+int UpdateServer::port() const {
+    return impl_->port;
+}
 
-std::string UpdateServer::baseUrl() const { return "http://127.0.0.1:" + std::to_string(impl_->port); }
+std::string UpdateServer::baseUrl() const {
+    return "http://127.0.0.1:" + std::to_string(impl_->port);
+}
 
 void UpdateServer::holdPath(const std::string& path) {
     std::lock_guard lock(impl_->mutex);

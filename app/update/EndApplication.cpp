@@ -15,8 +15,12 @@ void endApplication() {
     g_end = true;
 }
 
-bool applicationEndRequested() { return g_end.load(); }
+bool applicationEndRequested() {
+    return g_end.load();
+}
 
-void resetApplicationEnd() { g_end = false; }
+void resetApplicationEnd() {
+    g_end = false;
+}
 
 } // namespace app

@@ -15,14 +15,28 @@ std::string& pathValue(int which) {
 }
 } // namespace
 
-std::string& EQUIPMENT_UPDTE_PATH() { return pathValue(0); }
-std::string& EQUIPMENT_RES_PATH() { return pathValue(1); }
-std::string& EQUIPMENT_SCRIPTS_PATH() { return pathValue(2); }
-std::string& EQUIPMENT_SD_RES_PATH() { return pathValue(3); }
-std::string& RES_UPDATE_ROOT_DIR() { return pathValue(4); }
-std::string& SCRIPE_UPDATE_ROOT_DIR() { return pathValue(5); }
+std::string& EQUIPMENT_UPDTE_PATH() {
+    return pathValue(0);
+}
+std::string& EQUIPMENT_RES_PATH() {
+    return pathValue(1);
+}
+std::string& EQUIPMENT_SCRIPTS_PATH() {
+    return pathValue(2);
+}
+std::string& EQUIPMENT_SD_RES_PATH() {
+    return pathValue(3);
+}
+std::string& RES_UPDATE_ROOT_DIR() {
+    return pathValue(4);
+}
+std::string& SCRIPE_UPDATE_ROOT_DIR() {
+    return pathValue(5);
+}
 
-std::string updateRoot() { return engine::FileUtils::getInstance()->getWritablePath() + UPDATE_FOLDER; }
+std::string updateRoot() {
+    return engine::FileUtils::getInstance()->getWritablePath() + UPDATE_FOLDER;
+}
 
 void SetEquipmentLogic(const std::string& platform) {
     auto* files = engine::FileUtils::getInstance();
@@ -37,17 +51,20 @@ void SetEquipmentLogic(const std::string& platform) {
 
     EQUIPMENT_UPDTE_PATH() = writable + UPDATE_FOLDER;
     files->addSearchPath(EQUIPMENT_UPDTE_PATH());
-    if (!files->isDirectoryExist(EQUIPMENT_UPDTE_PATH())) files->createDirectory(EQUIPMENT_UPDTE_PATH());
+    if (!files->isDirectoryExist(EQUIPMENT_UPDTE_PATH()))
+        files->createDirectory(EQUIPMENT_UPDTE_PATH());
     engine::logInfo(kTag, "update folder ", EQUIPMENT_UPDTE_PATH());
 
     EQUIPMENT_RES_PATH() = EQUIPMENT_UPDTE_PATH() + UPDATE_RES_FOLDER;
     RES_UPDATE_ROOT_DIR() = UPDATE_RES_FOLDER;
-    if (!files->isDirectoryExist(EQUIPMENT_RES_PATH())) files->createDirectory(EQUIPMENT_RES_PATH());
+    if (!files->isDirectoryExist(EQUIPMENT_RES_PATH()))
+        files->createDirectory(EQUIPMENT_RES_PATH());
     files->addSearchPath(EQUIPMENT_RES_PATH(), true);
 
     // In front of the resources, so that updated data is found first of all.
     EQUIPMENT_SCRIPTS_PATH() = EQUIPMENT_UPDTE_PATH() + UPDATE_SCRIPTS_FOLDER;
-    if (!files->isDirectoryExist(EQUIPMENT_SCRIPTS_PATH())) files->createDirectory(EQUIPMENT_SCRIPTS_PATH());
+    if (!files->isDirectoryExist(EQUIPMENT_SCRIPTS_PATH()))
+        files->createDirectory(EQUIPMENT_SCRIPTS_PATH());
     files->addSearchPath(EQUIPMENT_SCRIPTS_PATH(), true);
     SCRIPE_UPDATE_ROOT_DIR() = UPDATE_SCRIPTS_FOLDER;
     engine::logInfo(kTag, "updated resources ", EQUIPMENT_RES_PATH(), ", updated data ", EQUIPMENT_SCRIPTS_PATH());

@@ -19,12 +19,12 @@ inline constexpr const char* UPDATE_SCRIPTS_FOLDER = "update_scripts/"; // insid
 inline constexpr const char* DATA_FOLDER = "pbdata/";                   // the app package, off Android and iOS
 
 // The path values the set-up leaves; folders end with "/".
-std::string& EQUIPMENT_UPDTE_PATH();    // W + "updatefile/"
-std::string& EQUIPMENT_RES_PATH();      // W + "updatefile/update_res/"
-std::string& EQUIPMENT_SCRIPTS_PATH();  // W + "updatefile/update_scripts/"
-std::string& EQUIPMENT_SD_RES_PATH();   // W + "pbdata/", or empty on "android" and "ios"
-std::string& RES_UPDATE_ROOT_DIR();     // "update_res/"
-std::string& SCRIPE_UPDATE_ROOT_DIR();  // "update_scripts/"
+std::string& EQUIPMENT_UPDTE_PATH();   // W + "updatefile/"
+std::string& EQUIPMENT_RES_PATH();     // W + "updatefile/update_res/"
+std::string& EQUIPMENT_SCRIPTS_PATH(); // W + "updatefile/update_scripts/"
+std::string& EQUIPMENT_SD_RES_PATH();  // W + "pbdata/", or empty on "android" and "ios"
+std::string& RES_UPDATE_ROOT_DIR();    // "update_res/"
+std::string& SCRIPE_UPDATE_ROOT_DIR(); // "update_scripts/"
 
 // Chooses the data folder for the platform ("android", "ios", "linux", "windows", ...), creates
 // the folders that are missing (failures only mean the folder holds nothing) and orders the

@@ -2,6 +2,7 @@
 // fixed order. Each group reads its data files through the search paths, so what the update just
 // unpacked is what is in force; tables that an earlier group had read already are read again.
 #include "app/Startup.h"
+#include "app/commonLib/AudioManager.h"
 #include "app/components/ModuleLoader.h"
 #include "app/config/ErrorDescribe.h"
 #include "app/config/ResFrameConfig.h"
@@ -21,7 +22,8 @@ namespace {
 constexpr const char* kTag = "update";
 
 void loadPublicTables() {
-    if (sharedTablesLoaded()) resetSharedTables();
+    if (sharedTablesLoaded())
+        resetSharedTables();
     loadSharedTables();
 }
 
@@ -40,6 +42,8 @@ void ManageResUpdateTable::LoadingScripte() {
         engine::logWarn(kTag, "no kept server-info file; the built-in server entry stays");
     // 2. The second common group.
     LoadCommonLib_Model();
+    // 3. The audio manager again: a fresh one from its updated tables.
+    reloadModule("app/commonLib/AudioManager", [] { reloadAudioManager(); });
     // 6. The tables shared with the game server, and the message catalogue.
     requireModule("app/public/init", loadPublicTables);
     // 7. The connection and the message handlers.
@@ -53,14 +57,16 @@ void ManageResUpdateTable::LoadingScripte() {
 
 void ManageResUpdateTable::LoadingCommonRes() {
     engine::logInfo(kTag, "reloading the common sprite sheets");
-    if (RELOAD_RES.empty()) return;
+    if (RELOAD_RES.empty())
+        return;
     auto* frames = engine::SpriteFrameCache::getInstance();
     auto* textures = engine::TextureCache::getInstance();
     for (const ReloadSheet& sheet : RELOAD_RES) {
         frames->removeSpriteFramesFromFile(sheet.plist);
         textures->removeTextureForKey(sheet.image);
     }
-    for (const ReloadSheet& sheet : RELOAD_RES) frames->addSpriteFramesWithFile(sheet.plist);
+    for (const ReloadSheet& sheet : RELOAD_RES)
+        frames->addSpriteFramesWithFile(sheet.plist);
     engine::logInfo(kTag, RELOAD_RES.size(), " sprite sheets reloaded");
 }
 

@@ -30,11 +30,14 @@ const char* channelPath(int sign) {
 
 std::string describe(const engine::HttpError& e) {
     std::string text = engine::httpErrorKindName(e.kind);
-    if (e.kind == engine::HttpError::Kind::Status) text += " " + std::to_string(e.status);
+    if (e.kind == engine::HttpError::Kind::Status)
+        text += " " + std::to_string(e.status);
     return e.message.empty() ? text : text + ": " + e.message;
 }
 
-void fireResult(Value payload) { dispatchGlobaleEvent("models_update", "handler_check_result", std::move(payload)); }
+void fireResult(Value payload) {
+    dispatchGlobaleEvent("models_update", "handler_check_result", std::move(payload));
+}
 } // namespace
 
 std::string& GAME_CURRENT_VERSION_INFO_NAME() {
@@ -56,7 +59,8 @@ ManageResUpdateTable::~ManageResUpdateTable() {
 }
 
 ManageResUpdateTable& ManageResUpdate() {
-    if (!table()) table() = std::make_unique<ManageResUpdateTable>();
+    if (!table())
+        table() = std::make_unique<ManageResUpdateTable>();
     return *table();
 }
 
@@ -66,7 +70,9 @@ void loadManageResUpdate() {
     GAME_CURRENT_APK_VERSION_INFO() = GAME_VERSION_INFO_NAME;
 }
 
-void resetManageResUpdate() { table().reset(); }
+void resetManageResUpdate() {
+    table().reset();
+}
 
 // ---------------------------------------------------------------- files
 
@@ -81,14 +87,17 @@ bool ManageResUpdateTable::mkdir(const std::string& path) const {
 
 std::string ManageResUpdateTable::checkPathMode(const std::string& path) const {
     std::error_code ec;
-    if (std::filesystem::is_regular_file(path, ec)) return "file";
-    if (std::filesystem::is_directory(path, ec)) return "directory";
+    if (std::filesystem::is_regular_file(path, ec))
+        return "file";
+    if (std::filesystem::is_directory(path, ec))
+        return "directory";
     return {};
 }
 
 bool ManageResUpdateTable::rmdir(const std::string& path) const {
     engine::logInfo(kTag, "remove ", path);
-    if (checkPathMode(path).empty()) return false;
+    if (checkPathMode(path).empty())
+        return false;
     return engine::FileUtils::getInstance()->removeDirectory(path);
 }
 
@@ -105,7 +114,8 @@ std::string ManageResUpdateTable::_copyFile(const std::string& name) const {
     const std::string dest = EQUIPMENT_UPDTE_PATH() + name;
     files->createDirectory(std::filesystem::path(dest).parent_path().string());
     // The kept copy is read at every start: a crash while writing must not leave half of it.
-    if (!files->writeFileAtomic(readFile(TempFilePath + name), dest)) engine::logError(kTag, "cannot write ", dest);
+    if (!files->writeFileAtomic(readFile(TempFilePath + name), dest))
+        engine::logError(kTag, "cannot write ", dest);
     return dest;
 }
 
@@ -114,7 +124,8 @@ void ManageResUpdateTable::clean() {
     disarmDeadline();
     tasks_.clear();
     UpDateTool.reset();
-    if (!TempFilePath.empty() && !checkPathMode(TempFilePath).empty()) rmdir(TempFilePath);
+    if (!TempFilePath.empty() && !checkPathMode(TempFilePath).empty())
+        rmdir(TempFilePath);
 }
 
 // ---------------------------------------------------------------- fetching with signatures
@@ -125,7 +136,8 @@ void ManageResUpdateTable::armDeadline(uint64_t generation) {
     deadline_ = engine::Director::getInstance()->getScheduler()->scheduleOnce(
         [this, generation, seconds](float) {
             deadline_ = 0;
-            if (generation != generation_) return;
+            if (generation != generation_)
+                return;
             char text[64];
             std::snprintf(text, sizeof text, "no answer within %.14g s", seconds);
             ErrorUpDateLofic(text);
@@ -134,7 +146,8 @@ void ManageResUpdateTable::armDeadline(uint64_t generation) {
 }
 
 void ManageResUpdateTable::disarmDeadline() {
-    if (deadline_ && engine::Director::peek()) engine::Director::peek()->getScheduler()->unschedule(deadline_);
+    if (deadline_ && engine::Director::peek())
+        engine::Director::peek()->getScheduler()->unschedule(deadline_);
     deadline_ = 0;
 }
 
@@ -146,14 +159,15 @@ void ManageResUpdateTable::fetchSignedText(const std::string& url, std::function
     auto pending = std::make_shared<Pending>();
     const uint64_t generation = generation_;
     auto finishIfBoth = [this, pending, generation, url, onText = std::move(onText)] {
-        if (generation != generation_ || !pending->text || !pending->signature) return;
+        if (generation != generation_ || !pending->text || !pending->signature)
+            return;
         disarmDeadline();
         tasks_.clear();
         const std::string& text = *pending->text;
         const std::string& sig = *pending->signature;
-        const auto check = engine::verifyBytes(
-            {reinterpret_cast<const uint8_t*>(text.data()), text.size()},
-            {reinterpret_cast<const uint8_t*>(sig.data()), sig.size()}, updateSettings().publicKeyHex);
+        const auto check = engine::verifyBytes({reinterpret_cast<const uint8_t*>(text.data()), text.size()},
+                                               {reinterpret_cast<const uint8_t*>(sig.data()), sig.size()},
+                                               updateSettings().publicKeyHex);
         if (check != engine::SignatureCheck::Valid) {
             ErrorUpDateLofic(url + ": signature " + engine::signatureCheckName(check));
             return;
@@ -161,7 +175,8 @@ void ManageResUpdateTable::fetchSignedText(const std::string& url, std::function
         onText(text);
     };
     auto onError = [this, generation, url](const engine::HttpError& e) {
-        if (generation == generation_) ErrorUpDateLofic(url + ": " + describe(e));
+        if (generation == generation_)
+            ErrorUpDateLofic(url + ": " + describe(e));
     };
     armDeadline(generation);
     auto onBody = [pending, finishIfBoth](std::string body) {
@@ -180,23 +195,27 @@ void ManageResUpdateTable::downloadSigned(const std::string& url, const std::str
     InviUpDataTool();
     const uint64_t generation = generation_;
     auto onError = [this, generation, url](const engine::HttpError& e) {
-        if (generation == generation_) ErrorUpDateLofic(url + ": " + describe(e));
+        if (generation == generation_)
+            ErrorUpDateLofic(url + ": " + describe(e));
     };
     engine::HttpDownloader::FileCallbacks signature;
     signature.onError = onError;
     signature.onSuccess = [this, generation] {
-        if (generation != generation_) return;
+        if (generation != generation_)
+            return;
         disarmDeadline();
         tasks_.clear();
         SuccessUpDateLogic();
     };
     engine::HttpDownloader::FileCallbacks file;
     file.onProgress = [this, generation](const engine::HttpProgress& p) {
-        if (generation == generation_) ProgressUpDateLogic(p.percent());
+        if (generation == generation_)
+            ProgressUpDateLogic(p.percent());
     };
     file.onError = onError;
     file.onSuccess = [this, generation, url, path, signature] {
-        if (generation != generation_) return;
+        if (generation != generation_)
+            return;
         armDeadline(generation);
         tasks_.push_back(UpDateTool->download(url + ".sig", path + ".sig", signature));
     };
@@ -205,7 +224,8 @@ void ManageResUpdateTable::downloadSigned(const std::string& url, const std::str
 
 bool ManageResUpdateTable::verifyDownloaded(const std::string& path, std::string& why) const {
     const auto check = engine::verifyFileSignature(path, updateSettings().publicKeyHex);
-    if (check == engine::SignatureCheck::Valid) return true;
+    if (check == engine::SignatureCheck::Valid)
+        return true;
     why = std::filesystem::path(path).filename().string() + ": signature " + engine::signatureCheckName(check);
     return false;
 }
@@ -215,14 +235,18 @@ bool ManageResUpdateTable::verifyDownloaded(const std::string& path, std::string
 std::string ManageResUpdateTable::getWebServerUrl(int kind) const {
     const char* path = channelPath(ServerSign);
     const std::string base = updateSettings().base(ServerSign);
-    if (!path || base.empty()) return {};
-    if (kind == 1) return base + path + "newres.script";
-    if (kind == 2) return base + path + "versionInfo.script";
+    if (!path || base.empty())
+        return {};
+    if (kind == 1)
+        return base + path + "newres.script";
+    if (kind == 2)
+        return base + path + "versionInfo.script";
     return {};
 }
 
 void ManageResUpdateTable::InviUpDataTool() {
-    if (UpDateTool) return;
+    if (UpDateTool)
+        return;
     engine::HttpDownloader::Options options;
     options.connectTimeout = updateSettings().connectTimeout;
     options.stallTimeout = updateSettings().stallTimeout;
@@ -233,7 +257,8 @@ void ManageResUpdateTable::InviData() {
     InviUpDataTool();
     WritePath = engine::FileUtils::getInstance()->getWritablePath();
     TempFilePath = WritePath + "versioncheck/";
-    if (!checkPathMode(TempFilePath).empty()) rmdir(TempFilePath);
+    if (!checkPathMode(TempFilePath).empty())
+        rmdir(TempFilePath);
     mkdir(TempFilePath);
     ResUnzipTmpDir = TempFilePath + "res/";
 }
@@ -241,7 +266,8 @@ void ManageResUpdateTable::InviData() {
 void ManageResUpdateTable::getCurrentVersion() {
     const std::string path = EQUIPMENT_UPDTE_PATH() + UPDATA_VERSION_FILE;
     std::optional<std::string> version;
-    if (exists(path)) version = readResourceVersion(readFile(path), path);
+    if (exists(path))
+        version = readResourceVersion(readFile(path), path);
     if (version) {
         GAME_CURRENT_VERSION_INFO_NAME() = *version;
     } else {
@@ -262,14 +288,18 @@ void ManageResUpdateTable::getServerUpDateCofig() {
     downloadSigned(url, TempFilePath + UPDATA_GSLIST_FILE);
 }
 
-void ManageResUpdateTable::executeUpDataLogic() { getNewVersionInfo(); }
+void ManageResUpdateTable::executeUpDataLogic() {
+    getNewVersionInfo();
+}
 
 void ManageResUpdateTable::getNewVersionInfo() {
-    if (DOWANLOAD_STATE == -1) return;
+    if (DOWANLOAD_STATE == -1)
+        return;
     DOWANLOAD_STATE = DOWANLOAD_STATE_1;
     const std::string url = getWebServerUrl(2);
     fetchSignedText(url, [this, url](std::string text) {
-        if (text.empty()) engine::logError(kTag, "读取版本信息错误");
+        if (text.empty())
+            engine::logError(kTag, "读取版本信息错误");
         std::optional<VersionInfo> info = readVersionInfo(text, url);
         if (!info) {
             ErrorUpDateLofic(url + " does not read as a version file");
@@ -281,7 +311,8 @@ void ManageResUpdateTable::getNewVersionInfo() {
 }
 
 void ManageResUpdateTable::ExecuteUpDateVersionLogic() {
-    if (!NewVersionInfo) return;
+    if (!NewVersionInfo)
+        return;
     const VersionStep* step = NewVersionInfo->nextStep(GAME_CURRENT_VERSION_INFO_NAME());
     UpDateVersion_order = step ? step->to : std::string();
     UpDateVersion_Url = step ? step->url : std::string();
@@ -316,7 +347,8 @@ void ManageResUpdateTable::checkVersion() {
     const std::string size = formatDownloadSize(NewVersionInfo->remainingBytes(GAME_CURRENT_VERSION_INFO_NAME()));
     engine::logInfo(kTag, "decision ", code, ", ", size, " to download");
     // Only the download loop goes on from here; every other outcome ends the check.
-    if (code != RESULT_UPDATE_PACKAGES) clean();
+    if (code != RESULT_UPDATE_PACKAGES)
+        clean();
     fireResult(Value::list({code, DOWANLOAD_STATE, STATE_UPDATE, size}));
 }
 
@@ -327,7 +359,8 @@ void ManageResUpdateTable::ErrorUpDateLofic(const std::string& value) {
         DOWANLOAD_STATE = -1;
     } else if (DOWANLOAD_STATE == DOWANLOAD_STATE_0) {
         DOWANLOAD_STATE = -1;
-        if (!exists(EQUIPMENT_UPDTE_PATH() + UPDATA_GSLIST_FILE)) UpDataError = true;
+        if (!exists(EQUIPMENT_UPDTE_PATH() + UPDATA_GSLIST_FILE))
+            UpDataError = true;
     }
     clean();
     fireResult(Value::list({RESULT_UPDATE_FAILED, DOWANLOAD_STATE, STATE_UPDATE}));
@@ -337,19 +370,25 @@ void ManageResUpdateTable::SuccessUpDateLogic() {
     if (DOWANLOAD_STATE == DOWANLOAD_STATE_0) {
         const std::string path = TempFilePath + UPDATA_GSLIST_FILE;
         std::string why;
-        if (!verifyDownloaded(path, why)) return ErrorUpDateLofic(why);
-        if (!readServerInfoFile(readFile(path), path)) return ErrorUpDateLofic(path + " does not read as server info");
+        if (!verifyDownloaded(path, why))
+            return ErrorUpDateLofic(why);
+        if (!readServerInfoFile(readFile(path), path))
+            return ErrorUpDateLofic(path + " does not read as server info");
         _copyFile(UPDATA_GSLIST_FILE);
         executeUpDataLogic();
         return;
     }
-    if (DOWANLOAD_STATE != DOWANLOAD_STATE_3) return;
-    if (STATE_UPDATE == STATE_UPDATE_APK) return finishApk(apkPath());
+    if (DOWANLOAD_STATE != DOWANLOAD_STATE_3)
+        return;
+    if (STATE_UPDATE == STATE_UPDATE_APK)
+        return finishApk(apkPath());
 
     std::string why;
-    if (!applyPackage(TempFilePath + packageFileName(ResListInfo->version), why)) return ErrorUpDateLofic(why);
+    if (!applyPackage(TempFilePath + packageFileName(ResListInfo->version), why))
+        return ErrorUpDateLofic(why);
     RESULT_HANDLE_TYPE = 1;
-    for (const ReloadSheet& sheet : ResListInfo->RELOAD_RES) RELOAD_RES.push_back(sheet);
+    for (const ReloadSheet& sheet : ResListInfo->RELOAD_RES)
+        RELOAD_RES.push_back(sheet);
     if (ResListInfo->Replay_require) {
         // The list asks for the update manager to start afresh: this run applies no further
         // package, the next start's check goes on from here.
@@ -363,13 +402,15 @@ void ManageResUpdateTable::SuccessUpDateLogic() {
         dispatchGlobaleEvent("models_update", "restart_game");
         return;
     }
-    if (ResListInfo->restartApp > UpDataRestartApp) UpDataRestartApp = ResListInfo->restartApp;
+    if (ResListInfo->restartApp > UpDataRestartApp)
+        UpDataRestartApp = ResListInfo->restartApp;
     engine::logInfo(kTag, "package ", ResListInfo->version, " applied");
     executeDownLogic();
 }
 
 void ManageResUpdateTable::ProgressUpDateLogic(double percent) {
-    if (DOWANLOAD_STATE != DOWANLOAD_STATE_3) return;
+    if (DOWANLOAD_STATE != DOWANLOAD_STATE_3)
+        return;
     const std::string text = STATE_UPDATE == STATE_UPDATE_APK ? "下载安装包" : "更新包" + UpDateVersion_order;
     dispatchGlobaleEvent("downprogress", "update_progress", Value::list({text, percent}));
 }

@@ -28,8 +28,8 @@
 
 namespace app {
 
-inline constexpr int GAME_NOW_VERSION = 10006;                  // sent with the login-server validation
-inline constexpr const char* GAME_VERSION_INFO_NAME = "1.0.0"; // the installed app's version name
+inline constexpr int GAME_NOW_VERSION = 10006;                   // sent with the login-server validation
+inline constexpr const char* GAME_VERSION_INFO_NAME = "1.0.0";   // the installed app's version name
 inline constexpr const char* DEFAULT_RESOURCE_VERSION = "0.0.6"; // before any package was applied
 // The resource version in force: the update folder's version.script, else the default.
 std::string& GAME_CURRENT_VERSION_INFO_NAME();

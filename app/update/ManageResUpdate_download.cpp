@@ -20,7 +20,8 @@ constexpr const char* kHostActivityClass = "org/game/AppActivity";
 } // namespace
 
 bool ManageResUpdateTable::executeDownLogic() {
-    if (DOWANLOAD_STATE == -1) return false;
+    if (DOWANLOAD_STATE == -1)
+        return false;
     getCurrentVersion();
     ExecuteUpDateVersionLogic();
     if (!NewVersionInfo) {
@@ -29,7 +30,8 @@ bool ManageResUpdateTable::executeDownLogic() {
     }
     const int code = HandleType();
     if (code == RESULT_UPDATE_PACKAGES) {
-        if (!getResListInfo()) ErrorUpDateLofic("no update list for " + UpDateVersion_order);
+        if (!getResListInfo())
+            ErrorUpDateLofic("no update list for " + UpDateVersion_order);
     } else if (code == RESULT_UPDATE_APP) {
         DownloadApk();
     } else {
@@ -51,12 +53,15 @@ void ManageResUpdateTable::finishLoop() {
 }
 
 bool ManageResUpdateTable::getResListInfo() {
-    if (DOWANLOAD_STATE == -1) return false;
-    if (UpDateVersion_order.empty() || UpDateVersion_order == GAME_CURRENT_VERSION_INFO_NAME()) return false;
+    if (DOWANLOAD_STATE == -1)
+        return false;
+    if (UpDateVersion_order.empty() || UpDateVersion_order == GAME_CURRENT_VERSION_INFO_NAME())
+        return false;
     DOWANLOAD_STATE = DOWANLOAD_STATE_2;
     const std::string url = UpDateVersion_Url;
     fetchSignedText(url, [this, url](std::string text) {
-        if (text.empty()) engine::logError(kTag, "读取资源列表信息错误");
+        if (text.empty())
+            engine::logError(kTag, "读取资源列表信息错误");
         std::optional<UpdateList> list = readUpdateList(text, url);
         if (!list) {
             ErrorUpDateLofic(url + " does not read as an update list");
@@ -78,9 +83,8 @@ void ManageResUpdateTable::DownloadResFileZip() {
 std::string ManageResUpdateTable::apkPath() const {
     // Without a data folder (Android) the package goes to a fixed name in the writable folder,
     // which the host's installer knows.
-    const std::string folder = EQUIPMENT_SD_RES_PATH().empty()
-                                   ? engine::FileUtils::getInstance()->getWritablePath()
-                                   : EQUIPMENT_SD_RES_PATH();
+    const std::string folder =
+        EQUIPMENT_SD_RES_PATH().empty() ? engine::FileUtils::getInstance()->getWritablePath() : EQUIPMENT_SD_RES_PATH();
     return folder + CONST_DOWN_APK_NAME;
 }
 
@@ -114,9 +118,10 @@ void ManageResUpdateTable::finishApk(const std::string& path) {
 }
 
 void ManageResUpdateTable::InstallApk(const std::string& platform) {
-    if (platform != "android") return;
-    const auto package = engine::HostBridge::callStaticMethod(kHostActivityClass, "getAndroidPackageName", {},
-                                                              "()Ljava/lang/String;");
+    if (platform != "android")
+        return;
+    const auto package =
+        engine::HostBridge::callStaticMethod(kHostActivityClass, "getAndroidPackageName", {}, "()Ljava/lang/String;");
     if (!package || package->asString().empty()) {
         engine::logError(kTag, "the host names no package path; the app package is not installed");
         return;
@@ -125,7 +130,8 @@ void ManageResUpdateTable::InstallApk(const std::string& platform) {
 }
 
 bool ManageResUpdateTable::applyPackage(const std::string& path, std::string& why) {
-    if (!verifyDownloaded(path, why)) return false;
+    if (!verifyDownloaded(path, why))
+        return false;
     const std::string unpacked = TempFilePath + "unpack/";
     if (engine::UnzipResult r = engine::unzipToFolder(path, unpacked); !r) {
         why = std::filesystem::path(path).filename().string() + ": " + r.error;
@@ -136,8 +142,8 @@ bool ManageResUpdateTable::applyPackage(const std::string& path, std::string& wh
         exists(versionPath) ? readResourceVersion(readFile(versionPath), versionPath) : std::nullopt;
     // A package must move the version on to the step's target, or the loop would fetch it again.
     if (!brings || *brings != UpDateVersion_order) {
-        why = "package " + ResListInfo->version + " brings resource version \"" + brings.value_or("none") +
-              "\", not " + UpDateVersion_order;
+        why = "package " + ResListInfo->version + " brings resource version \"" + brings.value_or("none") + "\", not " +
+              UpDateVersion_order;
         return false;
     }
     std::string error;

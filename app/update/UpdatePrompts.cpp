@@ -20,7 +20,8 @@ std::shared_ptr<UpdatePromptFactory>& factorySlot() {
 RecordingUpdatePrompts::RecordingUpdatePrompts() = default;
 
 RecordingUpdatePrompts::~RecordingUpdatePrompts() {
-    if (listener_ && engine::Director::peek()) GLOBAL_EVENT_DISPTACHER()->removeEventListener(listener_);
+    if (listener_ && engine::Director::peek())
+        GLOBAL_EVENT_DISPTACHER()->removeEventListener(listener_);
 }
 
 void RecordingUpdatePrompts::CreatePrompt_Wait(const std::string& mark, const std::string& content) {
@@ -29,7 +30,8 @@ void RecordingUpdatePrompts::CreatePrompt_Wait(const std::string& mark, const st
         listener_ = createGlobalEventListener("prompt", "wait_close", [this](engine::EventCustom& e) {
             const std::string markType = usedata(e).get("markType").asText("");
             for (Shown& s : shown_)
-                if (s.kind == "wait" && s.prompt.mark == markType) s.open = false;
+                if (s.kind == "wait" && s.prompt.mark == markType)
+                    s.open = false;
         });
     Shown s;
     s.kind = "wait";
@@ -40,31 +42,37 @@ void RecordingUpdatePrompts::CreatePrompt_Wait(const std::string& mark, const st
 
 void RecordingUpdatePrompts::CreatePrompt_Operate(const UpdateOperatePrompt& prompt) {
     std::string buttons;
-    for (const std::string& b : prompt.buttons) buttons += (buttons.empty() ? "" : " | ") + b;
+    for (const std::string& b : prompt.buttons)
+        buttons += (buttons.empty() ? "" : " | ") + b;
     engine::logInfo(kTag, "prompt ", prompt.mark, ": ", prompt.title, " / ", prompt.content, " [", buttons, "]");
     shown_.push_back(Shown{"operate", prompt, true});
 }
 
 const RecordingUpdatePrompts::Shown* RecordingUpdatePrompts::openOperate() const {
     for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
-        if (it->kind == "operate" && it->open) return &*it;
+        if (it->kind == "operate" && it->open)
+            return &*it;
     return nullptr;
 }
 
 bool RecordingUpdatePrompts::waitOpen(const std::string& mark) const {
     for (const Shown& s : shown_)
-        if (s.kind == "wait" && s.open && s.prompt.mark == mark) return true;
+        if (s.kind == "wait" && s.open && s.prompt.mark == mark)
+            return true;
     return false;
 }
 
 bool RecordingUpdatePrompts::press(int button) {
     for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
-        if (it->kind != "operate" || !it->open) continue;
-        if (button < 1 || size_t(button) > it->prompt.buttons.size()) return false;
+        if (it->kind != "operate" || !it->open)
+            continue;
+        if (button < 1 || size_t(button) > it->prompt.buttons.size())
+            return false;
         it->open = false;
         // The answer may raise the next prompt, which would move the vector under `it`.
         std::function<void(int)> answer = it->prompt.listenButton;
-        if (answer) answer(button);
+        if (answer)
+            answer(button);
         return true;
     }
     return false;
@@ -82,11 +90,14 @@ void UIManagerUpdatePrompts::CreatePrompt_Operate(const UpdateOperatePrompt& pro
     params.mark = prompt.mark;
     params.title = prompt.title;
     params.content = prompt.content;
-    if (!prompt.buttons.empty()) params.buttonName1 = prompt.buttons[0];
-    if (prompt.buttons.size() > 1) params.buttonName2 = prompt.buttons[1];
+    if (!prompt.buttons.empty())
+        params.buttonName1 = prompt.buttons[0];
+    if (prompt.buttons.size() > 1)
+        params.buttonName2 = prompt.buttons[1];
     params.listenButton = prompt.listenButton;
     auto view = UIManager::CreatePrompt_Operate_1(std::move(params));
-    if (!view || prompt.buttons.size() > 1) return;
+    if (!view || prompt.buttons.size() > 1)
+        return;
     // One answer only: the second button goes, once the prompt has built its layout.
     auto hideSecond = [](UI_Prompt_OperateBase& v) {
         if (engine::ui::Button* second = v.Button_Cancel()) {
@@ -94,20 +105,25 @@ void UIManagerUpdatePrompts::CreatePrompt_Operate(const UpdateOperatePrompt& pro
             second->setEnabled(false);
         }
     };
-    if (view->isShown()) return hideSecond(*view);
+    if (view->isShown())
+        return hideSecond(*view);
     std::weak_ptr<UI_Prompt_Operate_1> weak = view;
     view->addNodeEventHandler([weak, hideSecond](engine::NodeEvent e) {
         auto v = weak.lock();
-        if (v && e == engine::NodeEvent::EnterTransitionFinish && v->isShown()) hideSecond(*v);
+        if (v && e == engine::NodeEvent::EnterTransitionFinish && v->isShown())
+            hideSecond(*v);
     });
 }
 
 UpdatePromptFactory& updatePrompts() {
     auto& slot = factorySlot();
-    if (!slot) slot = std::make_shared<RecordingUpdatePrompts>();
+    if (!slot)
+        slot = std::make_shared<RecordingUpdatePrompts>();
     return *slot;
 }
 
-void setUpdatePromptFactory(std::shared_ptr<UpdatePromptFactory> factory) { factorySlot() = std::move(factory); }
+void setUpdatePromptFactory(std::shared_ptr<UpdatePromptFactory> factory) {
+    factorySlot() = std::move(factory);
+}
 
 } // namespace app

@@ -28,7 +28,7 @@ public:
 class RecordingUpdatePrompts : public UpdatePromptFactory {
 public:
     struct Shown {
-        std::string kind; // "wait" or "operate"
+        std::string kind;           // "wait" or "operate"
         UpdateOperatePrompt prompt; // for a wait prompt: mark and content only
         bool open = true;
     };

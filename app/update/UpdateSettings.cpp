@@ -10,23 +10,32 @@ std::optional<UpdateSettings>& slot() {
     return s;
 }
 
-UpdateSettings fromDeployment() { return UpdateSettings{}; }
+UpdateSettings fromDeployment() {
+    return UpdateSettings{};
+}
 } // namespace
 
 std::string UpdateSettings::base(int sign) const {
-    if (sign < 0 || sign >= int(baseBySign.size())) return {};
+    if (sign < 0 || sign >= int(baseBySign.size()))
+        return {};
     std::string b = baseBySign[size_t(sign)];
-    while (!b.empty() && b.back() == '/') b.pop_back();
+    while (!b.empty() && b.back() == '/')
+        b.pop_back();
     return b;
 }
 
 const UpdateSettings& updateSettings() {
-    if (!slot()) slot() = fromDeployment();
+    if (!slot())
+        slot() = fromDeployment();
     return *slot();
 }
 
-void setUpdateSettings(UpdateSettings settings) { slot() = std::move(settings); }
+void setUpdateSettings(UpdateSettings settings) {
+    slot() = std::move(settings);
+}
 
-void resetUpdateSettings() { slot().reset(); }
+void resetUpdateSettings() {
+    slot().reset();
+}
 
 } // namespace app

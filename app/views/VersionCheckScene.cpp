@@ -58,7 +58,9 @@ void event_logic_update::closeWaitPrompt() {
     dispatchGlobaleEvent("prompt", "wait_close", Value::record({{"markType", UPDATE_WAIT_MARK}}));
 }
 
-void event_logic_update::closeProgressView() { dispatchGlobaleEvent("downprogress", "close"); }
+void event_logic_update::closeProgressView() {
+    dispatchGlobaleEvent("downprogress", "close");
+}
 
 void event_logic_update::register_check_version() {
     updatePrompts().CreatePrompt_Wait(UPDATE_WAIT_MARK, "检查更新中请稍等");
@@ -102,7 +104,8 @@ void event_logic_update::register_handler_check_result(const Value& result) {
 
 void event_logic_update::register_event_succee() {
     executeState = 2;
-    if (APP) APP->toScene(SCENE_ID_LOGIN);
+    if (APP)
+        APP->toScene(SCENE_ID_LOGIN);
 }
 
 void event_logic_update::register_restart_game() {
@@ -123,17 +126,21 @@ void event_logic_update::register_install_apk() {
 }
 
 void event_logic_update::showFailurePrompt() {
-    updatePrompts().CreatePrompt_Operate({"updateErrorInfo", kTitle, "更新失败，请检查下网络状况?", {"关闭", "重试"},
-                                          [this](int button) {
-                                              if (button == 1) endApplication();
-                                              else register_check_version();
-                                          }});
+    updatePrompts().CreatePrompt_Operate(
+        {"updateErrorInfo", kTitle, "更新失败，请检查下网络状况?", {"关闭", "重试"}, [this](int button) {
+             if (button == 1)
+                 endApplication();
+             else
+                 register_check_version();
+         }});
 }
 
 void event_logic_update::showDownloadPrompt(const std::string& size) {
-    const std::string text = "发现新版本，需要下载更新后才可以继续游戏。本次下载更新包大小" + size + "，建议使用WIFI网络下载!";
+    const std::string text =
+        "发现新版本，需要下载更新后才可以继续游戏。本次下载更新包大小" + size + "，建议使用WIFI网络下载!";
     updatePrompts().CreatePrompt_Operate({"updatePromptInfo", kTitle, text, {"确定", "取消"}, [this](int button) {
-                                              if (button == 2) return endApplication();
+                                              if (button == 2)
+                                                  return endApplication();
                                               ShowDownProgressView();
                                               ManageResUpdate().executeDownLogic();
                                           }});
@@ -146,12 +153,13 @@ void event_logic_update::showAppUpdatePrompt() {
             {"updateApkInfo", kTitle, "发现新版本，请更新后进入游戏", {"退出"}, [](int) { endApplication(); }});
         return;
     }
-    updatePrompts().CreatePrompt_Operate({"updateApkInfo", kTitle, "发现新版本，请更新后进入游戏", {"更新", "退出"},
-                                          [this](int button) {
-                                              if (button == 2) return endApplication();
-                                              ShowDownProgressView();
-                                              ManageResUpdate().DownloadApk();
-                                          }});
+    updatePrompts().CreatePrompt_Operate(
+        {"updateApkInfo", kTitle, "发现新版本，请更新后进入游戏", {"更新", "退出"}, [this](int button) {
+             if (button == 2)
+                 return endApplication();
+             ShowDownProgressView();
+             ManageResUpdate().DownloadApk();
+         }});
 }
 
 void event_logic_update::ShowDownProgressView() {
@@ -167,15 +175,18 @@ void event_logic_update::ShowDownProgressView() {
 
 void UI_downProgress::onEnter() {
     engine::Node::onEnter();
-    if (built_) return;
+    if (built_)
+        return;
     built_ = true;
     engine::NodePtr layout = loadLayoutNode(DOWN_PROGRESS_LAYOUT);
-    if (!layout) return; // logged by the loader; the view stays empty
+    if (!layout)
+        return; // logged by the loader; the view stays empty
     addChild(layout);
     if (engine::Node* schedule = layout->findByName("loadschedule"))
         bar_ = schedule->findByNameAs<engine::ui::LoadingBar>("LoadingBar_2");
     text_ = layout->findByNameAs<engine::ui::Text>("Text_1");
-    if (text_) text_->setVisible(true);
+    if (text_)
+        text_->setVisible(true);
 }
 
 void UI_downProgress::setData(ShowData data) {
@@ -186,15 +197,18 @@ void UI_downProgress::setData(ShowData data) {
 }
 
 void UI_downProgress::upDateShow(const std::optional<std::string>& text, std::optional<double> percent) {
-    if (text && text_) text_->setString(*text);
-    if (percent && bar_) bar_->setPercent(float(*percent));
+    if (text && text_)
+        text_->setString(*text);
+    if (percent && bar_)
+        bar_->setPercent(float(*percent));
 }
 
 void UI_downProgress::close() {
     // Kept alive to the end: removing the view from its parent may drop the last reference.
     engine::NodePtr self = ptr();
     eventLogic_.reset();
-    if (data_.fininshCallBack) data_.fininshCallBack();
+    if (data_.fininshCallBack)
+        data_.fininshCallBack();
     removeFromParent();
 }
 

@@ -75,7 +75,6 @@ bool writeScenario(const Scenario& scenario, const std::string& root, const std:
 std::string textLiteral(const std::string& text);
 bool writeZip(const std::string& path, const Files& entries, std::string* error);
 // Writes `path` and its signature `path`.sig.
-bool putSigned(const std::string& path, const std::string& bytes, const engine::SecretSeed& seed,
-               std::string* error);
+bool putSigned(const std::string& path, const std::string& bytes, const engine::SecretSeed& seed, std::string* error);
 
 } // namespace updatescenario

@@ -26,14 +26,21 @@ int main(int argc, char** argv) {
     std::string in, out, keyFile, base = "http://127.0.0.1:7703";
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (i + 1 >= argc) return usage();
-        if (a == "--in") in = argv[++i];
-        else if (a == "--out") out = argv[++i];
-        else if (a == "--key") keyFile = argv[++i];
-        else if (a == "--base") base = argv[++i];
-        else return usage();
+        if (i + 1 >= argc)
+            return usage();
+        if (a == "--in")
+            in = argv[++i];
+        else if (a == "--out")
+            out = argv[++i];
+        else if (a == "--key")
+            keyFile = argv[++i];
+        else if (a == "--base")
+            base = argv[++i];
+        else
+            return usage();
     }
-    if (out.empty() || keyFile.empty()) return usage();
+    if (out.empty() || keyFile.empty())
+        return usage();
     std::ifstream keyIn(keyFile);
     std::stringstream keyText;
     keyText << keyIn.rdbuf();

@@ -40,7 +40,8 @@ inline std::string readFileBytes(const fs::path& path) {
 
 inline std::string testKeyFile(const char* name) {
     std::string text = readFileBytes(std::string(CLIENT_TEST_FIXTURES) + "/keys/" + name);
-    while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+    while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+        text.pop_back();
     return text;
 }
 
@@ -106,6 +107,7 @@ public:
         auto* dispatcher = app::GLOBAL_EVENT_DISPTACHER();
         app::createGlobalEventListener("models_update", "handler_check_result", [this](engine::EventCustom& e) {
             results.push_back(int(app::usedata(e).get(1).asNumber(-1)));
+            resultSteps.push_back(int(app::usedata(e).get(2).asNumber(0)));
         });
         app::createGlobalEventListener("downprogress", "update_progress", [this](engine::EventCustom& e) {
             progressTexts.insert(app::usedata(e).get(1).asText(""));
@@ -121,9 +123,11 @@ public:
     bool pumpUntil(const std::function<bool()>& done, double realSeconds = 20) {
         const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(realSeconds);
         while (std::chrono::steady_clock::now() < end) {
-            if (done()) return true;
+            if (done())
+                return true;
             director()->advanceFrames(1);
-            if (engine::MainThreadQueue::pending() == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (engine::MainThreadQueue::pending() == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return done();
     }
@@ -137,7 +141,8 @@ public:
     // The resource version the update folder names now.
     std::string resourceVersion() const {
         const fs::path file = updateFolder() + "version.script";
-        if (!fs::exists(file)) return app::DEFAULT_RESOURCE_VERSION;
+        if (!fs::exists(file))
+            return app::DEFAULT_RESOURCE_VERSION;
         return app::readResourceVersion(readFileBytes(file), "test").value_or("unreadable");
     }
 
@@ -146,8 +151,10 @@ public:
         std::set<std::string> out;
         for (auto& e : fs::recursive_directory_iterator(tmp.path())) {
             const std::string p = e.path().string();
-            if (p.starts_with(serverRoot) || p.starts_with(updateFolder())) continue;
-            if (e.is_regular_file()) out.insert(p);
+            if (p.starts_with(serverRoot) || p.starts_with(updateFolder()))
+                continue;
+            if (e.is_regular_file())
+                out.insert(p);
         }
         return out;
     }
@@ -157,6 +164,7 @@ public:
     std::unique_ptr<devserver::UpdateServer> server;
     std::shared_ptr<app::RecordingUpdatePrompts> prompts;
     std::vector<int> results;
+    std::vector<int> resultSteps;
     std::set<std::string> progressTexts;
     std::vector<std::string> scenes;
     std::set<std::string> outsideBefore;

@@ -118,22 +118,25 @@ TEST(UpdateFiles, AFileLackingANameOrOfTheWrongFormIsRefusedWhole) {
         {"reload flag a number", list(with(kList, "Replay_require = true", "Replay_require = 1"))},
         {"resource version a bare text", readResourceVersion("\"0.0.7\"", "r").has_value()},
     };
-    for (const auto& [what, read] : cases) EXPECT_FALSE(read) << what;
+    for (const auto& [what, read] : cases)
+        EXPECT_FALSE(read) << what;
 }
 
 namespace {
 struct Decision {
     const char* name;
-    std::string appVersion;  // the version file's newest app
+    std::string appVersion; // the version file's newest app
     bool maintenance;
     int clientType;
-    std::string current;     // the resource version in force
-    std::string stepTo;      // the step from `current`; empty: none
+    std::string current; // the resource version in force
+    std::string stepTo;  // the step from `current`; empty: none
     int code;
-    int kind;                // STATE_UPDATE afterwards
+    int kind; // STATE_UPDATE afterwards
 };
 
-void PrintTo(const Decision& d, std::ostream* os) { *os << d.name; }
+void PrintTo(const Decision& d, std::ostream* os) {
+    *os << d.name;
+}
 
 class UpdateDecisionTest : public ::testing::TestWithParam<Decision> {
 protected:
@@ -150,7 +153,8 @@ TEST_P(UpdateDecisionTest, FirstRuleThatAppliesGivesTheCode) {
     VersionInfo v;
     v.version = d.appVersion;
     v.isMaintenance = d.maintenance;
-    if (!d.stepTo.empty()) v.steps.push_back({d.current, d.stepTo, "http://a/list", 1});
+    if (!d.stepTo.empty())
+        v.steps.push_back({d.current, d.stepTo, "http://a/list", 1});
     table.NewVersionInfo = v;
     GAME_CURRENT_VERSION_INFO_NAME() = d.current;
     if (d.clientType) {

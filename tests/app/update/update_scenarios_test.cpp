@@ -37,18 +37,20 @@ Package package(std::string version, updatescenario::Files files) {
 Scenario threePackages() {
     Scenario s;
     s.packages.push_back(package("0.0.7", {{"update_scripts/public/PeerageCfg.json",
-                                         replaced(shipped("public/PeerageCfg.json"), "\"标长\"", "\"新标长\"")}}));
-    s.packages.push_back(package("0.0.8", {{"update_scripts/config/error_describe.json",
-                                         replaced(shipped("config/error_describe.json"), "数据库繁忙", "数据库很忙")}}));
-    s.packages.push_back(package("0.0.9", {{"update_scripts/public/Player_BaseInfoSetup.json",
-                                         replaced(shipped("public/Player_BaseInfoSetup.json"), "\"NeedExp\": 17}",
-                                                  "\"NeedExp\": 18}")}}));
+                                            replaced(shipped("public/PeerageCfg.json"), "\"标长\"", "\"新标长\"")}}));
+    s.packages.push_back(
+        package("0.0.8", {{"update_scripts/config/error_describe.json",
+                           replaced(shipped("config/error_describe.json"), "数据库繁忙", "数据库很忙")}}));
+    s.packages.push_back(package(
+        "0.0.9", {{"update_scripts/public/Player_BaseInfoSetup.json",
+                   replaced(shipped("public/Player_BaseInfoSetup.json"), "\"NeedExp\": 17}", "\"NeedExp\": 18}")}}));
     return s;
 }
 
 bool errorTextShown(const std::string& text) {
     for (const auto& [code, t] : app::ErrorDescribe())
-        if (t == text) return true;
+        if (t == text)
+            return true;
     return false;
 }
 
@@ -78,14 +80,17 @@ struct Row {
     std::function<Scenario()> scenario;
     // Spoils the served tree or the client's settings before the client starts.
     std::function<void(UpdateTest&)> before;
-    bool acceptDownload;           // "确定" on the download prompt
-    std::vector<int> results;      // every result the check reported, in order
-    std::string prompt;            // the two-button prompt left open; empty: the login scene
-    std::string version;           // the resource version afterwards
+    bool acceptDownload;      // "确定" on the download prompt
+    std::vector<int> results; // every result the check reported, in order
+    std::string prompt;       // the two-button prompt left open; empty: the login scene
+    std::string version;      // the resource version afterwards
     std::function<void(UpdateTest&)> check;
+    int failedStep = 0; // the step a failure reports: -1 after steps 1 to 3, 4 in a download
 };
 
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
 
 void copySig(UpdateTest& t, const std::string& from, const std::string& to);
 
@@ -99,12 +104,26 @@ void copySig(UpdateTest& t, const std::string& from, const std::string& to) {
     fs::copy_file(s.channel() + from + ".sig", s.channel() + to + ".sig", fs::copy_options::overwrite_existing);
 }
 
-UpdateScenarioTest& as(UpdateTest& t) { return static_cast<UpdateScenarioTest&>(t); }
+UpdateScenarioTest& as(UpdateTest& t) {
+    return static_cast<UpdateScenarioTest&>(t);
+}
 
 const Row kRows[] = {
-    {"Current", [] { return Scenario{}; }, nullptr, false, {1}, "", "0.0.6",
+    {"Current",
+     [] { return Scenario{}; },
+     nullptr,
+     false,
+     {1},
+     "",
+     "0.0.6",
      [](UpdateTest& t) { EXPECT_TRUE(fs::exists(as(t).updateFolder() + "gameUpdateInfo.script")); }},
-    {"ThreePackages", threePackages, nullptr, true, {2}, "", "0.0.9",
+    {"ThreePackages",
+     threePackages,
+     nullptr,
+     true,
+     {2},
+     "",
+     "0.0.9",
      [](UpdateTest&) {
          ASSERT_NE(app::GetPeerageCfg(1), nullptr);
          EXPECT_EQ(app::GetPeerageCfg(1)->name, "新标长");
@@ -117,7 +136,11 @@ const Row kRows[] = {
          s.packages[0].restartApp = 1;
          return s;
      },
-     nullptr, true, {2}, "updaterestartgame", "0.0.9",
+     nullptr,
+     true,
+     {2},
+     "updaterestartgame",
+     "0.0.9",
      [](UpdateTest& t) { EXPECT_EQ(as(t).prompts->openOperate()->prompt.content, "更新完成，需要重新启动游戏!"); }},
     {"RestartAtOnce",
      [] {
@@ -125,14 +148,23 @@ const Row kRows[] = {
          s.packages[0].restartApp = 2;
          return s;
      },
-     nullptr, true, {2}, "updaterestartgame", "0.0.7", nullptr},
+     nullptr,
+     true,
+     {2},
+     "updaterestartgame",
+     "0.0.7",
+     nullptr},
     {"ReplayRequireEndsTheLoop",
      [] {
          Scenario s = threePackages();
          s.packages[1].replayRequire = true;
          return s;
      },
-     nullptr, true, {2}, "", "0.0.8",
+     nullptr,
+     true,
+     {2},
+     "",
+     "0.0.8",
      [](UpdateTest&) {
          EXPECT_TRUE(errorTextShown("数据库很忙"));
          EXPECT_EQ(app::Player_GetNeedExp(1), 17);
@@ -143,7 +175,11 @@ const Row kRows[] = {
          s.appVersion = "1.1";
          return s;
      },
-     nullptr, false, {3}, "updateApkInfo", "0.0.6",
+     nullptr,
+     false,
+     {3},
+     "updateApkInfo",
+     "0.0.6",
      [](UpdateTest& t) {
          EXPECT_EQ(as(t).prompts->openOperate()->prompt.content, "发现新版本，请更新后进入游戏");
          EXPECT_EQ(as(t).prompts->openOperate()->prompt.buttons, std::vector<std::string>{"退出"});
@@ -154,14 +190,23 @@ const Row kRows[] = {
          s.appVersion = "0.9";
          return s;
      },
-     nullptr, false, {1}, "", "0.0.6", nullptr},
+     nullptr,
+     false,
+     {1},
+     "",
+     "0.0.6",
+     nullptr},
     {"Maintenance",
      [] {
          Scenario s = threePackages();
          s.isMaintenance = true;
          return s;
      },
-     nullptr, false, {6}, "updaterestartgame", "0.0.6",
+     nullptr,
+     false,
+     {6},
+     "updaterestartgame",
+     "0.0.6",
      [](UpdateTest& t) { EXPECT_EQ(as(t).prompts->openOperate()->prompt.content, "游戏正在维护中,请稍后登陆。"); }},
     {"NineToTenOrdersAsNumbers",
      [] {
@@ -174,16 +219,33 @@ const Row kRows[] = {
          fs::create_directories(as(t).updateFolder());
          std::ofstream(as(t).updateFolder() + "version.script") << app::writeResourceVersion("0.0.9");
      },
-     true, {2}, "", "0.0.10", nullptr},
+     true,
+     {2},
+     "",
+     "0.0.10",
+     nullptr},
 
     // ---- errors
-    {"ServerInfoMissing", threePackages, [](UpdateTest& t) { fs::remove(as(t).channel() + "newres.script"); },
-     false, {0}, "updateErrorInfo", "0.0.6",
-     [](UpdateTest&) { EXPECT_TRUE(app::ManageResUpdate().UpDataError); }},
-    {"ConnectionRefused", threePackages,
-     [](UpdateTest& t) { as(t).pointAt("http://127.0.0.1:" + std::to_string(closedPort())); }, false, {0},
-     "updateErrorInfo", "0.0.6", nullptr},
-    {"ServerNeverAnswers", threePackages,
+    {"ServerInfoMissing",
+     threePackages,
+     [](UpdateTest& t) { fs::remove(as(t).channel() + "newres.script"); },
+     false,
+     {0},
+     "updateErrorInfo",
+     "0.0.6",
+     [](UpdateTest&) { EXPECT_TRUE(app::ManageResUpdate().UpDataError); },
+     -1},
+    {"ConnectionRefused",
+     threePackages,
+     [](UpdateTest& t) { as(t).pointAt("http://127.0.0.1:" + std::to_string(closedPort())); },
+     false,
+     {0},
+     "updateErrorInfo",
+     "0.0.6",
+     nullptr,
+     -1},
+    {"ServerNeverAnswers",
+     threePackages,
      [](UpdateTest& t) {
          as(t).silent = std::make_unique<SilentServer>();
          as(t).pointAt("http://127.0.0.1:" + std::to_string(as(t).silent->port));
@@ -191,45 +253,120 @@ const Row kRows[] = {
          s.stallTimeout = std::chrono::milliseconds(300);
          app::setUpdateSettings(s);
      },
-     false, {0}, "updateErrorInfo", "0.0.6", nullptr},
-    {"VersionFileNeverAnswers", threePackages,
+     false,
+     {0},
+     "updateErrorInfo",
+     "0.0.6",
+     nullptr,
+     -1},
+    {"VersionFileNeverAnswers",
+     threePackages,
      [](UpdateTest& t) {
          as(t).server->holdPath("/uc/versionInfo.script");
          as(t).pointAt(as(t).server->baseUrl(), 2.0);
      },
-     false, {0}, "updateErrorInfo", "0.0.6", nullptr},
-    {"EmptyVersionFile", threePackages, [](UpdateTest& t) { as(t).putSigned("versionInfo.script", ""); }, false,
-     {0}, "updateErrorInfo", "0.0.6", nullptr},
-    {"UnreadableVersionFile", threePackages,
-     [](UpdateTest& t) { as(t).putSigned("versionInfo.script", "{version = \"1.0.0\", steps = "); }, false, {0},
-     "updateErrorInfo", "0.0.6", nullptr},
-    {"VersionFileWithoutSteps", threePackages,
+     false,
+     {0},
+     "updateErrorInfo",
+     "0.0.6",
+     nullptr,
+     -1},
+    {"EmptyVersionFile",
+     threePackages,
+     [](UpdateTest& t) { as(t).putSigned("versionInfo.script", ""); },
+     false,
+     {0},
+     "updateErrorInfo",
+     "0.0.6",
+     nullptr,
+     -1},
+    {"UnreadableVersionFile",
+     threePackages,
+     [](UpdateTest& t) { as(t).putSigned("versionInfo.script", "{version = \"1.0.0\", steps = "); },
+     false,
+     {0},
+     "updateErrorInfo",
+     "0.0.6",
+     nullptr,
+     -1},
+    {"VersionFileWithoutSteps",
+     threePackages,
      [](UpdateTest& t) {
          as(t).putSigned("versionInfo.script", "{version = \"1.0.0\", isMaintenance = false, install_apk_url = \"\"}");
      },
-     false, {0}, "updateErrorInfo", "0.0.6", nullptr},
-    {"BadSignatureOnServerInfo", threePackages,
-     [](UpdateTest& t) { copySig(t, "versionInfo.script", "newres.script"); }, false, {0}, "updateErrorInfo", "0.0.6",
-     [](UpdateTest& t) { EXPECT_FALSE(fs::exists(as(t).updateFolder() + "gameUpdateInfo.script")); }},
-    {"BadSignatureOnVersionFile", threePackages,
-     [](UpdateTest& t) { copySig(t, "newres.script", "versionInfo.script"); }, false, {0}, "updateErrorInfo",
-     "0.0.6", nullptr},
-    {"BadSignatureOnUpdateList", threePackages,
-     [](UpdateTest& t) { copySig(t, "0.0.8/updatelist.script", "0.0.7/updatelist.script"); }, true, {2, 0},
-     "updateErrorInfo", "0.0.6", nullptr},
-    {"BadSignatureOnPackage", threePackages,
-     [](UpdateTest& t) { copySig(t, "0.0.7/package.zip", "0.0.8/package.zip"); }, true, {2, 0}, "updateErrorInfo",
+     false,
+     {0},
+     "updateErrorInfo",
+     "0.0.6",
+     nullptr,
+     -1},
+    {"BadSignatureOnServerInfo",
+     threePackages,
+     [](UpdateTest& t) { copySig(t, "versionInfo.script", "newres.script"); },
+     false,
+     {0},
+     "updateErrorInfo",
+     "0.0.6",
+     [](UpdateTest& t) { EXPECT_FALSE(fs::exists(as(t).updateFolder() + "gameUpdateInfo.script")); },
+     -1},
+    {"BadSignatureOnVersionFile",
+     threePackages,
+     [](UpdateTest& t) { copySig(t, "newres.script", "versionInfo.script"); },
+     false,
+     {0},
+     "updateErrorInfo",
+     "0.0.6",
+     nullptr,
+     -1},
+    {"BadSignatureOnUpdateList",
+     threePackages,
+     [](UpdateTest& t) { copySig(t, "0.0.8/updatelist.script", "0.0.7/updatelist.script"); },
+     true,
+     {2, 0},
+     "updateErrorInfo",
+     "0.0.6",
+     nullptr,
+     -1},
+    {"BadSignatureOnPackage",
+     threePackages,
+     [](UpdateTest& t) { copySig(t, "0.0.7/package.zip", "0.0.8/package.zip"); },
+     true,
+     {2, 0},
+     "updateErrorInfo",
      "0.0.7",
-     [](UpdateTest& t) { EXPECT_FALSE(fs::exists(as(t).updateFolder() + "update_scripts/config/error_describe.json")); }},
-    {"MissingUpdateList", threePackages, [](UpdateTest& t) { fs::remove(as(t).channel() + "0.0.7/updatelist.script"); },
-     true, {2, 0}, "updateErrorInfo", "0.0.6", nullptr},
-    {"PackageMissingAfterTwoGoodOnes", threePackages,
-     [](UpdateTest& t) { fs::remove(as(t).channel() + "0.0.9/package.zip"); }, true, {2, 0}, "updateErrorInfo",
-     "0.0.8", nullptr},
-    {"CorruptPackage", threePackages,
-     [](UpdateTest& t) { as(t).putSigned("0.0.7/package.zip", "PK\x03\x04 this is not an archive"); }, true, {2, 0},
-     "updateErrorInfo", "0.0.6", nullptr},
-    {"PackageEntryLeavesTheUpdateFolder", threePackages,
+     [](UpdateTest& t) {
+         EXPECT_FALSE(fs::exists(as(t).updateFolder() + "update_scripts/config/error_describe.json"));
+     },
+     4},
+    {"MissingUpdateList",
+     threePackages,
+     [](UpdateTest& t) { fs::remove(as(t).channel() + "0.0.7/updatelist.script"); },
+     true,
+     {2, 0},
+     "updateErrorInfo",
+     "0.0.6",
+     nullptr,
+     -1},
+    {"PackageMissingAfterTwoGoodOnes",
+     threePackages,
+     [](UpdateTest& t) { fs::remove(as(t).channel() + "0.0.9/package.zip"); },
+     true,
+     {2, 0},
+     "updateErrorInfo",
+     "0.0.8",
+     nullptr,
+     4},
+    {"CorruptPackage",
+     threePackages,
+     [](UpdateTest& t) { as(t).putSigned("0.0.7/package.zip", "PK\x03\x04 this is not an archive"); },
+     true,
+     {2, 0},
+     "updateErrorInfo",
+     "0.0.6",
+     nullptr,
+     4},
+    {"PackageEntryLeavesTheUpdateFolder",
+     threePackages,
      [](UpdateTest& t) {
          std::string error;
          const std::string zip = as(t).channel() + "0.0.7/package.zip";
@@ -241,20 +378,30 @@ const Row kRows[] = {
              << error;
          ASSERT_TRUE(engine::signFile(zip, as(t).seed, &error)) << error;
      },
-     true, {2, 0}, "updateErrorInfo", "0.0.6",
+     true,
+     {2, 0},
+     "updateErrorInfo",
+     "0.0.6",
      [](UpdateTest& t) {
          EXPECT_FALSE(fs::exists(as(t).updateFolder() + "update_res/good.txt"));
          EXPECT_FALSE(fs::exists(as(t).writable() + "evil.txt"));
          EXPECT_FALSE(fs::exists(fs::path(as(t).writable()).parent_path().parent_path() / "evil.txt"));
-     }},
-    {"PackageBringsAnotherVersion", threePackages,
+     },
+     4},
+    {"PackageBringsAnotherVersion",
+     threePackages,
      [](UpdateTest& t) {
          std::string error;
          const std::string zip = as(t).channel() + "0.0.7/package.zip";
          ASSERT_TRUE(updatescenario::writeZip(zip, {{"version.script", app::writeResourceVersion("0.0.6")}}, &error));
          ASSERT_TRUE(engine::signFile(zip, as(t).seed, &error)) << error;
      },
-     true, {2, 0}, "updateErrorInfo", "0.0.6", nullptr},
+     true,
+     {2, 0},
+     "updateErrorInfo",
+     "0.0.6",
+     nullptr,
+     4},
 };
 
 } // namespace
@@ -262,7 +409,8 @@ const Row kRows[] = {
 TEST_P(UpdateScenarioTest, EndsWhereTheScenarioLeadsAndWritesOnlyTheUpdateFolder) {
     const Row& row = GetParam();
     build(row.scenario());
-    if (row.before) row.before(*this);
+    if (row.before)
+        row.before(*this);
     boot();
     ASSERT_TRUE(pumpToRest()) << "stuck; results so far: " << results.size();
     if (row.acceptDownload) {
@@ -271,13 +419,18 @@ TEST_P(UpdateScenarioTest, EndsWhereTheScenarioLeadsAndWritesOnlyTheUpdateFolder
         ASSERT_TRUE(pumpToRest()) << "stuck in the download loop";
     }
     EXPECT_EQ(results, row.results);
+    if (row.failedStep) {
+        ASSERT_FALSE(resultSteps.empty());
+        EXPECT_EQ(resultSteps.back(), row.failedStep);
+    }
     EXPECT_EQ(openMark(), row.prompt);
     EXPECT_EQ(loginAsked(), row.prompt.empty());
     EXPECT_FALSE(prompts->waitOpen(app::UPDATE_WAIT_MARK));
     EXPECT_EQ(resourceVersion(), row.version);
     EXPECT_FALSE(fs::exists(writable() + "versioncheck"));
     EXPECT_EQ(filesOutsideUpdateFolder(), outsideBefore);
-    if (row.check) row.check(*this);
+    if (row.check)
+        row.check(*this);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, UpdateScenarioTest, ::testing::ValuesIn(kRows),

@@ -4,8 +4,8 @@
 #include "app/components/component_layerManager.h"
 #include "app/views/UIManager.h"
 #include "engine/core/TouchTesting.h"
-#include "engine/ui/Button.h"
 #include "engine/texture/SpriteFrameCache.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -32,9 +32,11 @@ public:
         app::ViewBase* scene = app::APP ? app::APP->getCurScene() : nullptr;
         auto* layers = scene ? scene->getComponentAs<app::component_layerManager>("layerManager") : nullptr;
         engine::Node* popup = layers ? layers->getLayer(app::LAYER_ID_POPUP) : nullptr;
-        if (!popup) return nullptr;
+        if (!popup)
+            return nullptr;
         for (const auto& child : popup->getChildren())
-            if (auto* view = dynamic_cast<app::UI_downProgress*>(child.get())) return view;
+            if (auto* view = dynamic_cast<app::UI_downProgress*>(child.get()))
+                return view;
         return nullptr;
     }
     void toDownloadPrompt() {
@@ -49,7 +51,8 @@ public:
 TEST_F(UpdateSceneTest, TheDownloadPromptNamesTheSizeOfEveryPackageStillToCome) {
     build(packages({"0.0.7", "0.0.8"}));
     toDownloadPrompt();
-    const auto zip7 = fs::file_size(channel() + "0.0.7/package.zip"), zip8 = fs::file_size(channel() + "0.0.8/package.zip");
+    const auto zip7 = fs::file_size(channel() + "0.0.7/package.zip"),
+               zip8 = fs::file_size(channel() + "0.0.8/package.zip");
     const std::string size = app::formatDownloadSize(double(zip7 + zip8));
     EXPECT_EQ(prompts->openOperate()->prompt.content,
               "发现新版本，需要下载更新后才可以继续游戏。本次下载更新包大小" + size + "，建议使用WIFI网络下载!");
@@ -219,7 +222,8 @@ public:
     template <typename T> T* shownOnNotice() {
         auto* layers = app::APP->getCurScene()->getComponentAs<app::component_layerManager>("layerManager");
         for (const auto& child : layers->getLayer(app::LAYER_ID_NOTICE)->getChildren())
-            if (auto* v = dynamic_cast<T*>(child.get()); v && v->isShown()) return v;
+            if (auto* v = dynamic_cast<T*>(child.get()); v && v->isShown())
+                return v;
         return nullptr;
     }
     static void press(engine::ui::Button* button) {

@@ -12,13 +12,20 @@
 #include "app/components/ComponentRegistry.h"
 #include "app/components/ModuleLoader.h"
 #include "app/components/StartupConfig.h"
+#include "app/models/Data_Login.h"
+#include "app/net/init.h"
 #include "app/update/EndApplication.h"
 #include "app/update/GameUpdateConfig.h"
 #include "app/update/ManageResUpdate.h"
+#include "app/views/BattlefieldScene.h"
+#include "app/views/GameWorldScene.h"
+#include "app/views/InitHeroScene.h"
+#include "app/views/LoadScene.h"
 #include "app/views/LogoScene.h"
 #include "app/views/MainScene.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/VersionCheckScene.h"
+#include "app/views/control_newbieGuide.h"
 #include "engine/base/Log.h"
 #include "engine/base/StackTrace.h"
 #include "engine/core/Director.h"
@@ -64,6 +71,10 @@ void registerViews() {
     ViewFactory::registerType<MainScene>("MainScene");
     ViewFactory::registerType<LogoScene>("LogoScene");
     ViewFactory::registerType<VersionCheckScene>("VersionCheckScene");
+    ViewFactory::registerType<InitHeroScene>("InitHeroScene");
+    ViewFactory::registerType<LoadScene>("LoadScene");
+    ViewFactory::registerType<GameWorldScene>("GameWorldScene");
+    ViewFactory::registerType<BattlefieldScene>("BattlefieldScene");
 }
 
 bool runStartup(std::string* error) {
@@ -93,6 +104,13 @@ void LoadCommonLib_Model() {
     requireModule("app/commonLib/GLOBAL_COMMON_ACTION", [] { (void)GLOBAL_COMMON_ACTION(); });
     requireModule("app/commonLib/resLoadLogic", [] { resetResLoad(); });
     requireModule("app/commonLib/widgetHelper", [] { (void)widgetHelper(); });
+}
+
+void loadGameModules() {
+    LoadCommonLib_Model();
+    requireModule("app/net/init", net_init);
+    requireModule("app/effect/newbieguide/control_newbieGuide", loadNewbieGuideControl);
+    requireModule("app/models/Data_Login", [] { Data_Login().InviData(); });
 }
 
 void shutdownClient() {

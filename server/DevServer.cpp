@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -58,6 +59,7 @@ struct DevServer::Connection : Session {
     size_t outOffset = 0;
     bool closing = false; // close once `out` is written
     bool dead = false;
+    size_t received = 0; // messages handled
 
     Side side() const override { return side_; }
     uint64_t id() const override { return id_; }
@@ -140,7 +142,7 @@ void DevServer::loop() {
         fds.push_back({msFd_, POLLIN, 0});
         for (auto& c : connections_)
             fds.push_back({c->fd, short(POLLIN | (c->out.size() > c->outOffset ? POLLOUT : 0)), 0});
-        if (::poll(fds.data(), fds.size(), 100) < 0 && errno != EINTR) {
+        if (::poll(fds.data(), fds.size(), pollTimeoutMs()) < 0 && errno != EINTR) {
             engine::logError(kTag, "poll failed: ", std::strerror(errno));
             return;
         }
@@ -151,6 +153,7 @@ void DevServer::loop() {
         }
         if (stopping_) return;
         runCommands();
+        releaseDelayed();
         if (fds[1].revents & POLLIN) acceptOn(lsFd_, Side::Login);
         if (fds[2].revents & POLLIN) acceptOn(msFd_, Side::Game);
         // Connections accepted just now have no entry in `fds` yet.
@@ -175,6 +178,10 @@ void DevServer::runCommands() {
         commands.swap(commands_);
     }
     for (Command& cmd : commands) {
+        if (cmd.kind == Command::Kind::Refuse || cmd.kind == Command::Kind::Accept) {
+            setListening(cmd.side, cmd.kind == Command::Kind::Accept);
+            continue;
+        }
         for (auto& c : connections_) {
             if (c->dead || c->side_ != cmd.side) continue;
             if (cmd.kind == Command::Kind::Push && c->id_ == cmd.connection) {
@@ -254,23 +261,35 @@ void DevServer::dispatch(Connection& c, std::span<const uint8_t> body, CRecvMsg 
 
     Handler handler;
     bool silent = false;
+    size_t closeAfter = 0;
     {
         std::lock_guard lock(mutex_);
         received_.push_back({msg, false});
         if (received_.size() > options_.transcriptLimit) received_.erase(received_.begin());
         silent = silent_;
         if (auto it = routes_.find(id); it != routes_.end()) handler = it->second;
+        if (auto it = closeAfter_.find(c.side_); it != closeAfter_.end()) closeAfter = it->second;
     }
     changed_.notify_all();
-    if (silent) return;
-    if (!handler) {
-        if (!name.empty()) engine::logInfo(kTag, "no handler for ", name);
-        return;
+    if (!silent && handler) handler(c, msg);
+    else if (!silent && !name.empty()) engine::logInfo(kTag, "no handler for ", name);
+    if (closeAfter && ++c.received >= closeAfter && !c.closing) {
+        engine::logInfo(kTag, sideName(c.side_), "#", c.id_, ": closing after message ", c.received, " (fault switch)");
+        c.closing = true;
     }
-    handler(c, msg);
 }
 
 void DevServer::queueFrame(Connection& c, std::span<const uint8_t> frame) {
+    const MsgId id = engine::wire::loadLE<uint32_t>(frame.data() + engine::wire::kLengthBytes);
+    std::chrono::milliseconds delay{0};
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = delays_.find(id); it != delays_.end()) delay = it->second;
+    }
+    if (delay.count() > 0) {
+        delayed_.push_back({std::chrono::steady_clock::now() + delay, c.id_, {frame.begin(), frame.end()}});
+        return;
+    }
     record(describeMessage(TranscriptEntry::Direction::Out, c.side_, c.id_, frame.subspan(engine::wire::kLengthBytes)));
     c.out.insert(c.out.end(), frame.begin(), frame.end());
 }
@@ -307,6 +326,53 @@ void DevServer::record(TranscriptEntry entry) {
         if (transcript_.size() > options_.transcriptLimit) transcript_.pop_front();
     }
     if (options_.transcriptSink) options_.transcriptSink(line);
+}
+
+void DevServer::setListening(Side side, bool listen) {
+    int& fd = side == Side::Login ? lsFd_ : msFd_;
+    const int port = side == Side::Login ? lsPort_ : msPort_;
+    if (!listen) {
+        closeFd(fd);
+        engine::logInfo(kTag, sideName(side), ": refusing connections (fault switch)");
+    } else if (fd < 0) {
+        int bound = 0;
+        fd = listenOn(port, bound);
+        if (fd < 0) engine::logError(kTag, "cannot listen on 127.0.0.1:", port, " again: ", std::strerror(errno));
+    }
+    {
+        std::lock_guard lock(mutex_);
+        refusing_[side] = fd < 0;
+    }
+    changed_.notify_all();
+}
+
+void DevServer::releaseDelayed() {
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<Delayed> due;
+    std::erase_if(delayed_, [&](Delayed& d) {
+        if (d.due > now) return false;
+        due.push_back(std::move(d));
+        return true;
+    });
+    for (Delayed& d : due) {
+        for (auto& c : connections_) {
+            if (c->id_ != d.connection || c->dead) continue;
+            record(describeMessage(TranscriptEntry::Direction::Out, c->side_, c->id_,
+                                   std::span<const uint8_t>(d.frame).subspan(engine::wire::kLengthBytes)));
+            c->out.insert(c->out.end(), d.frame.begin(), d.frame.end());
+            flush(*c);
+        }
+    }
+}
+
+int DevServer::pollTimeoutMs() const {
+    int timeout = 100;
+    const auto now = std::chrono::steady_clock::now();
+    for (const Delayed& d : delayed_) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(d.due - now).count();
+        timeout = std::min<int>(timeout, int(std::max<int64_t>(left, 0)) + 1);
+    }
+    return timeout;
 }
 
 // ---------------------------------------------------------------- from any thread
@@ -374,6 +440,27 @@ bool DevServer::push(const CSendMsg& msg, Side side) {
     }
     wake();
     return true;
+}
+
+bool DevServer::refuseConnections(Side side, bool refuse, std::chrono::milliseconds timeout) {
+    {
+        std::lock_guard lock(mutex_);
+        commands_.push_back({refuse ? Command::Kind::Refuse : Command::Kind::Accept, side});
+    }
+    wake();
+    std::unique_lock lock(mutex_);
+    return changed_.wait_for(lock, timeout, [&] { return refusing_[side] == refuse; });
+}
+
+void DevServer::closeAfterMessages(Side side, size_t n) {
+    std::lock_guard lock(mutex_);
+    closeAfter_[side] = n;
+}
+
+void DevServer::delayReplies(MsgId id, std::chrono::milliseconds delay) {
+    std::lock_guard lock(mutex_);
+    if (delay.count() > 0) delays_[id] = delay;
+    else delays_.erase(id);
 }
 
 void DevServer::drop(Side side) {

@@ -92,6 +92,15 @@ public:
     // Closes every connection of `side` at once (the clients see the peer close).
     void drop(Side side);
 
+    // ---- fault switches for tests
+    // Closes (or opens again, on the same port) the listener of `side`, so that dials are
+    // refused; returns once the loop has done it. Open connections stay.
+    bool refuseConnections(Side side, bool refuse, std::chrono::milliseconds timeout = std::chrono::seconds(2));
+    // Each connection of `side` closes after its `n`th message has been handled (0: never).
+    void closeAfterMessages(Side side, size_t n);
+    // Messages with this id that the server sends wait `delay` before they go (0: no delay).
+    void delayReplies(MsgId id, std::chrono::milliseconds delay);
+
     // ---- transcript
     std::vector<TranscriptEntry> transcript() const;
     std::vector<std::string> transcriptLines() const;
@@ -103,7 +112,7 @@ private:
         bool taken = false;
     };
     struct Command {
-        enum class Kind { Push, Drop } kind;
+        enum class Kind { Push, Drop, Refuse, Accept } kind;
         Side side = Side::Game;
         uint64_t connection = 0;
         std::vector<uint8_t> frame = {};
@@ -120,6 +129,9 @@ private:
     void record(TranscriptEntry entry);
     void wake();
     void publishConnections();
+    void setListening(Side side, bool listen);
+    void releaseDelayed();
+    int pollTimeoutMs() const;
 
     Options options_;
     std::atomic<bool> running_{false};
@@ -142,6 +154,16 @@ private:
     std::deque<TranscriptEntry> transcript_;
     std::vector<Command> commands_;
     std::vector<std::pair<uint64_t, Side>> open_; // open connections, oldest first
+    std::map<Side, size_t> closeAfter_;
+    std::map<MsgId, std::chrono::milliseconds> delays_;
+    std::map<Side, bool> refusing_;
+
+    struct Delayed {
+        std::chrono::steady_clock::time_point due;
+        uint64_t connection = 0;
+        std::vector<uint8_t> frame;
+    };
+    std::vector<Delayed> delayed_; // the loop's own
 };
 
 } // namespace devserver

@@ -17,6 +17,8 @@ struct CommandLine {
     bool serve = false; // run until interrupted
     int lsPort = kDefaultLsPort;
     int msPort = kDefaultMsPort;
+    std::string stateFile; // accounts and roles kept here; empty: in memory
+    bool anyVersion = false;
 };
 
 // Parses the arguments (without the program name). Nothing, with `error` set, on an unknown

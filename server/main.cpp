@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "server/DevServer.h"
+#include "server/LoginGame.h"
 #include "server/UpdateServer.h"
 #include "server/Usage.h"
 
@@ -95,6 +96,10 @@ int main(int argc, char** argv) {
     };
     options.transcriptLimit = 10000;
     devserver::DevServer server(std::move(options));
+    devserver::LoginGameOptions login;
+    login.stateFile = line->stateFile;
+    login.anyVersion = line->anyVersion;
+    devserver::LoginGame loginGame(server, login);
     if (!server.start()) return 1;
     std::printf("devserver: login server 127.0.0.1:%d, game server 127.0.0.1:%d\n", server.lsPort(), server.msPort());
     std::fflush(stdout);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/Startup.h"
+#include "app/models/DeploySettings.h"
 #include "app/config/ClientConstants.h"
 #include "app/public/SharedTableCheck.h"
 #include "engine/audio/AudioEngine.h"
@@ -113,6 +114,11 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     if (!options.writable.empty()) files->setWritablePath(options.writable);
     engine::logInfo("client", "writable folder ", files->getWritablePath());
     if (options.checkTables) return runCheckTablesCommand();
+    std::string deployError;
+    if (!applyDeployOptions(options.deployFile, options.loginServer, options.updateBase, &deployError)) {
+        std::fprintf(stderr, "client: %s\n", deployError.c_str());
+        return 2;
+    }
 
     auto* director = engine::Director::getInstance();
     Drawing drawing;

@@ -16,6 +16,9 @@ std::string clientUsage() {
            "  --writable D  the writable folder (default under the user's data folder)\n"
            "  --log-level L how much to log (default info)\n"
            "  --check-tables check the shared tables' cross-references and exit (0 when sound)\n"
+           "  --deploy F    deployment settings from F in place of the shipped src/config/deploy.json\n"
+           "  --login-server HOST:PORT  the login server to dial, over the deployment settings\n"
+           "  --update-base URL         the update server's base address, over the deployment settings\n"
            "  --screenshot F write the frame at --at SECONDS of game time (default 0) to F as PNG;\n"
            "                the client then stops unless --seconds says how long to run\n"
            "  --screenshot-dir D  write a PNG of every scene the client shows into D\n"
@@ -64,6 +67,15 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
             options.writable = v;
         } else if (arg == "--check-tables") {
             options.checkTables = true;
+        } else if (arg == "--deploy") {
+            if (!value(v) || v.empty()) return fail("--deploy needs a file");
+            options.deployFile = v;
+        } else if (arg == "--login-server") {
+            if (!value(v) || v.empty()) return fail("--login-server needs HOST:PORT");
+            options.loginServer = v;
+        } else if (arg == "--update-base") {
+            if (!value(v) || v.empty()) return fail("--update-base needs a URL");
+            options.updateBase = v;
         } else if (arg == "--screenshot") {
             if (!value(v) || v.empty()) return fail("--screenshot needs a file");
             options.screenshot = v;

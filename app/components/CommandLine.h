@@ -16,6 +16,9 @@ struct ClientOptions {
     std::string writable;      // writable folder; empty takes the default
     engine::LogLevel logLevel = engine::LogLevel::Info;
     bool checkTables = false;  // check the shared tables and exit with the result
+    std::string deployFile;    // deployment settings replacing the shipped ones
+    std::string loginServer;   // HOST:PORT of the login server over the deployment settings'
+    std::string updateBase;    // base address of the update server over the deployment settings'
     std::string screenshot;    // write the frame at `screenshotAt` seconds of game time here (PNG)
     double screenshotAt = 0;
     std::string screenshotDir; // write one PNG per scene shown into this folder

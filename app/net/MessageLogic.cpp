@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/net/LoginFlow.h"
+
 namespace app {
 
 namespace {
@@ -11,7 +13,11 @@ std::unique_ptr<MessageLogic>& instance() {
 }
 } // namespace
 
-void MessageLogic::registerHandler(engine::MsgId id, MsgHandler handler) { handlers_[id] = std::move(handler); }
+MessageLogic::MessageLogic() : eNetMsg_Connect_logic(loginConnectNotice), eDisconnect_logic(loginDisconnect) {}
+
+void MessageLogic::registerHandler(engine::MsgId id, MsgHandler handler) {
+    handlers_[id] = std::move(handler);
+}
 
 MsgHandler MessageLogic::find(engine::MsgId id) const {
     auto it = handlers_.find(id);
@@ -19,10 +25,13 @@ MsgHandler MessageLogic::find(engine::MsgId id) const {
 }
 
 MessageLogic& Msg_Logic() {
-    if (!instance()) instance() = std::make_unique<MessageLogic>();
+    if (!instance())
+        instance() = std::make_unique<MessageLogic>();
     return *instance();
 }
 
-void destroyMsgLogic() { instance().reset(); }
+void destroyMsgLogic() {
+    instance().reset();
+}
 
 } // namespace app

@@ -1,10 +1,72 @@
 // Reply handlers: the login server's token and registration replies.
-// Its handlers are not written yet: the module loads in its place in the order and registers
-// nothing, so these replies are logged as having no handler.
+#include "app/commonLib/GlobalEvent.h"
+#include "app/models/Data_Login.h"
+#include "app/net/LoginFlow.h"
+#include "app/net/LoginMsgs.h"
+#include "app/net/MessageLogic.h"
 #include "app/net/handler_modules.h"
+#include "app/views/UIManager_prompts.h"
+#include "engine/base/Log.h"
 
 namespace app {
 
-void Msg_LS2C_LOGIN_load(MessageLogic&) {}
+namespace {
+using engine::logInfo;
+
+void onLoginToken(SocketTcp& tcp, CRecvMsg& msg) {
+    model_Login& login = Data_Login();
+    msgwire::LS2C_LoginToken reply;
+    reply.loginType = login.login_type;
+    if (!msgwire::decode(msg, reply))
+        return;
+    tcp.CloseMsgTimeOutCheck();
+
+    if (reply.result != eLET_LoginNoError) {
+        logInfo(kNetLogTag, "login refused by the login server, result ", reply.result);
+        tcp.Disconnect();
+        UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(reply.result));
+        if (login.login_type == 7)
+            dispatchGlobaleEvent("login", "event_loginAccountfail");
+        closeLoginWait();
+        releaseTouchHolds(kHoldsOffOnFailure);
+        return;
+    }
+    login.token = reply.token;
+    login.userID = reply.userID;
+    if (login.login_type == 6) {
+        login.qihuID = reply.channelField;
+        // HOST BRIDGE CALL SITE: Script2J_isChildren asks the host for the real-name state.
+    } else if (login.login_type == 7) {
+        login.account = reply.channelField;
+    }
+    logInfo(kNetLogTag, "login server accepted user ", login.userID);
+    if (login.Logic_Operation == 1) {
+        tcp.Disconnect(5); // the disconnect notice dials the game server
+    } else {
+        tcp.Disconnect(2);
+        dispatchGlobaleEvent("login", "event_loginAccountsucceed");
+        releaseTouchHolds(1);
+    }
+}
+
+void onRegister(SocketTcp& tcp, CRecvMsg& msg) {
+    msgwire::ResultReply reply;
+    if (!msgwire::decode(msg, reply))
+        return;
+    tcp.CloseMsgTimeOutCheck();
+    if (reply.result != eLET_LoginNoError) {
+        logInfo(kNetLogTag, "registration refused, result ", reply.result);
+        UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(reply.result));
+    } else {
+        dispatchGlobaleEvent("login", "event_registersucceed");
+    }
+    releaseTouchHolds(1);
+}
+} // namespace
+
+void Msg_LS2C_LOGIN_load(MessageLogic& logic) {
+    logic.registerHandler(MSG_LS2C_LOGIN_TOKEN, onLoginToken);
+    logic.registerHandler(MSG_LS2C_LOGIN_Register, onRegister);
+}
 
 } // namespace app

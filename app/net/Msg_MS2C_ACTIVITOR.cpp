@@ -1,10 +1,113 @@
-// Reply handlers: activities, the world boss and the game hints.
-// Its handlers are not written yet: the module loads in its place in the order and registers
-// nothing, so these replies are logged as having no handler.
+// Reply handlers: the campaign family (world boss, campaign notices), the game hints behind the
+// red dots, and the server-time reply.
+#include "app/commonLib/GlobalEvent.h"
+#include "app/config/ErrorDescribe.h"
+#include "app/models/GameModel.h"
+#include "app/models/TimeSync.h"
+#include "app/models/model_bossManager.h"
+#include "app/net/ActivitorMsgs.h"
+#include "app/net/LoginMsgs.h"
+#include "app/net/MessageLogic.h"
+#include "app/net/SendArgs.h"
 #include "app/net/handler_modules.h"
+#include "app/public/msg_s2c.h"
+#include "app/tools/TIME_HELPER.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
 
 namespace app {
 
-void Msg_MS2C_ACTIVITOR_load(MessageLogic&) {}
+namespace {
+using engine::logInfo;
+using engine::logWarn;
+
+int64_t clientSeconds() {
+    return engine::Director::getInstance()->getDeviceTime();
+}
+
+void logName(SocketTcp&, CRecvMsg& msg) {
+    logInfo(kNetLogTag, msgName(msg.GetType()));
+}
+
+void onCampaignError(SocketTcp&, CRecvMsg& msg) {
+    msgwire::ResultReply reply;
+    if (!msgwire::decode(msg, reply))
+        return;
+    logInfo(kNetLogTag, "campaign error ", reply.result, ": ", getErrorDescribe(ResultCode(reply.result)));
+}
+
+void onBossInfo(SocketTcp&, CRecvMsg& msg) {
+    msgwire::MS2C_CampaignBossInfo info;
+    if (!msgwire::decode(msg, info))
+        return;
+    if (info.activityId <= msgwire::kBossActivityBase) {
+        logWarn(kNetLogTag, "boss information with the wrong activity id ", info.activityId, "; ignored");
+        return;
+    }
+    BossSlot* slot = bossManager().slot(info.activityId % msgwire::kBossActivityBase);
+    if (!slot) {
+        logWarn(kNetLogTag, "boss activity ", info.activityId, " names no boss slot; ignored");
+        return;
+    }
+    const int64_t left = info.colddownEnd - clientSeconds() - g_time;
+    slot->level = info.level;
+    slot->hp = info.hp;
+    slot->max = info.max;
+    slot->atk = info.atk;
+    slot->isdrum = info.isdrum;
+    slot->damage = info.damage;
+    slot->rank = info.rank;
+    slot->colddown = left <= 0 ? -1 : left + 1;
+    slot->state = info.state;
+    slot->closetime = info.closetime;
+    slot->atksign = info.atksign;
+    slot->fuhuo1 = info.fuhuo1;
+    slot->fuhuo2 = info.fuhuo2;
+    dispatchGlobaleEvent("netMsg", std::to_string(msg.GetType()), Value::record({{"k", Value(info.activityId)}}));
+}
+
+void onBossBattle(SocketTcp&, CRecvMsg& msg) {
+    msgwire::MS2C_CampaignBossBattle reply;
+    if (!msgwire::decode(msg, reply))
+        return;
+    logInfo(kNetLogTag, "boss battle result ", reply.result, ", damage ", reply.damage);
+}
+
+void onGameHint(SocketTcp&, CRecvMsg& msg) {
+    msgwire::MS2C_GameHint hint;
+    if (!msgwire::decode(msg, hint))
+        return;
+    Value tips = Value::table();
+    std::string line;
+    for (size_t i = 0; i < hint.flags.size(); ++i) {
+        tips.set(std::string(msgwire::kGameHintTipIds[i]), Value(hint.flags[i]));
+        line +=
+            std::string(i ? " " : "") + std::string(msgwire::kGameHintTipIds[i]) + "=" + std::to_string(hint.flags[i]);
+    }
+    logInfo(kNetLogTag, "game hints: ", line);
+    GAME_MODEL().getTipManager().updateTipsWithServerMsg(Value::record({{"tipsInfo", tips}}));
+}
+
+void onLoginTime(SocketTcp&, CRecvMsg& msg) {
+    msgwire::MS2C_LoginTime reply;
+    if (!msgwire::decode(msg, reply))
+        return;
+    const int64_t now = clientSeconds();
+    if (applyLoginTime(reply.clientTime, reply.serverTime, now))
+        msgwire::sendRequest(MSG_C2MS_LOGIN_GET_TIME, msgwire::IntRequest{now});
+}
+} // namespace
+
+void Msg_MS2C_ACTIVITOR_load(MessageLogic& logic) {
+    logic.registerHandler(MSG_MS2C_CAMPAIGN_INFO, logName);
+    logic.registerHandler(MSG_MS2C_CAMPAIGN_SUB_INFO, logName);
+    logic.registerHandler(MSG_MS2C_CAMPAIGN_ERROR, onCampaignError);
+    logic.registerHandler(MSG_MS2C_CAMPAIGN_BOSS_INFO, onBossInfo);
+    logic.registerHandler(MSG_MS2C_CAMPAIGN_BOSS_RANK, logName);
+    logic.registerHandler(MSG_MS2C_CAMPAIGN_BOSS_BATTLE_RE, onBossBattle);
+    logic.registerHandler(MSG_MS2C_CAMPAIGN_BOSS_BUY_RE, logName);
+    logic.registerHandler(MSG_MS2C_GAME_HINT, onGameHint);
+    logic.registerHandler(MSG_MS2C_LOGIN_TIME, onLoginTime);
+}
 
 } // namespace app

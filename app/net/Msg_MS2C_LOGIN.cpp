@@ -1,10 +1,96 @@
-// Reply handlers: the game server's login exchange: validation, initial data end, role creation, names, time.
-// Its handlers are not written yet: the module loads in its place in the order and registers
-// nothing, so these replies are logged as having no handler.
+// Reply handlers: the game server's validation, the end of the initial batch, role creation,
+// random names and the heartbeat reply.
+#include "app/MyApp.h"
+#include "app/commonLib/GlobalEvent.h"
+#include "app/models/Data_Login.h"
+#include "app/net/GlobalUpdate.h"
+#include "app/net/LoginFlow.h"
+#include "app/net/LoginMsgs.h"
+#include "app/net/MessageLogic.h"
 #include "app/net/handler_modules.h"
+#include "app/public/info_code.h"
+#include "app/public/msg_c2s.h"
+#include "app/views/UIManager_prompts.h"
+#include "engine/base/Log.h"
 
 namespace app {
 
-void Msg_MS2C_LOGIN_load(MessageLogic&) {}
+namespace {
+using engine::logInfo;
+
+void onValidate(SocketTcp& tcp, CRecvMsg& msg) {
+    msgwire::ResultReply reply;
+    if (!msgwire::decode(msg, reply))
+        return;
+    tcp.CloseMsgTimeOutCheck();
+    // Accepted: the role data at login follows and decides where the client goes.
+    if (reply.result == eLET_LoginNoError)
+        return;
+
+    logInfo(kNetLogTag, "login refused by the game server, result ", reply.result);
+    Data_Login().Logic_Operation = 1; // the next start logs in at the login server again
+    releaseTouchHolds(kHoldsOffOnFailure);
+    closeLoginWait();
+    if (reply.result == eLET_VersionErr)
+        UIManager_CreatePrompt_Operate("banbentis", "提示", "检查到游戏版本错误，请重启游戏?");
+    else
+        UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(reply.result));
+    tcp.Disconnect();
+}
+
+void onInitReturn(SocketTcp&, CRecvMsg&) {
+    GlobalUpdate& timer = GlobalDataUpdate();
+    timer.startCheck();
+    timer.SetGameUpData(CONST_UPDATA_TYPE_HEARTBEAT);
+    dispatchGlobaleEvent("models_loadres", "update_logic_schedule", Value::list({50}));
+    closeLoginWait();
+}
+
+void onCreateRole(SocketTcp&, CRecvMsg& msg) {
+    msgwire::ResultReply reply;
+    if (!msgwire::decode(msg, reply))
+        return;
+    if (reply.result == eRI_Success) {
+        logInfo(kNetLogTag, "role created");
+        // PLAYER STATE CALL SITE: MAIN_PLAYER's base attributes setName(InviHeroName()).
+        if (APP)
+            APP->toScene(SCENE_ID_GAMEWORLD_RES_LOADING);
+        return;
+    }
+    releaseTouchHolds(kHoldsOffOnFailure);
+    UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(reply.result));
+}
+
+void onRandomNames(SocketTcp&, CRecvMsg& msg) {
+    msgwire::MS2C_RandomNames reply;
+    if (!msgwire::decode(msg, reply))
+        return;
+    Value list = Value::table();
+    for (const std::string& name : reply.names)
+        list.push(name);
+    dispatchGlobaleEvent("models_inithero", "updatename", Value::list({list}));
+}
+
+void onHeartbeat(SocketTcp&, CRecvMsg&) {
+    HeartBeatLogic = 0;
+}
+
+void ignore(SocketTcp&, CRecvMsg&) {}
+} // namespace
+
+void Msg_MS2C_LOGIN_load(MessageLogic& logic) {
+    logic.registerHandler(MSG_MS2C_LOGIN_ValidateInfo, onValidate);
+    logic.registerHandler(MSG_MS2C_INIT_RETURN, onInitReturn);
+    logic.registerHandler(MSG_MS2C_CREATE_ROLE_REPLY, onCreateRole);
+    logic.registerHandler(MSG_MS2C_RANDOM_NAME_REPLY, onRandomNames);
+    // Stored under the request's own id: reads the names the same way and drops them.
+    logic.registerHandler(MSG_C2MS_ROLE_GET_RANDOM_NAME, [](SocketTcp&, CRecvMsg& msg) {
+        msgwire::MS2C_RandomNames dropped;
+        msgwire::decode(msg, dropped);
+    });
+    logic.registerHandler(MSG_MS2C_HEARTBEAT_RE, onHeartbeat);
+    logic.registerHandler(MSG_MS2C_CHANGE_NAME_REPLY, ignore);
+    logic.registerHandler(MSG_MS2C_GET_MSGAMECTRL_DATA, ignore);
+}
 
 } // namespace app

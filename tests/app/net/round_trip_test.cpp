@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "NetFixture.h"
+#include "app/models/Data_Login.h"
 #include "engine/base/Log.h"
 
 using namespace apptest;
@@ -83,12 +84,13 @@ TEST_F(RoundTrip, PasswordsAndTokensAreMaskedInTheTranscript) {
     tcp.SendMessage(app::MSG_C2LS_LOGIN_ValidateInfo, {0, 10006, 10000, "liubei", "pw-Secret-1"});
     ASSERT_TRUE(server.waitForRequest("MSG_C2LS_LOGIN_ValidateInfo", 3000ms).has_value());
 
+    app::Data_Login().login_type = 0; // the own-account reply: no fourth field
     engine::CSendMsg token(app::MSG_LS2C_LOGIN_TOKEN);
     token.WriteInt(app::eLET_LoginNoError);
     token.WriteString("tok-Secret-2");
     token.WriteString("user-1");
     ASSERT_TRUE(server.push(token, Side::Login));
-    ASSERT_TRUE(runUntil([&] { return log.count("收到的消息没有消息逻辑处理") > 0; })) << "the client read it";
+    ASSERT_TRUE(runUntil([&] { return app::Data_Login().token == "tok-Secret-2"; })) << "the client read it";
 
     const auto lines = server.transcriptLines();
     EXPECT_TRUE(hasLine(lines, "ls#1 in  MSG_C2LS_LOGIN_Register {str ***, str ***}")) << testing::PrintToString(lines);
@@ -96,6 +98,7 @@ TEST_F(RoundTrip, PasswordsAndTokensAreMaskedInTheTranscript) {
     EXPECT_TRUE(hasLine(lines, "ls#1 out MSG_LS2C_LOGIN_TOKEN {int 0, str ***, str ***}"));
     for (const auto& line : lines) EXPECT_EQ(line.find("Secret"), std::string::npos) << line;
     EXPECT_EQ(log.count("Secret"), 0u) << "nor do the logs of either side";
+    app::resetDataLogin();
 }
 
 TEST_F(RoundTrip, ASilentServerLeavesTheRequestUnansweredAndTheWaitEndsAtItsTimeOut) {

@@ -1,0 +1,16 @@
+#include "app/models/NewbieGuideManager.h"
+
+namespace app {
+
+namespace {
+NewbieGuideState g_guide;
+}
+
+NewbieGuideState& NewbieGuideManager() {
+    return g_guide;
+}
+void resetNewbieGuideManager() {
+    g_guide = NewbieGuideState{};
+}
+
+} // namespace app

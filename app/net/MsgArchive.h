@@ -1,0 +1,139 @@
+#pragma once
+// One definition of a message for both ends. A message is a struct with one template
+//
+//     template <typename Ar> void Serialize(Ar& ar) { ar.value(result); if (result == 0) ar.value(token); }
+//
+// that a reading archive (over an incoming message) and a writing archive (over an outgoing one)
+// both run, so that the client's decoder and the development server's encoder can never
+// disagree on the order of the fields. Branches read their condition first.
+//
+// Header only, on the wire codec alone: the development server links it without the engine.
+#include <climits>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/public/msg_def.h"
+#include "engine/base/Log.h"
+#include "engine/wire/Message.h"
+
+namespace app::msgwire {
+
+inline constexpr const char* kLogTag = "网路日志";
+
+// Reads the fields in order. A field of the wrong kind, a missing field, a number that does not
+// fit its member, or a count that the rest of the message cannot hold makes the read bad; the
+// members read after that are left as they were (zero or empty).
+class ReadArchive {
+public:
+    static constexpr bool kReading = true;
+    explicit ReadArchive(engine::CRecvMsg& msg) : msg_(msg) {}
+
+    void value(int64_t& v) {
+        const int64_t x = msg_.ReadIntData();
+        if (ok())
+            v = x;
+    }
+    void value(int& v) {
+        const int64_t x = msg_.ReadIntData();
+        if (!ok())
+            return;
+        if (x < INT_MIN || x > INT_MAX)
+            return fail("an integer beyond 32 bits");
+        v = int(x);
+    }
+    void value(std::string& v) {
+        std::string x = msg_.ReadString();
+        if (ok())
+            v = std::move(x);
+    }
+    // A count, then that many items; each item takes at least `fieldsPerItem` fields, so a count
+    // the rest of the message cannot hold is refused before anything is read.
+    template <typename T> void list(std::vector<T>& items, uint32_t fieldsPerItem = 1) {
+        const int64_t n = msg_.ReadIntData();
+        if (!ok())
+            return;
+        if (n < 0 || uint64_t(n) * fieldsPerItem > msg_.remainingFields())
+            return fail("a count beyond the message");
+        std::vector<T> read(static_cast<size_t>(n));
+        for (T& item : read) {
+            item_(item);
+            if (!ok())
+                return;
+        }
+        items = std::move(read);
+    }
+
+    bool ok() const { return !bad_ && !msg_.isBad(); }
+    const std::string& why() const { return why_; }
+
+private:
+    template <typename T> void item_(T& item) {
+        if constexpr (requires { item.Serialize(*this); })
+            item.Serialize(*this);
+        else
+            value(item);
+    }
+    void fail(const char* why) {
+        if (!bad_)
+            why_ = why;
+        bad_ = true;
+    }
+
+    engine::CRecvMsg& msg_;
+    bool bad_ = false;
+    std::string why_;
+};
+
+// Writes the fields in order.
+class WriteArchive {
+public:
+    static constexpr bool kReading = false;
+    explicit WriteArchive(engine::CSendMsg& msg) : msg_(msg) {}
+
+    void value(const int64_t& v) { msg_.WriteInt(v); }
+    void value(const int& v) { msg_.WriteInt(v); }
+    void value(const std::string& v) { msg_.WriteString(v); }
+    template <typename T> void list(std::vector<T>& items, uint32_t = 1) {
+        msg_.WriteInt(int64_t(items.size()));
+        for (T& item : items) {
+            if constexpr (requires { item.Serialize(*this); })
+                item.Serialize(*this);
+            else
+                value(item);
+        }
+    }
+    bool ok() const { return true; }
+
+private:
+    engine::CSendMsg& msg_;
+};
+
+// Decodes the whole message into `out`. `out` comes in with its context members (those that are
+// not on the wire but decide a branch) and is replaced only when the whole read succeeded; a bad
+// message leaves it untouched and logs one line with the message's name.
+template <typename T> bool decode(engine::CRecvMsg& msg, T& out) {
+    T read = out;
+    ReadArchive ar(msg);
+    read.Serialize(ar);
+    if (!ar.ok()) {
+        const std::string_view name = msgName(msg.GetType());
+        engine::logError(kLogTag, name.empty() ? std::to_string(msg.GetType()) : std::string(name),
+                         ": malformed message ignored",
+                         ar.why().empty() ? std::string() : std::string(" (") + ar.why() + ")");
+        return false;
+    }
+    out = std::move(read);
+    return true;
+}
+
+// The message `id` with the fields of `fields`.
+template <typename T> engine::CSendMsg encode(engine::MsgId id, T fields) {
+    engine::CSendMsg msg(id);
+    WriteArchive ar(msg);
+    fields.Serialize(ar);
+    return msg;
+}
+
+} // namespace app::msgwire

@@ -1,0 +1,211 @@
+#include "server/Accounts.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+#include <sodium.h>
+
+#include "engine/base/Log.h"
+#include "engine/net/MsgType.h"
+
+namespace devserver {
+
+namespace {
+using json = nlohmann::json;
+constexpr const char* kTag = "devserver";
+
+// Small on purpose: a development server hashes on its one thread while tests wait; still salted
+// and slow enough that a state file does not give its passwords away.
+constexpr unsigned long long kHashOps = 2;
+constexpr size_t kHashMemory = 1u << 20;
+
+std::string randomHex(size_t bytes) {
+    std::string raw(bytes, '\0');
+    randombytes_buf(raw.data(), raw.size());
+    std::string hex(bytes * 2 + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), reinterpret_cast<const unsigned char*>(raw.data()), raw.size());
+    hex.pop_back();
+    return hex;
+}
+
+json roleJson(const Role& r) {
+    return {{"created", r.created}, {"guid", r.guid},          {"name", r.name}, {"hero", r.heroTemplateId},
+            {"numId", r.numId},     {"level", r.level},        {"exp", r.exp},   {"gold", r.gold},
+            {"yuanBao", r.yuanBao}, {"guideMark", r.guideMark}};
+}
+
+Role roleFrom(const json& j) {
+    Role r;
+    r.created = j.value("created", false);
+    r.guid = j.value("guid", "");
+    r.name = j.value("name", "");
+    r.heroTemplateId = j.value("hero", int64_t(0));
+    r.numId = j.value("numId", int64_t(0));
+    r.level = j.value("level", int64_t(1));
+    r.exp = j.value("exp", int64_t(0));
+    r.gold = j.value("gold", int64_t(0));
+    r.yuanBao = j.value("yuanBao", int64_t(0));
+    r.guideMark = j.value("guideMark", int64_t(0));
+    return r;
+}
+} // namespace
+
+Accounts::Accounts(std::string stateFile) : stateFile_(std::move(stateFile)) {
+    if (sodium_init() < 0)
+        engine::logError(kTag, "libsodium does not start");
+    if (!stateFile_.empty())
+        load();
+}
+
+void Accounts::load() {
+    std::ifstream in(stateFile_);
+    if (!in)
+        return; // a first start: the file is written at the first change
+    std::stringstream text;
+    text << in.rdbuf();
+    json doc = json::parse(text.str(), nullptr, false);
+    try {
+        if (doc.is_discarded() || !doc.is_object())
+            throw std::runtime_error("not a JSON object");
+        nextUser_ = doc.at("nextUser").get<int64_t>();
+        for (const json& a : doc.at("accounts")) {
+            Account acc{a.at("name").get<std::string>(), a.at("passwordHash").get<std::string>(),
+                        a.at("userID").get<std::string>(), roleFrom(a.at("role"))};
+            byName_[acc.name] = acc.userID;
+            byUser_[acc.userID] = std::move(acc);
+        }
+        engine::logInfo(kTag, "accounts from ", stateFile_, ": ", byUser_.size());
+    } catch (const std::exception& e) {
+        engine::logError(kTag, stateFile_, " is damaged (", e.what(), "); set aside, starting without accounts");
+        byUser_.clear();
+        byName_.clear();
+        nextUser_ = 1;
+        std::error_code ec;
+        std::filesystem::rename(stateFile_, stateFile_ + ".corrupt", ec);
+    }
+}
+
+void Accounts::saveLocked() const {
+    if (stateFile_.empty())
+        return;
+    json accounts = json::array();
+    for (const auto& [id, a] : byUser_)
+        accounts.push_back(
+            {{"name", a.name}, {"passwordHash", a.passwordHash}, {"userID", a.userID}, {"role", roleJson(a.role)}});
+    const std::string tmp = stateFile_ + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::trunc);
+        out << json{{"nextUser", nextUser_}, {"accounts", accounts}}.dump(2) << "\n";
+        if (!out) {
+            engine::logError(kTag, "cannot write ", tmp);
+            return;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, stateFile_, ec);
+    if (ec)
+        engine::logError(kTag, "cannot replace ", stateFile_, ": ", ec.message());
+}
+
+std::string Accounts::newUserIdLocked() {
+    return std::to_string(100000 + nextUser_++);
+}
+
+int Accounts::registerAccount(const std::string& name, const std::string& password) {
+    if (name.empty())
+        return engine::eLET_NoAccount;
+    if (password.empty())
+        return engine::eLET_ErrorPassWordLenth;
+    char hash[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(hash, password.data(), password.size(), kHashOps, kHashMemory) != 0)
+        return engine::eLET_ServerBusy;
+    std::lock_guard lock(mutex_);
+    if (byName_.count(name))
+        return engine::eLET_RepeatAccount;
+    Account a{name, hash, newUserIdLocked(), {}};
+    byName_[name] = a.userID;
+    byUser_[a.userID] = std::move(a);
+    saveLocked();
+    return engine::eLET_LoginNoError;
+}
+
+std::optional<std::string> Accounts::checkPassword(const std::string& name, const std::string& password, int& result) {
+    std::string hash, userID;
+    {
+        std::lock_guard lock(mutex_);
+        auto it = byName_.find(name);
+        if (it == byName_.end() || byUser_.at(it->second).passwordHash.empty()) {
+            result = engine::eLET_NoAccount;
+            return std::nullopt;
+        }
+        userID = it->second;
+        hash = byUser_.at(userID).passwordHash;
+    }
+    if (crypto_pwhash_str_verify(hash.c_str(), password.data(), password.size()) != 0) {
+        result = engine::eLET_ErroreMailOrPassword;
+        return std::nullopt;
+    }
+    result = engine::eLET_LoginNoError;
+    return userID;
+}
+
+std::string Accounts::channelAccount(const std::string& name) {
+    std::lock_guard lock(mutex_);
+    if (auto it = byName_.find(name); it != byName_.end())
+        return it->second;
+    Account a{name, "", newUserIdLocked(), {}};
+    byName_[name] = a.userID;
+    const std::string id = a.userID;
+    byUser_[id] = std::move(a);
+    saveLocked();
+    return id;
+}
+
+std::string Accounts::issueToken(const std::string& userID) {
+    std::string token = randomHex(16);
+    std::lock_guard lock(mutex_);
+    tokens_[userID] = token;
+    return token;
+}
+
+bool Accounts::tokenMatches(const std::string& userID, const std::string& token) const {
+    std::lock_guard lock(mutex_);
+    auto it = tokens_.find(userID);
+    return it != tokens_.end() && !token.empty() && it->second.size() == token.size() &&
+           sodium_memcmp(it->second.data(), token.data(), token.size()) == 0;
+}
+
+std::optional<Account> Accounts::find(const std::string& userID) const {
+    std::lock_guard lock(mutex_);
+    auto it = byUser_.find(userID);
+    if (it == byUser_.end())
+        return std::nullopt;
+    return it->second;
+}
+
+bool Accounts::roleNameTaken(const std::string& name) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& [id, a] : byUser_)
+        if (a.role.created && a.role.name == name)
+            return true;
+    return false;
+}
+
+bool Accounts::setRole(const std::string& userID, const Role& role) {
+    std::lock_guard lock(mutex_);
+    auto it = byUser_.find(userID);
+    if (it == byUser_.end())
+        return false;
+    it->second.role = role;
+    saveLocked();
+    return true;
+}
+
+size_t Accounts::size() const {
+    std::lock_guard lock(mutex_);
+    return byUser_.size();
+}
+
+} // namespace devserver

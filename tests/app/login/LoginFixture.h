@@ -1,0 +1,160 @@
+#pragma once
+// The client's start-up road headless on the manual clock, its game modules loaded, pointed by
+// its deployment settings at an in-process development server with the login installed. Frames
+// run on the manual clock while the test waits on the wall clock for the server's thread.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "app/MyApp.h"
+#include "app/Startup.h"
+#include "app/commonLib/GlobalEvent.h"
+#include "app/commonLib/GlobalTouchControl.h"
+#include "app/models/Data_Login.h"
+#include "app/models/DeploySettings.h"
+#include "app/models/GameModel.h"
+#include "app/models/NewbieGuideManager.h"
+#include "app/models/TimeSync.h"
+#include "app/models/model_bossManager.h"
+#include "app/net/GlobalUpdate.h"
+#include "app/net/LoginFlow.h"
+#include "app/net/MessageLogic.h"
+#include "app/net/SocketTcp.h"
+#include "app/net/init.h"
+#include "app/shell/ShellFixture.h"
+#include "app/tools/TIME_HELPER.h"
+#include "app/update/ManageResUpdate.h"
+#include "app/views/UIManager_prompts.h"
+#include "server/DevServer.h"
+#include "server/LoginGame.h"
+
+namespace logintest {
+
+using namespace std::chrono_literals;
+using devserver::Side;
+
+// A bus event as a listener heard it.
+struct Heard {
+    std::string name;
+    app::Value payload;
+};
+
+class LoginTest : public testsupport::ShellTest {
+public:
+    void SetUp() override {
+        ShellTest::SetUp();
+        resetClientState();
+        serverClock = 1'800'000'000;
+        devserver::LoginGameOptions options;
+        options.serverClock = [this] { return serverClock.load(); };
+        loginGame = std::make_unique<devserver::LoginGame>(server, options);
+        ASSERT_TRUE(server.start());
+
+        app::DeploySettings deploy;
+        deploy.loginHost = "127.0.0.1";
+        deploy.loginPort = server.lsPort();
+        deploy.serverEntry = {"一区 群雄逐鹿", "127.0.0.1", server.msPort(), 4, 10000};
+        app::setDeploySettings(deploy);
+
+        ASSERT_TRUE(app::runStartup());
+        // The resource version of a client without updates (start-up sets the module's own).
+        app::GAME_CURRENT_VERSION_INFO_NAME() = devserver::kNoResourceVersion;
+        app::loadGameModules();
+        // Past the logo, so that no scene change of the start-up road falls into a test.
+        director()->advance(7.0);
+        ASSERT_EQ(runningScene(), "VersionCheckScene");
+    }
+    void TearDown() override {
+        // The server logs from its own thread on the Director's clock: it stops first; the timer
+        // and the connection go before their scheduler.
+        server.stop();
+        for (engine::ListenerId id : listeners)
+            app::GLOBAL_EVENT_DISPTACHER()->removeEventListener(id);
+        resetClientState();
+        ShellTest::TearDown();
+    }
+
+    static void resetClientState() {
+        app::resetGlobalDataUpdate();
+        app::net_reset();
+        app::resetDeploySettings();
+        app::resetDataLogin();
+        app::resetGameModel();
+        app::resetBossManager();
+        app::resetNewbieGuideManager();
+        app::clearShownPrompts();
+        app::InviHeroName().clear();
+        app::timeSyncState().times.clear();
+        app::g_time = 0;
+    }
+
+    // Runs frames until `done` holds or `timeout` of wall time passes.
+    bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 3000ms) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < end) {
+            if (done())
+                return true;
+            director()->advance(1.0 / 30);
+            std::this_thread::sleep_for(1ms);
+        }
+        return done();
+    }
+
+    // Records the bus events of `module` / `event`.
+    void listen(const std::string& module, const std::string& event) {
+        listeners.push_back(
+            app::createGlobalEventListener(module, event, [this, module, event](engine::EventCustom& e) {
+                heard.push_back({module + "_" + event, app::usedata(e)});
+            }));
+    }
+    size_t heardCount(const std::string& name) const {
+        size_t n = 0;
+        for (const Heard& h : heard)
+            n += h.name == name;
+        return n;
+    }
+
+    // The scene ids asked for since the call.
+    void recordScenes() {
+        listeners.push_back(app::GLOBAL_EVENT_DISPTACHER()->addCustomEventListener(
+            app::EVENT_SCENE_TRANSITION_BEFORE,
+            [this](engine::EventCustom& e) { scenes.push_back(app::usedata(e).get("inSceneID").asText()); }));
+    }
+
+    // An own account registered at the login server, used for the normal login.
+    void useOwnAccount(const std::string& account = "liubei", const std::string& password = "pw-Secret-1") {
+        ASSERT_EQ(loginGame->accounts().registerAccount(account, password), engine::eLET_LoginNoError);
+        app::model_Login& login = app::Data_Login();
+        login.login_type = 0;
+        login.account = account;
+        login.password = password;
+        login.Logic_Operation = 1;
+    }
+
+    // The whole login of an own account up to the role data, then the initial requests as the
+    // loading scene sends them, until the end of the batch has started the game timer.
+    bool loginAndLoad() {
+        recordScenes();
+        useOwnAccount();
+        app::Msg_Logic().ConnectLS_Logic();
+        if (!runUntil([&] { return !scenes.empty(); }))
+            return false;
+        app::Msg_Logic().requestData();
+        return runUntil([] { return app::GlobalDataUpdate().isTicking(); });
+    }
+
+    int lockCount() const { return app::GLOBAL_TOUCH_CONTROL().foreverControlCount; }
+
+    devserver::DevServer server;
+    std::unique_ptr<devserver::LoginGame> loginGame;
+    std::atomic<int64_t> serverClock{0};
+    std::vector<Heard> heard;
+    std::vector<std::string> scenes;
+    std::vector<engine::ListenerId> listeners;
+};
+
+} // namespace logintest

@@ -1,0 +1,399 @@
+// The development server's login, driven by a bare native client: the login server's four
+// validation layouts and the registration, the game server's checks and role creation, the
+// initial requests, the state file, and the fault switches.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/net/ActivitorMsgs.h"
+#include "app/net/LoginMsgs.h"
+#include "app/net/RoleMsgs.h"
+#include "app/public/catalogues.h"
+#include "engine/net/NetTestPeer.h"
+#include "server/DevServer.h"
+#include "server/LoginGame.h"
+#include "server/Transcript.h"
+#include "server/Usage.h"
+#include "support/EngineFixture.h"
+
+using namespace nettest;
+using devserver::Side;
+namespace mw = app::msgwire;
+
+namespace {
+
+// One dialled connection and what it received.
+class Client {
+public:
+    Client(int port, const std::string& name) : inbox_(name) {
+        tcp_ = engine::CTcpClient::createWithScript("127.0.0.1", port, inbox_.name());
+        tcp_->ChangeToConnectState();
+        pollUntil(*tcp_, [&] { return inbox_.count(engine::eNetMsg_Connect) == 1; });
+    }
+    bool connected() {
+        return !inbox_.got.empty() && inbox_.got[0].GetType() == engine::eNetMsg_Connect && firstField(0) == 0;
+    }
+    template <typename T> void send(engine::MsgId id, T fields) { tcp_->SendMsg(mw::encode(id, std::move(fields))); }
+    void send(const engine::CSendMsg& msg) { tcp_->SendMsg(msg); }
+    // The `n`th message of `id` (from 1), once it is there.
+    std::optional<engine::CRecvMsg> wait(engine::MsgId id, size_t n = 1, std::chrono::milliseconds timeout = 2000ms) {
+        if (!pollUntil(
+                *tcp_, [&] { return inbox_.count(id) >= n; }, timeout))
+            return std::nullopt;
+        for (auto& m : inbox_.got)
+            if (m.GetType() == id && --n == 0)
+                return m;
+        return std::nullopt;
+    }
+    template <typename T> T decoded(engine::MsgId id, T into = {}, size_t n = 1) {
+        auto m = wait(id, n);
+        EXPECT_TRUE(m.has_value()) << app::msgName(id);
+        if (m) {
+            EXPECT_TRUE(mw::decode(*m, into)) << app::msgName(id);
+        }
+        return into;
+    }
+    size_t count(engine::MsgId id) { return inbox_.count(id); }
+    void settle(std::chrono::milliseconds t = 100ms) {
+        pollUntil(
+            *tcp_, [] { return false; }, t);
+    }
+
+private:
+    int64_t firstField(size_t i) {
+        engine::CRecvMsg m = inbox_.got[i];
+        return m.ReadIntData();
+    }
+    Inbox inbox_;
+    std::shared_ptr<engine::CTcpClient> tcp_;
+};
+
+class LoginGameTest : public ::testing::Test {
+protected:
+    void SetUp() override { start({}); }
+    void start(devserver::LoginGameOptions options) {
+        options.serverClock = [] { return int64_t(1'800'000'000); };
+        server = std::make_unique<devserver::DevServer>();
+        login = std::make_unique<devserver::LoginGame>(*server, options);
+        ASSERT_TRUE(server->start());
+    }
+    void TearDown() override {
+        if (server)
+            server->stop();
+    }
+    std::string clientName() {
+        return ::testing::UnitTest::GetInstance()->current_test_info()->name() + std::to_string(++clients_);
+    }
+    // A validation at the login server; the reply as decoded for that login type.
+    mw::LS2C_LoginToken validate(const mw::C2LS_LoginValidateInfo& v, uint32_t* fields = nullptr) {
+        Client ls(server->lsPort(), clientName());
+        ls.send(app::MSG_C2LS_LOGIN_ValidateInfo, v);
+        auto m = ls.wait(app::MSG_LS2C_LOGIN_TOKEN);
+        mw::LS2C_LoginToken out;
+        out.loginType = v.login_type;
+        if (m && fields)
+            *fields = m->fieldCount();
+        if (m) {
+            EXPECT_TRUE(mw::decode(*m, out));
+        }
+        return out;
+    }
+    mw::LS2C_LoginToken ownLogin(const std::string& account, const std::string& password) {
+        mw::C2LS_LoginValidateInfo v;
+        v.account = account;
+        v.password = password;
+        return validate(v);
+    }
+    std::unique_ptr<devserver::DevServer> server;
+    std::unique_ptr<devserver::LoginGame> login;
+    testsupport::TempDir tmp;
+    int clients_ = 0;
+};
+
+} // namespace
+
+TEST_F(LoginGameTest, TheLoginServerAcceptsEachLayoutAndRefusesWhatDoesNotCheck) {
+    ASSERT_EQ(login->accounts().registerAccount("liubei", "pw-1"), engine::eLET_LoginNoError);
+    struct Case {
+        const char* what;
+        mw::C2LS_LoginValidateInfo v;
+        int result;
+        uint32_t fields;
+    };
+    auto make = [](int type, std::string a, std::string b) {
+        mw::C2LS_LoginValidateInfo v;
+        v.login_type = type;
+        if (type == 0)
+            v.account = a, v.password = b;
+        else if (type == 4)
+            v.menberid = a, v.token = b;
+        else if (type == 6 || type == 7)
+            v.token = a;
+        else
+            v.phoneGuid = a;
+        return v;
+    };
+    const std::vector<Case> cases = {
+        {"own account", make(0, "liubei", "pw-1"), engine::eLET_LoginNoError, 3},
+        {"wrong password", make(0, "liubei", "pw-2"), engine::eLET_ErroreMailOrPassword, 1},
+        {"no such account", make(0, "nobody", "pw-1"), engine::eLET_NoAccount, 1},
+        {"phone", make(1, "{guid-1}", ""), engine::eLET_LoginNoError, 3},
+        {"Dangle", make(4, "member-1", "tok"), engine::eLET_LoginNoError, 3},
+        {"Dangle without a token", make(4, "member-1", ""), engine::eLET_NoAccount, 1},
+        {"360 names its user", make(6, "qh-token", ""), engine::eLET_LoginNoError, 4},
+        {"UC names the account", make(7, "uc-token", ""), engine::eLET_LoginNoError, 4},
+        {"UC without a token", make(7, "", ""), engine::eLET_NoAccount, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        uint32_t fields = 0;
+        const mw::LS2C_LoginToken r = validate(c.v, &fields);
+        EXPECT_EQ(r.result, c.result);
+        EXPECT_EQ(fields, c.fields);
+        if (c.result != engine::eLET_LoginNoError)
+            continue;
+        EXPECT_EQ(r.token.size(), 32u);
+        EXPECT_TRUE(login->accounts().tokenMatches(r.userID, r.token));
+        if (c.v.login_type == 7) {
+            EXPECT_EQ(r.channelField, "uc:uc-token");
+        } else if (c.v.login_type == 6) {
+            EXPECT_EQ(r.channelField, "qh" + r.userID);
+        }
+    }
+    EXPECT_EQ(validate(make(1, "{guid-1}", "")).userID, validate(make(1, "{guid-1}", "")).userID)
+        << "a device keeps its account";
+    const mw::LS2C_LoginToken first = ownLogin("liubei", "pw-1"), second = ownLogin("liubei", "pw-1");
+    EXPECT_FALSE(login->accounts().tokenMatches(first.userID, first.token)) << "a new login replaces the token";
+    EXPECT_TRUE(login->accounts().tokenMatches(second.userID, second.token));
+}
+
+TEST_F(LoginGameTest, RegistrationAnswersWithItsResultAlone) {
+    struct Case {
+        std::string account, password;
+        int result;
+    };
+    for (const Case& c :
+         {Case{"zhangfei", "pw", engine::eLET_LoginNoError}, Case{"zhangfei", "pw", engine::eLET_RepeatAccount},
+          Case{"guanyu", "", engine::eLET_ErrorPassWordLenth}, Case{"", "pw", engine::eLET_NoAccount}}) {
+        Client ls(server->lsPort(), clientName());
+        ls.send(app::MSG_C2LS_LOGIN_Register, mw::C2LS_LoginRegister{c.account, c.password});
+        auto m = ls.wait(app::MSG_LS2C_LOGIN_Register);
+        ASSERT_TRUE(m.has_value());
+        EXPECT_EQ(m->fieldCount(), 1u);
+        EXPECT_EQ(m->ReadIntData(), c.result) << c.account;
+    }
+    EXPECT_EQ(ownLogin("zhangfei", "pw").result, engine::eLET_LoginNoError);
+}
+
+TEST_F(LoginGameTest, TheGameServerChecksTokenAndVersionThenSendsTheRoleDataAndCreatesRoles) {
+    ASSERT_EQ(login->accounts().registerAccount("liubei", "pw"), engine::eLET_LoginNoError);
+    const mw::LS2C_LoginToken t = ownLogin("liubei", "pw");
+    struct Case {
+        const char* what;
+        std::string token, version;
+        int result;
+    };
+    for (const Case& c : {Case{"a stale token", "0000", "1.0.0.0.0.6", engine::eLET_LoginOutTime},
+                          Case{"another version", t.token, "1.0.0.0.0.7", engine::eLET_VersionErr}}) {
+        Client ms(server->msPort(), clientName());
+        ms.send(app::MSG_C2MS_LOGIN_ValidateInfo, mw::C2MS_LoginValidateInfo{t.userID, c.token, c.version});
+        EXPECT_EQ(ms.decoded<mw::ResultReply>(app::MSG_MS2C_LOGIN_ValidateInfo).result, c.result) << c.what;
+        ms.settle(50ms);
+        EXPECT_EQ(ms.count(app::MSG_MS2C_ROLE_DATA_LOGIN), 0u) << c.what;
+    }
+
+    Client ms(server->msPort(), clientName());
+    ms.send(app::MSG_C2MS_LOGIN_ValidateInfo, mw::C2MS_LoginValidateInfo{t.userID, t.token, "1.0.0.0.0.6"});
+    EXPECT_EQ(ms.decoded<mw::ResultReply>(app::MSG_MS2C_LOGIN_ValidateInfo).result, engine::eLET_LoginNoError);
+    const auto role = ms.decoded<mw::MS2C_RoleDataLogin>(app::MSG_MS2C_ROLE_DATA_LOGIN);
+    EXPECT_EQ(role.roleChosen, 0) << "a new account";
+
+    ms.send(app::MSG_C2MS_ROLE_GET_RANDOM_NAME, mw::IntRequest{10});
+    const auto names = ms.decoded<mw::MS2C_RandomNames>(app::MSG_MS2C_RANDOM_NAME_REPLY);
+    ASSERT_EQ(names.names.size(), 10u);
+    ms.send(app::MSG_C2MS_ROLE_CREATE_ROLE, mw::C2MS_CreateRole{100101, names.names[0]});
+    EXPECT_EQ(ms.decoded<mw::ResultReply>(app::MSG_MS2C_CREATE_ROLE_REPLY).result, app::eRI_Success);
+    EXPECT_EQ(ms.decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_LEVEL).value, devserver::kNewRoleLevel);
+    EXPECT_EQ(ms.decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_EXP).value, 0);
+    EXPECT_EQ(ms.decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_GOLD).value, devserver::kNewRoleSilver);
+    ms.settle(50ms);
+    EXPECT_EQ(ms.count(app::MSG_MS2C_ROLE_DATA_LOGIN), 1u) << "no second role data after a creation";
+    ms.send(app::MSG_C2MS_ROLE_CREATE_ROLE, mw::C2MS_CreateRole{100101, "二号"});
+    EXPECT_EQ(ms.decoded<mw::ResultReply>(app::MSG_MS2C_CREATE_ROLE_REPLY, {}, 2).result, app::eRI_ErrorRoleID);
+
+    // Another account: the name is taken; an empty one is refused.
+    ASSERT_EQ(login->accounts().registerAccount("guanyu", "pw"), engine::eLET_LoginNoError);
+    const mw::LS2C_LoginToken t2 = ownLogin("guanyu", "pw");
+    Client other(server->msPort(), clientName());
+    other.send(app::MSG_C2MS_LOGIN_ValidateInfo, mw::C2MS_LoginValidateInfo{t2.userID, t2.token, "1.0.0.0.0.6"});
+    other.send(app::MSG_C2MS_ROLE_CREATE_ROLE, mw::C2MS_CreateRole{100101, names.names[0]});
+    other.send(app::MSG_C2MS_ROLE_CREATE_ROLE, mw::C2MS_CreateRole{100101, ""});
+    EXPECT_EQ(other.decoded<mw::ResultReply>(app::MSG_MS2C_CREATE_ROLE_REPLY).result, app::eRI_ReName);
+    EXPECT_EQ(other.decoded<mw::ResultReply>(app::MSG_MS2C_CREATE_ROLE_REPLY, {}, 2).result, app::eRI_IllegalName);
+
+    // The next login brings the role.
+    const mw::LS2C_LoginToken again = ownLogin("liubei", "pw");
+    Client next(server->msPort(), clientName());
+    next.send(app::MSG_C2MS_LOGIN_ValidateInfo, mw::C2MS_LoginValidateInfo{again.userID, again.token, "1.0.0.0.0.6"});
+    const auto back = next.decoded<mw::MS2C_RoleDataLogin>(app::MSG_MS2C_ROLE_DATA_LOGIN);
+    EXPECT_EQ(back.roleChosen, 1);
+    EXPECT_EQ(back.name, names.names[0]);
+    EXPECT_EQ(back.level, devserver::kNewRoleLevel);
+}
+
+TEST_F(LoginGameTest, InitialRequestsTimeHintsAndTheEndOfTheBatch) {
+    std::array<int64_t, 19> flags{};
+    flags[0] = flags[18] = 1;
+    login->setHintFlags(flags);
+    Client ms(server->msPort(), clientName());
+    for (engine::MsgId id :
+         {app::MSG_C2MS_GET_BACKPACK, app::MSG_C2MS_ITEMS_GET, app::MSG_C2MS_GET_WAR_DATA, app::MSG_C2MS_GET_TEAM_DATA,
+          app::MSG_C2MS_VIP_GET_INFO, app::MSG_C2MS_EQUIPS_GETLIST, app::MSG_C2MS_INTERACT_INIT})
+        ms.send(engine::CSendMsg(id));
+    ms.send(app::MSG_C2MS_LOGIN_GET_TIME, mw::IntRequest{1234});
+    ms.send(engine::CSendMsg(app::MSG_C2MS_GET_GAME_HINT));
+    ms.send(engine::CSendMsg(app::MSG_C2MS_INIT_END));
+    struct Reply {
+        engine::MsgId id;
+        uint32_t fields;
+    };
+    for (Reply r :
+         {Reply{app::MSG_MS2C_BACKPACK, 1}, Reply{app::MSG_MS2C_ITEMS_DATA, 1}, Reply{app::MSG_MS2C_WAR_DATA_UPDATE, 2},
+          Reply{app::MSG_MS2C_TEAM_DATA, 365}, Reply{app::MSG_MS2C_VIP_INFO, 15}, Reply{app::MSG_MS2C_EQUIPS_LIST, 2},
+          Reply{app::MSG_MS2C_INTERACT_INIT, 1}, Reply{app::MSG_MS2C_INIT_RETURN, 0}}) {
+        auto m = ms.wait(r.id);
+        ASSERT_TRUE(m.has_value()) << app::msgName(r.id);
+        EXPECT_EQ(m->fieldCount(), r.fields) << app::msgName(r.id);
+    }
+    const auto time = ms.decoded<mw::MS2C_LoginTime>(app::MSG_MS2C_LOGIN_TIME);
+    EXPECT_EQ(time.clientTime, 1234);
+    EXPECT_EQ(time.serverTime, 1'800'000'000);
+    EXPECT_EQ(ms.decoded<mw::MS2C_GameHint>(app::MSG_MS2C_GAME_HINT).flags, flags);
+}
+
+TEST_F(LoginGameTest, AccountsAndRolesSurviveInTheStateFileWithoutAPlainPassword) {
+    const std::string state = tmp.file("accounts.json");
+    server->stop();
+    devserver::LoginGameOptions options;
+    options.stateFile = state;
+    start(options);
+    ASSERT_EQ(login->accounts().registerAccount("liubei", "pw-Secret-5"), engine::eLET_LoginNoError);
+    const std::string user = ownLogin("liubei", "pw-Secret-5").userID;
+    devserver::Role role;
+    role.created = true;
+    role.name = "刘备";
+    ASSERT_TRUE(login->accounts().setRole(user, role));
+    std::stringstream text;
+    text << std::ifstream(state).rdbuf();
+    EXPECT_EQ(text.str().find("pw-Secret-5"), std::string::npos);
+
+    server->stop();
+    start(options);
+    EXPECT_EQ(ownLogin("liubei", "pw-Secret-5").result, engine::eLET_LoginNoError);
+    EXPECT_EQ(ownLogin("liubei", "pw-Secret-6").result, engine::eLET_ErroreMailOrPassword);
+    EXPECT_EQ(login->accounts().find(user)->role.name, "刘备");
+
+    // A damaged file is set aside; the server starts without accounts.
+    server->stop();
+    std::ofstream(state) << "{\"accounts\": [";
+    start(options);
+    EXPECT_EQ(login->accounts().size(), 0u);
+    EXPECT_TRUE(std::filesystem::exists(state + ".corrupt"));
+}
+
+TEST_F(LoginGameTest, VersionTextAcceptedFromTheResourceVersionOrAny) {
+    EXPECT_EQ(login->acceptedVersion(), "1.0.0.0.0.6") << "no resource version served";
+    struct Case {
+        bool any;
+        std::string resource;
+        std::string sent;
+        int result;
+    };
+    for (const Case& c : {Case{false, "0.1.2", "1.0.0.0.1.2", engine::eLET_LoginNoError},
+                          Case{false, "0.1.2", "1.0.0.0.0.6", engine::eLET_VersionErr},
+                          Case{true, "", "whatever", engine::eLET_LoginNoError}}) {
+        server->stop();
+        devserver::LoginGameOptions options;
+        options.anyVersion = c.any;
+        options.resourceVersion = c.resource;
+        start(options);
+        login->accounts().registerAccount("a", "b");
+        const mw::LS2C_LoginToken t = ownLogin("a", "b");
+        Client ms(server->msPort(), clientName());
+        ms.send(app::MSG_C2MS_LOGIN_ValidateInfo, mw::C2MS_LoginValidateInfo{t.userID, t.token, c.sent});
+        EXPECT_EQ(ms.decoded<mw::ResultReply>(app::MSG_MS2C_LOGIN_ValidateInfo).result, c.result) << c.sent;
+    }
+}
+
+TEST_F(LoginGameTest, FaultSwitches) {
+    // Refused dials, and accepted again.
+    ASSERT_TRUE(server->refuseConnections(Side::Game, true));
+    EXPECT_FALSE(Client(server->msPort(), clientName()).connected());
+    ASSERT_TRUE(server->refuseConnections(Side::Game, false));
+    EXPECT_TRUE(Client(server->msPort(), clientName()).connected());
+
+    // Heartbeats unanswered, then answered.
+    Client ms(server->msPort(), clientName());
+    login->setAnswerHeartbeats(false);
+    ms.send(engine::CSendMsg(app::MSG_C2MS_HEARTBEAT));
+    EXPECT_FALSE(ms.wait(app::MSG_MS2C_HEARTBEAT_RE, 1, 200ms).has_value());
+    login->setAnswerHeartbeats(true);
+    ms.send(engine::CSendMsg(app::MSG_C2MS_HEARTBEAT));
+    EXPECT_TRUE(ms.wait(app::MSG_MS2C_HEARTBEAT_RE).has_value());
+
+    // A reply held back for its delay.
+    server->delayReplies(app::MSG_MS2C_INIT_RETURN, 300ms);
+    const auto sent = std::chrono::steady_clock::now();
+    ms.send(engine::CSendMsg(app::MSG_C2MS_INIT_END));
+    ASSERT_TRUE(ms.wait(app::MSG_MS2C_INIT_RETURN).has_value());
+    EXPECT_GE(std::chrono::steady_clock::now() - sent, 300ms);
+
+    // Closed after its second message, once the reply to it is out.
+    server->closeAfterMessages(Side::Game, 2);
+    Client closing(server->msPort(), clientName());
+    closing.send(engine::CSendMsg(app::MSG_C2MS_HEARTBEAT));
+    closing.send(engine::CSendMsg(app::MSG_C2MS_HEARTBEAT));
+    closing.send(engine::CSendMsg(app::MSG_C2MS_HEARTBEAT));
+    ASSERT_TRUE(closing.wait(engine::eNetMsg_Discon).has_value());
+    EXPECT_EQ(closing.count(app::MSG_MS2C_HEARTBEAT_RE), 2u);
+}
+
+TEST(LoginMessages, TheRoleDataAtLoginKeepsItsWireLayout) {
+    app::loadCatalogues();
+    mw::MS2C_RoleDataLogin role;
+    role.draws = {{1, 2, 3, 4}};
+    engine::CSendMsg sent = mw::encode(app::MSG_MS2C_ROLE_DATA_LOGIN, role);
+    engine::CRecvMsg m = engine::CRecvMsg::fromSend(sent);
+    std::string kinds;
+    for (const auto& f : devserver::decodeFields(sent.frame().subspan(4), false))
+        kinds += f.tag == engine::wire::Tag::String ? 's' : 'i';
+    // guid, name; six integers; guild guid, post; signature; 21 integers; the draw count, one
+    // draw of four; the guide mark.
+    EXPECT_EQ(kinds, "ss" + std::string(6, 'i') + "si" + "s" + std::string(21, 'i') + "i" + "iiii" + "i");
+    mw::MS2C_RoleDataLogin back;
+    ASSERT_TRUE(mw::decode(m, back));
+    EXPECT_EQ(back.draws.size(), 1u);
+    EXPECT_EQ(back.draws[0].num, 4);
+
+    // A count the rest of the message cannot hold is refused before anything is read.
+    engine::CSendMsg lying(app::MSG_MS2C_RANDOM_NAME_REPLY);
+    lying.WriteInt(1'000'000'000);
+    lying.WriteString("one");
+    engine::CRecvMsg l = engine::CRecvMsg::fromSend(lying);
+    mw::MS2C_RandomNames names;
+    names.names = {"kept"};
+    EXPECT_FALSE(mw::decode(l, names));
+    EXPECT_EQ(names.names, std::vector<std::string>{"kept"}) << "nothing applied";
+}
+
+TEST(DevServerLoginCommandLine, StateFileAndAnyVersion) {
+    std::string error;
+    auto line = devserver::parseCommandLine({"--serve", "--state", "/tmp/s.json", "--any-version"}, error);
+    ASSERT_TRUE(line.has_value()) << error;
+    EXPECT_EQ(line->stateFile, "/tmp/s.json");
+    EXPECT_TRUE(line->anyVersion);
+    EXPECT_FALSE(devserver::parseCommandLine({"--serve", "--state"}, error).has_value());
+    EXPECT_EQ(error, "--state needs a file");
+}

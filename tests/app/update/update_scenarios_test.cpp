@@ -263,13 +263,16 @@ const Row kRows[] = {
      threePackages,
      [](UpdateTest& t) {
          as(t).server->holdPath("/uc/versionInfo.script");
-         as(t).pointAt(as(t).server->baseUrl(), 2.0);
+         as(t).pointAt(as(t).server->baseUrl(), 10.0);
      },
      false,
      {0},
      "updateErrorInfo",
      "0.0.6",
-     nullptr,
+     [](UpdateTest&) {
+         EXPECT_EQ(app::ManageResUpdate().ErrorDescribe, "no answer within 10 s");
+         EXPECT_FALSE(app::ManageResUpdate().NewVersionInfo.has_value());
+     },
      -1},
     {"EmptyVersionFile",
      threePackages,

@@ -235,8 +235,11 @@ public:
 
 TEST_F(UpdateOnScreenTest, TheCheckWaitsBehindItsPromptAndAFailureOffersCloseAndRetry) {
     build(Scenario{});
-    server->holdPath("/uc/versionInfo.script");
-    pointAt(server->baseUrl(), 3.0);
+    // The server-info download hangs until the stall time-out, long after the prompt has opened.
+    server->holdPath("/uc/newres.script");
+    app::UpdateSettings settings = app::updateSettings();
+    settings.stallTimeout = std::chrono::milliseconds(1500);
+    app::setUpdateSettings(settings);
     boot();
     // The text shows once the prompt's opening has played.
     auto waitText = [this] {
@@ -255,7 +258,6 @@ TEST_F(UpdateOnScreenTest, TheCheckWaitsBehindItsPromptAndAFailureOffersCloseAnd
     EXPECT_EQ(failure->Button_Ok()->getTitleText(), "关闭");
     EXPECT_EQ(failure->Button_Cancel()->getTitleText(), "重试");
     press(failure->Button_Cancel());
-    EXPECT_EQ(server->requests("/uc/newres.script"), 1u);
     ASSERT_TRUE(pumpUntil([this] { return server->requests("/uc/newres.script") == 2; }));
 }
 

@@ -244,8 +244,8 @@ void LoginGame::installGameServer(DevServer& server) {
     });
     server.route(app::MSG_C2MS_INTERACT_INIT,
                  [](Session& s, CRecvMsg&) { s.send(ints(app::MSG_MS2C_INTERACT_INIT, {0})); });
-    // MSG_C2MS_WAR_GET_COMBAT_DATA is answered with an idle battle record, which the battle
-    // simulation produces; until it exists the request is recorded and not answered.
+    // MSG_C2MS_WAR_GET_COMBAT_DATA is answered with an idle battle record by the battle routes
+    // (routeBattles), which a server that fights installs beside these.
     server.route(app::MSG_C2MS_INIT_END, [](Session& s, CRecvMsg&) { s.send(CSendMsg(app::MSG_MS2C_INIT_RETURN)); });
 }
 

@@ -112,6 +112,27 @@ TEST_F(LoginWatch, NoLoginServerAddressEndsLikeAFailedDial) {
     EXPECT_EQ(lockCount(), 0) << "the hold of the dial given back";
 }
 
+TEST_F(LoginWatch, TheConnectNoticeIsMatchedAgainstTheLoginServerFirst) {
+    app::model_Login& login = app::Data_Login();
+    // A peer that is neither server: nothing sent, no state.
+    login.LS_PORT = 1;
+    login.ServerList[1].Port = 2;
+    ASSERT_TRUE(app::gameTcp().connect("127.0.0.1", server.lsPort()));
+    ASSERT_TRUE(runUntil([] { return app::gameTcp().isConnected; }));
+    director()->advance(0.5);
+    EXPECT_EQ(app::gameTcp().ConnectState, 0);
+    EXPECT_FALSE(server.waitForRequest("MSG_C2LS_LOGIN_ValidateInfo", 50ms).has_value());
+    EXPECT_FALSE(server.waitForRequest("MSG_C2MS_LOGIN_ValidateInfo", 50ms).has_value());
+
+    // Both servers at one address: the login server's branch.
+    login.LS_PORT = server.lsPort();
+    login.ServerList[1].Port = server.lsPort();
+    useOwnAccount();
+    app::Msg_Logic().ConnectLS_Logic();
+    untilState(1);
+    EXPECT_TRUE(server.waitForRequest("MSG_C2LS_LOGIN_ValidateInfo", 2000ms).has_value());
+}
+
 // ---------------------------------------------------------------- heartbeat
 
 class Heartbeat : public LoginWatch {

@@ -60,6 +60,7 @@ struct DevServer::Connection : Session {
     bool closing = false; // close once `out` is written
     bool dead = false;
     size_t received = 0; // messages handled
+    bool refused = false; // closed at its first message (refuseNextConnections)
 
     Side side() const override { return side_; }
     uint64_t id() const override { return id_; }
@@ -205,7 +206,11 @@ void DevServer::acceptOn(int listenFd, Side side) {
         c->fd = fd;
         c->side_ = side;
         c->id_ = nextConnection_++;
-        engine::logInfo(kTag, sideName(side), "#", c->id_, " connected");
+        {
+            std::lock_guard lock(mutex_);
+            if (size_t& n = refuseNext_[side]; n > 0) --n, c->refused = true;
+        }
+        engine::logInfo(kTag, sideName(side), "#", c->id_, " connected", c->refused ? " (to be refused)" : "");
         connections_.push_back(std::move(c));
         publishConnections();
     }
@@ -271,6 +276,11 @@ void DevServer::dispatch(Connection& c, std::span<const uint8_t> body, CRecvMsg 
         if (auto it = closeAfter_.find(c.side_); it != closeAfter_.end()) closeAfter = it->second;
     }
     changed_.notify_all();
+    if (c.refused) {
+        engine::logInfo(kTag, sideName(c.side_), "#", c.id_, ": refused at its first message (fault switch)");
+        c.closing = true;
+        return;
+    }
     if (!silent && handler) handler(c, msg);
     else if (!silent && !name.empty()) engine::logInfo(kTag, "no handler for ", name);
     if (closeAfter && ++c.received >= closeAfter && !c.closing) {
@@ -450,6 +460,11 @@ bool DevServer::refuseConnections(Side side, bool refuse, std::chrono::milliseco
     wake();
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, timeout, [&] { return refusing_[side] == refuse; });
+}
+
+void DevServer::refuseNextConnections(Side side, size_t n) {
+    std::lock_guard lock(mutex_);
+    refuseNext_[side] = n;
 }
 
 void DevServer::closeAfterMessages(Side side, size_t n) {

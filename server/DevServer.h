@@ -100,6 +100,9 @@ public:
     void closeAfterMessages(Side side, size_t n);
     // Messages with this id that the server sends wait `delay` before they go (0: no delay).
     void delayReplies(MsgId id, std::chrono::milliseconds delay);
+    // The next `n` connections of `side` are taken and closed at their first message, which no
+    // handler answers: the client connects, sends its login and sees the server hang up.
+    void refuseNextConnections(Side side, size_t n);
 
     // ---- transcript
     std::vector<TranscriptEntry> transcript() const;
@@ -157,6 +160,7 @@ private:
     std::map<Side, size_t> closeAfter_;
     std::map<MsgId, std::chrono::milliseconds> delays_;
     std::map<Side, bool> refusing_;
+    std::map<Side, size_t> refuseNext_;
 
     struct Delayed {
         std::chrono::steady_clock::time_point due;

@@ -1,6 +1,7 @@
 #include "app/views/UI_Manager.h"
 
 #include "app/views/ViewBase.h"
+#include "app/views/prompt/promptevent_logic_ResumeConnect.h"
 
 namespace app {
 
@@ -20,9 +21,15 @@ void UI_Manager::load() {
     t.heroLarge = loadLayoutNode(HERO_ICON_LARGE_TEMPLATE);
     t.equip = loadLayoutNode(EQUIP_ICON_TEMPLATE);
     t.goods = loadLayoutNode(GOODS_ICON_TEMPLATE);
+    // The reconnect logic comes with the prompt factory and stays for the process (a second load
+    // keeps it): its listeners wait for the connection's disconnect handling.
+    promptevent_logic_ResumeConnect::getInstance();
 }
 
-void UI_Manager::unload() { templates() = {}; }
+void UI_Manager::unload() {
+    templates() = {};
+    promptevent_logic_ResumeConnect::destroyInstance();
+}
 
 engine::Node* UI_Manager::heroIconTemplate() { return templates().hero.get(); }
 engine::Node* UI_Manager::heroIconLargeTemplate() { return templates().heroLarge.get(); }

@@ -1,0 +1,66 @@
+#pragma once
+// The reconnect logic: when the game server's connection drops in the game world or in battle,
+// it covers the screen with a prompt on the reconnect layer, pauses the battlefield and the
+// heartbeat, and dials the game server again with the saved login. The role data of the new login
+// ends it: prompt closed, heartbeat back, touch lock released, battlefield resumed. An attempt
+// that fails (a failed connect, or 10 s without the role data) shows the error; after it any
+// touch on the screen starts the next attempt, as often as the player likes.
+//
+// Driven by the bus, module "resumeconnect": create (the connection's disconnect handling),
+// start, fail (a failed connect while reconnecting), succes (the role data while reconnecting),
+// click, close, and refused (the game server turned the login of an attempt down).
+//
+// A refused login would fail on every retry for ever (a stale token, a wrong version): on it the
+// prompt goes, the reconnect flag is cleared, the counted touch lock released, the result code's
+// text shown and the client returns to the login scene.
+#include <memory>
+
+#include "app/public/info_code.h"
+#include "app/views/prompt/PromptEventLogic.h"
+
+namespace app {
+
+class UI_Prompt_Wait_0;
+
+inline constexpr const char* kResumeConnectFailText = "连接失败,请检查网络状况";
+
+class promptevent_logic_ResumeConnect : public PromptEventLogicBase {
+public:
+    static constexpr float FAIL_TIMEOUT = 10;
+    // After a failure: touches start the next attempt after this long, and the prompt hides this
+    // much later still.
+    static constexpr float RETRY_DELAY = 1;
+    static constexpr float HIDE_DELAY = 3;
+    // What success takes off the counted touch lock: every hold the attempts added.
+    static constexpr int RELEASE_HOLDS = 100;
+
+    // RunState: 1 an attempt may be running, 0 the last attempt failed and a touch starts the
+    // next, 2 reconnected.
+    int RunState = 1;
+
+    // Made on first use; its listeners are registered at once and stay for the process.
+    static promptevent_logic_ResumeConnect& getInstance();
+    // Removes its listeners and its prompt (a clean process state for tests).
+    static void destroyInstance();
+    ~promptevent_logic_ResumeConnect() override;
+
+    UI_Prompt_Wait_0* prompt() const { return prompt_.get(); }
+
+    // The steps, as the events run them.
+    void onCreate();
+    void onStart();
+    void onFail();
+    void onClick();
+    void onSuccess();
+    void onClose();
+    void onRefused(ResultCode result);
+
+private:
+    promptevent_logic_ResumeConnect();
+    std::shared_ptr<UI_Prompt_Wait_0> prompt_;
+};
+
+// The process's reconnect logic.
+promptevent_logic_ResumeConnect& ResumeConnectLogic();
+
+} // namespace app

@@ -1,0 +1,246 @@
+// The reconnect road against the development server on the manual clock: the connection lost in
+// the game world, the prompt on the reconnect layer, failed and refused dials, tap to retry, the
+// heartbeat stopped and restarted, the battlefield paused and resumed, the counted touch lock
+// released; and a login the game server turns down during a reconnect, which goes back to the
+// login scene.
+#include "app/components/component_layerManager.h"
+#include "app/config/ErrorDescribe.h"
+#include "app/login/LoginFixture.h"
+#include "app/net/MsgArchive.h"
+#include "app/net/RoleMsgs.h"
+#include "app/public/msg_s2c.h"
+#include "app/views/UIManager.h"
+#include "app/views/VersionCheckScene.h"
+#include "app/views/prompt/promptevent_logic_ResumeConnect.h"
+#include "engine/core/TouchTesting.h"
+#include "engine/ui/Text.h"
+
+using namespace logintest;
+using app::promptevent_logic_ResumeConnect;
+
+namespace {
+
+constexpr double kFrame = 1.0 / 30;
+
+// Stands in for the login scene until that scene is built: the shared scene layout and its layers.
+class StandInLoginScene : public app::ViewBase {
+public:
+    StandInLoginScene() : ViewBase("LoginScene", "common_scene") {}
+
+protected:
+    void onCreate() override { bindComponent("layerManager"); }
+};
+
+class Reconnect : public LoginTest {
+public:
+    void SetUp() override {
+        LoginTest::SetUp();
+        if (!app::ViewFactory::has("LoginScene"))
+            app::ViewFactory::registerType<StandInLoginScene>("LoginScene");
+        for (const char* e : {"pause", "recover"})
+            listen("battlefield", e);
+        listen("resumeconnect", "create");
+        listen("gameCtrl", "logout");
+    }
+
+    // Logs an account with a role in, loads, and enters the game world (its fade over); the time
+    // the game timer started.
+    double inGameWorld(bool answerHeartbeats) {
+        useOwnAccount();
+        int result = 0;
+        const std::string user = loginGame->accounts().checkPassword("liubei", "pw-Secret-1", result).value_or("");
+        devserver::Role role;
+        role.created = true;
+        role.guid = "{11111111-2222-3333-4444-555555555555}";
+        role.name = "刘备";
+        EXPECT_TRUE(loginGame->accounts().setRole(user, role));
+        loginGame->setAnswerHeartbeats(answerHeartbeats);
+        recordScenes();
+        app::Msg_Logic().ConnectLS_Logic();
+        EXPECT_TRUE(runUntil([&] { return !scenes.empty(); }));
+        EXPECT_EQ(scenes, std::vector<std::string>{app::SCENE_ID_GAMEWORLD_RES_LOADING});
+        app::Msg_Logic().requestData();
+        EXPECT_TRUE(runUntil([] { return app::GlobalDataUpdate().isTicking(); }));
+        const double t0 = director()->getTime();
+        app::APP->toScene(app::SCENE_ID_GAMEWORLD);
+        director()->advance(2.0 + kFrame);
+        EXPECT_EQ(runningScene(), "GameWorldScene");
+        EXPECT_EQ(lockCount(), 0);
+        return t0;
+    }
+    void advanceTo(double t) {
+        const double left = t - director()->getTime();
+        if (left > 0)
+            director()->advance(left);
+    }
+    // Takes the heartbeats the server has had so far; how many.
+    size_t takeHeartbeats() {
+        size_t n = 0;
+        while (server.waitForRequest("MSG_C2MS_HEARTBEAT", 50ms))
+            ++n;
+        return n;
+    }
+    size_t reconnectPrompts() const {
+        auto* layers = app::APP->getCurScene()->getComponentAs<app::component_layerManager>("layerManager");
+        size_t n = 0;
+        for (auto& c : layers->getLayer(app::LAYER_ID_RESUME_CONNECT)->getChildren())
+            n += c->getName() == "UI_Prompt_Wait_0";
+        return n;
+    }
+    static promptevent_logic_ResumeConnect& logic() { return app::ResumeConnectLogic(); }
+    static bool showsError() {
+        auto* p = logic().prompt();
+        return p && p->errorStateNode()->isVisible() && !p->loadStateNode()->isVisible() &&
+               p->nodes().errorText->getString() == app::kResumeConnectFailText;
+    }
+    // Runs frames until the attempt under way has failed.
+    bool untilFailed() {
+        return runUntil([] { return showsError(); });
+    }
+};
+
+} // namespace
+
+TEST_F(Reconnect, LostInTheGameWorldTwoRefusedDialsThenBackInTheGame) {
+    const double t0 = inGameWorld(false);
+    // The dials of the first attempt find no listener.
+    ASSERT_TRUE(server.refuseConnections(Side::Game, true));
+
+    advanceTo(t0 + 60 - kFrame);
+    EXPECT_EQ(takeHeartbeats(), 2u); // at 20 and 40 s, unanswered
+    EXPECT_EQ(reconnectPrompts(), 0u);
+    advanceTo(t0 + 60 + kFrame); // the second unanswered one hands the connection over
+    ASSERT_EQ(heardCount("resumeconnect_create"), 1u);
+    EXPECT_EQ(reconnectPrompts(), 1u);
+    EXPECT_EQ(heardCount("battlefield_pause"), 1u);
+    // A second notice while the prompt opens opens nothing more.
+    app::dispatchGlobaleEvent("resumeconnect", "create");
+    EXPECT_EQ(reconnectPrompts(), 1u);
+    EXPECT_EQ(heardCount("resumeconnect_create"), 2u);
+
+    // Attempt 1: started by the end of the opening; the dial is refused at once.
+    ASSERT_TRUE(untilFailed());
+    EXPECT_TRUE(app::Data_Login().ResumeConnect);
+    EXPECT_EQ(logic().RunState, 1);
+    engine::injectTouch({640, 360}); // within the first second: nothing
+    director()->advance(promptevent_logic_ResumeConnect::RETRY_DELAY);
+    EXPECT_EQ(logic().RunState, 0);
+
+    // Attempt 2: the server takes the connection and closes it at once; the second disconnect
+    // notice opens no second prompt, and the attempt ends by its 10 s timer.
+    ASSERT_TRUE(server.refuseConnections(Side::Game, false));
+    server.refuseNextConnections(Side::Game, 1);
+    engine::injectTouch({100, 100});
+    EXPECT_EQ(logic().RunState, 1);
+    EXPECT_TRUE(logic().prompt()->loadStateNode()->isVisible());
+    const double dial2 = director()->getTime();
+    ASSERT_TRUE(runUntil([&] { return server.waitForRequest("MSG_C2MS_LOGIN_ValidateInfo", 1ms).has_value(); }));
+    ASSERT_TRUE(runUntil([] { return app::gameTcp().ConnectState == 0 && !app::gameTcp().isConnected; }));
+    EXPECT_FALSE(showsError());
+    advanceTo(dial2 + promptevent_logic_ResumeConnect::FAIL_TIMEOUT + kFrame);
+    EXPECT_TRUE(showsError());
+    EXPECT_EQ(reconnectPrompts(), 1u);
+    EXPECT_EQ(heardCount("resumeconnect_create"), 2u) << "the hang-up while reconnecting starts nothing";
+
+    // Hidden after 1 + 3 s, the prompt still takes the tap that starts attempt 3, which succeeds.
+    director()->advance(4.0 + kFrame);
+    EXPECT_FALSE(logic().prompt()->isPromptVisible());
+    EXPECT_EQ(takeHeartbeats(), 0u) << "no heartbeat while it waits";
+    EXPECT_GT(lockCount(), 0);
+    engine::injectTouch({1200, 700});
+    EXPECT_TRUE(logic().prompt()->isPromptVisible());
+    ASSERT_TRUE(runUntil([] { return logic().prompt() == nullptr; }));
+
+    EXPECT_EQ(logic().RunState, 2);
+    EXPECT_FALSE(app::Data_Login().ResumeConnect);
+    EXPECT_EQ(reconnectPrompts(), 0u);
+    EXPECT_EQ(heardCount("battlefield_pause"), 1u);
+    EXPECT_EQ(heardCount("battlefield_recover"), 1u);
+    EXPECT_EQ(lockCount(), 0);
+    director()->advance(kFrame); // the timed lock of 0 s ends with the frame
+    EXPECT_FALSE(app::GLOBAL_TOUCH_CONTROL().isControl());
+    EXPECT_EQ(runningScene(), "GameWorldScene");
+    EXPECT_EQ(server.connectionCount(Side::Game), 1u);
+
+    // The heartbeat is back: the next one 20 ticks on, the count of unanswered ones at 0.
+    ASSERT_EQ(app::GlobalDataUpdate().countdowns().count(app::CONST_UPDATA_TYPE_HEARTBEAT), 1u);
+    EXPECT_EQ(app::HeartBeatLogic, 0);
+    loginGame->setAnswerHeartbeats(true);
+    const double back = director()->getTime();
+    advanceTo(back + 19);
+    EXPECT_EQ(takeHeartbeats(), 0u);
+    advanceTo(back + 20 + kFrame);
+    EXPECT_EQ(takeHeartbeats(), 1u);
+}
+
+TEST_F(Reconnect, ASilentServerFailsByTheTimerTheRedialClosesTheOldLinkAndLateRoleDataStillEndsIt) {
+    const double t0 = inGameWorld(true);
+    advanceTo(t0 + 25);
+    EXPECT_EQ(takeHeartbeats(), 1u); // answered
+    server.setSilent(true);          // from now on it takes the dials and answers no login
+    server.drop(Side::Game);
+    ASSERT_TRUE(runUntil([&] { return reconnectPrompts() == 1; }));
+    EXPECT_EQ(heardCount("resumeconnect_create"), 1u);
+    ASSERT_TRUE(runUntil([] { return app::Data_Login().ResumeConnect; }));
+    const double dial1 = director()->getTime(); // the attempt and its timer start in this frame
+    ASSERT_TRUE(runUntil([] { return app::gameTcp().ConnectState == 3; }));
+    advanceTo(dial1 + promptevent_logic_ResumeConnect::FAIL_TIMEOUT - kFrame);
+    EXPECT_FALSE(showsError());
+    advanceTo(dial1 + promptevent_logic_ResumeConnect::FAIL_TIMEOUT + kFrame);
+    EXPECT_TRUE(showsError());
+
+    director()->advance(1.0);
+    engine::injectTouch({640, 360});
+    // The new dial replaced the old connection: one game connection at the server.
+    ASSERT_TRUE(server.waitForRequest("MSG_C2MS_LOGIN_ValidateInfo", 2000ms)); // the first attempt's
+    ASSERT_TRUE(runUntil([&] { return server.waitForRequest("MSG_C2MS_LOGIN_ValidateInfo", 1ms).has_value(); }));
+    ASSERT_TRUE(runUntil([&] { return server.connectionCount(Side::Game) == 1; }));
+
+    // The role data comes 12 s into this attempt, after its error has shown.
+    const double dial2 = director()->getTime();
+    advanceTo(dial2 + 12);
+    EXPECT_TRUE(showsError());
+    app::msgwire::MS2C_RoleDataLogin data;
+    data.guid = "{11111111-2222-3333-4444-555555555555}";
+    data.name = "刘备";
+    data.roleChosen = 1;
+    EXPECT_EQ(takeHeartbeats(), 0u) << "none in the 23 s of the reconnect";
+    ASSERT_TRUE(server.push(app::msgwire::encode(app::MSG_MS2C_ROLE_DATA_LOGIN, data), Side::Game));
+    ASSERT_TRUE(runUntil([] { return logic().prompt() == nullptr; }));
+    EXPECT_EQ(heardCount("battlefield_pause"), 1u);
+    EXPECT_EQ(heardCount("battlefield_recover"), 1u);
+    EXPECT_EQ(lockCount(), 0);
+    EXPECT_EQ(app::GlobalDataUpdate().countdowns().count(app::CONST_UPDATA_TYPE_HEARTBEAT), 1u);
+}
+
+TEST_F(Reconnect, ALoginRefusedDuringTheReconnectGoesToTheLoginSceneWithNoLockLeft) {
+    const double t0 = inGameWorld(false);
+    advanceTo(t0 + 60 + kFrame);
+    ASSERT_EQ(reconnectPrompts(), 1u);
+    app::Data_Login().token = "stale"; // the game server no longer knows it
+    scenes.clear();
+    ASSERT_TRUE(runUntil([&] { return !scenes.empty(); }));
+
+    EXPECT_EQ(scenes, std::vector<std::string>{app::SCENE_ID_LOGIN});
+    EXPECT_EQ(logic().prompt(), nullptr);
+    EXPECT_FALSE(app::Data_Login().ResumeConnect);
+    EXPECT_EQ(lockCount(), 0);
+    EXPECT_EQ(heardCount("gameCtrl_logout"), 1u);
+    // The refusal's text, on the login scene.
+    ASSERT_EQ(app::APP->getCurScene()->getViewName(), "LoginScene");
+    auto* layers = app::APP->getCurScene()->getComponentAs<app::component_layerManager>("layerManager");
+    engine::Node* notice = layers->getLayer(app::LAYER_ID_NOTICE);
+    ASSERT_EQ(notice->getChildrenCount(), 1u);
+    director()->advance(2.5); // the fade, then the toast's opening
+    auto* text = notice->getChildren()[0]->findByNameAs<engine::ui::Text>("Text_1");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), app::getErrorDescribe(engine::eLET_LoginOutTime));
+
+    // Nothing dials again, no heartbeat goes, and touches are free.
+    takeHeartbeats();
+    director()->advance(60);
+    EXPECT_FALSE(server.waitForRequest("MSG_C2MS_HEARTBEAT", 50ms).has_value());
+    EXPECT_EQ(server.connectionCount(Side::Game), 0u);
+    EXPECT_FALSE(app::GLOBAL_TOUCH_CONTROL().isControl());
+    EXPECT_EQ(heardCount("resumeconnect_create"), 1u);
+}

@@ -29,6 +29,13 @@ void onValidate(SocketTcp& tcp, CRecvMsg& msg) {
 
     logInfo(kNetLogTag, "login refused by the game server, result ", reply.result);
     Data_Login().Logic_Operation = 1; // the next start logs in at the login server again
+    if (Data_Login().ResumeConnect) {
+        // Every retry of the reconnect would be refused the same way: the reconnect logic ends it
+        // (back to the login scene). Closed by the client: no reconnect starts from this close.
+        tcp.Disconnect(4);
+        dispatchGlobaleEvent("resumeconnect", "refused", Value::record({{"result", reply.result}}));
+        return;
+    }
     releaseTouchHolds(kHoldsOffOnFailure);
     closeLoginWait();
     if (reply.result == eLET_VersionErr)

@@ -1,8 +1,7 @@
 #pragma once
 // The prompts that the connection and login code show: the one-line toast, the toast of a result
-// code's text and the two-button prompt. They belong to the UI manager's prompt factory; until it
-// is built, each call logs its text at Info and is recorded, so that tests can read what the
-// player would have seen.
+// code's text and the two-button prompt, shown by the UI manager's prompt factory. Each call also
+// logs its text at Info and is recorded, so that tests can read what the player was shown.
 #include <string>
 #include <vector>
 

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "server/DevServer.h"
+#include "server/BattleSim.h"
 #include "server/LoginGame.h"
 #include "server/UpdateServer.h"
 #include "server/Usage.h"
@@ -100,6 +101,8 @@ int main(int argc, char** argv) {
     login.stateFile = line->stateFile;
     login.anyVersion = line->anyVersion;
     devserver::LoginGame loginGame(server, login);
+    // Battles beside the login: the idle record of the initial batch, boss challenges.
+    devserver::routeBattles(server);
     if (!server.start()) return 1;
     std::printf("devserver: login server 127.0.0.1:%d, game server 127.0.0.1:%d\n", server.lsPort(), server.msPort());
     std::fflush(stdout);

@@ -7,11 +7,13 @@
 #include "app/config/ErrorDescribe.h"
 #include "app/config/ResFrameConfig.h"
 #include "app/config/textureConfig.h"
+#include "app/models/Data_Login.h"
 #include "app/net/init.h"
 #include "app/public/init.h"
 #include "app/update/GameUpdateConfig.h"
 #include "app/update/ManageResUpdate.h"
 #include "app/views/UI_Manager.h"
+#include "app/views/control_newbieGuide.h"
 #include "engine/base/Log.h"
 #include "engine/texture/SpriteFrameCache.h"
 #include "engine/texture/TextureCache.h"
@@ -50,8 +52,12 @@ void ManageResUpdateTable::LoadingScripte() {
     requireModule("app/net/init", net_init);
     // 8. The client's own configuration tables.
     requireModule("app/config/init", loadClientConfig);
+    // 12. The newbie guide's controller, with the effects.
+    requireModule("app/effect/newbieguide/control_newbieGuide", loadNewbieGuideControl);
     // 14. The UI manager again, so that its templates come from the updated layouts.
     reloadModule("app/views/UI_Manager", [] { UI_Manager::load(); });
+    // 15. The login data: the local save, the kept server-info file and the version text.
+    requireModule("app/models/Data_Login", [] { Data_Login().InviData(); });
     engine::logInfo(kTag, "重读脚本");
 }
 

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "app/models/DeploySettings.h"
+
 namespace app {
 
 namespace {
@@ -10,8 +12,16 @@ std::optional<UpdateSettings>& slot() {
     return s;
 }
 
+// The deployment settings file says where this build updates from and which key signs its
+// updates; the time-outs stay the check's own.
 UpdateSettings fromDeployment() {
-    return UpdateSettings{};
+    const DeploySettings& deploy = deploySettings();
+    UpdateSettings s;
+    for (size_t sign = 0; sign < s.baseBySign.size(); ++sign)
+        s.baseBySign[sign] = deploy.updateBase(int(sign));
+    s.ServerSign = deploy.ServerSign;
+    s.publicKeyHex = deploy.updatePublicKey;
+    return s;
 }
 } // namespace
 
@@ -25,9 +35,12 @@ std::string UpdateSettings::base(int sign) const {
 }
 
 const UpdateSettings& updateSettings() {
-    if (!slot())
-        slot() = fromDeployment();
-    return *slot();
+    if (slot())
+        return *slot();
+    // Read afresh each time: the deployment's values can be replaced after start-up (options, tests).
+    static UpdateSettings deployed;
+    deployed = fromDeployment();
+    return deployed;
 }
 
 void setUpdateSettings(UpdateSettings settings) {

@@ -26,11 +26,11 @@ struct UpdateSettings {
     std::string base(int sign) const;
 };
 
-// The settings in force. Until a test or the deployment sets them, they come from the
-// deployment settings file when one is wired in, else they are empty (nothing is fetched).
+// The settings in force: the deployment settings' update addresses, channel and key (read when
+// first asked for), unless a test set others.
 const UpdateSettings& updateSettings();
 void setUpdateSettings(UpdateSettings settings);
-// Back to the deployment's settings (tests).
+// Back to the deployment's settings, read again at the next use (tests).
 void resetUpdateSettings();
 
 } // namespace app

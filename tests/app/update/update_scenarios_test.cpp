@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "UpdateFixture.h"
+#include "app/models/Data_Login.h"
 #include "app/public/LevelUpConfig.h"
 #include "app/public/PeerageCfg.h"
 
@@ -110,13 +111,25 @@ UpdateScenarioTest& as(UpdateTest& t) {
 
 const Row kRows[] = {
     {"Current",
-     [] { return Scenario{}; },
+     [] {
+         Scenario s;
+         s.lsPort = 7777;
+         s.servers = {{"测试服", "127.0.0.2", 7788, 1, 42}};
+         return s;
+     },
      nullptr,
      false,
      {1},
      "",
      "0.0.6",
-     [](UpdateTest& t) { EXPECT_TRUE(fs::exists(as(t).updateFolder() + "gameUpdateInfo.script")); }},
+     [](UpdateTest& t) {
+         EXPECT_TRUE(fs::exists(as(t).updateFolder() + "gameUpdateInfo.script"));
+         // The login data read the kept server-info file in the loading stage.
+         EXPECT_EQ(app::Data_Login().LS_PORT, 7777);
+         ASSERT_EQ(app::Data_Login().ServerList.count(1), 1u);
+         EXPECT_EQ(app::Data_Login().ServerList.at(1).Port, 7788);
+         EXPECT_EQ(app::Data_Login().CurrentVersion, "1.0.0.0.0.6");
+     }},
     {"ThreePackages",
      threePackages,
      nullptr,
@@ -129,6 +142,7 @@ const Row kRows[] = {
          EXPECT_EQ(app::GetPeerageCfg(1)->name, "新标长");
          EXPECT_TRUE(errorTextShown("数据库很忙"));
          EXPECT_EQ(app::Player_GetNeedExp(1), 18);
+         EXPECT_EQ(app::Data_Login().CurrentVersion, "1.0.0.0.0.9");
      }},
     {"RestartAfterTheLoop",
      [] {

@@ -363,6 +363,11 @@ void ManageResUpdateTable::ErrorUpDateLofic(const std::string& value) {
             UpDataError = true;
     }
     clean();
+    if (DOWANLOAD_STATE == DOWANLOAD_STATE_3 && STATE_UPDATE == STATE_UPDATE_APK) {
+        // An app package that was not verified is never left where the installer looks.
+        engine::FileUtils::getInstance()->removeFile(apkPath());
+        engine::FileUtils::getInstance()->removeFile(apkPath() + ".sig");
+    }
     fireResult(Value::list({RESULT_UPDATE_FAILED, DOWANLOAD_STATE, STATE_UPDATE}));
 }
 

@@ -101,15 +101,12 @@ void ManageResUpdateTable::DownloadApk() {
 }
 
 void ManageResUpdateTable::finishApk(const std::string& path) {
-    auto* files = engine::FileUtils::getInstance();
     std::string why;
-    const bool verified = verifyDownloaded(path, why);
-    files->removeFile(path + ".sig");
-    if (!verified) {
-        files->removeFile(path); // never handed to the installer
-        ErrorUpDateLofic(why);
+    if (!verifyDownloaded(path, why)) {
+        ErrorUpDateLofic(why); // which removes it: it is never handed to the installer
         return;
     }
+    engine::FileUtils::getInstance()->removeFile(path + ".sig");
     engine::logInfo(kTag, "app package ready at ", path);
     InstallApk(engine::HostBridge::targetPlatform());
     clean();

@@ -274,3 +274,15 @@ TEST_F(UpdateOnScreenTest, APromptWithOneAnswerShowsOneButton) {
     press(prompt->Button_Ok());
     EXPECT_TRUE(app::applicationEndRequested());
 }
+
+TEST_F(UpdateAndroidTest, APackageWhoseSignatureIsMissingLeavesNoPackageBehind) {
+    fs::remove(channel() + "tovek.apk.sig");
+    boot();
+    ASSERT_TRUE(pumpToRest());
+    ASSERT_TRUE(prompts->press(1));
+    ASSERT_TRUE(pumpToRest());
+    EXPECT_EQ(openMark(), "updateErrorInfo");
+    EXPECT_EQ(resultSteps.back(), 4);
+    EXPECT_EQ(host->count("SendOperateMessage"), 0u);
+    EXPECT_FALSE(fs::exists(writable() + "tovek.apk"));
+}

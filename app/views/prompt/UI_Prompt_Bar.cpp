@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/commonLib/GLOBAL_COMMON_ACTION.h"
+#include "app/models/ServerInfo.h"
 #include "app/views/prompt/PromptShade.h"
 #include "engine/base/Log.h"
 #include "engine/ui/RichText.h"
@@ -74,9 +75,9 @@ void UI_Prompt_Guide::setShowData(const GuideParams& params) {
 
 // ---------------------------------------------------------------- notice board
 
-Value& GameDescribe() {
-    static Value describe;
-    return describe;
+Value GameDescribe() {
+    // Read when the board opens: the file is the one the last version check kept.
+    return loadServerInfoFile().get("GameDescribe");
 }
 
 const Value& UI_Gonggao::textDescribe() {

@@ -52,9 +52,9 @@ public:
     void setShowData(const GuideParams& params);
 };
 
-// The notice text of the server-info file (a list of paragraphs, each a list of runs
-// {color, size, str}); none until the server-info file gives one.
-Value& GameDescribe();
+// The notice text of the kept server-info file (a list of paragraphs, each a list of runs
+// {color, size, str}); none when there is no such file or it has no notice.
+Value GameDescribe();
 
 class UI_Gonggao : public ViewBase {
 public:

@@ -1,6 +1,9 @@
 // The toast (result-code texts, its timing, its scene), the guide bubble and the notice board
 // with its downloaded content.
 #include "PromptsFixture.h"
+#include "app/commonLib/serialize.h"
+#include "app/models/ServerInfo.h"
+#include "app/update/GameUpdateConfig.h"
 #include "engine/base/Log.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/ScrollView.h"
@@ -131,9 +134,15 @@ namespace {
 
 class NoticeBoard : public PromptTest {
 protected:
-    void TearDown() override {
-        GameDescribe() = Value();
-        PromptTest::TearDown();
+    // Keeps a server-info file in the update folder, as the version check does, with this
+    // notice (none: without one); a text that is not a value at all when `raw` is given.
+    static void keepServerInfo(const Value& notice, const char* raw = nullptr) {
+        Value info = Value::record({{2, Value::record({{"LS_IP", "127.0.0.1"}, {"LS_PORT", 7701}})}});
+        info.set("GameDescribe", notice);
+        auto* files = engine::FileUtils::getInstance();
+        ASSERT_TRUE(files->createDirectory(updateRoot()));
+        ASSERT_TRUE(
+            files->writeStringToFile(raw ? std::string(raw) : serialize(info).value(), updateRoot() + kServerInfoFile));
     }
     // A paragraph of one line at `size` (the stand-in metrics make it 1.2 * size high).
     static Value paragraph(double size, const char* text = "开服活动") {
@@ -148,7 +157,7 @@ protected:
 } // namespace
 
 TEST_F(NoticeBoard, ShortNoticesGetTheSmallestAreaWithTheFirstTenBelowTheTop) {
-    GameDescribe() = Value::list({paragraph(20), paragraph(20, "第二段")});
+    keepServerInfo(Value::list({paragraph(20), paragraph(20, "第二段")}));
     auto board = UIManager::CreateGameGonggao();
     EXPECT_EQ(board->getParent(), layer(LAYER_ID_NOTICE));
     EXPECT_FLOAT_EQ(innerHeight(*board), 590);
@@ -168,13 +177,17 @@ TEST_F(NoticeBoard, TallNoticesSetTheAreaToTheirHeightAndMissingOnesGiveAnEmptyB
     Value five = Value::table();
     for (int i = 0; i < 5; ++i)
         five.push(paragraph(112.5, "公告")); // 135 high, 140 with the gap
-    GameDescribe() = five;
+    keepServerInfo(five);
     EXPECT_FLOAT_EQ(innerHeight(*UIManager::CreateGameGonggao()), 710);
 
-    GameDescribe() = Value();
-    auto empty = UIManager::CreateGameGonggao();
-    EXPECT_FLOAT_EQ(innerHeight(*empty), 590);
-    EXPECT_EQ(empty->contentNode()->getChildrenCount(), 0u);
+    for (const char* raw : {"{ [2] = {} }", "not a value"}) { // without a notice; unreadable
+        keepServerInfo(Value(), raw);
+        auto empty = UIManager::CreateGameGonggao();
+        EXPECT_FLOAT_EQ(innerHeight(*empty), 590) << raw;
+        EXPECT_EQ(empty->contentNode()->getChildrenCount(), 0u) << raw;
+    }
+    engine::FileUtils::getInstance()->removeFile(updateRoot() + kServerInfoFile);
+    EXPECT_EQ(UIManager::CreateGameGonggao()->contentNode()->getChildrenCount(), 0u); // no file at all
 }
 
 TEST_F(NoticeBoard, BadParagraphsAndRunsFromTheDownloadAreSkippedWithALogLine) {
@@ -184,7 +197,7 @@ TEST_F(NoticeBoard, BadParagraphsAndRunsFromTheDownloadAreSkippedWithALogLine) {
                                Value::record({{"color", Value::list({1, 2, 3})}, {"size", 20}}),
                                Value::record({{"color", Value::list({1, 2, 3})}, {"size", 20}, {"str", "好"}})});
     list.push(mixed);
-    GameDescribe() = list;
+    keepServerInfo(list);
     engine::LogCapture log;
     auto board = UIManager::CreateGameGonggao();
     EXPECT_EQ(log.count("notice paragraph 1 is a string"), 1u);
@@ -196,7 +209,7 @@ TEST_F(NoticeBoard, BadParagraphsAndRunsFromTheDownloadAreSkippedWithALogLine) {
     ASSERT_EQ(kept->getElements().size(), 1u);
     EXPECT_EQ(kept->getElements()[0]->getTag(), 4);
 
-    GameDescribe() = Value("not a list");
+    keepServerInfo(Value("not a list"));
     auto none = UIManager::CreateGameGonggao();
     EXPECT_EQ(none->contentNode()->getChildrenCount(), 0u);
 }

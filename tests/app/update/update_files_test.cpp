@@ -183,3 +183,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Decision{"StepBackwards", "1.0.0", false, 0, "0.0.7", "0.0.6", 1, 0},
                       Decision{"NineToTen", "1.0.0", false, 0, "0.0.9", "0.0.10", 2, 1}),
     [](const ::testing::TestParamInfo<Decision>& info) { return std::string(info.param.name); });
+
+TEST(UpdateChannels, EachChannelHasItsServerAndPathAndAnyOtherHasNone) {
+    UpdateSettings s;
+    s.baseBySign = {"http://intranet:1", "http://public:2", "http://public:2",
+                    "http://public:2/",  "http://public:2", "http://second:3"};
+    setUpdateSettings(s);
+    const std::pair<int, const char*> rows[] = {{0, "http://intranet:1/test/"},
+                                                {1, "http://public:2/test/"},
+                                                {2, "http://public:2/360/"},
+                                                {3, "http://public:2/uc/"},
+                                                {4, "http://public:2/dl/"},
+                                                {5, "http://second:3/google/"},
+                                                {6, ""},
+                                                {-1, ""}};
+    for (const auto& [sign, path] : rows) {
+        ManageResUpdateTable table;
+        table.ServerSign = sign;
+        EXPECT_EQ(table.getWebServerUrl(1), *path ? std::string(path) + "newres.script" : "") << sign;
+        EXPECT_EQ(table.getWebServerUrl(2), *path ? std::string(path) + "versionInfo.script" : "") << sign;
+        EXPECT_EQ(table.getWebServerUrl(3), "") << sign;
+    }
+    resetUpdateSettings();
+}

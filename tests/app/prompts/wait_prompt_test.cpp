@@ -71,7 +71,7 @@ TEST_F(WaitPrompt, ACloseBeforeThePromptShowsStillClosesIt) {
 
 TEST_F(WaitPrompt, ShownItShowsItsTextAtTheOpeningsEndAndClosesByMark) {
     int calls = 0;
-    auto w = wait("models_update", &calls);
+    auto w = wait("shown_test", &calls);
     ASSERT_TRUE(w->isShown()); // the scene is shown: built at once
     const WaitStateNodes& n = w->nodes();
     ASSERT_NE(n.PromptText, nullptr);
@@ -82,8 +82,8 @@ TEST_F(WaitPrompt, ShownItShowsItsTextAtTheOpeningsEndAndClosesByMark) {
 
     director()->advance(kWaitOpening);
     EXPECT_TRUE(n.PromptText->isVisible());
-    EXPECT_EQ(n.PromptText->getString(), "请稍等 models_update");
-    close("models_update");
+    EXPECT_EQ(n.PromptText->getString(), "请稍等 shown_test");
+    close("shown_test");
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(open(w));
 }

@@ -8,6 +8,8 @@
 #include "app/models/DeploySettings.h"
 #include "app/config/ClientConstants.h"
 #include "app/public/SharedTableCheck.h"
+#include "app/update/EndApplication.h"
+#include "app/update/UpdatePrompts.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -124,10 +126,14 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     Drawing drawing;
     setUpDrawing(options, drawing);
     setUpSound(options);
+    // The update scene's prompts on screen (the recording factory stays the default for tests).
+    setUpdatePromptFactory(std::make_shared<UIManagerUpdatePrompts>());
+    resetApplicationEnd();
     std::string error;
     if (!runStartup(&error)) {
         std::fprintf(stderr, "client: start-up failed: %s\n", error.c_str());
         tearDown(drawing);
+        setUpdatePromptFactory(nullptr);
         return 1;
     }
     // Once a frame, on the frame loop: the window's events (input, resizing, closing) and the
@@ -137,6 +143,10 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     director->getScheduler()->scheduleUpdate(
         [&](float) {
             if (stop.load()) quit = true;
+            if (applicationEndRequested()) {
+                engine::logInfo("client", "the player ended the application");
+                quit = true;
+            }
             if (drawing.window && !drawing.window->pumpEvents()) {
                 engine::logInfo("client", "window closed");
                 quit = true;
@@ -151,6 +161,7 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
         engine::logWarn("client", "no screenshot: the run ended at ", director->getTime(), " s, before --at ",
                         options.screenshotAt, " s");
     tearDown(drawing);
+    setUpdatePromptFactory(nullptr);
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "app/components/component_layerManager.h"
 #include "app/config/ErrorDescribe.h"
 #include "app/public/catalogues.h"
+#include "app/update/UpdatePrompts.h"
 #include "app/views/UIManager.h"
 #include "engine/core/TouchTesting.h"
 #include "engine/ui/Button.h"
@@ -27,12 +28,15 @@ protected:
         ShellTest::SetUp();
         loadCatalogues();
         resetErrorDescribe();
+        // The update scene is only the stage here: its own prompts are recorded, not shown.
+        setUpdatePromptFactory(std::make_shared<RecordingUpdatePrompts>());
         ASSERT_TRUE(runStartup());
         director()->advance(7.0); // logo, then the update scene with its fade done
         ASSERT_EQ(runningScene(), "VersionCheckScene");
         ASSERT_FALSE(director()->isInTransition());
     }
     void TearDown() override {
+        setUpdatePromptFactory(nullptr);
         resetErrorDescribe();
         ShellTest::TearDown();
     }

@@ -1,13 +1,9 @@
 #include "app/components/StartupConfig.h"
 
+#include "app/config/ClientConstants.h"
 #include "engine/platform/HostBridge.h"
 
 namespace app {
-
-namespace {
-// The host's main activity, whose static PrintAndroidLog takes one string.
-constexpr const char* kHostMainActivity = "org/sanguo/client/AppActivity";
-} // namespace
 
 StartupConfig& CONFIG() {
     static StartupConfig config;

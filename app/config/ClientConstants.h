@@ -9,6 +9,9 @@ namespace app {
 // Font of the text the client builds in code (rich-text elements, world-chat lines).
 inline constexpr const char* DEFAULT_FONT = "font/simhei.ttf";
 
+// The Android host's main activity: the log bridge and the package path of the installer.
+inline constexpr const char* kHostMainActivity = "org/sanguo/client/AppActivity";
+
 // A press on a sideways-dragged strip stops being a click once the touch has moved this far
 // horizontally (design units).
 inline constexpr int SCROLL_BUT_NOT_CLICK_RANGE = 20;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/commonLib/GlobalEvent.h"
+#include "app/config/ClientConstants.h"
 #include "app/update/GameUpdateConfig.h"
 #include "app/update/ManageResUpdate.h"
 #include "app/update/PackageApply.h"
@@ -16,7 +17,6 @@ namespace app {
 namespace {
 constexpr const char* kTag = "update";
 // The host's activity, which tells the app's package path; the installer class lies beside it.
-constexpr const char* kHostActivityClass = "org/game/AppActivity";
 } // namespace
 
 bool ManageResUpdateTable::executeDownLogic() {
@@ -118,7 +118,7 @@ void ManageResUpdateTable::InstallApk(const std::string& platform) {
     if (platform != "android")
         return;
     const auto package =
-        engine::HostBridge::callStaticMethod(kHostActivityClass, "getAndroidPackageName", {}, "()Ljava/lang/String;");
+        engine::HostBridge::callStaticMethod(kHostMainActivity, "getAndroidPackageName", {}, "()Ljava/lang/String;");
     if (!package || package->asString().empty()) {
         engine::logError(kTag, "the host names no package path; the app package is not installed");
         return;

@@ -86,25 +86,32 @@ private:
     std::string why_;
 };
 
-// Writes the fields in order.
-class WriteArchive {
+// What every writing archive shares: a list goes out as its count, then each item in order.
+// `Derived` gives value() for an integer and a text.
+template <typename Derived> class WritingArchive {
 public:
     static constexpr bool kReading = false;
+    template <typename T> void list(std::vector<T>& items, uint32_t = 1) {
+        Derived& self = static_cast<Derived&>(*this);
+        self.value(int64_t(items.size()));
+        for (T& item : items) {
+            if constexpr (requires { item.Serialize(self); })
+                item.Serialize(self);
+            else
+                self.value(item);
+        }
+    }
+    bool ok() const { return true; }
+};
+
+// Writes the fields in order.
+class WriteArchive : public WritingArchive<WriteArchive> {
+public:
     explicit WriteArchive(engine::CSendMsg& msg) : msg_(msg) {}
 
     void value(const int64_t& v) { msg_.WriteInt(v); }
     void value(const int& v) { msg_.WriteInt(v); }
     void value(const std::string& v) { msg_.WriteString(v); }
-    template <typename T> void list(std::vector<T>& items, uint32_t = 1) {
-        msg_.WriteInt(int64_t(items.size()));
-        for (T& item : items) {
-            if constexpr (requires { item.Serialize(*this); })
-                item.Serialize(*this);
-            else
-                value(item);
-        }
-    }
-    bool ok() const { return true; }
 
 private:
     engine::CSendMsg& msg_;

@@ -8,22 +8,11 @@
 
 namespace app::msgwire {
 
-class SendArgArchive {
+class SendArgArchive : public WritingArchive<SendArgArchive> {
 public:
-    static constexpr bool kReading = false;
     void value(const int64_t& v) { args.emplace_back(v); }
     void value(const int& v) { args.emplace_back(v); }
     void value(const std::string& v) { args.emplace_back(v); }
-    template <typename T> void list(std::vector<T>& items, uint32_t = 1) {
-        args.emplace_back(int64_t(items.size()));
-        for (T& item : items) {
-            if constexpr (requires { item.Serialize(*this); })
-                item.Serialize(*this);
-            else
-                value(item);
-        }
-    }
-    bool ok() const { return true; }
     std::vector<SendArg> args;
 };
 

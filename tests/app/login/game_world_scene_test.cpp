@@ -29,6 +29,9 @@ public:
 TEST_F(GameWorld, EachEntryBuildsTheLayersRunsTheEntryActionsAndAsksForHints) {
     ASSERT_TRUE(loginAndLoad());
     EXPECT_EQ(lockCount(), 2) << "the login's holds";
+    // Two minutes of game time pass here in a moment of wall time, too fast for the server's
+    // thread to answer the heartbeats; the heartbeat is not under test, so it is taken out.
+    app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
     listen("newbieguide", "initialize");
 
     app::APP->toScene(app::SCENE_ID_GAMEWORLD);

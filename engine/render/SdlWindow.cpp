@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/ui/TextField.h"
 
 namespace engine {
 
@@ -55,6 +56,7 @@ std::shared_ptr<SdlWindow> SdlWindow::open(const Options& options, std::string& 
         return nullptr; // the destructor closes the video subsystem again
     }
     logInfo(kTag, "window ", options.width, " x ", options.height, " on the ", w->driverName(), " video driver");
+    SDL_StartTextInput(); // typed text arrives as text events, for the attached text field
     return w;
 }
 
@@ -150,6 +152,43 @@ void SdlWindow::handle(const SDL_Event& e) {
         touch(phase, e.tfinger.x * float(w), e.tfinger.y * float(h));
         break;
     }
+    case SDL_TEXTINPUT:
+        // Typed text (after the input method has composed it) goes to the attached field.
+        if (ui::TextField* field = ui::TextField::getAttachedField())
+            field->insertText(e.text.text);
+        break;
+    case SDL_KEYDOWN:
+        keyDown(e.key.keysym);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlWindow::keyDown(const SDL_Keysym& key) {
+    ui::TextField* field = ui::TextField::getAttachedField();
+    if (!field)
+        return;
+    switch (key.sym) {
+    case SDLK_BACKSPACE:
+        field->deleteBackward();
+        break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        field->insertText("\n"); // the keyboard's return key: the field lets go of the keyboard
+        break;
+    case SDLK_v:
+        if (key.mod & KMOD_CTRL) {
+            // A pasted text is one line: a line feed in it would detach the field halfway.
+            if (char* clip = SDL_GetClipboardText()) {
+                std::string text(clip);
+                SDL_free(clip);
+                std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
+                if (!text.empty())
+                    field->insertText(text);
+            }
+        }
+        break;
     default:
         break;
     }

@@ -48,6 +48,7 @@ public:
 private:
     SdlWindow() = default;
     void handle(const SDL_Event& event);
+    void keyDown(const SDL_Keysym& key);
     void touch(int phase, float px, float py);
 
     SDL_Window* window_ = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/core/TouchTesting.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextField.h"
 #include "render_test_support.h"
 
 using namespace engine;
@@ -126,4 +127,44 @@ TEST_F(WindowInputTest, ResizingSetsTheFrameSizeAndClosingEndsTheRun) {
     SDL_PushEvent(&e);
     EXPECT_FALSE(window->pumpEvents());
     EXPECT_TRUE(window->isCloseRequested());
+}
+
+TEST_F(WindowInputTest, TypedTextBackspaceAndReturnReachOnlyTheAttachedField) {
+    auto type = [this](const char* text) {
+        SDL_Event e{};
+        e.type = SDL_TEXTINPUT;
+        e.text.windowID = SDL_GetWindowID(window->handle());
+        SDL_strlcpy(e.text.text, text, sizeof(e.text.text));
+        SDL_PushEvent(&e);
+        window->pumpEvents();
+    };
+    auto key = [this](SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = SDL_GetWindowID(window->handle());
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = sym;
+        SDL_PushEvent(&e);
+        window->pumpEvents();
+    };
+    auto field = ui::TextField::create();
+    scene->addChild(field);
+    type("孙权");
+    key(SDLK_BACKSPACE);
+    EXPECT_EQ(field->getString(), "") << "nothing attached: keys go nowhere";
+
+    field->attachWithIME();
+    type("刘备");
+    type("abc");
+    key(SDLK_BACKSPACE);
+    EXPECT_EQ(field->getString(), "刘备ab");
+    key(SDLK_BACKSPACE);
+    key(SDLK_BACKSPACE);
+    key(SDLK_BACKSPACE);
+    EXPECT_EQ(field->getString(), "刘") << "backspace takes a whole character";
+    key(SDLK_RETURN);
+    EXPECT_FALSE(field->isAttachedWithIME()) << "return lets go of the keyboard";
+    EXPECT_EQ(field->getString(), "刘");
+    type("x");
+    EXPECT_EQ(field->getString(), "刘");
 }

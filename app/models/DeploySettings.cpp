@@ -67,6 +67,38 @@ bool getObject(const json& o, const char* key, const json*& out, std::string* er
     out = &*it;
     return true;
 }
+bool isBase64(std::string_view text) {
+    const size_t pad = text.find('=');
+    if (pad != std::string_view::npos && (text.size() - pad > 2 || text.find_first_not_of('=', pad) != text.npos))
+        return false;
+    return text.substr(0, pad).find_first_not_of(
+               "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/") == std::string_view::npos;
+}
+
+// The host bridges' values; each is optional and keeps its default when absent.
+bool readHostBridgeSettings(const json& doc, DeploySettings& s, std::string* error) {
+    int64_t v = 0;
+    if (doc.contains("login_type")) {
+        if (!getInt(doc, "login_type", 0, 7, v, error))
+            return false;
+        if (v != 0 && v != 1 && v != 4 && v != 6 && v != 7)
+            return fail(error, "login_type must be 0, 1, 4, 6 or 7");
+        s.login_type = int(v);
+    }
+    if (doc.contains("uc_game_id")) {
+        if (!getInt(doc, "uc_game_id", 0, INT32_MAX, v, error))
+            return false;
+        s.ucGameId = int(v);
+    }
+    if (doc.contains("googleplay_public_key")) {
+        if (!getText(doc, "googleplay_public_key", s.googlePlayPublicKey, error, true))
+            return false;
+        const std::string& key = s.googlePlayPublicKey;
+        if (!key.empty() && (key.size() != 392 || !isBase64(key)))
+            return fail(error, "googleplay_public_key must be 392 Base64 digits");
+    }
+    return true;
+}
 } // namespace
 
 std::string DeploySettings::updateBase(int serverSign) const {
@@ -100,7 +132,7 @@ std::optional<DeploySettings> parseDeploySettings(std::string_view text, std::st
         getText(*bases, "public", s.updateBasePublic, error) &&
         getText(*bases, "public2", s.updateBasePublic2, error) && getInt(doc, "ServerSign", 0, 5, sign, error) &&
         getText(doc, "channel", s.channel, error) && getText(doc, "update_public_key", s.updatePublicKey, error);
-    if (!ok)
+    if (!ok || !readHostBridgeSettings(doc, s, error))
         return std::nullopt;
     for (const std::string* base : {&s.updateBaseIntranet, &s.updateBasePublic, &s.updateBasePublic2})
         if (!isUrl(*base))

@@ -15,7 +15,11 @@
 //     "update_bases": {"intranet": "http://...", "public": "http://...", "public2": "http://..."},
 //     "ServerSign": 3,
 //     "channel": "uc",
-//     "update_public_key": "64 hex digits"
+//     "update_public_key": "64 hex digits",
+//     "login_type": 7,                  -- optional, 7 when absent: 0 own account, 1 phone,
+//                                          4 Dangle, 6 360, 7 UC
+//     "uc_game_id": 0,                  -- optional: the UC platform's id of the game
+//     "googleplay_public_key": "..."    -- optional: the store's billing key (392 Base64 digits)
 //   }
 #include <cstdint>
 #include <optional>
@@ -44,6 +48,9 @@ struct DeploySettings {
     int ServerSign = 0;
     std::string channel;
     std::string updatePublicKey; // hex
+    int login_type = 7;              // how the build logs in; the channel switch applies it
+    int ucGameId = 0;                // the UC bridge's gameId
+    std::string googlePlayPublicKey; // Base64 of the DER key; empty: no billing
 
     // The update server's base address for a channel: the --update-base value when one was
     // given, else the file's; empty for a ServerSign outside 0 to 5.

@@ -10,6 +10,7 @@
 #include "app/models/Data_Login.h"
 #include "app/net/init.h"
 #include "app/public/init.h"
+#include "app/tools/ManagerSDK.h"
 #include "app/update/GameUpdateConfig.h"
 #include "app/update/ManageResUpdate.h"
 #include "app/views/UI_Manager.h"
@@ -58,6 +59,8 @@ void ManageResUpdateTable::LoadingScripte() {
     reloadModule("app/views/UI_Manager", [] { UI_Manager::load(); });
     // 15. The login data: the local save, the kept server-info file and the version text.
     requireModule("app/models/Data_Login", [] { Data_Login().InviData(); });
+    // 16. The host bridges of the build's channel (Android only), after the login data they write.
+    requireModule("app/tools/ManagerSDK", ManagerSDK::LoadSdk);
     engine::logInfo(kTag, "重读脚本");
 }
 

@@ -1,37 +1,72 @@
 #include "app/models/model_tipManager.h"
 
+#include <utility>
+#include <vector>
+
 #include "app/commonLib/GlobalEvent.h"
-#include "app/net/ActivitorMsgs.h"
+#include "engine/base/Log.h"
 
 namespace app {
 
 namespace {
+constexpr const char* kTag = "model_tipManager";
+
 void fireChange() {
-    dispatchGlobaleEvent("model_tipManager", "tipStateChange");
+    dispatchGlobaleEvent(model_tipManager::kModule, model_tipManager::kChangeEvent);
+}
+
+// A flag as the server may send it: the whole number 0 or 1.
+std::optional<int> flagOf(const Value& state) {
+    if (!state.isNumber())
+        return std::nullopt;
+    const double v = state.asNumber();
+    if (v != 0 && v != 1)
+        return std::nullopt;
+    return int(v);
 }
 } // namespace
 
 model_tipManager::model_tipManager() {
-    for (std::string_view id : kClientTipIds)
-        _tipMap.emplace(id, 0);
-    for (std::string_view id : msgwire::kGameHintTipIds)
+    for (std::string_view id : kTipIds)
         _tipMap.emplace(id, 0);
 }
 
 void model_tipManager::updateTipsWithServerMsg(const Value& msgData) {
-    for (const auto& [key, state] : msgData.get("tipsInfo").entries()) {
-        if (!key.isText() || !state.isNumber())
-            continue;
-        auto it = _tipMap.find(key.asText());
-        if (it != _tipMap.end())
-            it->second = int(state.asInt());
+    const Value tipsInfo = msgData.get("tipsInfo");
+    if (!tipsInfo.isTable()) {
+        engine::logError(kTag, "hint flags without a tipsInfo table; nothing changed");
+        return;
     }
+    // Checked whole before anything is stored, so that a bad flag leaves every flag as it was.
+    std::vector<std::pair<std::map<std::string, int, std::less<>>::iterator, int>> changes;
+    for (const auto& [key, state] : tipsInfo.entries()) {
+        auto it = key.isText() ? _tipMap.find(key.asText()) : _tipMap.end();
+        if (it == _tipMap.end()) {
+            engine::logDebug(kTag, "hint flag for an unknown tip id ", key.isText() ? key.asText() : key.typeName(),
+                             " ignored");
+            continue;
+        }
+        const std::optional<int> flag = flagOf(state);
+        if (!flag) {
+            engine::logError(kTag, "hint flag ", it->first, " is not 0 or 1 (",
+                             state.isNumber() ? std::to_string(state.asNumber()) : state.typeName(),
+                             "); nothing changed");
+            return;
+        }
+        changes.emplace_back(it, *flag);
+    }
+    for (auto& [it, flag] : changes)
+        it->second = flag;
     fireChange();
 }
 
 void model_tipManager::setTipState(const std::string& tipId, int state) {
-    _tipMap[tipId] = state;
+    writeTipState(tipId, state);
     fireChange();
+}
+
+void model_tipManager::writeTipState(const std::string& tipId, int state) {
+    _tipMap[tipId] = state;
 }
 
 std::optional<int> model_tipManager::getTipState(std::string_view tipId) const {

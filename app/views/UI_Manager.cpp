@@ -2,6 +2,7 @@
 
 #include "app/views/ViewBase.h"
 #include "app/views/prompt/promptevent_logic_ResumeConnect.h"
+#include "app/views/ui_templeate/tipView.h"
 
 namespace app {
 
@@ -35,5 +36,7 @@ engine::Node* UI_Manager::heroIconTemplate() { return templates().hero.get(); }
 engine::Node* UI_Manager::heroIconLargeTemplate() { return templates().heroLarge.get(); }
 engine::Node* UI_Manager::equipIconTemplate() { return templates().equip.get(); }
 engine::Node* UI_Manager::goodsIconTemplate() { return templates().goods.get(); }
+
+std::shared_ptr<tipView> UI_Manager::createTipView() { return tipView::create(); }
 
 } // namespace app

@@ -1,0 +1,199 @@
+// The tip manager: its 24 flags, the change event of every write, and the hint reply from the wire
+// landing on the right ids, refused whole when it is short or carries a flag other than 0 or 1.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/commonLib/GlobalEvent.h"
+#include "app/models/GameModel.h"
+#include "app/net/ActivitorMsgs.h"
+#include "app/net/SocketTcp.h"
+#include "app/net/init.h"
+#include "app/public/msg_s2c.h"
+#include "engine/base/Log.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using app::Value;
+
+class TipManager : public testsupport::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        app::resetGameModel();
+        app::net_init(); // the catalogue numbers the reply's id, the handlers go into Msg_Logic
+        app::createGlobalEventListener("model_tipManager", "tipStateChange",
+                                       [this](engine::EventCustom& e) { payloads.push_back(app::usedata(e)); });
+    }
+    void TearDown() override {
+        app::net_reset();
+        app::resetGameModel();
+        EngineTest::TearDown();
+    }
+    app::model_tipManager& tips() { return app::GAME_MODEL().getTipManager(); }
+    // The reply as the connection delivers it.
+    void deliver(const engine::CSendMsg& sent) {
+        engine::CRecvMsg msg = engine::CRecvMsg::fromSend(sent);
+        app::msgProcess_1(msg);
+    }
+    void deliverFlags(const std::array<int64_t, 19>& flags) {
+        app::msgwire::MS2C_GameHint hint;
+        hint.flags = flags;
+        deliver(app::msgwire::encode(app::MSG_MS2C_GAME_HINT, hint));
+    }
+    std::map<std::string, int, std::less<>> snapshot() { return tips().tips(); }
+
+    std::vector<Value> payloads; // one per change event
+};
+
+// Written out here rather than taken from the code under test.
+const std::vector<std::string> kClientIds = {"wj_hc", "zb_gh", "zx_open", "bb_full", "sq_hc"};
+const std::array<const char*, 19> kWireOrder = {
+    "qy_tsym",  "qy_fc",     "rl_sxcs",        "gy_wyb",        "jt_jgcs",      "jt_sq",     "sd_mf_wj_zm",
+    "jjc_csym", "gtzt_jllq", "gtzt_boss_jgcs", "hd_cs",         "hd_worldBoss", "fl_vip_lb", "fl_bj",
+    "hd_qd",    "rw_wc",     "hy_sq",          "yj_noReadMail", "fl_yk"};
+
+} // namespace
+
+TEST_F(TipManager, StartsWithTheTwentyFourIdsAtZeroAndKnowsNoOther) {
+    EXPECT_EQ(tips().tips().size(), 24u);
+    for (const std::string& id : kClientIds)
+        EXPECT_EQ(tips().getTipState(id), 0) << id;
+    for (const char* id : kWireOrder)
+        EXPECT_EQ(tips().getTipState(id), 0) << id;
+    EXPECT_EQ(tips().getTipState("11"), std::nullopt);
+    EXPECT_EQ(tips().getTipState(""), std::nullopt);
+    EXPECT_TRUE(payloads.empty());
+}
+
+TEST_F(TipManager, EverySetFiresOneEventWithoutPayloadEvenWhenNothingChanged) {
+    struct Case {
+        const char* what;
+        const char* id;
+        int state;
+    };
+    const Case cases[] = {
+        {"a client flag raised", "zb_gh", 1},
+        {"the same state again", "zb_gh", 1},
+        {"a server flag cleared by a screen", "hy_sq", 0},
+        {"an id of a screen's own, only to redraw", "11", 0},
+        {"a client flag lowered", "zb_gh", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        payloads.clear();
+        tips().setTipState(c.id, c.state);
+        ASSERT_EQ(payloads.size(), 1u);
+        EXPECT_TRUE(payloads[0].isNone());
+        EXPECT_EQ(tips().getTipState(c.id), c.state);
+    }
+    EXPECT_EQ(tips().tips().size(), 25u) << "the screen's own id joined the table";
+}
+
+TEST_F(TipManager, AQuietWriteStoresWithoutTheEvent) {
+    tips().writeTipState("sq_hc", 1);
+    EXPECT_EQ(tips().getTipState("sq_hc"), 1);
+    EXPECT_TRUE(payloads.empty());
+    tips().setTipState("11", 0); // the next change lets the markers see it
+    EXPECT_EQ(payloads.size(), 1u);
+    EXPECT_EQ(tips().getTipState("sq_hc"), 1);
+}
+
+TEST_F(TipManager, TheHintReplyFromTheWireFillsItsIdsInOrder) {
+    tips().setTipState("zb_gh", 1);
+    tips().setTipState("sq_hc", 1);
+    payloads.clear();
+
+    // Neither symmetric nor periodic, so that a shifted or reversed reading shows.
+    const std::array<int64_t, 19> flags = {1, 0, 0, 1, 1, 0, 1, 0, 0, 0, 1, 1, 0, 1, 0, 0, 0, 1, 1};
+    deliverFlags(flags);
+    ASSERT_EQ(payloads.size(), 1u);
+    EXPECT_TRUE(payloads[0].isNone());
+    for (size_t i = 0; i < flags.size(); ++i)
+        EXPECT_EQ(tips().getTipState(kWireOrder[i]), flags[i]) << kWireOrder[i];
+    EXPECT_EQ(tips().getTipState("zb_gh"), 1) << "the client's flags are not the server's";
+    EXPECT_EQ(tips().getTipState("sq_hc"), 1);
+    EXPECT_EQ(tips().getTipState("wj_hc"), 0);
+
+    // Opening hire raised "gy_wyb"; the next reply's 0 lowers it again (the hire marker is back).
+    tips().setTipState("gy_wyb", 1);
+    deliverFlags({});
+    EXPECT_EQ(payloads.size(), 3u);
+    for (const char* id : kWireOrder)
+        EXPECT_EQ(tips().getTipState(id), 0) << id;
+    EXPECT_EQ(tips().getTipState("zb_gh"), 1);
+}
+
+TEST_F(TipManager, AnUnknownIdInTheFlagsIsIgnoredTheRestApplied) {
+    tips().updateTipsWithServerMsg(Value::record(
+        {{"tipsInfo", Value::record({{"rw_wc", Value(1)}, {"no_such_tip", Value(1)}, {Value(3), Value(1)}})}}));
+    ASSERT_EQ(payloads.size(), 1u);
+    EXPECT_EQ(tips().getTipState("rw_wc"), 1);
+    EXPECT_EQ(tips().getTipState("no_such_tip"), std::nullopt);
+    EXPECT_EQ(tips().tips().size(), 24u);
+}
+
+TEST_F(TipManager, AMalformedHintReplyChangesNothingAndFiresNothing) {
+    std::array<int64_t, 19> set{};
+    set.fill(1);
+    deliverFlags(set);
+    ASSERT_EQ(payloads.size(), 1u);
+    ASSERT_EQ(tips().getTipState("fl_yk"), 1);
+    payloads.clear();
+    const auto before = snapshot();
+
+    struct Case {
+        const char* what;
+        engine::CSendMsg msg;
+    };
+    std::vector<Case> cases;
+    {
+        engine::CSendMsg shorter(app::MSG_MS2C_GAME_HINT);
+        for (int i = 0; i < 18; ++i)
+            shorter.WriteInt(0);
+        cases.push_back({"eighteen flags", shorter});
+    }
+    {
+        engine::CSendMsg text(app::MSG_MS2C_GAME_HINT);
+        for (int i = 0; i < 18; ++i)
+            text.WriteInt(0);
+        text.WriteString("0");
+        cases.push_back({"a text where the last flag goes", text});
+    }
+    {
+        // A flag beyond 0 and 1 late in the reply: the earlier zeros must not have landed.
+        std::array<int64_t, 19> flags{};
+        flags[17] = 2;
+        app::msgwire::MS2C_GameHint hint;
+        hint.flags = flags;
+        cases.push_back({"a flag of 2", app::msgwire::encode(app::MSG_MS2C_GAME_HINT, hint)});
+    }
+    {
+        std::array<int64_t, 19> flags{};
+        flags[18] = -1;
+        app::msgwire::MS2C_GameHint hint;
+        hint.flags = flags;
+        cases.push_back({"a flag of -1", app::msgwire::encode(app::MSG_MS2C_GAME_HINT, hint)});
+    }
+    engine::LogCapture log(engine::LogLevel::Error);
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const size_t errors = log.lines().size();
+        deliver(c.msg);
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_TRUE(payloads.empty());
+        EXPECT_GT(log.lines().size(), errors) << "a line says why";
+    }
+
+    // The model's own guard, for callers other than the reply.
+    for (const Value& bad : {Value(), Value::record({{"tipsInfo", Value(1)}}),
+                             Value::record({{"tipsInfo", Value::record({{"fl_bj", Value(0)}, {"hy_sq", Value(0.5)}})}}),
+                             Value::record({{"tipsInfo", Value::record({{"fl_bj", Value("0")}})}})}) {
+        tips().updateTipsWithServerMsg(bad);
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_TRUE(payloads.empty());
+    }
+}

@@ -25,6 +25,7 @@
 #include "app/views/MainScene.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/VersionCheckScene.h"
+#include "app/views/loginview/LoginScene.h"
 #include "app/views/control_newbieGuide.h"
 #include "engine/base/Log.h"
 #include "engine/base/StackTrace.h"
@@ -71,6 +72,7 @@ void registerViews() {
     ViewFactory::registerType<MainScene>("MainScene");
     ViewFactory::registerType<LogoScene>("LogoScene");
     ViewFactory::registerType<VersionCheckScene>("VersionCheckScene");
+    ViewFactory::registerType<LoginScene>("LoginScene");
     ViewFactory::registerType<InitHeroScene>("InitHeroScene");
     ViewFactory::registerType<LoadScene>("LoadScene");
     ViewFactory::registerType<GameWorldScene>("GameWorldScene");

@@ -11,6 +11,7 @@
 #include "app/models/GameModel.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/ui_templeate/tipView.h"
+#include "engine/core/Scene.h"
 #include "engine/layout/LayoutLoader.h"
 #include "support/EngineFixture.h"
 
@@ -143,7 +144,7 @@ TEST_F(TipMarker, TheHireMarkerShowsWhileItsFlagIsZeroAndAnUnknownIdNeverCounts)
 }
 
 TEST_F(TipMarker, TheRuleEndsWithItsNode) {
-    enum class End { RemovedFromParent, AncestorRemoved, DestroyedWithoutCleanup, Unfollowed };
+    enum class End { RemovedFromParent, AncestorRemoved, SceneReplaced, DestroyedWithoutCleanup, Unfollowed };
     struct Case {
         const char* what;
         End end;
@@ -151,13 +152,14 @@ TEST_F(TipMarker, TheRuleEndsWithItsNode) {
     const Case cases[] = {
         {"removed from its parent, still held", End::RemovedFromParent},
         {"its screen removed", End::AncestorRemoved},
+        {"its scene replaced", End::SceneReplaced},
         {"dropped without ever being cleaned up", End::DestroyedWithoutCleanup},
         {"the rule dropped, the node kept", End::Unfollowed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         app::resetGameModel();
-        auto screen = engine::Node::create();
+        auto screen = engine::Scene::create();
         auto panel = engine::Node::create();
         auto node = engine::Node::create();
         screen->addChild(panel);
@@ -166,6 +168,11 @@ TEST_F(TipMarker, TheRuleEndsWithItsNode) {
         tips().setTipState("yj_noReadMail", 1);
         ASSERT_EQ(markers(*node), 1u);
         std::weak_ptr<engine::Node> watch = node;
+        if (c.end == End::SceneReplaced) {
+            director()->runWithScene(screen);
+            director()->advance(1.0 / 30);
+            ASSERT_TRUE(node->isRunning());
+        }
 
         switch (c.end) {
         case End::RemovedFromParent:
@@ -173,6 +180,11 @@ TEST_F(TipMarker, TheRuleEndsWithItsNode) {
             break;
         case End::AncestorRemoved:
             screen->removeChild(panel.get());
+            break;
+        case End::SceneReplaced:
+            director()->replaceScene(engine::Scene::create());
+            director()->advance(1.0 / 30);
+            ASSERT_FALSE(node->isRunning());
             break;
         case End::DestroyedWithoutCleanup:
             panel->removeFromParentAndCleanup(false);

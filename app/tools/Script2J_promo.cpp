@@ -43,7 +43,7 @@ void InitSDK() {
     if (!s.loaded || s.Scheduler != 0)
         return;
     s.Scheduler = engine::Director::getInstance()->getScheduler()->schedule([](float) { registerScheduleListen(); },
-                                                                           &kCheckTarget, GAME_UPDATA_INTERVAL_TIME);
+                                                                           &kCheckTarget, Script2J_promo::GAME_UPDATA_INTERVAL_TIME);
 }
 
 void CloseSDK() {

@@ -16,7 +16,9 @@ class UI_Prompt_Operate_1;
 inline constexpr const char* kPromoClass = "gamesdk/ScriptCallFunction_promo";
 inline constexpr const char* kUnityClass = "gamesdk/ScriptCallFunction_unity";
 
-inline constexpr float GAME_UPDATA_INTERVAL_TIME = 20;  // seconds between interstitial checks
+namespace Script2J_promo {
+inline constexpr float GAME_UPDATA_INTERVAL_TIME = 20; // seconds between interstitial checks
+}
 inline constexpr int64_t kInterstitialQuietSeconds = 6000; // without a touch before one shows
 inline constexpr int64_t kBannerQuietHours = 12;          // since the last recharge result
 inline constexpr int64_t kAdGiftsPerDay = 10;

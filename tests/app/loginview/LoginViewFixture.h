@@ -12,6 +12,7 @@
 #include "app/views/loginview/LoginScene.h"
 #include "app/views/prompt/UI_Prompt_Bar.h"
 #include "app/views/prompt/UI_Prompt_Operate.h"
+#include "app/views/prompt/UI_Prompt_Wait.h"
 #include "engine/core/TouchTesting.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"

@@ -199,3 +199,27 @@ INSTANTIATE_TEST_SUITE_P(
         CredentialCase{"register: passwords differ", "event_registeraccount", "abcdef", "abcdef", "abcdeg",
                        app::kPasswordsDifferText},
         CredentialCase{"register: accepted", "event_registeraccount", "abcdef", k20, k20, nullptr}));
+
+TEST_F(LoginRoadTest, AStartThatCannotDialStillSavesTheServerAndLeavesNoWaitPromptBehind) {
+    useOwnAccount(kAccount, kPassword);
+    app::model_Login& login = app::Data_Login();
+    // A server entry without an address: the dial fails before it starts.
+    login.ServerList[2] = {"二区 烽火连城", "", 0, 1, 10001};
+    login.chooseserver = 2;
+    login.Logic_Operation = 2; // a token held: the start dials the game server
+    ASSERT_TRUE(enterLoginScene());
+    app::clearShownPrompts();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        ASSERT_TRUE(press("Panel_loginbutton"));
+        director()->advance(1.0);
+        EXPECT_EQ(toasts().size(), size_t(attempt));
+        EXPECT_EQ(toasts().back(), app::kConnectFailText);
+        EXPECT_EQ(onLayer<app::UI_Prompt_Wait>(app::LAYER_ID_NOTICE), nullptr);
+        EXPECT_EQ(lockCount(), 0);
+    }
+    EXPECT_TRUE(requests(Side::Login).empty());
+    login.LoadGameData();
+    EXPECT_EQ(login.SaveDataList.get(std::string(app::GameSaveKey::KEY_GSERVER) + "1").asNumber(), 2);
+    EXPECT_EQ(login.SaveDataList.get(app::GameSaveKey::KEY_LOGIN_ACCOUNT).asText(), kAccount);
+}

@@ -13,6 +13,8 @@
 #include "app/components/ModuleLoader.h"
 #include "app/components/StartupConfig.h"
 #include "app/models/Data_Login.h"
+#include "app/models/GameModel.h"
+#include "app/models/player/model_user.h"
 #include "app/net/init.h"
 #include "app/update/EndApplication.h"
 #include "app/update/GameUpdateConfig.h"
@@ -112,7 +114,11 @@ void loadGameModules() {
     LoadCommonLib_Model();
     requireModule("app/net/init", net_init);
     requireModule("app/effect/newbieguide/control_newbieGuide", loadNewbieGuideControl);
+    // The models, in their order: the player root (USER, MAIN_PLAYER and its managers, whose
+    // listeners need the catalogue above), the login data, the game model.
+    requireModule("app/models/player/model_user", [] { (void)USER(); });
     requireModule("app/models/Data_Login", [] { Data_Login().InviData(); });
+    requireModule("app/models/GameModel", [] { (void)GAME_MODEL(); });
 }
 
 void shutdownClient() {

@@ -30,24 +30,69 @@ std::string randomHex(size_t bytes) {
     return hex;
 }
 
+// The whole-number fields of a role under their names in the state file.
+constexpr std::pair<const char*, int64_t Role::*> kRoleNumbers[] = {
+    {"hero", &Role::heroTemplateId},
+    {"numId", &Role::numId},
+    {"level", &Role::level},
+    {"exp", &Role::exp},
+    {"gold", &Role::gold},
+    {"yuanBao", &Role::yuanBao},
+    {"guildPost", &Role::guildPost},
+    {"jianghun", &Role::jianghun},
+    {"quickFightUsed", &Role::quickFightUsed},
+    {"quickFightBought", &Role::quickFightBought},
+    {"bossChallengeUsed", &Role::bossChallengeUsed},
+    {"bossChallengeBought", &Role::bossChallengeBought},
+    {"arenaUsed", &Role::arenaUsed},
+    {"arenaBought", &Role::arenaBought},
+    {"cityWarAttacks", &Role::cityWarAttacks},
+    {"cityWarAttacksBought", &Role::cityWarAttacksBought},
+    {"goldBuy", &Role::goldBuy},
+    {"tuiguang", &Role::tuiguang},
+    {"ronglianzhi", &Role::ronglianzhi},
+    {"titleExp", &Role::titleExp},
+    {"title", &Role::title},
+    {"titleExpToday", &Role::titleExpToday},
+    {"friendsCaps", &Role::friendsCaps},
+    {"equCaps", &Role::equCaps},
+    {"shiqi", &Role::shiqi},
+    {"merit", &Role::merit},
+    {"freeDrawsToday", &Role::freeDrawsToday},
+    {"drawsToPurple", &Role::drawsToPurple},
+    {"guideMark", &Role::guideMark},
+};
+constexpr std::pair<const char*, std::string Role::*> kRoleTexts[] = {
+    {"guid", &Role::guid},
+    {"name", &Role::name},
+    {"guildGuid", &Role::guildGuid},
+    {"signature", &Role::signature},
+};
+
 json roleJson(const Role& r) {
-    return {{"created", r.created}, {"guid", r.guid},          {"name", r.name}, {"hero", r.heroTemplateId},
-            {"numId", r.numId},     {"level", r.level},        {"exp", r.exp},   {"gold", r.gold},
-            {"yuanBao", r.yuanBao}, {"guideMark", r.guideMark}};
+    json j = {{"created", r.created}};
+    for (const auto& [key, field] : kRoleNumbers)
+        j[key] = r.*field;
+    for (const auto& [key, field] : kRoleTexts)
+        j[key] = r.*field;
+    json draws = json::array();
+    for (const DrawRecord& d : r.draws)
+        draws.push_back({d.type, d.id, d.level, d.num});
+    j["draws"] = draws;
+    return j;
 }
 
+// A field the file lacks keeps the new role's default (files of an older server lack most).
 Role roleFrom(const json& j) {
     Role r;
     r.created = j.value("created", false);
-    r.guid = j.value("guid", "");
-    r.name = j.value("name", "");
-    r.heroTemplateId = j.value("hero", int64_t(0));
-    r.numId = j.value("numId", int64_t(0));
-    r.level = j.value("level", int64_t(1));
-    r.exp = j.value("exp", int64_t(0));
-    r.gold = j.value("gold", int64_t(0));
-    r.yuanBao = j.value("yuanBao", int64_t(0));
-    r.guideMark = j.value("guideMark", int64_t(0));
+    for (const auto& [key, field] : kRoleNumbers)
+        r.*field = j.value(key, r.*field);
+    for (const auto& [key, field] : kRoleTexts)
+        r.*field = j.value(key, r.*field);
+    for (const json& d : j.value("draws", json::array()))
+        r.draws.push_back(
+            {d.at(0).get<int64_t>(), d.at(1).get<int64_t>(), d.at(2).get<int64_t>(), d.at(3).get<int64_t>()});
     return r;
 }
 } // namespace
@@ -201,6 +246,25 @@ bool Accounts::setRole(const std::string& userID, const Role& role) {
     it->second.role = role;
     saveLocked();
     return true;
+}
+
+std::optional<Role> Accounts::updateRole(const std::string& userID, const std::function<void(Role&)>& change) {
+    std::lock_guard lock(mutex_);
+    auto it = byUser_.find(userID);
+    if (it == byUser_.end())
+        return std::nullopt;
+    Role before = it->second.role;
+    change(it->second.role);
+    saveLocked();
+    return before;
+}
+
+bool Accounts::numIdTaken(int64_t numId) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& [id, a] : byUser_)
+        if (a.role.created && a.role.numId == numId)
+            return true;
+    return false;
 }
 
 size_t Accounts::size() const {

@@ -7,13 +7,22 @@
 // Passwords are kept only as salted hashes (libsodium's crypto_pwhash_str), so a state file never
 // holds one in the clear. Every method may be called from any thread.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace devserver {
 
+// One result of the role's last hero draw.
+struct DrawRecord {
+    int64_t type = 0, id = 0, level = 0, num = 0;
+    bool operator==(const DrawRecord&) const = default;
+};
+
+// A role as the game server keeps it: everything its role data at login carries.
 struct Role {
     bool created = false;
     std::string guid;
@@ -24,6 +33,22 @@ struct Role {
     int64_t exp = 0;
     int64_t gold = 0;
     int64_t yuanBao = 0;
+    std::string guildGuid = "{00000000-0000-0000-0000-000000000000}"; // in no guild
+    int64_t guildPost = 0;
+    std::string signature;
+    int64_t jianghun = 0;
+    int64_t quickFightUsed = 0, quickFightBought = 0;
+    int64_t bossChallengeUsed = 0, bossChallengeBought = 0;
+    int64_t arenaUsed = 0, arenaBought = 0;
+    int64_t cityWarAttacks = 0, cityWarAttacksBought = 0;
+    int64_t goldBuy = 0;
+    int64_t tuiguang = 0; // advert gifts taken today
+    int64_t ronglianzhi = 0;
+    int64_t titleExp = 0, title = 0, titleExpToday = 0;
+    int64_t friendsCaps = 0, equCaps = 0;
+    int64_t shiqi = 0, merit = 0;
+    int64_t freeDrawsToday = 0, drawsToPurple = 0;
+    std::vector<DrawRecord> draws;
     int64_t guideMark = 0;
 };
 
@@ -57,6 +82,11 @@ public:
     bool roleNameTaken(const std::string& name) const;
     // Replaces the user's role; false for an unknown user.
     bool setRole(const std::string& userID, const Role& role);
+    // Changes the user's role in place and saves it; the role before the change, or nothing for
+    // an unknown user (then `change` is not called).
+    std::optional<Role> updateRole(const std::string& userID, const std::function<void(Role&)>& change);
+    // True when a created role has this numeric id.
+    bool numIdTaken(int64_t numId) const;
     size_t size() const;
 
 private:

@@ -1,7 +1,9 @@
 #include "server/LoginGame.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cstdio>
 #include <iterator>
 
 #include "app/net/ActivitorMsgs.h"
@@ -49,6 +51,14 @@ CSendMsg emptyTeams() {
     return m;
 }
 
+// The role pushes of one integer value.
+CSendMsg valuePush(MsgId id, int64_t value) {
+    return mw::encode(id, mw::RoleValue{value});
+}
+CSendMsg countPush(MsgId id, int64_t used, int64_t bought) {
+    return mw::encode(id, mw::RoleDayCount{used, bought});
+}
+
 std::string randomName(int64_t n) {
     static const char* surnames[] = {"赵", "钱", "孙", "李", "周", "吴", "郑", "王", "冯", "陈", "褚", "卫"};
     static const char* given[] = {"子龙", "孟德", "云长", "翼德", "公瑾", "伯符", "仲谋", "奉孝", "文远", "元让"};
@@ -57,9 +67,108 @@ std::string randomName(int64_t n) {
 }
 } // namespace
 
+mw::MS2C_RoleDataLogin roleDataLogin(const Role& r) {
+    mw::MS2C_RoleDataLogin d;
+    d.guid = kNullGuid;
+    d.guildGuid = kNullGuid;
+    if (!r.created)
+        return d; // role-chosen flag 0: the client goes to role creation
+    d.roleChosen = 1;
+    d.guid = r.guid;
+    d.name = r.name;
+    d.numId = r.numId;
+    d.gold = r.gold;
+    d.yuanBao = r.yuanBao;
+    d.level = r.level;
+    d.exp = r.exp;
+    d.guildGuid = r.guildGuid;
+    d.guildPost = r.guildPost;
+    d.signature = r.signature;
+    d.jianghun = r.jianghun;
+    d.quickFightUsed = r.quickFightUsed;
+    d.quickFightBought = r.quickFightBought;
+    d.bossChallengeUsed = r.bossChallengeUsed;
+    d.bossChallengeBought = r.bossChallengeBought;
+    d.arenaUsed = r.arenaUsed;
+    d.arenaBought = r.arenaBought;
+    d.cityWarAttacks = r.cityWarAttacks;
+    d.cityWarAttacksBought = r.cityWarAttacksBought;
+    d.goldBuy = r.goldBuy;
+    d.tuiguang = r.tuiguang;
+    d.ronglianzhi = r.ronglianzhi;
+    d.titleExp = r.titleExp;
+    d.title = r.title;
+    d.titleExpToday = r.titleExpToday;
+    d.friendsCaps = r.friendsCaps;
+    d.equCaps = r.equCaps;
+    d.shiqi = r.shiqi;
+    d.merit = r.merit;
+    d.freeDrawsToday = r.freeDrawsToday;
+    d.drawsToPurple = r.drawsToPurple;
+    for (const DrawRecord& x : r.draws)
+        d.draws.push_back({x.type, x.id, x.level, x.num});
+    d.guideMark = r.guideMark;
+    return d;
+}
+
+std::vector<CSendMsg> rolePushes(const Role& a, const Role& b) {
+    std::vector<CSendMsg> out;
+    auto value = [&](MsgId id, int64_t Role::*field) {
+        if (a.*field != b.*field)
+            out.push_back(valuePush(id, b.*field));
+    };
+    auto counts = [&](MsgId id, int64_t Role::*used, int64_t Role::*bought) {
+        if (a.*used != b.*used || a.*bought != b.*bought)
+            out.push_back(countPush(id, b.*used, b.*bought));
+    };
+    value(app::MSG_MS2C_ROLE_UPDATA_LEVEL, &Role::level);
+    value(app::MSG_MS2C_ROLE_UPDATA_EXP, &Role::exp);
+    value(app::MSG_MS2C_ROLE_UPDATA_GOLD, &Role::gold);
+    value(app::MSG_MS2C_ROLE_UPDATA_YUANBAO, &Role::yuanBao);
+    value(app::MSG_MS2C_ROLE_UPDATA_HERO_SOUL, &Role::jianghun);
+    if (a.guildGuid != b.guildGuid)
+        out.push_back(mw::encode(app::MSG_MS2C_ROLE_UPDATA_GUILDID, mw::RoleText{b.guildGuid}));
+    value(app::MSG_MS2C_ROLE_UPDATA_GUILDPOSITION, &Role::guildPost);
+    counts(app::MSG_MS2C_ROLE_UPDATA_BOSS, &Role::bossChallengeUsed, &Role::bossChallengeBought);
+    counts(app::MSG_MS2C_ROLE_UPDATA_QUICK, &Role::quickFightUsed, &Role::quickFightBought);
+    counts(app::MSG_MS2C_ROLE_UPDATA_ARENA, &Role::arenaUsed, &Role::arenaBought);
+    if (a.titleExp != b.titleExp || a.title != b.title || a.titleExpToday != b.titleExpToday)
+        out.push_back(
+            mw::encode(app::MSG_MS2C_ROLE_UPDATA_PEERAGE_INFO, mw::RolePeerage{b.titleExp, b.title, b.titleExpToday}));
+    value(app::MSG_MS2C_ROLE_UPDATA_SMELT_VALUE, &Role::ronglianzhi);
+    counts(app::MSG_MS2C_ROLE_UPDATE_MAPWAR_NUM, &Role::cityWarAttacks, &Role::cityWarAttacksBought);
+    value(app::MSG_MS2C_ROLE_UPDATE_GOLD_NUM, &Role::goldBuy);
+    value(app::MSG_MS2C_ROLE_UPDATE_AD_GIFT_NUM, &Role::tuiguang);
+    return out;
+}
+
+bool takeSeedOption(std::vector<std::string>& args, std::optional<uint64_t>& seed, std::string& error) {
+    std::vector<std::string> rest;
+    for (size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != "--seed") {
+            rest.push_back(args[i]);
+            continue;
+        }
+        uint64_t n = 0;
+        const std::string value = i + 1 < args.size() ? args[i + 1] : std::string();
+        const auto r = std::from_chars(value.data(), value.data() + value.size(), n);
+        if (value.empty() || r.ec != std::errc{} || r.ptr != value.data() + value.size()) {
+            error = "--seed needs a whole number from 0 to 18446744073709551615";
+            return false;
+        }
+        seed = n;
+        ++i;
+    }
+    args = std::move(rest);
+    return true;
+}
+
 LoginGame::LoginGame(DevServer& server, LoginGameOptions options)
     : options_(std::move(options)), accounts_(options_.stateFile) {
     app::loadCatalogues(); // the routes are stored under the catalogue's ids
+    seed_ = options_.seed ? *options_.seed : std::random_device{}();
+    random_.seed(seed_);
+    engine::logInfo(kTag, "new roles drawn from seed ", seed_);
     if (!options_.serverClock) {
         options_.serverClock = [] {
             return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -68,6 +177,20 @@ LoginGame::LoginGame(DevServer& server, LoginGameOptions options)
     }
     installLoginServer(server);
     installGameServer(server);
+    installRoleRequests(server);
+}
+
+void LoginGame::drawRandomFields(Role& role) {
+    std::lock_guard lock(mutex_);
+    std::uniform_int_distribution<int64_t> ids(10'000'000, 99'999'999);
+    do
+        role.numId = ids(random_);
+    while (accounts_.numIdTaken(role.numId));
+    char guid[40];
+    const uint64_t hi = random_(), lo = random_();
+    std::snprintf(guid, sizeof guid, "{%08X-%04X-%04X-%04X-%012llX}", unsigned(hi >> 32), unsigned(hi >> 16 & 0xFFFF),
+                  unsigned(hi & 0xFFFF), unsigned(lo >> 48), (unsigned long long)(lo & 0xFFFFFFFFFFFFull));
+    role.guid = guid;
 }
 
 std::string LoginGame::acceptedVersion() const {
@@ -152,19 +275,7 @@ void LoginGame::installGameServer(DevServer& server) {
             sessions_[s.id()] = v.userID;
         }
         reply(s, app::MSG_MS2C_LOGIN_ValidateInfo, engine::eLET_LoginNoError);
-        const Role& r = account->role;
-        mw::MS2C_RoleDataLogin data;
-        data.roleChosen = r.created ? 1 : 0;
-        data.guid = r.created ? r.guid : kNullGuid;
-        data.name = r.name;
-        data.numId = r.numId;
-        data.gold = r.gold;
-        data.yuanBao = r.yuanBao;
-        data.level = r.created ? r.level : 0;
-        data.exp = r.exp;
-        data.guildGuid = kNullGuid;
-        data.guideMark = r.guideMark;
-        s.send(mw::encode(app::MSG_MS2C_ROLE_DATA_LOGIN, data));
+        s.send(mw::encode(app::MSG_MS2C_ROLE_DATA_LOGIN, roleDataLogin(account->role)));
     });
     server.route(app::MSG_C2MS_ROLE_GET_RANDOM_NAME, [this](Session& s, CRecvMsg& msg) {
         mw::IntRequest want;
@@ -197,17 +308,27 @@ void LoginGame::installGameServer(DevServer& server) {
         r.created = true;
         r.name = c.name;
         r.heroTemplateId = c.heroTemplateId;
-        r.numId = std::stoll(user);
-        r.guid = "{" + user + "-0000-0000-0000-000000000001}";
+        drawRandomFields(r);
         r.level = kNewRoleLevel;
         r.gold = kNewRoleSilver;
+        r.friendsCaps = kNewRoleFriendsCaps;
+        r.equCaps = kNewRoleEquipCaps;
+        r.drawsToPurple = kNewRoleDrawsToPurple;
+        r.guideMark = account->role.guideMark;
         accounts_.setRole(user, r);
         reply(s, app::MSG_MS2C_CREATE_ROLE_REPLY, app::eRI_Success);
         // The client goes from this reply to the loading scene; a second role data would enter it
-        // twice, so the new values arrive as updates.
-        s.send(mw::encode(app::MSG_MS2C_ROLE_UPDATA_LEVEL, mw::RoleValue{r.level}));
-        s.send(mw::encode(app::MSG_MS2C_ROLE_UPDATA_EXP, mw::RoleValue{r.exp}));
-        s.send(mw::encode(app::MSG_MS2C_ROLE_UPDATA_GOLD, mw::RoleValue{r.gold}));
+        // twice, so the new values arrive as pushes: level, experience and silver always, then
+        // whatever else differs from the role data without a role that the client holds.
+        s.send(valuePush(app::MSG_MS2C_ROLE_UPDATA_LEVEL, r.level));
+        s.send(valuePush(app::MSG_MS2C_ROLE_UPDATA_EXP, r.exp));
+        s.send(valuePush(app::MSG_MS2C_ROLE_UPDATA_GOLD, r.gold));
+        Role told; // as the role data of an account without a role left the client
+        told.level = r.level;
+        told.exp = r.exp;
+        told.gold = r.gold;
+        for (const CSendMsg& push : rolePushes(told, r))
+            s.send(push);
     });
     server.route(app::MSG_C2MS_HEARTBEAT, [this](Session& s, CRecvMsg&) {
         if (answerHeartbeats_)
@@ -247,6 +368,40 @@ void LoginGame::installGameServer(DevServer& server) {
     // MSG_C2MS_WAR_GET_COMBAT_DATA is answered with an idle battle record by the battle routes
     // (routeBattles), which a server that fights installs beside these.
     server.route(app::MSG_C2MS_INIT_END, [](Session& s, CRecvMsg&) { s.send(CSendMsg(app::MSG_MS2C_INIT_RETURN)); });
+}
+
+// ---------------------------------------------------------------- the role's own requests
+
+void LoginGame::installRoleRequests(DevServer& server) {
+    // The guide progress, kept for the next role data; no reply.
+    server.route(app::MSG_C2MS_UPDATE_GUIDE_STEP, [this](Session& s, CRecvMsg& msg) {
+        mw::IntRequest mark;
+        if (!mw::decode(msg, mark))
+            return s.close();
+        const std::string user = userOf(s);
+        if (user.empty() || mark.value < 0)
+            return engine::logWarn(kTag, "guide progress without a login or below 0; ignored");
+        accounts_.updateRole(user, [&](Role& r) { r.guideMark = mark.value; });
+    });
+    // A watched advert: one gift more today, paid in premium currency, while gifts are left.
+    server.route(app::MSG_C2MS_GET_AD_GIFT, [this](Session& s, CRecvMsg&) {
+        const std::string user = userOf(s);
+        std::optional<Account> account = user.empty() ? std::nullopt : accounts_.find(user);
+        if (!account || !account->role.created)
+            return engine::logWarn(kTag, "advert gift without a role; ignored");
+        bool given = false;
+        const std::optional<Role> before = accounts_.updateRole(user, [&](Role& r) {
+            if (r.tuiguang >= kAdGiftsPerDay)
+                return;
+            ++r.tuiguang;
+            r.yuanBao += kAdGiftYuanBao;
+            given = true;
+        });
+        if (!given)
+            return engine::logInfo(kTag, "no advert gift left today for ", user);
+        for (const CSendMsg& push : rolePushes(*before, accounts_.find(user)->role))
+            s.send(push);
+    });
 }
 
 } // namespace devserver

@@ -3,7 +3,8 @@
 // type, registration, tokens) and the game server's side of the login (validation with user id,
 // token and version text, the role data at login, random names and role creation, heartbeat, time,
 // game hints, and the initial data requests answered in their empty forms until the later issues
-// fill them, ending with MSG_MS2C_INIT_RETURN).
+// fill them, ending with MSG_MS2C_INIT_RETURN), and the role's own requests (the guide progress,
+// the advert gift) with the role pushes their changes cause.
 //
 //   devserver::DevServer server;
 //   devserver::LoginGame login(server, {});   // routes installed
@@ -14,8 +15,12 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "app/net/RoleMsgs.h"
 #include "server/Accounts.h"
 #include "server/DevServer.h"
 
@@ -28,6 +33,24 @@ inline constexpr const char* kNoResourceVersion = "0.0.6";
 // What a new role starts with.
 inline constexpr int64_t kNewRoleLevel = 1;
 inline constexpr int64_t kNewRoleSilver = 1000;
+inline constexpr int64_t kNewRoleFriendsCaps = 20;
+inline constexpr int64_t kNewRoleEquipCaps = 100;
+inline constexpr int64_t kNewRoleDrawsToPurple = 10;
+// Advert gifts a role may take a day, and the premium currency each gives.
+inline constexpr int64_t kAdGiftsPerDay = 10;
+inline constexpr int64_t kAdGiftYuanBao = 20;
+
+// The role data at login of `role`: all of it for a created role; for an account without one the
+// role-chosen flag 0, the empty GUID and name, no guild, level 0 and nothing else.
+app::msgwire::MS2C_RoleDataLogin roleDataLogin(const Role& role);
+// The role pushes that bring a client holding `before` to `after`: one per value that changed, in
+// this order: level, experience, silver, premium currency, hero soul, guild, guild post, boss,
+// quick-fight and arena counts, peerage, smelt value, city-war attacks, silver purchases, advert
+// gifts. Level comes before experience, whose bar the client measures against the new level.
+std::vector<engine::CSendMsg> rolePushes(const Role& before, const Role& after);
+
+// Takes "--seed N" out of `args`; false (and `error`) when N is not a whole number from 0 up.
+bool takeSeedOption(std::vector<std::string>& args, std::optional<uint64_t>& seed, std::string& error);
 
 struct LoginGameOptions {
     std::string stateFile;       // accounts kept here when given
@@ -35,6 +58,9 @@ struct LoginGameOptions {
     std::string resourceVersion; // the resource version the update root serves; empty: none
     // The server's clock in whole seconds (the time reply); unset: the system clock.
     std::function<int64_t()> serverClock;
+    // Draws the random fields of new roles (GUID, numeric id): the same seed and the same requests
+    // make the same roles. Unset: a seed of its own, logged so that a run can be repeated.
+    std::optional<uint64_t> seed;
 };
 
 // Installs its routes on `server`, which calls into it until it stops: stop the server before this
@@ -48,6 +74,7 @@ public:
     Accounts& accounts() { return accounts_; }
     // The version text the validation accepts (when not any).
     std::string acceptedVersion() const;
+    uint64_t seed() const { return seed_; }
 
     // ---- fault switches and test settings (any thread)
     void setAnswerHeartbeats(bool answer) { answerHeartbeats_ = answer; }
@@ -56,8 +83,11 @@ public:
 private:
     void installLoginServer(DevServer& server);
     void installGameServer(DevServer& server);
+    void installRoleRequests(DevServer& server);
     // The user validated on this game-server connection, or empty.
     std::string userOf(const Session& s) const;
+    // A new role's random fields: a GUID and a numeric id no other role has.
+    void drawRandomFields(Role& role);
 
     LoginGameOptions options_;
     Accounts accounts_;
@@ -66,6 +96,8 @@ private:
     std::array<int64_t, 19> hintFlags_{};
     std::map<uint64_t, std::string> sessions_; // game-server connection -> user id
     int64_t nextName_ = 0;
+    uint64_t seed_ = 0;
+    std::mt19937_64 random_;
 };
 
 } // namespace devserver

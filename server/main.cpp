@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "server/DevServer.h"
@@ -23,7 +24,9 @@ struct UpdateOptions {
 const char* const kUpdateUsage =
     "       devserver --update-root DIR [--http-port P] [login and game server options]\n"
     "Serves the files under DIR (one folder per channel path, each file with NAME.sig beside it,\n"
-    "as tools/updatescenario lays them out) over HTTP on 127.0.0.1:P (0, the default, takes a free one).\n";
+    "as tools/updatescenario lays them out) over HTTP on 127.0.0.1:P (0, the default, takes a free one).\n"
+    "  --seed N        draw the random fields of new roles (and the battles) from N, so that a run\n"
+    "                  can be repeated; without it the seed is chosen and printed at start\n";
 
 bool takeUpdateOptions(std::vector<std::string>& args, UpdateOptions& out, std::string& error) {
     std::vector<std::string> rest;
@@ -67,7 +70,8 @@ int main(int argc, char** argv) {
     std::string error;
     std::vector<std::string> args(argv + 1, argv + argc);
     UpdateOptions update;
-    const bool updateOk = takeUpdateOptions(args, update, error);
+    std::optional<uint64_t> seed;
+    const bool updateOk = devserver::takeSeedOption(args, seed, error) && takeUpdateOptions(args, update, error);
     const bool updateOnly = updateOk && args.empty() && !update.root.empty();
     std::optional<devserver::CommandLine> line;
     if (updateOk && !updateOnly) line = devserver::parseCommandLine(args, error);
@@ -100,9 +104,14 @@ int main(int argc, char** argv) {
     devserver::LoginGameOptions login;
     login.stateFile = line->stateFile;
     login.anyVersion = line->anyVersion;
+    login.seed = seed;
     devserver::LoginGame loginGame(server, login);
     // Battles beside the login: the idle record of the initial batch, boss challenges.
-    devserver::routeBattles(server);
+    if (seed)
+        devserver::routeBattles(server, *seed);
+    else
+        devserver::routeBattles(server);
+    std::printf("devserver: seed %llu\n", (unsigned long long)loginGame.seed());
     if (!server.start()) return 1;
     std::printf("devserver: login server 127.0.0.1:%d, game server 127.0.0.1:%d\n", server.lsPort(), server.msPort());
     std::fflush(stdout);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/models/player/model_user.h"
+
 namespace app {
 
 namespace {
@@ -19,6 +21,7 @@ GameModel& GAME_MODEL() {
 
 void resetGameModel() {
     instance().reset();
+    resetUser();
 }
 
 } // namespace app

@@ -3,6 +3,7 @@
 #include "app/MyApp.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/models/Data_Login.h"
+#include "app/models/player/model_user.h"
 #include "app/net/GlobalUpdate.h"
 #include "app/net/LoginFlow.h"
 #include "app/net/LoginMsgs.h"
@@ -59,7 +60,7 @@ void onCreateRole(SocketTcp&, CRecvMsg& msg) {
         return;
     if (reply.result == eRI_Success) {
         logInfo(kNetLogTag, "role created");
-        // PLAYER STATE CALL SITE: MAIN_PLAYER's base attributes setName(InviHeroName()).
+        MAIN_PLAYER().getBaseAttr().setName(InviHeroName());
         if (APP)
             APP->toScene(SCENE_ID_GAMEWORLD_RES_LOADING);
         return;

@@ -1,14 +1,18 @@
-// Reply handlers: the role data at login. The single-value role updates come with the player
-// state, which stores what this handler decodes.
+// Reply handlers: the role data at every login to the game server, and the role's single-value
+// pushes while the player plays. Each decodes its whole message first; then it writes the player
+// root and its base attributes directly, or fires the net event that a model turns into a change.
 #include "app/MyApp.h"
 #include "app/commonLib/GlobalEvent.h"
+#include "app/models/Data_Battle.h"
 #include "app/models/Data_Login.h"
 #include "app/models/NewbieGuideManager.h"
+#include "app/models/player/model_user.h"
 #include "app/net/MessageLogic.h"
 #include "app/net/RoleMsgs.h"
 #include "app/net/SocketTcp.h"
 #include "app/net/handler_modules.h"
 #include "app/public/msg_s2c.h"
+#include "app/tools/Script2J.h"
 #include "engine/base/Log.h"
 
 namespace app {
@@ -16,13 +20,64 @@ namespace app {
 namespace {
 using engine::logInfo;
 
+// The login type of the UC channel, whose host takes the role's data after every login.
+constexpr int kLoginTypeUC = 7;
+
+std::string idText(const CRecvMsg& msg) {
+    return std::to_string(msg.GetType());
+}
+
+Value withMsgData(Value data) {
+    return Value::record({{"msgData", std::move(data)}});
+}
+
+// Fields 1 to 34, in wire order.
+void storeRoleData(const msgwire::MS2C_RoleDataLogin& role) {
+    model_player& player = MAIN_PLAYER();
+    model_playerBaseAttr& attr = player.getBaseAttr();
+    attr.setGUID(role.guid);
+    attr.setName(role.name);
+    player._numID = role.numId;
+    attr._gold = role.gold;
+    attr._yuanBao = role.yuanBao;
+    attr._lv = role.level;
+    attr.setExp(role.exp); // after the level: its need is the new level's
+    player.getGuild().setGUID(role.guildGuid);
+    player.getGuild().setPost(role.guildPost);
+    player._signature = role.signature;
+    attr._jianghun = role.jianghun;
+    model_onhook& onhook = Data_Battle_Onhook();
+    onhook.QuickFightTime = role.quickFightUsed;
+    onhook.BossChallengeTime = role.bossChallengeUsed;
+    player.JJCManager.atttime = role.arenaUsed;
+    player.JJCManager.getatk = role.arenaBought;
+    attr._AtkTime = role.cityWarAttacks;
+    attr._AtkTimeBuy = role.cityWarAttacksBought;
+    attr._Goldbuy = role.goldBuy;
+    attr._tuiguang = role.tuiguang;
+    attr._ronglianzhi = role.ronglianzhi;
+    attr._TitleExp = role.titleExp;
+    attr._Title = role.title;
+    attr._TitleExp_today = role.titleExpToday;
+    attr.FriendsCaps = role.friendsCaps;
+    attr.equCaps = role.equCaps;
+    player._shiqi = role.shiqi;
+    drawcardManager& draws = player.drawcardManager;
+    draws.drwaedCardTime = role.freeDrawsToday;
+    draws.purpleCardTimes = role.drawsToPurple;
+    draws.drwaedCardNum = int64_t(role.draws.size());
+    // This login's results only: a second login must not add to the first one's.
+    draws.data.clear();
+    for (const msgwire::DrawResult& d : role.draws)
+        draws.data.push_back({d.type_, d.id, d.level, d.num});
+}
+
 void onRoleDataLogin(SocketTcp& tcp, CRecvMsg& msg) {
     msgwire::MS2C_RoleDataLogin role;
     if (!msgwire::decode(msg, role))
         return;
     tcp.CloseMsgTimeOutCheck();
-    // PLAYER STATE CALL SITE: fields 1 to 34 go to MAIN_PLAYER, its base attributes, the guild,
-    // the idle-battle data, the arena and the draw manager.
+    storeRoleData(role);
     NewbieGuideManager().setMark(role.guideMark);
     // NEWBIE GUIDE CALL SITE: CheckEexecuteStepPos and FunctionGuideCheckLogic.
     model_Login& login = Data_Login();
@@ -40,12 +95,117 @@ void onRoleDataLogin(SocketTcp& tcp, CRecvMsg& msg) {
         if (APP)
             APP->toScene(SCENE_ID_GAMEWORLD_RES_LOADING);
     }
-    // HOST BRIDGE CALL SITE: with login type 7 the UC bridge's ucSdkSubmitExtendData.
+    // Whichever way the client went, the UC channel hears of the role.
+    if (login.login_type == kLoginTypeUC)
+        ucSdkSubmitExtendData(MAIN_PLAYER().getBaseAttr().getName(), MAIN_PLAYER().getBaseAttr().getLv());
+}
+
+// A push decoded whole into T before `apply` sees it.
+template <typename T> MsgHandler pushOf(void (*apply)(CRecvMsg&, const T&)) {
+    return [apply](SocketTcp&, CRecvMsg& msg) {
+        T push;
+        if (msgwire::decode(msg, push))
+            apply(msg, push);
+    };
+}
+
+void nothingRead(SocketTcp&, CRecvMsg&) {}
+
+model_playerBaseAttr& attr() {
+    return MAIN_PLAYER().getBaseAttr();
+}
+
+using msgwire::RoleDayCount;
+using msgwire::RolePeerage;
+using msgwire::RoleText;
+using msgwire::RoleValue;
+
+// The base attributes turn the silver, premium-currency, level and hero-soul events into their
+// setters.
+void onGold(CRecvMsg& m, const RoleValue& p) {
+    dispatchGlobaleEvent("netMsg", idText(m), withMsgData(Value::record({{"gold", p.value}})));
+}
+void onYuanBao(CRecvMsg& m, const RoleValue& p) {
+    dispatchGlobaleEvent("netMsg", idText(m), withMsgData(p.value));
+}
+void onGuildId(CRecvMsg& m, const RoleText& p) {
+    MAIN_PLAYER().getGuild().setGUID(p.value);
+    dispatchGlobaleEvent("net", idText(m), withMsgData(Value::record({{"guid", p.value}})));
+}
+void onGuildPosition(CRecvMsg&, const RoleValue& p) {
+    MAIN_PLAYER().getGuild().setPost(p.value);
+}
+void onLevel(CRecvMsg& m, const RoleValue& p) {
+    dispatchGlobaleEvent("netMsg", idText(m), withMsgData(p.value));
+}
+void onExp(CRecvMsg& m, const RoleValue& p) {
+    attr().setExp(p.value);
+    dispatchGlobaleEvent("netMsg", idText(m), withMsgData(p.value));
+}
+void onHeroSoul(CRecvMsg& m, const RoleValue& p) {
+    attr()._jianghun = p.value;
+    dispatchGlobaleEvent("netMsg", idText(m), withMsgData(p.value));
+}
+void onBossCount(CRecvMsg&, const RoleDayCount& p) {
+    Data_Battle_Onhook().BossChallengeTime = p.used;
+    dispatchGlobaleEvent("onhook", "infoupdata");
+}
+void onQuickCount(CRecvMsg&, const RoleDayCount& p) {
+    Data_Battle_Onhook().QuickFightTime = p.used;
+}
+// Read whole and kept nowhere: the arena screens show what the login data and the arena messages
+// store.
+void onArenaCount(CRecvMsg&, const RoleDayCount&) {}
+void onPeerage(CRecvMsg& m, const RolePeerage& p) {
+    model_playerBaseAttr& a = attr();
+    a._TitleExp = p.titleExp;
+    a._Title = p.title;
+    a._TitleExp_today = p.titleExpToday;
+    dispatchGlobaleEvent("netMsg", idText(m));
+}
+void onSmeltValue(CRecvMsg& m, const RoleValue& p) {
+    attr()._ronglianzhi = p.value;
+    dispatchGlobaleEvent("netMsg", idText(m));
+}
+void onCityWarAttacks(CRecvMsg& m, const RoleDayCount& p) {
+    model_playerBaseAttr& a = attr();
+    a._AtkTime = p.used;
+    a._AtkTimeBuy = p.bought;
+    dispatchGlobaleEvent("net", idText(m));
+    // Fresh red dots: the attacks left change the city-war tip.
+    gameTcp().SendMessage(MSG_C2MS_GET_GAME_HINT);
+}
+void onGoldBuyCount(CRecvMsg&, const RoleValue& p) {
+    attr()._Goldbuy = p.value;
+}
+void onAdGiftCount(CRecvMsg&, const RoleValue& p) {
+    attr()._tuiguang = p.value;
 }
 } // namespace
 
 void Msg_MS2C_ROLE_load(MessageLogic& logic) {
+    logic.registerHandler(MSG_MS2C_ROLE_DATA, nothingRead);
     logic.registerHandler(MSG_MS2C_ROLE_DATA_LOGIN, onRoleDataLogin);
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_GOLD, pushOf(onGold));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_YUANBAO, pushOf(onYuanBao));
+    logic.registerHandler(MSG_MS2C_EDIT_SIGNATURE_RESULT, nothingRead);
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_GUILDID, pushOf(onGuildId));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_GUILDPOSITION, pushOf(onGuildPosition));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_LEVEL, pushOf(onLevel));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_EXP, pushOf(onExp));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_HERO_SOUL, pushOf(onHeroSoul));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_BOSS, pushOf(onBossCount));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_QUICK, pushOf(onQuickCount));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_ARENA, pushOf(onArenaCount));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_SHIQI, nothingRead);
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_GONGXUN, nothingRead);
+    // The team power update is read with the team messages.
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_DEPOTLIMIT, nothingRead);
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_PEERAGE_INFO, pushOf(onPeerage));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_SMELT_VALUE, pushOf(onSmeltValue));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATE_MAPWAR_NUM, pushOf(onCityWarAttacks));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATE_GOLD_NUM, pushOf(onGoldBuyCount));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATE_AD_GIFT_NUM, pushOf(onAdGiftCount));
 }
 
 } // namespace app

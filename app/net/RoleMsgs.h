@@ -8,7 +8,7 @@
 
 namespace app::msgwire {
 
-// One result of the last hero draw.
+// One result of the last hero draw: kind, id, level, count.
 struct DrawResult {
     int64_t type_ = 0, id = 0, level = 0, num = 0;
     template <typename Ar> void Serialize(Ar& ar) {
@@ -19,7 +19,9 @@ struct DrawResult {
     }
 };
 
-// MSG_MS2C_ROLE_DATA_LOGIN, field by field in wire order.
+// MSG_MS2C_ROLE_DATA_LOGIN, field by field in wire order: identity, the role-chosen flag, the
+// currencies, level and experience, the guild, the signature, the day's counters, the peerage,
+// the limits, morale and merit, the draw state with the last draw's results, the guide mark.
 struct MS2C_RoleDataLogin {
     std::string guid;
     std::string name;
@@ -76,10 +78,37 @@ struct MS2C_RoleDataLogin {
     }
 };
 
-// A role update of one integer: MSG_MS2C_ROLE_UPDATA_GOLD, _LEVEL, _EXP and the like.
+// A role update of one integer: MSG_MS2C_ROLE_UPDATA_GOLD, _YUANBAO, _LEVEL, _EXP, _HERO_SOUL,
+// _GUILDPOSITION, _SMELT_VALUE, MSG_MS2C_ROLE_UPDATE_GOLD_NUM and _AD_GIFT_NUM.
 struct RoleValue {
     int64_t value = 0;
     template <typename Ar> void Serialize(Ar& ar) { ar.value(value); }
+};
+
+// A role update of one text: MSG_MS2C_ROLE_UPDATA_GUILDID (the guild's GUID, NULL_GUID for none).
+struct RoleText {
+    std::string value;
+    template <typename Ar> void Serialize(Ar& ar) { ar.value(value); }
+};
+
+// A count of the day, used then bought: MSG_MS2C_ROLE_UPDATA_BOSS, _QUICK, _ARENA and
+// MSG_MS2C_ROLE_UPDATE_MAPWAR_NUM.
+struct RoleDayCount {
+    int64_t used = 0, bought = 0;
+    template <typename Ar> void Serialize(Ar& ar) {
+        ar.value(used);
+        ar.value(bought);
+    }
+};
+
+// MSG_MS2C_ROLE_UPDATA_PEERAGE_INFO: peerage experience, title level, experience gained today.
+struct RolePeerage {
+    int64_t titleExp = 0, title = 0, titleExpToday = 0;
+    template <typename Ar> void Serialize(Ar& ar) {
+        ar.value(titleExp);
+        ar.value(title);
+        ar.value(titleExpToday);
+    }
 };
 
 } // namespace app::msgwire

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "app/net/ActivitorMsgs.h"
@@ -284,6 +285,10 @@ TEST_F(LoginGameTest, AccountsAndRolesSurviveInTheStateFileWithoutAPlainPassword
     devserver::Role role;
     role.created = true;
     role.name = "刘备";
+    role.guildGuid = "{77777777-0000-4000-8000-000000000001}";
+    role.signature = "桃园结义";
+    role.titleExpToday = 12;
+    role.draws = {{1, 100104, 1, 1}, {2, 100106, 0, 5}};
     ASSERT_TRUE(login->accounts().setRole(user, role));
     std::stringstream text;
     text << std::ifstream(state).rdbuf();
@@ -293,7 +298,12 @@ TEST_F(LoginGameTest, AccountsAndRolesSurviveInTheStateFileWithoutAPlainPassword
     start(options);
     EXPECT_EQ(ownLogin("liubei", "pw-Secret-5").result, engine::eLET_LoginNoError);
     EXPECT_EQ(ownLogin("liubei", "pw-Secret-6").result, engine::eLET_ErroreMailOrPassword);
-    EXPECT_EQ(login->accounts().find(user)->role.name, "刘备");
+    const devserver::Role back = login->accounts().find(user)->role;
+    EXPECT_EQ(back.name, "刘备");
+    EXPECT_EQ(back.guildGuid, role.guildGuid);
+    EXPECT_EQ(back.signature, role.signature);
+    EXPECT_EQ(back.titleExpToday, 12);
+    EXPECT_EQ(back.draws, role.draws);
 
     // A damaged file is set aside; the server starts without accounts.
     server->stop();
@@ -396,4 +406,201 @@ TEST(DevServerLoginCommandLine, StateFileAndAnyVersion) {
     EXPECT_TRUE(line->anyVersion);
     EXPECT_FALSE(devserver::parseCommandLine({"--serve", "--state"}, error).has_value());
     EXPECT_EQ(error, "--state needs a file");
+}
+
+// ---------------------------------------------------------------- the role and its pushes
+
+namespace {
+
+// A game-server connection of a fresh own account, validated; its role data read.
+std::unique_ptr<Client> loggedIn(LoginGameTest& t, devserver::LoginGame& login, devserver::DevServer& server,
+                                 const std::string& account, const std::string& name) {
+    login.accounts().registerAccount(account, "pw");
+    mw::C2LS_LoginValidateInfo v;
+    v.account = account;
+    v.password = "pw";
+    Client ls(server.lsPort(), name + "-ls");
+    ls.send(app::MSG_C2LS_LOGIN_ValidateInfo, v);
+    const auto token = ls.decoded<mw::LS2C_LoginToken>(app::MSG_LS2C_LOGIN_TOKEN, [] {
+        mw::LS2C_LoginToken t;
+        t.loginType = 0;
+        return t;
+    }());
+    auto ms = std::make_unique<Client>(server.msPort(), name + "-ms");
+    ms->send(app::MSG_C2MS_LOGIN_ValidateInfo, mw::C2MS_LoginValidateInfo{token.userID, token.token, "1.0.0.0.0.6"});
+    EXPECT_TRUE(ms->wait(app::MSG_MS2C_ROLE_DATA_LOGIN).has_value());
+    (void)t;
+    return ms;
+}
+
+// Every role push a client received, by name, in order of arrival.
+const std::vector<engine::MsgId>& rolePushIds() {
+    static const std::vector<engine::MsgId> ids = {
+        app::MSG_MS2C_ROLE_UPDATA_LEVEL,         app::MSG_MS2C_ROLE_UPDATA_EXP,
+        app::MSG_MS2C_ROLE_UPDATA_GOLD,          app::MSG_MS2C_ROLE_UPDATA_YUANBAO,
+        app::MSG_MS2C_ROLE_UPDATA_HERO_SOUL,     app::MSG_MS2C_ROLE_UPDATA_GUILDID,
+        app::MSG_MS2C_ROLE_UPDATA_GUILDPOSITION, app::MSG_MS2C_ROLE_UPDATA_BOSS,
+        app::MSG_MS2C_ROLE_UPDATA_QUICK,         app::MSG_MS2C_ROLE_UPDATA_ARENA,
+        app::MSG_MS2C_ROLE_UPDATA_PEERAGE_INFO,  app::MSG_MS2C_ROLE_UPDATA_SMELT_VALUE,
+        app::MSG_MS2C_ROLE_UPDATE_MAPWAR_NUM,    app::MSG_MS2C_ROLE_UPDATE_GOLD_NUM,
+        app::MSG_MS2C_ROLE_UPDATE_AD_GIFT_NUM,
+    };
+    return ids;
+}
+
+std::vector<std::string> pushNames(const std::vector<engine::CSendMsg>& pushes) {
+    std::vector<std::string> names;
+    for (const engine::CSendMsg& m : pushes)
+        names.emplace_back(app::msgName(engine::CRecvMsg::fromSend(m).GetType()));
+    return names;
+}
+
+} // namespace
+
+TEST(RolePushes, OnePushPerChangedValueInTheirOrder) {
+    app::loadCatalogues();
+    using devserver::Role;
+    struct Case {
+        const char* what;
+        std::function<void(Role&)> change;
+        std::vector<std::string> pushes;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](Role&) {}, {}},
+        {"experience and level: the level first",
+         [](Role& r) { r.exp = 5, r.level = 2; },
+         {"MSG_MS2C_ROLE_UPDATA_LEVEL", "MSG_MS2C_ROLE_UPDATA_EXP"}},
+        {"one count of a pair", [](Role& r) { r.bossChallengeBought = 1; }, {"MSG_MS2C_ROLE_UPDATA_BOSS"}},
+        {"guild and post",
+         [](Role& r) { r.guildGuid = "{g}", r.guildPost = 1; },
+         {"MSG_MS2C_ROLE_UPDATA_GUILDID", "MSG_MS2C_ROLE_UPDATA_GUILDPOSITION"}},
+        {"peerage of the day", [](Role& r) { r.titleExpToday = 3; }, {"MSG_MS2C_ROLE_UPDATA_PEERAGE_INFO"}},
+        {"every pushed value",
+         [](Role& r) {
+             r.level = 2, r.exp = 1, r.gold = 1, r.yuanBao = 1, r.jianghun = 1, r.guildGuid = "{g}", r.guildPost = 1;
+             r.bossChallengeUsed = 1, r.quickFightUsed = 1, r.arenaUsed = 1, r.title = 1, r.ronglianzhi = 1;
+             r.cityWarAttacks = 1, r.goldBuy = 1, r.tuiguang = 1;
+         },
+         [] {
+             std::vector<std::string> all;
+             for (engine::MsgId id : rolePushIds())
+                 all.emplace_back(app::msgName(id));
+             return all;
+         }()},
+        {"values without a push of their own",
+         [](Role& r) {
+             r.name = "x", r.friendsCaps = 9, r.draws = {{1, 2, 3, 4}};
+         },
+         {}},
+    };
+    for (const Case& c : cases) {
+        Role after;
+        c.change(after);
+        EXPECT_EQ(pushNames(devserver::rolePushes(Role{}, after)), c.pushes) << c.what;
+    }
+    // The values pushed are the new ones.
+    Role after;
+    after.cityWarAttacks = 4, after.cityWarAttacksBought = 2;
+    engine::CRecvMsg m = engine::CRecvMsg::fromSend(devserver::rolePushes(Role{}, after).at(0));
+    mw::RoleDayCount counts;
+    ASSERT_TRUE(mw::decode(m, counts));
+    EXPECT_EQ(counts.used, 4);
+    EXPECT_EQ(counts.bought, 2);
+}
+
+TEST_F(LoginGameTest, AfterARoleCreationLevelExperienceAndSilverArePushedAndTheNextLoginCarriesTheWholeRole) {
+    auto ms = loggedIn(*this, *login, *server, "liubei", clientName());
+    ms->send(app::MSG_C2MS_ROLE_CREATE_ROLE, mw::C2MS_CreateRole{100104, "刘玄德"});
+    EXPECT_EQ(ms->decoded<mw::ResultReply>(app::MSG_MS2C_CREATE_ROLE_REPLY).result, app::eRI_Success);
+    EXPECT_EQ(ms->decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_GOLD).value, devserver::kNewRoleSilver);
+    ms->settle(50ms);
+    std::vector<engine::MsgId> got;
+    for (engine::MsgId id : rolePushIds())
+        for (size_t i = 0; i < ms->count(id); ++i)
+            got.push_back(id);
+    EXPECT_EQ(got, (std::vector<engine::MsgId>{app::MSG_MS2C_ROLE_UPDATA_LEVEL, app::MSG_MS2C_ROLE_UPDATA_EXP,
+                                               app::MSG_MS2C_ROLE_UPDATA_GOLD}));
+    EXPECT_EQ(ms->count(app::MSG_MS2C_ROLE_DATA_LOGIN), 1u) << "no second role data";
+
+    // Guide progress, then the next login.
+    ms->send(app::MSG_C2MS_UPDATE_GUIDE_STEP, mw::IntRequest{1103});
+    ms->settle(50ms);
+    const mw::LS2C_LoginToken again = ownLogin("liubei", "pw");
+    Client next(server->msPort(), clientName());
+    next.send(app::MSG_C2MS_LOGIN_ValidateInfo, mw::C2MS_LoginValidateInfo{again.userID, again.token, "1.0.0.0.0.6"});
+    const auto role = next.decoded<mw::MS2C_RoleDataLogin>(app::MSG_MS2C_ROLE_DATA_LOGIN);
+    EXPECT_EQ(role.roleChosen, 1);
+    EXPECT_EQ(role.name, "刘玄德");
+    EXPECT_EQ(role.guid, login->accounts().find(again.userID)->role.guid);
+    EXPECT_EQ(role.guid.size(), 38u);
+    EXPECT_GE(role.numId, 10'000'000);
+    EXPECT_EQ(role.friendsCaps, devserver::kNewRoleFriendsCaps);
+    EXPECT_EQ(role.equCaps, devserver::kNewRoleEquipCaps);
+    EXPECT_EQ(role.guildGuid, "{00000000-0000-0000-0000-000000000000}");
+    EXPECT_EQ(role.guideMark, 1103);
+}
+
+TEST_F(LoginGameTest, AnAdvertGiftPushesThePremiumCurrencyAndTheCountUntilTheDaysGiftsAreGone) {
+    auto ms = loggedIn(*this, *login, *server, "liubei", clientName());
+    ms->send(engine::CSendMsg(app::MSG_C2MS_GET_AD_GIFT));
+    ms->settle(50ms);
+    EXPECT_EQ(ms->count(app::MSG_MS2C_ROLE_UPDATE_AD_GIFT_NUM), 0u) << "no role yet: nothing";
+
+    ms->send(app::MSG_C2MS_ROLE_CREATE_ROLE, mw::C2MS_CreateRole{100104, "刘玄德"});
+    ASSERT_TRUE(ms->wait(app::MSG_MS2C_ROLE_UPDATA_GOLD).has_value());
+    for (int64_t i = 1; i <= devserver::kAdGiftsPerDay + 1; ++i)
+        ms->send(engine::CSendMsg(app::MSG_C2MS_GET_AD_GIFT));
+    EXPECT_EQ(ms->decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATE_AD_GIFT_NUM, {}, 1).value, 1);
+    EXPECT_EQ(ms->decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_YUANBAO, {}, 1).value, devserver::kAdGiftYuanBao);
+    EXPECT_EQ(ms->decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATE_AD_GIFT_NUM, {}, devserver::kAdGiftsPerDay).value,
+              devserver::kAdGiftsPerDay);
+    ms->settle(100ms);
+    EXPECT_EQ(ms->count(app::MSG_MS2C_ROLE_UPDATE_AD_GIFT_NUM), size_t(devserver::kAdGiftsPerDay))
+        << "none past the last";
+    EXPECT_EQ(ms->count(app::MSG_MS2C_ROLE_UPDATA_YUANBAO), size_t(devserver::kAdGiftsPerDay));
+}
+
+TEST_F(LoginGameTest, TheSameSeedMakesTheSameRoles) {
+    auto roleWith = [&](std::optional<uint64_t> seed) {
+        server->stop();
+        devserver::LoginGameOptions options;
+        options.seed = seed;
+        start(options);
+        auto ms = loggedIn(*this, *login, *server, "liubei", clientName());
+        ms->send(app::MSG_C2MS_ROLE_CREATE_ROLE, mw::C2MS_CreateRole{100104, "刘玄德"});
+        EXPECT_TRUE(ms->wait(app::MSG_MS2C_ROLE_UPDATA_GOLD).has_value());
+        return login->accounts().find("100001")->role;
+    };
+    const devserver::Role a = roleWith(7), b = roleWith(7), c = roleWith(8);
+    EXPECT_EQ(a.guid, b.guid);
+    EXPECT_EQ(a.numId, b.numId);
+    EXPECT_NE(a.guid, c.guid);
+    EXPECT_EQ(login->seed(), 8u);
+    roleWith(std::nullopt);
+    EXPECT_NE(login->seed(), 0u) << "a seed of its own, to be printed";
+}
+
+TEST(DevServerLoginCommandLine, SeedOption) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        std::optional<uint64_t> seed;
+        std::vector<std::string> rest;
+    };
+    for (const Case& c :
+         {Case{{"--serve", "--seed", "42"}, true, 42, {"--serve"}}, Case{{"--serve"}, true, std::nullopt, {"--serve"}},
+          Case{{"--seed", "18446744073709551615", "--serve"}, true, UINT64_MAX, {"--serve"}},
+          Case{{"--serve", "--seed"}, false, std::nullopt, {}}, Case{{"--seed", "-1"}, false, std::nullopt, {}},
+          Case{{"--seed", "4x"}, false, std::nullopt, {}}}) {
+        std::vector<std::string> args = c.args;
+        std::optional<uint64_t> seed;
+        std::string error;
+        EXPECT_EQ(devserver::takeSeedOption(args, seed, error), c.ok) << c.args.back();
+        if (c.ok) {
+            EXPECT_EQ(seed, c.seed);
+            EXPECT_EQ(args, c.rest);
+        } else {
+            EXPECT_EQ(error, "--seed needs a whole number from 0 to 18446744073709551615");
+        }
+    }
 }

@@ -150,10 +150,10 @@ bool Script2J_Payment(int productKey, const RechargeProduct& product, const Payi
                              HostValue(std::to_string(role.level)), HostValue(payUrl("PAY_URL_UC")), HostValue(key)},
                             "ISSSSSS");
     }
-    return callReceiver("Payment",
-                        {HostValue(price), HostValue(product.name), HostValue(product.name),
-                         HostValue(key + "and" + serverId)},
-                        "ISSS");
+    return callReceiver(
+        "Payment",
+        {HostValue(price), HostValue(product.name), HostValue(product.name), HostValue(key + "and" + serverId)},
+        "ISSS");
 }
 
 bool ucSdkSubmitExtendData(const std::string& roleName, int64_t roleLevel) {

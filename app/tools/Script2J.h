@@ -73,9 +73,9 @@ inline constexpr std::array<int, 6> kRealNameDelays{3600, 1800, 1800, 1800, 1800
 
 struct Script2JState {
     bool loaded = false;
-    size_t reminderIndex = 1;                 // into kRealNameDelays, from 1; never reset
+    size_t reminderIndex = 1;                    // into kRealNameDelays, from 1; never reset
     engine::SchedulerHandle Script2Jhandler = 0; // the pending reminder, 0 for none
-    std::string isChildren;                   // the last real-name state the host reported
+    std::string isChildren;                      // the last real-name state the host reported
 };
 const Script2JState& script2JState();
 

@@ -81,8 +81,7 @@ void J2ScriptGooglePlay_SendBuyGoodsSuccessfulMsg(const std::string& text) {
     const size_t bar = text.find('|');
     if (bar == std::string::npos || bar == 0 || bar + 1 == text.size()) {
         // The text carries the purchase token: only its shape is logged.
-        engine::logError(kTag, "a purchase report without product code and token (", text.size(),
-                         " bytes); dropped");
+        engine::logError(kTag, "a purchase report without product code and token (", text.size(), " bytes); dropped");
         return;
     }
     C2MS_RechargeGoogle request{text.substr(0, bar), text.substr(bar + 1)};

@@ -42,8 +42,8 @@ void InitSDK() {
     State& s = state();
     if (!s.loaded || s.Scheduler != 0)
         return;
-    s.Scheduler = engine::Director::getInstance()->getScheduler()->schedule([](float) { registerScheduleListen(); },
-                                                                           &kCheckTarget, Script2J_promo::GAME_UPDATA_INTERVAL_TIME);
+    s.Scheduler = engine::Director::getInstance()->getScheduler()->schedule(
+        [](float) { registerScheduleListen(); }, &kCheckTarget, Script2J_promo::GAME_UPDATA_INTERVAL_TIME);
 }
 
 void CloseSDK() {

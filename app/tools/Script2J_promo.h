@@ -20,7 +20,7 @@ namespace Script2J_promo {
 inline constexpr float GAME_UPDATA_INTERVAL_TIME = 20; // seconds between interstitial checks
 }
 inline constexpr int64_t kInterstitialQuietSeconds = 6000; // without a touch before one shows
-inline constexpr int64_t kBannerQuietHours = 12;          // since the last recharge result
+inline constexpr int64_t kBannerQuietHours = 12;           // since the last recharge result
 inline constexpr int64_t kAdGiftsPerDay = 10;
 inline constexpr const char* kRewardZoneId = "100001";
 inline constexpr const char* kRewardId = "256";
@@ -36,7 +36,7 @@ engine::SchedulerHandle promoScheduler();
 void registerScheduleListen();
 
 // Each asks the host only when its rule allows; true when it did.
-bool InterstitialAdClickHandler(int type); // 6000 s since record_operate, which it then restarts
+bool InterstitialAdClickHandler(int type);         // 6000 s since record_operate, which it then restarts
 bool BannerAdClickHandler(int type, int position); // 12 h since record_playTime
 bool LinkToClickHandler(int type);
 bool InitUnitySdk(const std::string& gameId, bool debug, bool testMode);

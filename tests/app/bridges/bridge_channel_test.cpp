@@ -28,12 +28,9 @@ TEST_F(ChannelSwitchTest, LoadsTheChannelsBridgesOnAndroidOnly) {
         bool script2J, uc, billing, adverts;
         int loginType;
     } rows[] = {
-        {"android", "uc", 7, true, true, false, false, 7},
-        {"android", "googleplay", 7, false, false, true, true, 0},
-        {"android", "360", 6, true, false, false, false, 6},
-        {"android", "dangle", 4, true, false, false, false, 4},
-        {"linux", "uc", 7, false, false, false, false, 7},
-        {"linux", "googleplay", 7, false, false, false, false, 7},
+        {"android", "uc", 7, true, true, false, false, 7},    {"android", "googleplay", 7, false, false, true, true, 0},
+        {"android", "360", 6, true, false, false, false, 6},  {"android", "dangle", 4, true, false, false, false, 4},
+        {"linux", "uc", 7, false, false, false, false, 7},    {"linux", "googleplay", 7, false, false, false, false, 7},
         {"windows", "360", 6, false, false, false, false, 6},
     };
     for (const Row& r : rows) {
@@ -86,19 +83,33 @@ TEST_F(ChannelSwitchTest, PaymentArgumentsPerLoginType) {
         app::RechargeProduct product;
         std::vector<HostCall> expected; // empty: nothing asked of the host
     } rows[] = {
-        {6, 105, {"60元宝", 6}, {{app::kReceiverClass, "Payment",
-                                  {"qh-31", "tok-6", "60元宝", "105", "刘备", "600", "1700000032", "R-guid-9", "10001",
-                                   "http://pay.example/360"},
-                                  sig("SSSSSSSSSS")}}},
+        {6,
+         105,
+         {"60元宝", 6},
+         {{app::kReceiverClass,
+           "Payment",
+           {"qh-31", "tok-6", "60元宝", "105", "刘备", "600", "1700000032", "R-guid-9", "10001",
+            "http://pay.example/360"},
+           sig("SSSSSSSSSS")}}},
         // A price in a fraction of a yuan still gives whole fen.
-        {6, 103, {"1元宝", 0.1}, {{app::kReceiverClass, "Payment",
-                                   {"qh-31", "tok-6", "1元宝", "103", "刘备", "10", "1700000032", "R-guid-9", "10001",
-                                    "http://pay.example/360"},
-                                   sig("SSSSSSSSSS")}}},
-        {7, 105, {"60元宝", 6}, {{app::kReceiverClass, "Payment",
-                                  {6, "10001", "u-1001", "刘备", "23", "http://pay.example/uc", "105"},
-                                  sig("ISSSSSS")}}},
-        {4, 105, {"60元宝", 6},
+        {6,
+         103,
+         {"1元宝", 0.1},
+         {{app::kReceiverClass,
+           "Payment",
+           {"qh-31", "tok-6", "1元宝", "103", "刘备", "10", "1700000032", "R-guid-9", "10001",
+            "http://pay.example/360"},
+           sig("SSSSSSSSSS")}}},
+        {7,
+         105,
+         {"60元宝", 6},
+         {{app::kReceiverClass,
+           "Payment",
+           {6, "10001", "u-1001", "刘备", "23", "http://pay.example/uc", "105"},
+           sig("ISSSSSS")}}},
+        {4,
+         105,
+         {"60元宝", 6},
          {{app::kReceiverClass, "Payment", {6, "60元宝", "60元宝", "105and10001"}, sig("ISSS")}}},
         // UC and Dangle charge whole yuan: 0.1 would go out as 0.
         {7, 103, {"1元宝", 0.1}, {}},
@@ -127,7 +138,9 @@ TEST_F(ChannelSwitchTest, RoleDataForUCAndPaymentNeedAChosenServer) {
     EXPECT_TRUE(app::ucSdkSubmitExtendData("关羽", 40));
     EXPECT_TRUE(app::UCSdkInit());
     EXPECT_TRUE(app::DLSdkInit());
-    expectCalls({{app::kReceiverClass, "ucSdkSubmitExtendData", {"u-1001", "关羽", "40", "10001", "二区 三分天下"},
+    expectCalls({{app::kReceiverClass,
+                  "ucSdkSubmitExtendData",
+                  {"u-1001", "关羽", "40", "10001", "二区 三分天下"},
                   sig("SSSSS")},
                  {app::kReceiverClass, "UCSdkInit", {}, "()V"},
                  {app::kReceiverClass, "DLSdkInit", {}, "()V"}},

@@ -24,8 +24,9 @@ TEST_F(StoreTest, BillingStartsWithTheKeyAndEveryProductCode) {
     const std::string list = app::productListText();
     EXPECT_EQ(list, "101|102|103|104|105|106|107|108|109|110|111|112|");
     app::ManagerSDK::GameStartLogic();
-    expectCalls({{app::kGooglePlayClass, "Script_InitGooglePlay", {app::deploySettings().googlePlayPublicKey, list}, kSS}},
-                "billing start");
+    expectCalls(
+        {{app::kGooglePlayClass, "Script_InitGooglePlay", {app::deploySettings().googlePlayPublicKey, list}, kSS}},
+        "billing start");
 
     // No key in the deployment settings: nothing is started.
     host->clear();

@@ -41,8 +41,10 @@ void playOnce(engine::Node* node, const char* timelineName, std::function<void()
             engine::logError(kTag, "no node to play ", timelineName, " on");
         else if (timeline)
             engine::logWarn(kTag, timelineName, " has no frame event Finish; going on without it");
-        if (timeline)
-            timeline->runOn(*node), timeline->gotoFrameAndPlay(0, false);
+        if (timeline) {
+            timeline->runOn(*node);
+            timeline->gotoFrameAndPlay(0, false);
+        }
         if (onFinish)
             onFinish();
         return;

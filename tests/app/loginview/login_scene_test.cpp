@@ -23,6 +23,7 @@ constexpr const char* kTitleWithFinish = R"({
 class LoginSceneTest : public LoginViewTest {
 public:
     void TearDown() override {
+        app::ManagerSDK::resetHostBridges();
         engine::HostBridge::setBackend(nullptr);
         engine::ui::setFontMetrics(nullptr);
         LoginViewTest::TearDown();
@@ -163,17 +164,37 @@ TEST_F(LoginSceneTest, ChannelLoginTypesUseTheOwnAccountWhereNoBridgeIsLoaded) {
     EXPECT_TRUE(host->calls().empty());
 }
 
-TEST_F(LoginSceneTest, WithTheChannelBridgeLoadedTheAccountButtonAsksTheHost) {
+TEST_F(LoginSceneTest, WithTheChannelBridgeLoadedTheHostLogsInAndOnlyAWholeCallbackDials) {
     auto host = std::make_shared<engine::RecordingHost>("android");
     engine::HostBridge::setBackend(host);
     app::Script2J_load();
-    app::Data_Login().login_type = 7;
+    app::Data_Login().login_type = 6; // 360: "account|token"
     ASSERT_TRUE(enterLoginScene());
-    EXPECT_EQ(app::Data_Login().login_type, 7);
+    EXPECT_EQ(app::Data_Login().login_type, 6);
     ASSERT_TRUE(press("loginass"));
     EXPECT_EQ(popup("UI_LoginAccount"), nullptr);
     EXPECT_EQ(host->count("LoginMsg"), 1u);
-    app::ManagerSDK::resetHostBridges();
+
+    app::J2Script_LoginSuccess("no-separator");
+    director()->advance(0.5);
+    EXPECT_EQ(lockCount(), 0);
+    EXPECT_TRUE(requests(devserver::Side::Login).empty());
+
+    app::J2Script_LoginSuccess("caocao|qh-Secret-token");
+    ASSERT_TRUE(runUntil([&] { return accountTitle() == app::kAccountButtonLogout; }));
+    EXPECT_TRUE(accountButtonShown());
+    EXPECT_TRUE(accountLabelShown());
+    auto* label = scene()->mainLayout()->findByNameAs<engine::ui::Text>("account");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "caocao");
+    EXPECT_EQ(app::Data_Login().Logic_Operation, 2);
+    EXPECT_EQ(lockCount(), 0);
+    // With the token held the start dials the game server directly.
+    scenes.clear();
+    ASSERT_TRUE(press("Panel_loginbutton"));
+    ASSERT_TRUE(runUntil([&] { return !scenes.empty(); }));
+    EXPECT_EQ(requests(devserver::Side::Login), std::vector<std::string>{"MSG_C2LS_LOGIN_ValidateInfo"});
+    EXPECT_TRUE(received(devserver::Side::Game, "MSG_C2MS_LOGIN_ValidateInfo"));
 }
 
 TEST_F(LoginSceneTest, TheServerRowShowsTheChosenServerInItsStateColour) {

@@ -1,5 +1,7 @@
 #include "app/views/loginview/login_event.h"
 
+#include <cmath>
+
 #include "app/models/Data_Login.h"
 #include "app/net/LoginFlow.h"
 #include "app/net/MessageLogic.h"
@@ -204,7 +206,9 @@ void login_event::event_registerCancel() {
 void login_event::event_chooseserver(const Value& payload) {
     model_Login& login = Data_Login();
     const double index = payload.asNumber(-1);
-    if (index != double(int(index)) || !login.ServerList.count(int(index))) {
+    // Whole and within int range before it is turned into one.
+    const bool whole = index >= 1 && index <= 2147483647.0 && std::floor(index) == index;
+    if (!whole || !login.ServerList.count(int(index))) {
         engine::logWarn(kTag, "a server choice without a server in the list; the chosen server stays");
         return;
     }

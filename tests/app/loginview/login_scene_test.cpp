@@ -211,8 +211,10 @@ TEST_F(LoginSceneTest, TheServerRowShowsTheChosenServerInItsStateColour) {
     EXPECT_EQ(name->getTextColor(), (engine::Color4B{255, 0, 0, 255}));
     EXPECT_EQ(state->getImage().name, "server_state_3.png");
     // A choice of a server the list does not have changes nothing.
-    app::dispatchGlobaleEvent(app::kLoginModule, "event_chooseserver", app::Value(9));
-    EXPECT_EQ(login.chooseserver, 2);
+    for (app::Value bad : {app::Value(9), app::Value(1.5), app::Value(1e20), app::Value("1"), app::Value()}) {
+        app::dispatchGlobaleEvent(app::kLoginModule, "event_chooseserver", bad);
+        EXPECT_EQ(login.chooseserver, 2);
+    }
     app::dispatchGlobaleEvent(app::kLoginModule, "event_chooseserver", app::Value(1));
     EXPECT_EQ(login.chooseserver, 1);
     EXPECT_EQ(name->getString(), "一区 群雄逐鹿");

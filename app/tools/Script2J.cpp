@@ -8,6 +8,7 @@
 #include "app/commonLib/GlobalEvent.h"
 #include "app/models/Data_Login.h"
 #include "app/models/ServerInfo.h"
+#include "app/models/player/model_user.h"
 #include "app/net/MessageLogic.h"
 #include "app/tools/TIME_HELPER.h"
 #include "engine/base/Log.h"
@@ -154,6 +155,15 @@ bool Script2J_Payment(int productKey, const RechargeProduct& product, const Payi
         "Payment",
         {HostValue(price), HostValue(product.name), HostValue(product.name), HostValue(key + "and" + serverId)},
         "ISSS");
+}
+
+PayingRole payingRoleOfPlayer() {
+    const model_playerBaseAttr& attr = MAIN_PLAYER().getBaseAttr();
+    return {attr.getGUID(), attr.getName(), attr.getLv()};
+}
+
+bool Script2J_Payment(int productKey, const RechargeProduct& product) {
+    return Script2J_Payment(productKey, product, payingRoleOfPlayer());
 }
 
 bool ucSdkSubmitExtendData(const std::string& roleName, int64_t roleLevel) {

@@ -12,7 +12,7 @@
 //   if (!app::Script2J_Login())          // login types 4, 6 and 7 (isChannelLoginType)
 //       openOwnAccountPopup();
 //   app::Script2J_Logout();              // the log-out confirmation, same login types
-//   app::Script2J_Payment(key, {row.name, row.price}, {guid, roleName, roleLevel});
+//   app::Script2J_Payment(key, {row.name, row.price});   // the recharge screen, same login types
 //   app::ucSdkSubmitExtendData(roleName, roleLevel);   // role data at login, login type 7
 //
 // The host's callbacks (J2Script_LoginSuccess, J2Script_Logout, Shiming) are registered with the
@@ -58,6 +58,9 @@ bool Script2J_isChildren();
 // other login type does nothing. False when nothing was asked of the host: no bridge, another
 // login type, no chosen server, or a price the channel cannot be asked for (logged).
 bool Script2J_Payment(int productKey, const RechargeProduct& product, const PayingRole& role);
+// The same for the player's own role (MAIN_PLAYER's base attributes).
+bool Script2J_Payment(int productKey, const RechargeProduct& product);
+PayingRole payingRoleOfPlayer();
 // Passes the role to the UC channel: user id, role name, role level, chosen server id and name,
 // all as text. The role-data handler calls it after the role data at login when the login type
 // is 7. Does nothing (false) without the bridge, and so on the desktop.

@@ -1,6 +1,7 @@
 #include "app/tools/Script2J_promo.h"
 
 #include "app/models/Data_Login.h"
+#include "app/models/player/model_user.h"
 #include "app/net/SocketTcp.h"
 #include "app/public/msg_c2s.h"
 #include "app/views/UIManager.h"
@@ -116,6 +117,10 @@ std::shared_ptr<UI_Prompt_Operate_1> CreatePlayButtonLogic(int64_t adGiftsToday)
             UnityShowAds(kRewardZoneId, kRewardId);
     };
     return UIManager::CreatePrompt_Operate_1(std::move(ask));
+}
+
+std::shared_ptr<UI_Prompt_Operate_1> CreatePlayButtonLogic() {
+    return CreatePlayButtonLogic(MAIN_PLAYER().getBaseAttr()._tuiguang);
 }
 
 void J2ScriptUnity_SendRewardMsg(const std::string&) {

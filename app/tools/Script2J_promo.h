@@ -46,6 +46,8 @@ bool UnityShowAds(const std::string& zoneId, const std::string& rewardId);
 // attributes' _tuiguang); its first button shows the rewarded advert. Opens whatever the count;
 // nothing (null) without the bridge.
 std::shared_ptr<UI_Prompt_Operate_1> CreatePlayButtonLogic(int64_t adGiftsToday);
+// The same with the player's own count (MAIN_PLAYER's base attributes): the main page's button.
+std::shared_ptr<UI_Prompt_Operate_1> CreatePlayButtonLogic();
 // The prompt's text for that count.
 std::string playAdsText(int64_t giftsLeft);
 

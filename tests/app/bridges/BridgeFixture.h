@@ -14,6 +14,7 @@
 #include "app/models/Data_Login.h"
 #include "app/models/DeploySettings.h"
 #include "app/models/ServerInfo.h"
+#include "app/models/player/model_user.h"
 #include "app/tools/ManagerSDK.h"
 #include "app/tools/TIME_HELPER.h"
 #include "app/update/GameUpdateConfig.h"
@@ -54,6 +55,7 @@ protected:
         app::g_time = 0;
     }
     void TearDown() override {
+        app::resetUser();
         app::ManagerSDK::resetHostBridges();
         engine::HostBridge::setBackend(nullptr);
         engine::MainThreadQueue::clear();

@@ -131,6 +131,18 @@ TEST_F(ChannelSwitchTest, PaymentArgumentsPerLoginType) {
     }
 }
 
+TEST_F(ChannelSwitchTest, WithoutARoleGivenThePaymentPassesThePlayersOwn) {
+    loadChannel("uc", 7);
+    app::Data_Login().userID = "u-1001";
+    app::model_playerBaseAttr& attr = app::MAIN_PLAYER().getBaseAttr();
+    attr._guid = "R-own-1";
+    attr._name = "张飞";
+    attr._lv = 31;
+    EXPECT_TRUE(app::Script2J_Payment(108, {"300元宝", 30}));
+    expectCalls({{app::kReceiverClass, "Payment", {30, "10001", "u-1001", "张飞", "31", "", "108"}, sig("ISSSSSS")}},
+                "own role");
+}
+
 TEST_F(ChannelSwitchTest, RoleDataForUCAndPaymentNeedAChosenServer) {
     loadChannel("uc", 7);
     app::model_Login& login = app::Data_Login();

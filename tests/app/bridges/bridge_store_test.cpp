@@ -104,10 +104,12 @@ TEST_F(StoreTest, FreeGiftPromptCountsWhatIsLeftAndItsFirstButtonShowsTheAdvert)
     struct Row {
         int64_t hadToday;
         std::string count;
-    } rows[] = {{0, "10"}, {3, "7"}, {10, "0"}};
+    } rows[] = {{0, "10"}, {3, "7"}, {10, "0"}, {-1, "6"}};
     for (const Row& r : rows) {
         host->clear();
-        auto prompt = app::CreatePlayButtonLogic(r.hadToday);
+        // -1: the player's own count, 4 gifts had today.
+        app::MAIN_PLAYER().getBaseAttr()._tuiguang = 4;
+        auto prompt = r.hadToday < 0 ? app::CreatePlayButtonLogic() : app::CreatePlayButtonLogic(r.hadToday);
         ASSERT_NE(prompt, nullptr) << r.hadToday;
         const app::OperateParams& p = prompt->ShowData();
         EXPECT_EQ(p.mark, "playads");

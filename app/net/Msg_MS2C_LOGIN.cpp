@@ -67,6 +67,8 @@ void onCreateRole(SocketTcp&, CRecvMsg& msg) {
     }
     releaseTouchHolds(kHoldsOffOnFailure);
     UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(reply.result));
+    // The role-creation screen stops waiting for this reply.
+    dispatchGlobaleEvent("models_inithero", "create_fail", Value::list({reply.result}));
 }
 
 void onRandomNames(SocketTcp&, CRecvMsg& msg) {

@@ -1,7 +1,11 @@
 #include "app/views/UI_Manager.h"
 
+#include "app/config/ResFrameConfig_ResIDConfig.h"
+#include "app/public/heroConfig.h"
 #include "app/views/ViewBase.h"
 #include "app/views/prompt/promptevent_logic_ResumeConnect.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
 #include "app/views/ui_templeate/tipView.h"
 
 namespace app {
@@ -17,14 +21,19 @@ Templates& templates() {
 } // namespace
 
 void UI_Manager::load() {
+    initializeUI();
+    // The reconnect logic comes with the prompt factory and stays for the process (a second load
+    // keeps it): its listeners wait for the connection's disconnect handling.
+    promptevent_logic_ResumeConnect::getInstance();
+}
+
+void UI_Manager::initializeUI() {
+    // Fresh nodes replace the held ones; icons already made keep the copies they took.
     Templates& t = templates();
     t.hero = loadLayoutNode(HERO_ICON_TEMPLATE);
     t.heroLarge = loadLayoutNode(HERO_ICON_LARGE_TEMPLATE);
     t.equip = loadLayoutNode(EQUIP_ICON_TEMPLATE);
     t.goods = loadLayoutNode(GOODS_ICON_TEMPLATE);
-    // The reconnect logic comes with the prompt factory and stays for the process (a second load
-    // keeps it): its listeners wait for the connection's disconnect handling.
-    promptevent_logic_ResumeConnect::getInstance();
 }
 
 void UI_Manager::unload() {
@@ -36,6 +45,52 @@ engine::Node* UI_Manager::heroIconTemplate() { return templates().hero.get(); }
 engine::Node* UI_Manager::heroIconLargeTemplate() { return templates().heroLarge.get(); }
 engine::Node* UI_Manager::equipIconTemplate() { return templates().equip.get(); }
 engine::Node* UI_Manager::goodsIconTemplate() { return templates().goods.get(); }
+
+std::shared_ptr<hero_icon_large> UI_Manager::CreateAvatarLargePart(int heroTemplateId,
+                                                                   const hero_icon_large::Params& params) {
+    auto icon = std::make_shared<hero_icon_large>(params);
+    icon->setAvatarByHeroID(heroTemplateId);
+    return icon;
+}
+
+// ---------------------------------------------------------------- the large portrait
+
+void HERO_ICON_LARGE_HELPER::updateIcon(engine::ui::ImageView* iconImg, int heroTempleateID) {
+    if (!iconImg)
+        return;
+    std::string image = kHeroLargeFallbackImage;
+    if (const HeroRow* hero = GetHeroTemplate(heroTempleateID)) {
+        const ResIDRecord* role = ResIDConfig().getConfig_role(hero->bigID);
+        if (role && !role->bigiconImage.empty())
+            image = role->bigiconImage;
+    }
+    iconImg->loadTexture(image, engine::TextureResType::LOCAL);
+}
+
+hero_icon_large::hero_icon_large(const Params& params) {
+    if (params.resourceNode) {
+        root_ = params.resourceNode;
+        content_ = root_->getChildByName("main_layout");
+        if (!content_)
+            engine::logError("hero_icon_large", "the given node has no main_layout; the portrait is not drawn");
+        return;
+    }
+    const engine::Node* templ = UI_Manager::heroIconLargeTemplate();
+    const engine::Node* panel = templ ? templ->getChildByName("main_layout") : nullptr;
+    if (!panel) {
+        engine::logError("hero_icon_large", HERO_ICON_LARGE_TEMPLATE,
+                         templ ? " has no main_layout" : " is not loaded", "; the portrait is not drawn");
+        return;
+    }
+    copy_ = panel->clone();
+    root_ = content_ = copy_.get();
+}
+
+void hero_icon_large::setAvatarByHeroID(int heroTemplateId) {
+    heroId_ = heroTemplateId;
+    if (content_)
+        HERO_ICON_LARGE_HELPER::updateIcon(content_->getChildByNameAs<engine::ui::ImageView>("icon"), heroTemplateId);
+}
 
 std::shared_ptr<tipView> UI_Manager::createTipView() { return tipView::create(); }
 

@@ -28,10 +28,14 @@ public:
 
 TEST_F(GameWorld, EachEntryBuildsTheLayersRunsTheEntryActionsAndAsksForHints) {
     ASSERT_TRUE(loginAndLoad());
-    EXPECT_EQ(lockCount(), 2) << "the login's holds";
     // Two minutes of game time pass here in a moment of wall time, too fast for the server's
     // thread to answer the heartbeats; the heartbeat is not under test, so it is taken out.
     app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
+    // The new account's role-creation screen opens when its fade ends and frees the login's
+    // holds; two holds are taken here so that the entry's release shows.
+    director()->advance(2.5);
+    EXPECT_EQ(lockCount(), 0) << "freed by the role-creation screen";
+    app::GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(2, app::GlobalTouchControl::CONTROL_TYPE_FOREVER);
     listen("newbieguide", "initialize");
 
     app::APP->toScene(app::SCENE_ID_GAMEWORLD);
@@ -55,7 +59,7 @@ TEST_F(GameWorld, EachEntryBuildsTheLayersRunsTheEntryActionsAndAsksForHints) {
         EXPECT_NE(view->getResourceNode()->getChildByName(layer.id), nullptr) << layer.id;
 
     // Leaving takes the layers and all on them.
-    app::APP->toScene(app::SCENE_ID_GAMEWORLD_RES_LOADING);
+    app::APP->toScene(app::SCENE_ID_BATTLE); // any scene that stays put
     director()->advance(2.5);
     EXPECT_EQ(layersOf(view), nullptr);
     for (const auto& layer : app::component_layerManager::layerTable())

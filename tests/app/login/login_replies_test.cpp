@@ -127,6 +127,11 @@ TEST_F(LoginReplies, RoleCreationWithRandomNames) {
     ASSERT_TRUE(loginAndLoad());
     ASSERT_EQ(scenes, std::vector<std::string>{app::SCENE_ID_SELECT_HERO});
     scenes.clear();
+    // The role-creation screen asks for names itself once its fade has ended (perhaps already);
+    // after its one reply, the replies below are the ones counted.
+    director()->advance(2.5);
+    ASSERT_TRUE(runUntil([&] { return heardCount("models_inithero_updatename") == 1; }));
+    heard.clear();
     app::gameTcp().SendMessage(app::MSG_C2MS_ROLE_GET_RANDOM_NAME, {10});
     ASSERT_TRUE(runUntil([&] { return heardCount("models_inithero_updatename") == 1; }));
     const app::Value names = heard.back().payload.get(1);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "app/public/msg_c2s.h"
 #include "app/public/msg_def.h"
 
 namespace devserver {
@@ -13,7 +14,8 @@ const char* sideName(Side side) { return side == Side::Login ? "ls" : "ms"; }
 
 bool carriesSecrets(MsgId id) {
     return id == engine::MSG_C2LS_LOGIN_ValidateInfo || id == engine::MSG_C2LS_LOGIN_Register ||
-           id == engine::MSG_LS2C_LOGIN_TOKEN || id == engine::MSG_C2MS_LOGIN_ValidateInfo;
+           id == engine::MSG_LS2C_LOGIN_TOKEN || id == engine::MSG_C2MS_LOGIN_ValidateInfo ||
+           id == app::MSG_C2MS_RECHARGE_GOOGLE; // a store purchase's token
 }
 
 std::vector<Field> decodeFields(std::span<const uint8_t> body, bool maskStrings) {

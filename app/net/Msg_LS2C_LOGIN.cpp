@@ -5,6 +5,7 @@
 #include "app/net/LoginMsgs.h"
 #include "app/net/MessageLogic.h"
 #include "app/net/handler_modules.h"
+#include "app/tools/Script2J.h"
 #include "app/views/UIManager_prompts.h"
 #include "engine/base/Log.h"
 
@@ -35,7 +36,7 @@ void onLoginToken(SocketTcp& tcp, CRecvMsg& msg) {
     login.userID = reply.userID;
     if (login.login_type == 6) {
         login.qihuID = reply.channelField;
-        // HOST BRIDGE CALL SITE: Script2J_isChildren asks the host for the real-name state.
+        Script2J_isChildren(); // the host answers with the account's real-name state
     } else if (login.login_type == 7) {
         login.account = reply.channelField;
     }

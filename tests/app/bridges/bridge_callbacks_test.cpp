@@ -4,6 +4,7 @@
 // and no callback text reaches the log.
 #include "app/login/LoginFixture.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "app/components/ModuleLoader.h"
@@ -50,11 +51,11 @@ public:
         engine::HostBridge::postFromHost(function, text);
         engine::MainThreadQueue::drain();
     }
-    // The client's lines that show `secret`. (The development server's transcript is its own.)
+    // The lines, the client's and the development server's transcript, that show `secret`.
     size_t logged(const std::string& secret) const {
         size_t n = 0;
         for (const auto& line : capture->lines())
-            if (line.tag != "devserver" && line.text.find(secret) != std::string::npos) {
+            if (line.text.find(secret) != std::string::npos) {
                 ADD_FAILURE() << line.tag << ": " << line.text;
                 ++n;
             }
@@ -113,6 +114,7 @@ TEST_F(HostCallbackTest, ChannelLoginTextsDialTheLoginServerOnlyWhenWhole) {
         login.menberid.reset();
         login.Logic_Operation = 1;
         const int locks = lockCount();
+        const size_t realNameAsks = host->count("isChildren");
 
         fromHost("J2Script_LoginSuccess", r.text);
         if (!r.dials) {
@@ -138,6 +140,16 @@ TEST_F(HostCallbackTest, ChannelLoginTextsDialTheLoginServerOnlyWhenWhole) {
         EXPECT_NE(login.token, r.token) << what;
         EXPECT_FALSE(login.userID.empty()) << what;
         EXPECT_EQ(lockCount(), locks) << what;
+        // A 360 login asks the host for the account's real-name state with the login server's
+        // token and the 360 user id it sent.
+        ASSERT_EQ(host->count("isChildren") - realNameAsks, r.loginType == 6 ? 1u : 0u) << what;
+        if (r.loginType == 6) {
+            const auto calls = host->calls();
+            auto ask = std::find_if(calls.rbegin(), calls.rend(), [](auto& c) { return c.methodName == "isChildren"; });
+            ASSERT_EQ(ask->args.size(), 2u);
+            EXPECT_EQ(ask->args[0].asString(), login.token);
+            EXPECT_EQ(ask->args[1].asString(), login.qihuID);
+        }
     }
     for (const char* secret : {"T0K-", "caocao|", "sunquan|", "liubei|"})
         EXPECT_EQ(logged(secret), 0u) << secret;

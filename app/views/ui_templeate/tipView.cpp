@@ -64,14 +64,18 @@ void setTipMarker(engine::Node& node, bool shown, const TipPlacement& placement)
 namespace {
 
 // One node's rule: its bus listener and the node event handler that ends it. The handler's
-// closure owns the rule, so the rule also ends when the node is destroyed without a cleanup.
+// closure owns the rule, so the rule also ends when the node is destroyed without a cleanup; the
+// listener, tied to the node, has then already gone with it (and its id may mean nothing to the
+// dispatcher of a later Director), so only the book-keeping is left to drop.
 struct TipRule {
     engine::Node* node = nullptr;
     engine::ListenerId listener = 0;
     int cleanupHandler = -1;
     bool live = true;
-    ~TipRule() { release(); }
+    ~TipRule() { forget(); }
+    // Ends the rule while its node lives.
     void release();
+    void forget();
 };
 
 // The live rule of each node. Kept beyond static destruction: nodes may outlive it.
@@ -83,9 +87,15 @@ std::unordered_map<const engine::Node*, TipRule*>& rules() {
 void TipRule::release() {
     if (!live)
         return;
-    live = false;
     if (engine::Director* director = engine::Director::peek())
         director->getEventDispatcher()->removeEventListener(listener);
+    forget();
+}
+
+void TipRule::forget() {
+    if (!live)
+        return;
+    live = false;
     auto it = rules().find(node);
     if (it != rules().end() && it->second == this)
         rules().erase(it);

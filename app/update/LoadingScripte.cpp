@@ -7,6 +7,7 @@
 #include "app/config/ErrorDescribe.h"
 #include "app/config/ResFrameConfig.h"
 #include "app/config/textureConfig.h"
+#include "app/manager/init.h"
 #include "app/models/Data_Login.h"
 #include "app/net/init.h"
 #include "app/public/init.h"
@@ -53,6 +54,8 @@ void ManageResUpdateTable::LoadingScripte() {
     requireModule("app/net/init", net_init);
     // 8. The client's own configuration tables.
     requireModule("app/config/init", loadClientConfig);
+    // 10. The battle resource managers.
+    requireModule("app/manager/init", manager_init);
     // 12. The newbie guide's controller, with the effects.
     requireModule("app/effect/newbieguide/control_newbieGuide", loadNewbieGuideControl);
     // 14. The UI manager again, so that its templates come from the updated layouts.

@@ -1,16 +1,35 @@
 #pragma once
+// The first loading scene, between the login (or role creation) and the game world: the shared
+// scene layout with its ten layers. Once its entering fade ends its logic (event_loadres) shows
+// the title and the progress bar, sends the initial data requests, loads the icon sheets and the
+// first idle battle's resources, and goes on to the game world. On its cleanup it releases the
+// login scene's resources.
+#include <memory>
+
 #include "app/views/ViewBase.h"
 
 namespace app {
 
-// The first loading scene: the shared scene layout with its ten layers. Its progress bar, the
-// initial data requests (requestData) and the preloads come with the login screens.
+class event_loadres;
+
 class LoadScene : public ViewBase {
 public:
-    LoadScene() : ViewBase("LoadScene", "common_scene") {}
+    LoadScene();
+    ~LoadScene() override;
+    event_loadres* eventLogic() const { return eventLogic_.get(); }
+
+    // The entering fade has ended: the logic listens and the scene fires ("models_loadres", "create").
+    void openAnimationEffect();
+    // The scene is cleaned up: the login resource list is released and the logic stops listening.
+    void releaselogic();
 
 protected:
-    void onCreate() override { bindComponent("layerManager"); }
+    void onCreate() override;
+    void onViewEvent(engine::NodeEvent e) override;
+
+private:
+    std::unique_ptr<event_loadres> eventLogic_;
+    bool opened_ = false;
 };
 
 } // namespace app

@@ -47,7 +47,7 @@ std::string quoted(const ResRecord& r) {
 } // namespace
 
 TEST_F(ResourceTablesTest, ResConfigHoldsTheFixedRowsAndNamesTheirFiles) {
-    ASSERT_EQ(ResConfig().size(), 9u);
+    ASSERT_EQ(ResConfig().size(), 14u);
     const ResRecord* login = findResConfig("ui_image/logineffect_0/logineffect_0.ExportJson");
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(quoted(*login), "ExportJson ui_image/logineffect_0/ [logineffect_00,logineffect_01,logineffect_02,"
@@ -223,7 +223,7 @@ TEST_F(ResourceTablesTest, ADamagedUpdateIsLoggedAndTheShippedCopyUsedWhole) {
         EXPECT_EQ(log.count(c.logged), 1u);
         EXPECT_EQ(log.count("update/config/" + std::string(c.table) + ".json"), 1u);
         // Nothing of the damaged file is used: every table is the shipped one.
-        EXPECT_EQ(ResConfig().size(), 9u);
+        EXPECT_EQ(ResConfig().size(), 14u);
         EXPECT_EQ(findResConfig("a"), nullptr);
         EXPECT_EQ(GLOBAL_COLOUR_VALUSE().size(), 4u);
         EXPECT_EQ(getFrameShowData(20008)->actionlist.idle, "gy_f_idle");

@@ -1,0 +1,226 @@
+#include "app/manager/ManagerBattleRes.h"
+
+#include <memory>
+
+#include "app/commonLib/GlobalEvent.h"
+#include "app/commonLib/GlobalTouchControl.h"
+#include "app/commonLib/resLoadLogic.h"
+#include "app/commonLib/resReleaseLogicByFile.h"
+#include "app/config/ResFrameConfig.h"
+#include "app/config/textureConfig.h"
+#include "app/manager/EffectConfig.h"
+#include "app/manager/ManagerHeroRes.h"
+#include "engine/animation/ArmatureDataManager.h"
+#include "engine/base/Log.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kTag = "battleres";
+constexpr int kTouchHolds = 2;
+using GTC = GlobalTouchControl;
+
+// Bumped by a reset, so that a load started before it completes into nothing.
+uint64_t g_generation = 1;
+
+std::unique_ptr<ManagerBattleResTable>& instance() {
+    static std::unique_ptr<ManagerBattleResTable> m;
+    return m;
+}
+
+void addTo(std::map<std::string, int>& pool, const std::string& name, int n) {
+    pool[name] += n;
+}
+
+const std::string* actionClip(const FrameActionList& list, const std::string& action) {
+    if (action == "entrance")
+        return &list.entrance;
+    if (action == "idle")
+        return &list.idle;
+    if (action == "shanbi")
+        return &list.shanbi;
+    if (action == "behit")
+        return &list.behit;
+    if (action == "skill_1")
+        return &list.skill_1;
+    if (action == "skill_2")
+        return &list.skill_2;
+    if (action == "die")
+        return &list.die;
+    return nullptr;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- counting
+
+BattleResPlan ManagerBattleResTable::analysisActorActionRes(int64_t templateId, int camp,
+                                                            const std::string& action) const {
+    BattleResPlan plan;
+    const std::string* clip = actionClip(ManagerHeroRes().getHeroArmature(templateId, camp), action);
+    if (!clip || clip->empty()) {
+        engine::logError(kTag, "hero ", templateId, " has no clip for the action ", action);
+        return plan;
+    }
+    const EffectConfigRow* row = getEffectConfigById(*clip);
+    if (!row) {
+        engine::logError(kTag, "no effect row ", *clip, " (hero ", templateId, ", ", action,
+                         "): nothing loaded for it");
+        return plan;
+    }
+    for (const std::string& file : row->res) {
+        ++plan.armatures[file];
+        const ResRecord* record = findResConfig(file);
+        if (!record) {
+            engine::logError(kTag, "no resource row for ", file, " (", *clip, "): its textures are not loaded");
+            continue;
+        }
+        for (const std::string& texture : record->textures())
+            ++plan.textures[texture];
+    }
+    return plan;
+}
+
+void ManagerBattleResTable::addDynamicRes(const BattleResPlan& plan, int operation) {
+    for (const auto& [name, n] : plan.textures)
+        addTo(dynamicLoadResPool, name, n * operation);
+    for (const auto& [name, n] : plan.armatures)
+        addTo(dynamicLoadArmaturePool, name, n * operation);
+}
+
+bool ManagerBattleResTable::analysisInviInningsRes(const battleData& record, int64_t inning, int operation) {
+    const auto& innings = record.fightData.InningsData;
+    if (inning < 1 || inning > int64_t(innings.size())) {
+        engine::logError(kTag, "the record has no inning ", inning, ": nothing to load for it");
+        return false;
+    }
+    auto countTeam = [&](const std::vector<BattleTeamData>& side, int64_t teamId, int camp) {
+        if (teamId < 1 || teamId > int64_t(side.size())) {
+            engine::logError(kTag, "inning ", inning, " names team ", teamId, " of camp ", camp,
+                             ", which is not there");
+            return;
+        }
+        for (const BattleActorData& actor : side[size_t(teamId - 1)].FirstList) {
+            if (actor.actorID <= 0)
+                continue;
+            for (const char* action : {"entrance", "idle"})
+                addDynamicRes(analysisActorActionRes(actor.actorID, camp, action), operation);
+        }
+    };
+    const unitInningsData& data = innings[size_t(inning - 1)];
+    countTeam(record.attackcamp, data.AttackTeamId, 1);
+    countTeam(record.defendcamp, data.DefendTeamId, -1);
+    return true;
+}
+
+void ManagerBattleResTable::AddBattleRes(const std::string& name, int n) {
+    addTo(BattleRes, name, n);
+}
+
+void ManagerBattleResTable::AddBattleArmatureRes(const std::string& name, int n) {
+    addTo(BattleArmaturePool, name, n);
+}
+
+// ---------------------------------------------------------------- the preload
+
+void ManagerBattleResTable::handleLastTimeDynamicList() {
+    for (const auto& [name, n] : dynamicLoadResPool)
+        AddBattleRes(name, -n);
+    dynamicLoadResPool.clear();
+    for (const auto& [name, n] : dynamicLoadArmaturePool)
+        AddBattleArmatureRes(name, -n);
+    dynamicLoadArmaturePool.clear();
+}
+
+std::vector<std::string> ManagerBattleResTable::getLoadResListAndSaveRes() {
+    std::vector<std::string> fresh;
+    for (const auto& [name, n] : dynamicLoadResPool) {
+        if (!BattleRes.count(name))
+            fresh.push_back(name);
+        AddBattleRes(name, n);
+    }
+    for (const auto& [name, n] : dynamicLoadArmaturePool) {
+        if (!BattleArmaturePool.count(name))
+            fresh.push_back(name);
+        AddBattleArmatureRes(name, n);
+    }
+    return fresh;
+}
+
+void ManagerBattleResTable::checkAndDestroyRes() {
+    for (auto it = BattleRes.begin(); it != BattleRes.end();) {
+        if (it->second > 0) {
+            ++it;
+            continue;
+        }
+        engine::logDebug(kTag, "released ", it->first);
+        release_textureAndplistByFileName(it->first);
+        it = BattleRes.erase(it);
+    }
+    for (auto it = BattleArmaturePool.begin(); it != BattleArmaturePool.end();) {
+        if (it->second > 0) {
+            ++it;
+            continue;
+        }
+        GLOBAL_ARMATURE_MANAGER()->removeArmatureFileInfo(it->first);
+        it = BattleArmaturePool.erase(it);
+    }
+}
+
+void ManagerBattleResTable::LoadAllDynamicRes(Callback done) {
+    std::vector<std::string> list;
+    for (const auto& [name, n] : dynamicLoadResPool)
+        if (n > 0)
+            list.push_back(name);
+    if (list.empty()) {
+        done();
+        return;
+    }
+    engine::logInfo(kTag, "loading ", list.size(), " battle textures");
+    ResLoad().setLoadList(std::move(list), Value(dynamicMark), resLoadLogic::LOAD_TYPE_IMAGES_AND_SHEETS);
+    ResLoad().setCallback([done = std::move(done), generation = g_generation](const Value&) {
+        if (generation == g_generation)
+            done();
+    });
+    ResLoad().AsyncLoadResByQueue();
+}
+
+void ManagerBattleResTable::InitBattleUseRes(const BattleRecordPtr& record, int64_t inning, Callback callback) {
+    GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(kTouchHolds, GTC::CONTROL_TYPE_FOREVER);
+    ++loading_;
+    setTextureDefaultPixelFormat(engine::PixelFormat::RGBA4444);
+    handleLastTimeDynamicList();
+    setCurrentDynamicMark(kBattleResMark);
+    if (record)
+        analysisInviInningsRes(*record, inning, 1);
+    else
+        engine::logError(kTag, "a battle preload without a battle record: nothing to load");
+    getLoadResListAndSaveRes();
+    checkAndDestroyRes();
+    LoadAllDynamicRes([this, callback = std::move(callback)] { complete(callback); });
+}
+
+void ManagerBattleResTable::complete(const Callback& callback) {
+    setTextureDefaultPixelFormat(engine::PixelFormat::RGBA8888);
+    if (loading_ > 0)
+        --loading_;
+    if (callback)
+        callback();
+    else
+        dispatchGlobaleEvent("loadbattleres", "loadbattleres_finish");
+    GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(-kTouchHolds, GTC::CONTROL_TYPE_FOREVER);
+}
+
+ManagerBattleResTable& ManagerBattleRes() {
+    if (!instance())
+        instance() = std::make_unique<ManagerBattleResTable>();
+    return *instance();
+}
+
+void resetManagerBattleRes() {
+    ++g_generation;
+    instance().reset();
+}
+
+} // namespace app

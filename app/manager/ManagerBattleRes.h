@@ -1,0 +1,78 @@
+#pragma once
+// The battle resource preloader `ManagerBattleRes`: before a battle is shown it works out which
+// textures and animation files one inning needs, keeps a reference count of each across battles,
+// drops what the previous battle needed and this one does not, and loads this battle's textures
+// one at a time in the background while touches are locked (the counted lock, +2 until the
+// completion has been handled).
+//
+// What an inning needs, so far: the entrance and idle clips of every starter of the inning's two
+// teams, each clip's animation files (EffectConfig) and their textures (ResConfig). The skills'
+// resources come with the skill effects.
+//
+//   ManagerBattleRes().InitBattleUseRes(record, 1, [] { ... });   // completes exactly once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/models/battleData.h"
+
+namespace app {
+
+inline constexpr const char* kBattleResMark = "invibattle";
+
+// What one part of a battle needs: name -> count, textures and animation files apart.
+struct BattleResPlan {
+    std::map<std::string, int> textures;
+    std::map<std::string, int> armatures;
+};
+
+class ManagerBattleResTable {
+public:
+    using Callback = std::function<void()>;
+
+    // Counts what `inning` of the record needs, releases what the previous preload alone needed,
+    // loads the rest and then calls `callback`, or without one fires ("loadbattleres",
+    // "loadbattleres_finish"). With nothing to load (or no record, or no such inning: logged) it
+    // completes before it returns.
+    void InitBattleUseRes(const BattleRecordPtr& record, int64_t inning, Callback callback = {});
+
+    // The plan of one action ("entrance", "idle", ...) of a hero template.
+    BattleResPlan analysisActorActionRes(int64_t templateId, int camp, const std::string& action) const;
+    // Adds count x operation (1 adds, -1 takes away) of every entry to the pools.
+    void addDynamicRes(const BattleResPlan& plan, int operation);
+    // The entrance and idle actions of every starter of the inning's attacking (camp 1) and
+    // defending (camp -1) team, counted with `operation`. False (logged) for a missing inning.
+    bool analysisInviInningsRes(const battleData& record, int64_t inning, int operation);
+
+    void AddBattleRes(const std::string& name, int n);
+    void AddBattleArmatureRes(const std::string& name, int n);
+
+    // The steps of a preload, in order.
+    void handleLastTimeDynamicList();
+    void setCurrentDynamicMark(std::string label) { dynamicMark = std::move(label); }
+    // Merges the pools into the reference counts; returns the names that were new there.
+    std::vector<std::string> getLoadResListAndSaveRes();
+    void checkAndDestroyRes();
+    void LoadAllDynamicRes(Callback done);
+
+    // A preload has started and not yet completed.
+    bool isLoading() const { return loading_ > 0; }
+
+    std::map<std::string, int> BattleRes;               // texture -> reference count
+    std::map<std::string, int> BattleArmaturePool;      // animation file -> reference count
+    std::map<std::string, int> dynamicLoadResPool;      // the latest plan's textures
+    std::map<std::string, int> dynamicLoadArmaturePool; // the latest plan's animation files
+    std::string dynamicMark;
+
+private:
+    void complete(const Callback& callback);
+    int loading_ = 0;
+};
+
+ManagerBattleResTable& ManagerBattleRes();
+// Forgets the counts; a load in flight completes without calling back (tests).
+void resetManagerBattleRes();
+
+} // namespace app

@@ -1,0 +1,114 @@
+#pragma once
+// The login road up to the loading scene against the in-process development server, which also
+// fights (the first idle record of the initial batch), with the shared tables loaded and a
+// stand-in login scene to come back to.
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/login/LoginFixture.h"
+#include "app/manager/ManagerBattleRes.h"
+#include "app/manager/init.h"
+#include "app/models/Data_Battle.h"
+#include "app/public/init.h"
+#include "app/views/LoadScene.h"
+#include "app/views/loadres/event_loadres.h"
+#include "server/BattleSim.h"
+
+namespace loadrestest {
+
+using namespace logintest;
+
+// Where the road comes back to when the loading is given up.
+class StandInLoginScene : public app::ViewBase {
+public:
+    StandInLoginScene() : ViewBase("LoginScene", "common_scene") {}
+
+protected:
+    void onCreate() override { bindComponent("layerManager"); }
+};
+
+class LoadResTest : public LoginTest {
+public:
+    void SetUp() override {
+        LoginTest::SetUp();
+        if (!app::ViewFactory::has("LoginScene"))
+            app::ViewFactory::registerType<StandInLoginScene>("LoginScene");
+        app::resetSharedTables();
+        app::loadSharedTables();
+        app::manager_reset();
+        app::manager_init();
+        app::resetDataBattle();
+        listen("models_loadres", "update_logic_schedule");
+    }
+    void TearDown() override {
+        loadScene.reset();
+        LoginTest::TearDown();
+        app::manager_reset();
+        app::resetDataBattle();
+        app::resetSharedTables();
+    }
+
+    // The account "liubei" with a role, so that its login goes to the loading scene.
+    void useAccountWithRole() {
+        useOwnAccount();
+        int result = 0;
+        const std::string user = loginGame->accounts().checkPassword("liubei", "pw-Secret-1", result).value_or("");
+        devserver::Role role;
+        role.created = true;
+        role.guid = "{11111111-2222-3333-4444-555555555555}";
+        role.name = "刘备";
+        ASSERT_TRUE(loginGame->accounts().setRole(user, role));
+    }
+    // Logs in until the loading scene is the current scene (its entering fade just begun).
+    bool reachLoadScene() {
+        useAccountWithRole();
+        recordScenes();
+        app::Msg_Logic().ConnectLS_Logic();
+        if (!runUntil([&] { return !scenes.empty(); }))
+            return false;
+        EXPECT_EQ(scenes, std::vector<std::string>{app::SCENE_ID_GAMEWORLD_RES_LOADING});
+        app::ViewBase* current = app::APP->getCurScene();
+        if (current)
+            loadScene = std::dynamic_pointer_cast<app::LoadScene>(current->shared_from_this());
+        return loadScene != nullptr;
+    }
+    app::event_loadres& logic() { return *loadScene->eventLogic(); }
+    // Frames until the loading scene's logic is at `stage` or beyond.
+    bool untilStage(app::event_loadres::Stage stage, std::chrono::milliseconds timeout = 3000ms) {
+        return runUntil([&] { return int(logic().stage()) >= int(stage); }, timeout);
+    }
+    bool asked(const std::string& scene) const {
+        return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
+    }
+    // The game-server requests after the validation, by name.
+    std::vector<std::string> requestsAfterValidation() const {
+        std::vector<std::string> out;
+        bool validated = false;
+        for (const auto& e : server.transcript()) {
+            if (e.side != Side::Game || e.direction != devserver::TranscriptEntry::Direction::In)
+                continue;
+            if (validated && e.name != "MSG_C2MS_HEARTBEAT")
+                out.push_back(e.name);
+            validated = validated || e.name == "MSG_C2MS_LOGIN_ValidateInfo";
+        }
+        return out;
+    }
+    size_t targetsHeard(double target) const {
+        size_t n = 0;
+        for (const Heard& h : heard)
+            n += h.name == "models_loadres_update_logic_schedule" && h.payload.get(1).asNumber() == target;
+        return n;
+    }
+    // A later toast than any before the call: what the player was last shown.
+    std::string lastToast() const {
+        for (auto it = app::shownPrompts().rbegin(); it != app::shownPrompts().rend(); ++it)
+            if (it->kind == "bar")
+                return it->text;
+        return "";
+    }
+
+    std::shared_ptr<app::LoadScene> loadScene;
+};
+
+} // namespace loadrestest

@@ -20,7 +20,8 @@ public:
 
     // The entering fade has ended: the logic listens and the scene fires ("models_loadres", "create").
     void openAnimationEffect();
-    // The scene is cleaned up: the login resource list is released and the logic stops listening.
+    // The scene is cleaned up: the logic stops listening and, unless the loading was given up (back
+    // to the login scene), the login resource list is released.
     void releaselogic();
 
 protected:

@@ -37,13 +37,15 @@ void LoadScene::openAnimationEffect() {
 }
 
 void LoadScene::releaselogic() {
-    // The login scene's animations, effect and background stay loaded until the client has left
-    // the road through the login for good.
+    eventLogic_->register_event_close();
+    // The login scene's animations, effect and background go once the game world has the
+    // screen; a loading given up goes back to the login scene, which needs them again.
+    if (eventLogic_->stage() == event_loadres::Stage::Abandoned)
+        return;
     resReleaseLogicByFile& release = ResRelease();
     release.setCallback(nullptr);
     release.setResConfig(LOGIN_RES_LIST);
     release.releaseRes();
-    eventLogic_->register_event_close();
 }
 
 } // namespace app

@@ -165,15 +165,21 @@ TEST_F(LoadScene, AFirstIdleRecordThatComesLateIsPreloadedWhenItComes) {
 
 TEST_F(LoadScene, NoEndOfTheInitialDataFifteenSecondsAfterTheRequestsGoesBackToTheLoginScene) {
     server.route(app::MSG_C2MS_INIT_END, [](devserver::Session&, engine::CRecvMsg&) {});
+    loginResourcesLoaded();
     ASSERT_TRUE(reachLoadScene());
     ASSERT_TRUE(untilStage(Stage::WaitingForData));
     ASSERT_TRUE(server.waitForRequest("MSG_C2MS_INIT_END", 2000ms).has_value());
     director()->advance(14.8);
     EXPECT_EQ(logic().stage(), Stage::WaitingForData);
+    EXPECT_EQ(logic().schedule_Showvaluse, 1) << "the bar stands until the data has come";
+    ASSERT_NE(logic().bar(), nullptr);
+    EXPECT_FLOAT_EQ(logic().bar()->getPercent(), 1);
     EXPECT_FALSE(asked(app::SCENE_ID_LOGIN));
     EXPECT_GT(lockCount(), 0);
     director()->advance(0.3);
     expectGivenUp(app::kLoadInitTimeoutText);
+    EXPECT_TRUE(engine::ArmatureDataManager::getInstance()->isFileLoaded(kTitleFile))
+        << "back at the login scene, its resources stay";
 }
 
 class LoadSceneConnectionLost : public LoadScene, public ::testing::WithParamInterface<bool> {};

@@ -9,6 +9,8 @@
 #include "app/config/textureConfig.h"
 #include "app/manager/init.h"
 #include "app/models/Data_Login.h"
+#include "app/models/GameModel.h"
+#include "app/models/player/model_user.h"
 #include "app/net/init.h"
 #include "app/public/init.h"
 #include "app/tools/ManagerSDK.h"
@@ -54,6 +56,10 @@ void ManageResUpdateTable::LoadingScripte() {
     requireModule("app/net/init", net_init);
     // 8. The client's own configuration tables.
     requireModule("app/config/init", loadClientConfig);
+    // 9. The models: the player root (USER, MAIN_PLAYER and its managers, whose listeners need
+    // the catalogue above) and the game model. The login data reads its files at step 15.
+    requireModule("app/models/player/model_user", [] { (void)USER(); });
+    requireModule("app/models/GameModel", [] { (void)GAME_MODEL(); });
     // 10. The battle resource managers.
     requireModule("app/manager/init", manager_init);
     // 12. The newbie guide's controller, with the effects.

@@ -20,8 +20,9 @@ public:
     void typeAccount(const char* view, const std::string& account, const std::string& password) {
         ASSERT_TRUE(scene()->fillField(view, "input_1", account));
         ASSERT_TRUE(scene()->fillField(view, "input_2", password));
-        if (std::string(view) == "UI_Register")
+        if (std::string(view) == "UI_Register") {
             ASSERT_TRUE(scene()->fillField(view, "input_3", password));
+        }
     }
     // Taps the start button and waits for the scene the role data chooses.
     ::testing::AssertionResult startAndWaitForNextScene() {

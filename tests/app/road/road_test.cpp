@@ -1,0 +1,240 @@
+// A player's whole road, headless on the manual clock against the development servers over real
+// sockets: the update check finds the client current, the login scene, registering a new account
+// (or logging in a known one), role creation for a new role, the loading scene and the game world.
+// The screens are worked as a finger would, through the touch dispatcher.
+#include "../login/LoginFixture.h"
+#include "../update/UpdateFixture.h"
+
+#include <algorithm>
+
+#include "app/commonLib/GlobalTouchControl.h"
+#include "app/components/ModuleLoader.h"
+#include "app/models/Data_Login.h"
+#include "app/models/player/model_user.h"
+#include "app/views/GameWorldScene.h"
+#include "app/views/InitHeroScene.h"
+#include "app/views/LoadScene.h"
+#include "app/views/inithero/UI_InviHero.h"
+#include "app/views/inithero/event_inithero.h"
+#include "app/views/loadres/event_loadres.h"
+#include "app/views/loginview/LoginPopups.h"
+#include "app/views/loginview/LoginScene.h"
+#include "engine/core/TouchTesting.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TextField.h"
+#include "server/DevServer.h"
+#include "server/LoginGame.h"
+
+namespace {
+
+using devserver::Side;
+using devserver::TranscriptEntry;
+
+constexpr const char* kAccount = "zhugeliang";
+constexpr const char* kPassword = "pw-Kongming-7";
+
+class RoadTest : public testsupport::UpdateTest {
+public:
+    void SetUp() override {
+        UpdateTest::SetUp();
+        logintest::LoginTest::resetClientState();
+        devserver::LoginGameOptions options;
+        options.serverClock = [] { return int64_t(1'800'000'000); };
+        options.seed = 7;
+        loginGame = std::make_unique<devserver::LoginGame>(game, options);
+        ASSERT_TRUE(game.start());
+
+        // The login server and the server list come from the server-info file the check keeps;
+        // the deployment names the same, so that nothing dials the shipped ports.
+        app::DeploySettings deploy = app::deploySettings();
+        deploy.loginHost = "127.0.0.1";
+        deploy.loginPort = game.lsPort();
+        deploy.serverEntry = {"一区 群雄逐鹿", "127.0.0.1", game.msPort(), 4, 10000};
+        app::setDeploySettings(deploy);
+        updatescenario::Scenario s;
+        s.lsPort = game.lsPort();
+        s.servers = {{"一区 群雄逐鹿", "127.0.0.1", game.msPort(), 4, 10000}};
+        build(s);
+    }
+    void TearDown() override {
+        game.stop();
+        logintest::LoginTest::resetClientState();
+        UpdateTest::TearDown();
+    }
+
+    template <typename T> T* current() const {
+        return app::APP ? dynamic_cast<T*>(app::APP->getCurScene()) : nullptr;
+    }
+    int lockCount() const { return app::GLOBAL_TOUCH_CONTROL().foreverControlCount; }
+
+    // Start-up to a login scene whose controls answer, its notice board closed.
+    void bootToLogin() {
+        boot();
+        ASSERT_TRUE(pumpUntil([&] { return current<app::LoginScene>() && current<app::LoginScene>()->isWired(); }))
+            << "results " << testing::PrintToString(results);
+        EXPECT_EQ(results, std::vector<int>{app::RESULT_UPDATE_CURRENT});
+        // The loading stage after the check loaded the game's models.
+        EXPECT_TRUE(app::isModuleLoaded("app/models/player/model_user"));
+        pumpFor(0.5); // the notice board's opening
+        if (engine::tapNodeByName("button_exit"))
+            pumpFor(0.1);
+    }
+    // Game time while the server's thread keeps up.
+    void pumpFor(double seconds) {
+        const double end = director()->getTime() + seconds;
+        pumpUntil([&] { return director()->getTime() >= end; });
+    }
+    bool press(const char* name) {
+        const bool tapped = app::LoginScene::pressButton(name);
+        pumpFor(1.0 / 30);
+        return tapped;
+    }
+    void fill(const char* view, const char* input, const std::string& text) {
+        ASSERT_TRUE(current<app::LoginScene>()->fillField(view, input, text)) << view << " " << input;
+    }
+    void tap(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        engine::injectTouch(engine::worldCenterOf(*node));
+        pumpFor(1.0 / 30);
+    }
+
+    app::UI_InviHero* roleScreen() const {
+        auto* scene = current<app::InitHeroScene>();
+        return scene && scene->getLogic() ? scene->getLogic()->inviHeroUI() : nullptr;
+    }
+
+    // From the start button to the game world; on the way the loading bar's highest value.
+    void startAndLoad() {
+        ASSERT_TRUE(press("Panel_loginbutton"));
+        ASSERT_TRUE(pumpUntil([&] { return current<app::LoadScene>() || roleScreen(); }));
+    }
+    void loadIntoTheGameWorld() {
+        ASSERT_TRUE(pumpUntil([&] {
+            if (auto* load = current<app::LoadScene>(); load && load->eventLogic() && load->eventLogic()->bar())
+                barHighest = std::max(barHighest, double(load->eventLogic()->bar()->getPercent()));
+            return current<app::GameWorldScene>() && !director()->isInTransition() && lockCount() == 0;
+        })) << "lock " << lockCount() << ", scenes " << testing::PrintToString(scenes);
+    }
+
+    std::vector<std::string> requests(Side side) const {
+        std::vector<std::string> out;
+        for (const TranscriptEntry& e : game.transcript())
+            if (e.side == side && e.direction == TranscriptEntry::Direction::In)
+                out.push_back(e.name);
+        return out;
+    }
+    size_t count(Side side, const std::string& name) const {
+        const auto r = requests(side);
+        return size_t(std::count(r.begin(), r.end(), name));
+    }
+    // Whether `names` were received on the game side in this order (others may lie between).
+    bool receivedInOrder(const std::vector<std::string>& names) const {
+        const auto r = requests(Side::Game);
+        auto at = r.begin();
+        for (const std::string& name : names) {
+            at = std::find(at, r.end(), name);
+            if (at == r.end())
+                return false;
+            ++at;
+        }
+        return true;
+    }
+    // The initial requests of the loading scene, in the order they go out.
+    static std::vector<std::string> initialRequests() {
+        return {"MSG_C2MS_GET_BACKPACK",     "MSG_C2MS_ITEMS_GET",          "MSG_C2MS_GET_WAR_DATA",
+                "MSG_C2MS_GET_TEAM_DATA",    "MSG_C2MS_VIP_GET_INFO",       "MSG_C2MS_EQUIPS_GETLIST",
+                "MSG_C2MS_LOGIN_GET_TIME",   "MSG_C2MS_INTERACT_INIT",      "MSG_C2MS_WAR_GET_COMBAT_DATA",
+                "MSG_C2MS_INIT_END"};
+    }
+
+    devserver::DevServer game;
+    std::unique_ptr<devserver::LoginGame> loginGame;
+    double barHighest = 0;
+};
+
+} // namespace
+
+TEST_F(RoadTest, ANewAccountRegistersCreatesItsRoleAndEntersTheGameWorld) {
+    ASSERT_NO_FATAL_FAILURE(bootToLogin());
+    ASSERT_TRUE(press("loginass"));
+    ASSERT_TRUE(press("button_register"));
+    fill("UI_Register", "input_1", kAccount);
+    fill("UI_Register", "input_2", kPassword);
+    fill("UI_Register", "input_3", kPassword);
+    ASSERT_TRUE(press("button_login"));
+    ASSERT_TRUE(pumpUntil([&] { return !current<app::LoginScene>()->findPopup("UI_Register"); }));
+    EXPECT_EQ(lockCount(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(startAndLoad());
+    ASSERT_TRUE(pumpUntil([&] { return roleScreen() && !roleScreen()->nameText().empty(); }))
+        << "the role-creation screen with its first random name";
+    EXPECT_EQ(count(Side::Game, "MSG_C2MS_ROLE_GET_RANDOM_NAME"), 1u);
+    // Ten names a request: nine presses show the other nine, the tenth asks for more.
+    for (int press = 1; press <= 9; ++press)
+        tap(roleScreen()->layoutNode("b_request"));
+    EXPECT_EQ(count(Side::Game, "MSG_C2MS_ROLE_GET_RANDOM_NAME"), 1u);
+    tap(roleScreen()->layoutNode("b_request"));
+    ASSERT_TRUE(pumpUntil([&] { return count(Side::Game, "MSG_C2MS_ROLE_GET_RANDOM_NAME") == 2; }));
+    ASSERT_TRUE(pumpUntil([&] { return !roleScreen()->nameText().empty(); }));
+    const std::string name = roleScreen()->nameText();
+
+    tap(roleScreen()->layoutNode("ok"));
+    ASSERT_NO_FATAL_FAILURE(loadIntoTheGameWorld());
+
+    EXPECT_EQ(scenes, (std::vector<std::string>{app::SCENE_ID_LOGO, app::SCENE_ID_UPDATE, app::SCENE_ID_LOGIN,
+                                                app::SCENE_ID_SELECT_HERO, app::SCENE_ID_GAMEWORLD_RES_LOADING,
+                                                app::SCENE_ID_GAMEWORLD}));
+    EXPECT_EQ(requests(Side::Login),
+              (std::vector<std::string>{"MSG_C2LS_LOGIN_Register", "MSG_C2LS_LOGIN_ValidateInfo"}));
+    std::vector<std::string> road = {"MSG_C2MS_LOGIN_ValidateInfo", "MSG_C2MS_ROLE_GET_RANDOM_NAME",
+                                     "MSG_C2MS_ROLE_GET_RANDOM_NAME", "MSG_C2MS_ROLE_CREATE_ROLE"};
+    for (const std::string& r : initialRequests())
+        road.push_back(r);
+    road.push_back("MSG_C2MS_GET_GAME_HINT");
+    EXPECT_TRUE(receivedInOrder(road)) << testing::PrintToString(requests(Side::Game));
+    EXPECT_EQ(count(Side::Game, "MSG_C2MS_ROLE_CREATE_ROLE"), 1u);
+    EXPECT_EQ(count(Side::Game, "MSG_C2MS_INIT_END"), 1u);
+    EXPECT_DOUBLE_EQ(barHighest, 100);
+    EXPECT_EQ(lockCount(), 0);
+    // The player state holds the new role under the chosen name.
+    EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getName(), name);
+}
+
+TEST_F(RoadTest, AKnownAccountGoesFromLoginThroughLoadingToTheGameWorld) {
+    ASSERT_EQ(loginGame->accounts().registerAccount(kAccount, kPassword), engine::eLET_LoginNoError);
+    int result = 0;
+    const std::string user = loginGame->accounts().checkPassword(kAccount, kPassword, result).value_or("");
+    ASSERT_FALSE(user.empty());
+    devserver::Role role;
+    role.created = true;
+    role.guid = "{21212121-3434-5656-7878-909090909090}";
+    role.name = "卧龙";
+    role.heroTemplateId = 100120;
+    role.numId = 4242;
+    role.level = 12;
+    ASSERT_TRUE(loginGame->accounts().setRole(user, role));
+
+    ASSERT_NO_FATAL_FAILURE(bootToLogin());
+    ASSERT_TRUE(press("loginass"));
+    fill("UI_LoginAccount", "input_1", kAccount);
+    fill("UI_LoginAccount", "input_2", kPassword);
+    ASSERT_TRUE(press("button_login"));
+    ASSERT_TRUE(pumpUntil([&] { return !current<app::LoginScene>()->findPopup("UI_LoginAccount"); }));
+    ASSERT_NO_FATAL_FAILURE(startAndLoad());
+    ASSERT_NO_FATAL_FAILURE(loadIntoTheGameWorld());
+
+    EXPECT_EQ(scenes, (std::vector<std::string>{app::SCENE_ID_LOGO, app::SCENE_ID_UPDATE, app::SCENE_ID_LOGIN,
+                                                app::SCENE_ID_GAMEWORLD_RES_LOADING, app::SCENE_ID_GAMEWORLD}));
+    EXPECT_EQ(requests(Side::Login), std::vector<std::string>{"MSG_C2LS_LOGIN_ValidateInfo"});
+    std::vector<std::string> road = {"MSG_C2MS_LOGIN_ValidateInfo"};
+    for (const std::string& r : initialRequests())
+        road.push_back(r);
+    road.push_back("MSG_C2MS_GET_GAME_HINT");
+    EXPECT_TRUE(receivedInOrder(road)) << testing::PrintToString(requests(Side::Game));
+    EXPECT_EQ(count(Side::Game, "MSG_C2MS_ROLE_CREATE_ROLE"), 0u);
+    EXPECT_EQ(count(Side::Game, "MSG_C2MS_ROLE_GET_RANDOM_NAME"), 0u);
+    EXPECT_DOUBLE_EQ(barHighest, 100);
+    EXPECT_EQ(lockCount(), 0);
+    EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getName(), "卧龙");
+    EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getLv(), 12);
+}

@@ -15,6 +15,7 @@
 #include "app/models/DeploySettings.h"
 #include "app/models/ServerInfo.h"
 #include "app/models/player/model_user.h"
+#include "app/public/catalogues.h"
 #include "app/tools/ManagerSDK.h"
 #include "app/tools/TIME_HELPER.h"
 #include "app/update/GameUpdateConfig.h"
@@ -49,6 +50,8 @@ class BridgeTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        // The player's base attributes, which a payment reads, listen by message ids.
+        app::loadCatalogues();
         app::ManagerSDK::resetHostBridges();
         app::resetDeploySettings();
         app::resetDataLogin();

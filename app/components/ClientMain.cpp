@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/Startup.h"
+#include "app/components/AutoPlay.h"
 #include "app/models/DeploySettings.h"
 #include "app/config/ClientConstants.h"
 #include "app/public/SharedTableCheck.h"
@@ -136,6 +137,9 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
         setUpdatePromptFactory(nullptr);
         return 1;
     }
+    std::unique_ptr<AutoPlay> autoplay;
+    if (!options.autoplay.empty())
+        autoplay = std::make_unique<AutoPlay>(options.autoplay);
     // Once a frame, on the frame loop: the window's events (input, resizing, closing) and the
     // reasons to stop.
     std::atomic<bool> quit{false};
@@ -160,6 +164,7 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     if (drawing.renderer && !options.screenshot.empty() && !drawing.renderer->isScreenshotWritten())
         engine::logWarn("client", "no screenshot: the run ended at ", director->getTime(), " s, before --at ",
                         options.screenshotAt, " s");
+    autoplay.reset();
     tearDown(drawing);
     setUpdatePromptFactory(nullptr);
     return 0;

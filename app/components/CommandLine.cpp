@@ -8,7 +8,7 @@ namespace app {
 std::string clientUsage() {
     return "usage: client [--headless] [--window] [--fast] [--seconds N] [--writable DIR]\n"
            "              [--log-level none|error|warn|info|debug|verbose] [--check-tables]\n"
-           "              [--screenshot FILE [--at SECONDS]] [--screenshot-dir DIR]\n"
+           "              [--screenshot FILE [--at SECONDS]] [--screenshot-dir DIR] [--autoplay ACCOUNT]\n"
            "  --headless    no window\n"
            "  --window      open a window even when no display is detected\n"
            "  --fast        manual clock: frames run back to back as fast as the machine goes\n"
@@ -22,6 +22,8 @@ std::string clientUsage() {
            "  --screenshot F write the frame at --at SECONDS of game time (default 0) to F as PNG;\n"
            "                the client then stops unless --seconds says how long to run\n"
            "  --screenshot-dir D  write a PNG of every scene the client shows into D\n"
+           "  --autoplay A  play the road by itself: register account A (6 to 20 bytes) with a\n"
+           "                made-up password, create its role and go on to the game world\n"
            "  Without --headless the client draws: in a window when there is a display (or with\n"
            "  --window), else off screen.\n";
 }
@@ -85,6 +87,9 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--screenshot-dir") {
             if (!value(v) || v.empty()) return fail("--screenshot-dir needs a folder");
             options.screenshotDir = v;
+        } else if (arg == "--autoplay") {
+            if (!value(v) || v.size() < 6 || v.size() > 20) return fail("--autoplay needs an account name of 6 to 20 bytes");
+            options.autoplay = v;
         } else if (arg == "--log-level") {
             if (!value(v) || !engine::parseLogLevel(v, options.logLevel)) return fail("--log-level needs a level");
         } else {

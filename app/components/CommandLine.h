@@ -22,6 +22,7 @@ struct ClientOptions {
     std::string screenshot;    // write the frame at `screenshotAt` seconds of game time here (PNG)
     double screenshotAt = 0;
     std::string screenshotDir; // write one PNG per scene shown into this folder
+    std::string autoplay;      // an account name: the client plays the road by itself as it
 };
 
 struct CommandLineResult {

@@ -21,7 +21,7 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"},          {"--seconds"},           {"--seconds", "-1"},      {"--seconds", "abc"},
         {"--seconds", "1x"},  {"--log-level", "loud"}, {"--writable"},           {"--headless", "--window"},
-        {"--seconds", "nan"},
+        {"--seconds", "nan"}, {"--autoplay"},          {"--autoplay", "abcde"},  {"--autoplay", std::string(21, 'a')},
     };
     for (auto& args : bad) {
         auto r = parseCommandLine(args);
@@ -29,4 +29,7 @@ TEST(CommandLine, OptionsAndTheirErrors) {
         EXPECT_FALSE(r.error.empty()) << args[0];
     }
     EXPECT_TRUE(parseCommandLine({"--help"}).help);
+    auto play = parseCommandLine({"--autoplay", "zhaoyun01"});
+    ASSERT_TRUE(play.options);
+    EXPECT_EQ(play.options->autoplay, "zhaoyun01");
 }

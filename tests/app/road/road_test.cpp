@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/commonLib/GlobalTouchControl.h"
+#include "app/components/AutoPlay.h"
 #include "app/components/ModuleLoader.h"
 #include "app/models/Data_Login.h"
 #include "app/models/player/model_user.h"
@@ -62,9 +63,7 @@ public:
         UpdateTest::TearDown();
     }
 
-    template <typename T> T* current() const {
-        return app::APP ? dynamic_cast<T*>(app::APP->getCurScene()) : nullptr;
-    }
+    template <typename T> T* current() const { return app::APP ? dynamic_cast<T*>(app::APP->getCurScene()) : nullptr; }
     int lockCount() const { return app::GLOBAL_TOUCH_CONTROL().foreverControlCount; }
 
     // Start-up to a login scene whose controls answer, its notice board closed.
@@ -113,7 +112,8 @@ public:
             if (auto* load = current<app::LoadScene>(); load && load->eventLogic() && load->eventLogic()->bar())
                 barHighest = std::max(barHighest, double(load->eventLogic()->bar()->getPercent()));
             return current<app::GameWorldScene>() && !director()->isInTransition() && lockCount() == 0;
-        })) << "lock " << lockCount() << ", scenes " << testing::PrintToString(scenes);
+        })) << "lock "
+            << lockCount() << ", scenes " << testing::PrintToString(scenes);
     }
 
     std::vector<std::string> requests(Side side) const {
@@ -141,9 +141,9 @@ public:
     }
     // The initial requests of the loading scene, in the order they go out.
     static std::vector<std::string> initialRequests() {
-        return {"MSG_C2MS_GET_BACKPACK",     "MSG_C2MS_ITEMS_GET",          "MSG_C2MS_GET_WAR_DATA",
-                "MSG_C2MS_GET_TEAM_DATA",    "MSG_C2MS_VIP_GET_INFO",       "MSG_C2MS_EQUIPS_GETLIST",
-                "MSG_C2MS_LOGIN_GET_TIME",   "MSG_C2MS_INTERACT_INIT",      "MSG_C2MS_WAR_GET_COMBAT_DATA",
+        return {"MSG_C2MS_GET_BACKPACK",   "MSG_C2MS_ITEMS_GET",     "MSG_C2MS_GET_WAR_DATA",
+                "MSG_C2MS_GET_TEAM_DATA",  "MSG_C2MS_VIP_GET_INFO",  "MSG_C2MS_EQUIPS_GETLIST",
+                "MSG_C2MS_LOGIN_GET_TIME", "MSG_C2MS_INTERACT_INIT", "MSG_C2MS_WAR_GET_COMBAT_DATA",
                 "MSG_C2MS_INIT_END"};
     }
 
@@ -237,4 +237,23 @@ TEST_F(RoadTest, AKnownAccountGoesFromLoginThroughLoadingToTheGameWorld) {
     EXPECT_EQ(lockCount(), 0);
     EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getName(), "卧龙");
     EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getLv(), 12);
+}
+
+TEST_F(RoadTest, TheSelfPlayingPlayerRegistersCreatesItsRoleAndReachesTheGameWorld) {
+    boot();
+    app::AutoPlay player("zhaoyun01");
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 60))
+        << "stopped at step " << int(player.step()) << ", scenes " << testing::PrintToString(scenes);
+    EXPECT_EQ(scenes.back(), app::SCENE_ID_GAMEWORLD);
+    EXPECT_EQ(count(Side::Game, "MSG_C2MS_ROLE_CREATE_ROLE"), 1u);
+    EXPECT_EQ(requests(Side::Login),
+              (std::vector<std::string>{"MSG_C2LS_LOGIN_Register", "MSG_C2LS_LOGIN_ValidateInfo"}));
+}
+
+TEST_F(RoadTest, TheSelfPlayingPlayerGivesUpWhenItsScreenNeverComes) {
+    app::AutoPlay player("zhaoyun01"); // no start-up: no login scene will come
+    director()->advance(29.9);
+    EXPECT_EQ(player.step(), app::AutoPlay::Step::Login);
+    director()->advance(0.2);
+    EXPECT_EQ(player.step(), app::AutoPlay::Step::GaveUp);
 }

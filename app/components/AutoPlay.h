@@ -1,0 +1,36 @@
+#pragma once
+// A player that plays the road by itself, for runs without a person at the screen (tools/run off
+// screen): it registers an account of the given name with a password made up for the run, logs
+// in, creates the role with the first random name offered, and lets the loading scene take it to
+// the game world. It taps the screens through the touch dispatcher as a finger would, one step at
+// a time with a pause between, and logs each step; it gives up, with a log line, when a step has
+// waited 30 s of game time for its screen.
+#include <memory>
+#include <string>
+
+namespace app {
+
+class AutoPlay {
+public:
+    enum class Step { Login, Register, Submit, Start, RoleCreation, Loading, Done, GaveUp };
+
+    explicit AutoPlay(std::string account);
+    ~AutoPlay();
+    AutoPlay(const AutoPlay&) = delete;
+    AutoPlay& operator=(const AutoPlay&) = delete;
+
+    Step step() const { return step_; }
+
+private:
+    void onFrame(float dt);
+    void advance(Step next);
+
+    std::string account_, password_;
+    Step step_ = Step::Login;
+    double sinceStep_ = 0; // game time since the step began
+    double pause_ = 0;     // game time since the last action
+    bool acted_ = false;   // the step's action was taken; waiting for its outcome
+    int key_ = 0;          // the scheduler's target for the frame callback
+};
+
+} // namespace app

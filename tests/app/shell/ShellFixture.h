@@ -7,6 +7,7 @@
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/components/StartupConfig.h"
 #include "app/models/Data_Login.h"
+#include "app/update/UpdateSettings.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/texture/TextureCache.h"
 #include "support/EngineFixture.h"
@@ -15,7 +16,15 @@ namespace testsupport {
 
 class ShellTest : public EngineTest {
 protected:
+    // The update check has no update server and ends at once, rather than dialling the
+    // development deployment's, which a development server left running on this machine could
+    // answer. Tests that want an update server point the check at their own.
+    void SetUp() override {
+        EngineTest::SetUp();
+        app::setUpdateSettings(app::UpdateSettings{});
+    }
     void TearDown() override {
+        app::resetUpdateSettings();
         app::shutdownClient();
         app::resetGlobalTouchControl();
         app::resetDataLogin();

@@ -124,6 +124,10 @@ private:
     void fillGrid();
     void fillRecent();
     static void showEntry(engine::Node& item, const ServerEntry& entry);
+    // An item of `layout` showing `entry`; its touch panel ("Panel_1"; null when the layout lacks
+    // it) tagged with `index` and sharing its touches with the scroll area.
+    static engine::NodePtr makeItem(const char* layout, const ServerEntry& entry, int index,
+                                    engine::ui::Widget*& panel);
 
     engine::ui::ScrollView* scroll_ = nullptr;
     engine::Node* recent_ = nullptr;

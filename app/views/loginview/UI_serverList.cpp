@@ -101,17 +101,27 @@ void UI_serverList::fillRecent() {
     }
 }
 
-engine::NodePtr UI_serverList::CreateServerItem(const ServerEntry& entry, int index) {
-    engine::NodePtr item = engine::LayoutLoader::getInstance()->createNode(kServerItemLayout);
+engine::NodePtr UI_serverList::makeItem(const char* layout, const ServerEntry& entry, int index,
+                                        engine::ui::Widget*& panel) {
+    panel = nullptr;
+    engine::NodePtr item = engine::LayoutLoader::getInstance()->createNode(layout);
     if (!item)
         return nullptr;
     showEntry(*item, entry);
-    engine::ui::Widget* panel = touchPanel(*item);
+    panel = touchPanel(*item);
     if (!panel)
         return item;
     panel->setTag(index);
     panel->setTouchEnabled(true);
     panel->setSwallowTouches(false); // the scroll area sees the drag too
+    return item;
+}
+
+engine::NodePtr UI_serverList::CreateServerItem(const ServerEntry& entry, int index) {
+    engine::ui::Widget* panel = nullptr;
+    engine::NodePtr item = makeItem(kServerItemLayout, entry, index, panel);
+    if (!panel)
+        return item;
     struct Press {
         engine::Vec2 at;
         bool dragged = false;
@@ -136,16 +146,10 @@ engine::NodePtr UI_serverList::CreateServerItem(const ServerEntry& entry, int in
 }
 
 engine::NodePtr UI_serverList::CreateRecordServerItem(const ServerEntry& entry, int index) {
-    engine::NodePtr item = engine::LayoutLoader::getInstance()->createNode(kRecentServerItemLayout);
-    if (!item)
-        return nullptr;
-    showEntry(*item, entry);
-    engine::ui::Widget* panel = touchPanel(*item);
+    engine::ui::Widget* panel = nullptr;
+    engine::NodePtr item = makeItem(kRecentServerItemLayout, entry, index, panel);
     if (!panel)
         return item;
-    panel->setTag(index);
-    panel->setTouchEnabled(true);
-    panel->setSwallowTouches(false);
     panel->addTouchEventListener([this, index](engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type) {
         using T = engine::ui::Widget::TouchEventType;
         if (type == T::BEGAN) {

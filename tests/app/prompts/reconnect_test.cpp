@@ -22,21 +22,10 @@ namespace {
 
 constexpr double kFrame = 1.0 / 30;
 
-// Stands in for the login scene until that scene is built: the shared scene layout and its layers.
-class StandInLoginScene : public app::ViewBase {
-public:
-    StandInLoginScene() : ViewBase("LoginScene", "common_scene") {}
-
-protected:
-    void onCreate() override { bindComponent("layerManager"); }
-};
-
 class Reconnect : public LoginTest {
 public:
     void SetUp() override {
         LoginTest::SetUp();
-        if (!app::ViewFactory::has("LoginScene"))
-            app::ViewFactory::registerType<StandInLoginScene>("LoginScene");
         for (const char* e : {"pause", "recover"})
             listen("battlefield", e);
         listen("resumeconnect", "create");

@@ -1,7 +1,6 @@
 #pragma once
 // The login road up to the loading scene against the in-process development server, which also
-// fights (the first idle record of the initial batch), with the shared tables loaded and a
-// stand-in login scene to come back to.
+// fights (the first idle record of the initial batch), with the shared tables loaded.
 #include <fstream>
 #include <memory>
 #include <string>
@@ -19,21 +18,10 @@ namespace loadrestest {
 
 using namespace logintest;
 
-// Where the road comes back to when the loading is given up.
-class StandInLoginScene : public app::ViewBase {
-public:
-    StandInLoginScene() : ViewBase("LoginScene", "common_scene") {}
-
-protected:
-    void onCreate() override { bindComponent("layerManager"); }
-};
-
 class LoadResTest : public LoginTest {
 public:
     void SetUp() override {
         LoginTest::SetUp();
-        if (!app::ViewFactory::has("LoginScene"))
-            app::ViewFactory::registerType<StandInLoginScene>("LoginScene");
         app::resetSharedTables();
         app::loadSharedTables();
         app::manager_reset();

@@ -155,6 +155,7 @@ public:
 } // namespace
 
 TEST_F(RoadTest, ANewAccountRegistersCreatesItsRoleAndEntersTheGameWorld) {
+    engine::LogCapture log(engine::LogLevel::Verbose);
     ASSERT_NO_FATAL_FAILURE(bootToLogin());
     ASSERT_TRUE(press("loginass"));
     ASSERT_TRUE(press("button_register"));
@@ -198,6 +199,11 @@ TEST_F(RoadTest, ANewAccountRegistersCreatesItsRoleAndEntersTheGameWorld) {
     EXPECT_EQ(lockCount(), 0);
     // The player state holds the new role under the chosen name.
     EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getName(), name);
+    // The password went to the servers and the local save, never to the log (the client's lines
+    // and the development server's transcript alike).
+    for (const auto& line : log.lines())
+        EXPECT_EQ(line.text.find(kPassword), std::string::npos) << line.tag << ": " << line.text;
+    EXPECT_GT(log.count("MSG_C2LS_LOGIN_Register"), 0u) << "the capture saw the road";
 }
 
 TEST_F(RoadTest, AKnownAccountGoesFromLoginThroughLoadingToTheGameWorld) {

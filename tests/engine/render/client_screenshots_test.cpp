@@ -59,7 +59,10 @@ protected:
         EngineTest::TearDown();
     }
     int run(std::vector<std::string> args, const char* logLevel = "none") {
-        args.insert(args.end(), {"--writable", tmp.path() + "/writable", "--log-level", logLevel});
+        // The update check dials a port nothing listens on: a development server left running on
+        // this machine must not carry the road on to the login scene.
+        args.insert(args.end(), {"--writable", tmp.path() + "/writable", "--log-level", logLevel, "--update-base",
+                                 "http://127.0.0.1:1"});
         std::atomic<bool> stop{false};
         int rc = app::clientMain(args, stop);
         setLogLevel(LogLevel::None);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/core/Director.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 
@@ -49,6 +50,20 @@ protected:
     }
     engine::Director* director() { return engine::Director::getInstance(); }
     TempDir tmp;
+};
+
+// The shipped layouts found as start-up leaves the search paths ("res/"), the layout cache
+// dropped after each test.
+class LayoutTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::FileUtils::getInstance()->setSearchPaths({"res/"});
+    }
+    void TearDown() override {
+        engine::LayoutLoader::destroyInstance();
+        EngineTest::TearDown();
+    }
 };
 
 } // namespace testsupport

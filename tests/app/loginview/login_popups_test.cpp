@@ -172,17 +172,7 @@ TEST_F(LoginPopupsTest, ADragChoosesNothingATapChoosesEvenTheChosenServer) {
 }
 
 namespace {
-class LoginLayouts : public testsupport::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::FileUtils::getInstance()->setSearchPaths({"res/"}); // as start-up ends it
-    }
-    void TearDown() override {
-        engine::LayoutLoader::destroyInstance();
-        EngineTest::TearDown();
-    }
-};
+class LoginLayouts : public testsupport::LayoutTest {};
 } // namespace
 
 TEST_F(LoginLayouts, EveryNodeTheScreensLookUpIsThere) {

@@ -11,17 +11,7 @@
 
 namespace {
 
-class PromptLayouts : public testsupport::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        engine::FileUtils::getInstance()->setSearchPaths({"res/"}); // as start-up ends it
-    }
-    void TearDown() override {
-        engine::LayoutLoader::destroyInstance();
-        EngineTest::TearDown();
-    }
-};
+class PromptLayouts : public testsupport::LayoutTest {};
 
 } // namespace
 

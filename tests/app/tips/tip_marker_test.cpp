@@ -20,18 +20,16 @@ namespace {
 using app::TipPlacement;
 using app::tipView;
 
-class TipMarker : public testsupport::EngineTest {
+class TipMarker : public testsupport::LayoutTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        engine::FileUtils::getInstance()->setSearchPaths({"res/"});
+        LayoutTest::SetUp();
         app::resetGameModel();
         baseline = listeners();
     }
     void TearDown() override {
         app::resetGameModel();
-        engine::LayoutLoader::destroyInstance();
-        EngineTest::TearDown();
+        LayoutTest::TearDown();
     }
     static size_t listeners() {
         return app::GLOBAL_EVENT_DISPTACHER()->customListenerCount("model_tipManager_tipStateChange");

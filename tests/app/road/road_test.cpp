@@ -10,6 +10,8 @@
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/components/AutoPlay.h"
 #include "app/components/ModuleLoader.h"
+#include "app/manager/ManagerBattleRes.h"
+#include "app/models/Data_Battle.h"
 #include "app/models/Data_Login.h"
 #include "app/models/player/model_user.h"
 #include "app/views/GameWorldScene.h"
@@ -23,6 +25,7 @@
 #include "engine/core/TouchTesting.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextField.h"
+#include "server/BattleSim.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
 
@@ -43,6 +46,7 @@ public:
         options.serverClock = [] { return int64_t(1'800'000'000); };
         options.seed = 7;
         loginGame = std::make_unique<devserver::LoginGame>(game, options);
+        devserver::routeBattles(game, 7); // the first idle record of the initial data, as the devserver fights it
         ASSERT_TRUE(game.start());
 
         // The login server and the server list come from the server-info file the check keeps;
@@ -197,6 +201,9 @@ TEST_F(RoadTest, ANewAccountRegistersCreatesItsRoleAndEntersTheGameWorld) {
     EXPECT_EQ(count(Side::Game, "MSG_C2MS_INIT_END"), 1u);
     EXPECT_DOUBLE_EQ(barHighest, 100);
     EXPECT_EQ(lockCount(), 0);
+    // The first idle record came with the initial data and its resources were preloaded.
+    EXPECT_NE(app::Data_Battle_Msg().LoadInviData, nullptr);
+    EXPECT_FALSE(app::ManagerBattleRes().BattleRes.empty());
     // The player state holds the new role under the chosen name.
     EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getName(), name);
     // The password went to the servers and the local save, never to the log (the client's lines
@@ -241,6 +248,9 @@ TEST_F(RoadTest, AKnownAccountGoesFromLoginThroughLoadingToTheGameWorld) {
     EXPECT_EQ(count(Side::Game, "MSG_C2MS_ROLE_GET_RANDOM_NAME"), 0u);
     EXPECT_DOUBLE_EQ(barHighest, 100);
     EXPECT_EQ(lockCount(), 0);
+    // The first idle record came with the initial data and its resources were preloaded.
+    EXPECT_NE(app::Data_Battle_Msg().LoadInviData, nullptr);
+    EXPECT_FALSE(app::ManagerBattleRes().BattleRes.empty());
     EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getName(), "卧龙");
     EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getLv(), 12);
 }

@@ -118,6 +118,8 @@ public:
             return current<app::GameWorldScene>() && !director()->isInTransition() && lockCount() == 0;
         })) << "lock "
             << lockCount() << ", scenes " << testing::PrintToString(scenes);
+        // The game world's entry asks for the red-dot hints; the server's thread logs it.
+        ASSERT_TRUE(pumpUntil([&] { return count(Side::Game, "MSG_C2MS_GET_GAME_HINT") > 0; }));
     }
 
     std::vector<std::string> requests(Side side) const {

@@ -125,6 +125,7 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
     }
     task->received += static_cast<int64_t>(n);
     task->lastActivity = std::chrono::steady_clock::now();
+    task->connectedSeen = true; // bytes came: the stall watch runs, whatever the connect time reads
     return n;
 }
 

@@ -89,7 +89,7 @@ int64_t model_playerBaseAttr::expBarPercent(int64_t exp, int64_t lvUpNeedExp) {
 int64_t model_playerBaseAttr::getBaseAtkTime() const {
     const AtkAllowanceLookup& lookup = atkAllowance();
     if (!lookup)
-        return 0;
+        return kDefaultAtkAllowance;
     return lookup(_vipLv).value_or(0);
 }
 

@@ -175,7 +175,7 @@ TEST_F(BaseAttr, DerivedValues) {
     EXPECT_EQ(a.getBaseAtkTime(), 0);
     app::model_playerBaseAttr::setAtkAllowanceLookup({});
     a._vipLv = 1;
-    EXPECT_EQ(a.getBaseAtkTime(), 0);
+    EXPECT_EQ(a.getBaseAtkTime(), 5) << "no VIP table yet: the allowance of its every row";
     EXPECT_TRUE(a.isVIP());
 
     a._tiLi = 30;

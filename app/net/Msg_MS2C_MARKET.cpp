@@ -6,6 +6,7 @@
 #include "app/commonLib/GlobalEvent.h"
 #include "app/models/Data_Login.h"
 #include "app/models/player/model_user.h"
+#include "app/net/DecodedHandler.h"
 #include "app/net/MarketMsgs.h"
 #include "app/net/MessageLogic.h"
 #include "app/net/RoleMsgs.h"
@@ -18,18 +19,6 @@ namespace app {
 
 namespace {
 using msgwire::RoleValue;
-
-std::string idText(const CRecvMsg& msg) {
-    return std::to_string(msg.GetType());
-}
-
-template <typename T> MsgHandler decoded(void (*apply)(CRecvMsg&, const T&)) {
-    return [apply](SocketTcp&, CRecvMsg& msg) {
-        T reply;
-        if (msgwire::decode(msg, reply))
-            apply(msg, reply);
-    };
-}
 
 // The grade goes to the base attributes as it is, without their own VIP event: screens follow
 // the change push's event.
@@ -62,31 +51,31 @@ void onVipChange(CRecvMsg& m, const msgwire::MS2C_VipChange& r) {
     player.VIPManager.VipGrade = r.level;
     player.VIPManager.chongzhijine = r.exp;
     player.getBaseAttr()._vipLv = r.level;
-    dispatchGlobaleEvent("netMsg", idText(m));
+    dispatchGlobaleEvent("netMsg", msgIdText(m));
 }
 
 void onBuyYuanBao(SocketTcp&, CRecvMsg& m) {
     Data_Login().record_playTime = engine::Director::getInstance()->getDeviceTime();
-    dispatchGlobaleEvent("netMsg", idText(m));
+    dispatchGlobaleEvent("netMsg", msgIdText(m));
 }
 
 void onEquipLimit(CRecvMsg& m, const RoleValue& p) {
     MAIN_PLAYER().getBaseAttr().equCaps = p.value;
-    dispatchGlobaleEvent("netMsg", idText(m));
+    dispatchGlobaleEvent("netMsg", msgIdText(m));
 }
 
 void onFriendLimit(CRecvMsg& m, const RoleValue& p) {
     MAIN_PLAYER().getBaseAttr().FriendsCaps = p.value;
-    dispatchGlobaleEvent("netMsg", idText(m));
+    dispatchGlobaleEvent("netMsg", msgIdText(m));
 }
 } // namespace
 
 void Msg_MS2C_MARKET_load(MessageLogic& logic) {
-    logic.registerHandler(MSG_MS2C_VIP_INFO, decoded(onVipInfo));
-    logic.registerHandler(MSG_MS2C_VIP_BASE_INFO_CHANGE, decoded(onVipChange));
+    logic.registerHandler(MSG_MS2C_VIP_INFO, decodedHandler(onVipInfo));
+    logic.registerHandler(MSG_MS2C_VIP_BASE_INFO_CHANGE, decodedHandler(onVipChange));
     logic.registerHandler(MSG_MS2C_BUY_YUANBAO, onBuyYuanBao);
-    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_EQUIP_LIMIT, decoded(onEquipLimit));
-    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_FRIENDLIMIT, decoded(onFriendLimit));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_EQUIP_LIMIT, decodedHandler(onEquipLimit));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_FRIENDLIMIT, decodedHandler(onFriendLimit));
 }
 
 } // namespace app

@@ -7,6 +7,7 @@
 #include "app/models/Data_Login.h"
 #include "app/models/NewbieGuideManager.h"
 #include "app/models/player/model_user.h"
+#include "app/net/DecodedHandler.h"
 #include "app/net/MessageLogic.h"
 #include "app/net/RoleMsgs.h"
 #include "app/net/SocketTcp.h"
@@ -22,10 +23,6 @@ using engine::logInfo;
 
 // The login type of the UC channel, whose host takes the role's data after every login.
 constexpr int kLoginTypeUC = 7;
-
-std::string idText(const CRecvMsg& msg) {
-    return std::to_string(msg.GetType());
-}
 
 Value withMsgData(Value data) {
     return Value::record({{"msgData", std::move(data)}});
@@ -100,15 +97,6 @@ void onRoleDataLogin(SocketTcp& tcp, CRecvMsg& msg) {
         ucSdkSubmitExtendData(MAIN_PLAYER().getBaseAttr().getName(), MAIN_PLAYER().getBaseAttr().getLv());
 }
 
-// A push decoded whole into T before `apply` sees it.
-template <typename T> MsgHandler pushOf(void (*apply)(CRecvMsg&, const T&)) {
-    return [apply](SocketTcp&, CRecvMsg& msg) {
-        T push;
-        if (msgwire::decode(msg, push))
-            apply(msg, push);
-    };
-}
-
 void nothingRead(SocketTcp&, CRecvMsg&) {}
 
 model_playerBaseAttr& attr() {
@@ -123,28 +111,28 @@ using msgwire::RoleValue;
 // The base attributes turn the silver, premium-currency, level and hero-soul events into their
 // setters.
 void onGold(CRecvMsg& m, const RoleValue& p) {
-    dispatchGlobaleEvent("netMsg", idText(m), withMsgData(Value::record({{"gold", p.value}})));
+    dispatchGlobaleEvent("netMsg", msgIdText(m), withMsgData(Value::record({{"gold", p.value}})));
 }
 void onYuanBao(CRecvMsg& m, const RoleValue& p) {
-    dispatchGlobaleEvent("netMsg", idText(m), withMsgData(p.value));
+    dispatchGlobaleEvent("netMsg", msgIdText(m), withMsgData(p.value));
 }
 void onGuildId(CRecvMsg& m, const RoleText& p) {
     MAIN_PLAYER().getGuild().setGUID(p.value);
-    dispatchGlobaleEvent("net", idText(m), withMsgData(Value::record({{"guid", p.value}})));
+    dispatchGlobaleEvent("net", msgIdText(m), withMsgData(Value::record({{"guid", p.value}})));
 }
 void onGuildPosition(CRecvMsg&, const RoleValue& p) {
     MAIN_PLAYER().getGuild().setPost(p.value);
 }
 void onLevel(CRecvMsg& m, const RoleValue& p) {
-    dispatchGlobaleEvent("netMsg", idText(m), withMsgData(p.value));
+    dispatchGlobaleEvent("netMsg", msgIdText(m), withMsgData(p.value));
 }
 void onExp(CRecvMsg& m, const RoleValue& p) {
     attr().setExp(p.value);
-    dispatchGlobaleEvent("netMsg", idText(m), withMsgData(p.value));
+    dispatchGlobaleEvent("netMsg", msgIdText(m), withMsgData(p.value));
 }
 void onHeroSoul(CRecvMsg& m, const RoleValue& p) {
     attr()._jianghun = p.value;
-    dispatchGlobaleEvent("netMsg", idText(m), withMsgData(p.value));
+    dispatchGlobaleEvent("netMsg", msgIdText(m), withMsgData(p.value));
 }
 void onBossCount(CRecvMsg&, const RoleDayCount& p) {
     Data_Battle_Onhook().BossChallengeTime = p.used;
@@ -161,17 +149,17 @@ void onPeerage(CRecvMsg& m, const RolePeerage& p) {
     a._TitleExp = p.titleExp;
     a._Title = p.title;
     a._TitleExp_today = p.titleExpToday;
-    dispatchGlobaleEvent("netMsg", idText(m));
+    dispatchGlobaleEvent("netMsg", msgIdText(m));
 }
 void onSmeltValue(CRecvMsg& m, const RoleValue& p) {
     attr()._ronglianzhi = p.value;
-    dispatchGlobaleEvent("netMsg", idText(m));
+    dispatchGlobaleEvent("netMsg", msgIdText(m));
 }
 void onCityWarAttacks(CRecvMsg& m, const RoleDayCount& p) {
     model_playerBaseAttr& a = attr();
     a._AtkTime = p.used;
     a._AtkTimeBuy = p.bought;
-    dispatchGlobaleEvent("net", idText(m));
+    dispatchGlobaleEvent("net", msgIdText(m));
     // Fresh red dots: the attacks left change the city-war tip.
     gameTcp().SendMessage(MSG_C2MS_GET_GAME_HINT);
 }
@@ -186,26 +174,26 @@ void onAdGiftCount(CRecvMsg&, const RoleValue& p) {
 void Msg_MS2C_ROLE_load(MessageLogic& logic) {
     logic.registerHandler(MSG_MS2C_ROLE_DATA, nothingRead);
     logic.registerHandler(MSG_MS2C_ROLE_DATA_LOGIN, onRoleDataLogin);
-    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_GOLD, pushOf(onGold));
-    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_YUANBAO, pushOf(onYuanBao));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_GOLD, decodedHandler(onGold));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_YUANBAO, decodedHandler(onYuanBao));
     logic.registerHandler(MSG_MS2C_EDIT_SIGNATURE_RESULT, nothingRead);
-    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_GUILDID, pushOf(onGuildId));
-    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_GUILDPOSITION, pushOf(onGuildPosition));
-    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_LEVEL, pushOf(onLevel));
-    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_EXP, pushOf(onExp));
-    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_HERO_SOUL, pushOf(onHeroSoul));
-    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_BOSS, pushOf(onBossCount));
-    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_QUICK, pushOf(onQuickCount));
-    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_ARENA, pushOf(onArenaCount));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_GUILDID, decodedHandler(onGuildId));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_GUILDPOSITION, decodedHandler(onGuildPosition));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_LEVEL, decodedHandler(onLevel));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_EXP, decodedHandler(onExp));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_HERO_SOUL, decodedHandler(onHeroSoul));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_BOSS, decodedHandler(onBossCount));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_QUICK, decodedHandler(onQuickCount));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_ARENA, decodedHandler(onArenaCount));
     logic.registerHandler(MSG_MS2C_ROLE_UPDATA_SHIQI, nothingRead);
     logic.registerHandler(MSG_MS2C_ROLE_UPDATA_GONGXUN, nothingRead);
     // The team power update is read with the team messages.
     logic.registerHandler(MSG_MS2C_ROLE_UPDATA_DEPOTLIMIT, nothingRead);
-    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_PEERAGE_INFO, pushOf(onPeerage));
-    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_SMELT_VALUE, pushOf(onSmeltValue));
-    logic.registerHandler(MSG_MS2C_ROLE_UPDATE_MAPWAR_NUM, pushOf(onCityWarAttacks));
-    logic.registerHandler(MSG_MS2C_ROLE_UPDATE_GOLD_NUM, pushOf(onGoldBuyCount));
-    logic.registerHandler(MSG_MS2C_ROLE_UPDATE_AD_GIFT_NUM, pushOf(onAdGiftCount));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_PEERAGE_INFO, decodedHandler(onPeerage));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATA_SMELT_VALUE, decodedHandler(onSmeltValue));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATE_MAPWAR_NUM, decodedHandler(onCityWarAttacks));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATE_GOLD_NUM, decodedHandler(onGoldBuyCount));
+    logic.registerHandler(MSG_MS2C_ROLE_UPDATE_AD_GIFT_NUM, decodedHandler(onAdGiftCount));
 }
 
 } // namespace app

@@ -7,13 +7,15 @@ namespace app {
 
 ViewPtr AppBase::enterScene(const std::string& viewName, const std::string& transition, float seconds) {
     ViewPtr view = ViewFactory::createView(viewName);
-    if (!view) return nullptr;
+    if (!view)
+        return nullptr;
     showViewInNewScene(view, transition, seconds);
     return view;
 }
 
 void AppBase::showViewInNewScene(const ViewPtr& view, const std::string& transition, float seconds) {
-    if (!view) return;
+    if (!view)
+        return;
     // A kept view still hangs on the scene it was last shown in.
     view->removeFromParentAndCleanup(false);
     auto scene = engine::Scene::create();

@@ -15,12 +15,14 @@ MyApp::MyApp(Config config) : AppBase(std::move(config)) {
     if (CONFIG().DEBUG > 1)
         engine::logInfo("MyApp", "config: views ", this->config().viewsRoot, ", models ", this->config().modelsRoot,
                         ", first scene ", this->config().defaultSceneName);
-    if (CONFIG().showFrameStats) engine::Director::getInstance()->setDisplayStats(true);
+    if (CONFIG().showFrameStats)
+        engine::Director::getInstance()->setDisplayStats(true);
 }
 
 MyApp::~MyApp() {
     unbindAllComponents();
-    if (APP == this) APP = nullptr;
+    if (APP == this)
+        APP = nullptr;
 }
 
 void MyApp::onCreate() {
@@ -39,7 +41,8 @@ component_appSceneManager* MyApp::sceneManager() const {
 }
 
 void MyApp::toScene(const std::string& sceneId) {
-    if (auto* m = sceneManager()) return m->toScene(sceneId);
+    if (auto* m = sceneManager())
+        return m->toScene(sceneId);
     engine::logError("MyApp", "toScene ", sceneId, " without a scene manager");
 }
 

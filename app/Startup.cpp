@@ -27,8 +27,8 @@
 #include "app/views/MainScene.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/VersionCheckScene.h"
-#include "app/views/loginview/LoginScene.h"
 #include "app/views/control_newbieGuide.h"
+#include "app/views/loginview/LoginScene.h"
 #include "engine/base/Log.h"
 #include "engine/base/StackTrace.h"
 #include "engine/core/Director.h"
@@ -56,7 +56,8 @@ void step7ApplicationModule() {
     // The first common group: the event bus and the short names need no loading of their own.
     requireModule("app/components/components", [] { registerCommonComponents(); });
     requireModule("app/commands/G_onCommand", [] {
-        if (CONFIG().DEBUG > 0) loadTestCommands();
+        if (CONFIG().DEBUG > 0)
+            loadTestCommands();
     });
     reloadModule("app/views/UI_Manager", [] { UI_Manager::load(); });
     requireModule("app/commonLib/AudioManager", [] { loadAudioManager(); });
@@ -94,7 +95,8 @@ bool runStartup(std::string* error) {
         auto* traced = dynamic_cast<const engine::TracedError*>(&e);
         std::string text = std::string(e.what()) + "\n" + (traced ? traced->trace() : engine::stackTrace());
         engine::logError("startup", text);
-        if (error) *error = text;
+        if (error)
+            *error = text;
         return false;
     }
     return true;

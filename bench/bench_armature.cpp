@@ -38,11 +38,12 @@ struct Battle {
             a->setPosition(float(i % 10) * 100, float(i / 10) * 60);
             auto* anim = a->getAnimation();
             anim->setFrameEventCallFunc([this](engine::Armature*, const std::string&, int) { ++events; });
-            anim->setMovementEventCallFunc([this](engine::Armature* self, engine::MovementEventType type,
-                                                  const std::string&) {
-                ++events;
-                if (type == engine::MovementEventType::COMPLETE) self->getAnimation()->play("idle");
-            });
+            anim->setMovementEventCallFunc(
+                [this](engine::Armature* self, engine::MovementEventType type, const std::string&) {
+                    ++events;
+                    if (type == engine::MovementEventType::COMPLETE)
+                        self->getAnimation()->play("idle");
+                });
             // A fifth cast their skill now and then, the rest idle, at slightly different speeds.
             anim->setSpeedScale(0.8f + 0.004f * float(i));
             anim->play(i % 5 == 0 ? "skill_1" : "idle");
@@ -63,7 +64,8 @@ struct Battle {
 void BM_Armatures100_OneFrame(benchmark::State& state) {
     Battle battle(100);
     auto* director = engine::Director::getInstance();
-    for (auto _ : state) director->advanceFrames(1);
+    for (auto _ : state)
+        director->advanceFrames(1);
     state.counters["events/frame"] = benchmark::Counter(double(battle.events) / double(state.iterations()));
 }
 BENCHMARK(BM_Armatures100_OneFrame)->Unit(benchmark::kMicrosecond);
@@ -72,7 +74,8 @@ BENCHMARK(BM_Armatures100_OneFrame)->Unit(benchmark::kMicrosecond);
 void BM_Armatures100_AdvanceOnly(benchmark::State& state) {
     Battle battle(100);
     for (auto _ : state)
-        for (auto& a : battle.armatures) a->getAnimation()->advance(33'333);
+        for (auto& a : battle.armatures)
+            a->getAnimation()->advance(33'333);
 }
 BENCHMARK(BM_Armatures100_AdvanceOnly)->Unit(benchmark::kMicrosecond);
 

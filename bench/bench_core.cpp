@@ -34,7 +34,8 @@ static void BM_FrameOf2000NodesWithActionsAndTimers(benchmark::State& state) {
     int ticks = 0;
     for (int i = 0; i < 200; ++i)
         nodes[size_t(i) * 9 % nodes.size()]->schedule([&ticks](float) { ++ticks; }, 0.1f * float(1 + i % 10));
-    for (auto _ : state) d->mainLoop();
+    for (auto _ : state)
+        d->mainLoop();
     benchmark::DoNotOptimize(ticks);
     state.counters["nodes"] = double(nodes.size());
     state.counters["actions"] = double(d->getActionManager()->getNumberOfRunningActions());
@@ -49,10 +50,11 @@ static void BM_CustomEventTo10Listeners(benchmark::State& state) {
     EventDispatcher* events = Director::getInstance()->getEventDispatcher();
     int sum = 0;
     for (int i = 0; i < 10; ++i)
-        events->addCustomEventListener("model_heroManager_skill", [&sum](EventCustom& e) { sum += e.data.has_value(); },
-                                       i % 3);
+        events->addCustomEventListener(
+            "model_heroManager_skill", [&sum](EventCustom& e) { sum += e.data.has_value(); }, i % 3);
     const std::string name = "model_heroManager_skill";
-    for (auto _ : state) events->dispatchCustomEvent(name, 42);
+    for (auto _ : state)
+        events->dispatchCustomEvent(name, 42);
     benchmark::DoNotOptimize(sum);
     Director::destroyInstance();
 }

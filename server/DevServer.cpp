@@ -24,7 +24,8 @@ constexpr size_t kReadChunk = 64 * 1024;
 // A listener on 127.0.0.1:port (0 picks a free one); -1 when it cannot be had.
 int listenOn(int port, int& boundPort) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) return -1;
+    if (fd < 0)
+        return -1;
     const int one = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     sockaddr_in a{};
@@ -44,7 +45,8 @@ int listenOn(int port, int& boundPort) {
 }
 
 void closeFd(int& fd) {
-    if (fd >= 0) ::close(fd);
+    if (fd >= 0)
+        ::close(fd);
     fd = -1;
 }
 } // namespace
@@ -59,13 +61,14 @@ struct DevServer::Connection : Session {
     size_t outOffset = 0;
     bool closing = false; // close once `out` is written
     bool dead = false;
-    size_t received = 0; // messages handled
+    size_t received = 0;  // messages handled
     bool refused = false; // closed at its first message (refuseNextConnections)
 
     Side side() const override { return side_; }
     uint64_t id() const override { return id_; }
     void send(const CSendMsg& msg) override {
-        if (dead || closing) return;
+        if (dead || closing)
+            return;
         server->queueFrame(*this, msg.frame());
     }
     void close() override { closing = true; }
@@ -73,7 +76,9 @@ struct DevServer::Connection : Session {
 
 DevServer::DevServer(Options options) : options_(std::move(options)) {}
 
-DevServer::~DevServer() { stop(); }
+DevServer::~DevServer() {
+    stop();
+}
 
 bool DevServer::start() {
     if (running_) {
@@ -83,12 +88,14 @@ bool DevServer::start() {
     app::loadCatalogues();
     lsFd_ = listenOn(options_.lsPort, lsPort_);
     if (lsFd_ < 0) {
-        engine::logError(kTag, "cannot listen on 127.0.0.1:", options_.lsPort, " (login server): ", std::strerror(errno));
+        engine::logError(kTag, "cannot listen on 127.0.0.1:", options_.lsPort,
+                         " (login server): ", std::strerror(errno));
         return false;
     }
     msFd_ = listenOn(options_.msPort, msPort_);
     if (msFd_ < 0) {
-        engine::logError(kTag, "cannot listen on 127.0.0.1:", options_.msPort, " (game server): ", std::strerror(errno));
+        engine::logError(kTag, "cannot listen on 127.0.0.1:", options_.msPort,
+                         " (game server): ", std::strerror(errno));
         closeFd(lsFd_);
         return false;
     }
@@ -108,12 +115,15 @@ bool DevServer::start() {
 }
 
 void DevServer::stop() {
-    if (!running_) return;
+    if (!running_)
+        return;
     stopping_ = true;
     wake();
-    if (thread_.joinable()) thread_.join();
+    if (thread_.joinable())
+        thread_.join();
     stopping_ = false;
-    for (auto& c : connections_) closeFd(c->fd);
+    for (auto& c : connections_)
+        closeFd(c->fd);
     connections_.clear();
     closeFd(lsFd_);
     closeFd(msFd_);
@@ -129,7 +139,8 @@ void DevServer::stop() {
 
 void DevServer::wake() {
     const uint8_t b = 1;
-    if (wakeWrite_ >= 0) (void)!::write(wakeWrite_, &b, 1);
+    if (wakeWrite_ >= 0)
+        (void)!::write(wakeWrite_, &b, 1);
 }
 
 // ---------------------------------------------------------------- the loop
@@ -152,23 +163,31 @@ void DevServer::loop() {
             while (::read(wakeRead_, buf, sizeof buf) > 0) {
             }
         }
-        if (stopping_) return;
+        if (stopping_)
+            return;
         runCommands();
         releaseDelayed();
-        if (fds[1].revents & POLLIN) acceptOn(lsFd_, Side::Login);
-        if (fds[2].revents & POLLIN) acceptOn(msFd_, Side::Game);
+        if (fds[1].revents & POLLIN)
+            acceptOn(lsFd_, Side::Login);
+        if (fds[2].revents & POLLIN)
+            acceptOn(msFd_, Side::Game);
         // Connections accepted just now have no entry in `fds` yet.
         for (size_t i = 3; i < fds.size(); ++i) {
             Connection& c = *connections_[i - 3];
-            if (c.dead) continue;
-            if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) readFrom(c);
-            if (!c.dead) flush(c);
+            if (c.dead)
+                continue;
+            if (fds[i].revents & (POLLIN | POLLHUP | POLLERR))
+                readFrom(c);
+            if (!c.dead)
+                flush(c);
         }
         for (auto& c : connections_)
-            if (!c->dead && c->closing && c->out.size() == c->outOffset) closeConnection(*c, "closed by the server");
+            if (!c->dead && c->closing && c->out.size() == c->outOffset)
+                closeConnection(*c, "closed by the server");
         const size_t before = connections_.size();
         std::erase_if(connections_, [](const auto& c) { return c->dead; });
-        if (connections_.size() != before) publishConnections();
+        if (connections_.size() != before)
+            publishConnections();
     }
 }
 
@@ -184,7 +203,8 @@ void DevServer::runCommands() {
             continue;
         }
         for (auto& c : connections_) {
-            if (c->dead || c->side_ != cmd.side) continue;
+            if (c->dead || c->side_ != cmd.side)
+                continue;
             if (cmd.kind == Command::Kind::Push && c->id_ == cmd.connection) {
                 queueFrame(*c, cmd.frame);
                 flush(*c);
@@ -198,7 +218,8 @@ void DevServer::runCommands() {
 void DevServer::acceptOn(int listenFd, Side side) {
     for (;;) {
         const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0) return;
+        if (fd < 0)
+            return;
         const int one = 1;
         ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
         auto c = std::make_unique<Connection>();
@@ -208,7 +229,8 @@ void DevServer::acceptOn(int listenFd, Side side) {
         c->id_ = nextConnection_++;
         {
             std::lock_guard lock(mutex_);
-            if (size_t& n = refuseNext_[side]; n > 0) --n, c->refused = true;
+            if (size_t& n = refuseNext_[side]; n > 0)
+                --n, c->refused = true;
         }
         engine::logInfo(kTag, sideName(side), "#", c->id_, " connected", c->refused ? " (to be refused)" : "");
         connections_.push_back(std::move(c));
@@ -221,7 +243,8 @@ void DevServer::publishConnections() {
         std::lock_guard lock(mutex_);
         open_.clear();
         for (auto& c : connections_)
-            if (!c->dead) open_.emplace_back(c->id_, c->side_);
+            if (!c->dead)
+                open_.emplace_back(c->id_, c->side_);
     }
     changed_.notify_all();
 }
@@ -232,8 +255,10 @@ void DevServer::readFrom(Connection& c) {
         const ssize_t n = ::recv(c.fd, into, kReadChunk, 0);
         c.cutter.commit(n > 0 ? size_t(n) : 0);
         if (n < 0) {
-            if (errno == EINTR) continue;
-            if (errno != EAGAIN && errno != EWOULDBLOCK) closeConnection(c, std::string("read failed: ") + std::strerror(errno));
+            if (errno == EINTR)
+                continue;
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                closeConnection(c, std::string("read failed: ") + std::strerror(errno));
             return;
         }
         if (n == 0) {
@@ -244,16 +269,19 @@ void DevServer::readFrom(Connection& c) {
         std::string error;
         for (;;) {
             const auto status = c.cutter.next(body, error);
-            if (status == engine::wire::FrameCutter::Status::NeedMore) break;
+            if (status == engine::wire::FrameCutter::Status::NeedMore)
+                break;
             std::optional<CRecvMsg> msg;
-            if (status == engine::wire::FrameCutter::Status::Frame) msg = CRecvMsg::fromBody(body, &error);
+            if (status == engine::wire::FrameCutter::Status::Frame)
+                msg = CRecvMsg::fromBody(body, &error);
             if (!msg) {
                 engine::logError(kTag, sideName(c.side_), "#", c.id_, ": protocol error: ", error);
                 closeConnection(c, "protocol error");
                 return;
             }
             dispatch(c, body, std::move(*msg));
-            if (c.dead) return;
+            if (c.dead)
+                return;
         }
     }
 }
@@ -262,7 +290,8 @@ void DevServer::dispatch(Connection& c, std::span<const uint8_t> body, CRecvMsg 
     const MsgId id = msg.GetType();
     record(describeMessage(TranscriptEntry::Direction::In, c.side_, c.id_, body));
     const std::string_view name = app::msgName(id);
-    if (name.empty()) engine::logWarn(kTag, sideName(c.side_), "#", c.id_, ": unknown message id ", id);
+    if (name.empty())
+        engine::logWarn(kTag, sideName(c.side_), "#", c.id_, ": unknown message id ", id);
 
     Handler handler;
     bool silent = false;
@@ -270,10 +299,13 @@ void DevServer::dispatch(Connection& c, std::span<const uint8_t> body, CRecvMsg 
     {
         std::lock_guard lock(mutex_);
         received_.push_back({msg, false});
-        if (received_.size() > options_.transcriptLimit) received_.erase(received_.begin());
+        if (received_.size() > options_.transcriptLimit)
+            received_.erase(received_.begin());
         silent = silent_;
-        if (auto it = routes_.find(id); it != routes_.end()) handler = it->second;
-        if (auto it = closeAfter_.find(c.side_); it != closeAfter_.end()) closeAfter = it->second;
+        if (auto it = routes_.find(id); it != routes_.end())
+            handler = it->second;
+        if (auto it = closeAfter_.find(c.side_); it != closeAfter_.end())
+            closeAfter = it->second;
     }
     changed_.notify_all();
     if (c.refused) {
@@ -281,8 +313,10 @@ void DevServer::dispatch(Connection& c, std::span<const uint8_t> body, CRecvMsg 
         c.closing = true;
         return;
     }
-    if (!silent && handler) handler(c, msg);
-    else if (!silent && !name.empty()) engine::logInfo(kTag, "no handler for ", name);
+    if (!silent && handler)
+        handler(c, msg);
+    else if (!silent && !name.empty())
+        engine::logInfo(kTag, "no handler for ", name);
     if (closeAfter && ++c.received >= closeAfter && !c.closing) {
         engine::logInfo(kTag, sideName(c.side_), "#", c.id_, ": closing after message ", c.received, " (fault switch)");
         c.closing = true;
@@ -294,7 +328,8 @@ void DevServer::queueFrame(Connection& c, std::span<const uint8_t> frame) {
     std::chrono::milliseconds delay{0};
     {
         std::lock_guard lock(mutex_);
-        if (auto it = delays_.find(id); it != delays_.end()) delay = it->second;
+        if (auto it = delays_.find(id); it != delays_.end())
+            delay = it->second;
     }
     if (delay.count() > 0) {
         delayed_.push_back({std::chrono::steady_clock::now() + delay, c.id_, {frame.begin(), frame.end()}});
@@ -311,8 +346,10 @@ void DevServer::flush(Connection& c) {
             c.outOffset += size_t(n);
             continue;
         }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return;
         closeConnection(c, std::string("write failed: ") + std::strerror(errno));
         return;
     }
@@ -321,7 +358,8 @@ void DevServer::flush(Connection& c) {
 }
 
 void DevServer::closeConnection(Connection& c, const std::string& why) {
-    if (c.dead) return;
+    if (c.dead)
+        return;
     closeFd(c.fd);
     c.dead = true;
     engine::logInfo(kTag, sideName(c.side_), "#", c.id_, " closed: ", why);
@@ -333,9 +371,11 @@ void DevServer::record(TranscriptEntry entry) {
     {
         std::lock_guard lock(mutex_);
         transcript_.push_back(std::move(entry));
-        if (transcript_.size() > options_.transcriptLimit) transcript_.pop_front();
+        if (transcript_.size() > options_.transcriptLimit)
+            transcript_.pop_front();
     }
-    if (options_.transcriptSink) options_.transcriptSink(line);
+    if (options_.transcriptSink)
+        options_.transcriptSink(line);
 }
 
 void DevServer::setListening(Side side, bool listen) {
@@ -347,7 +387,8 @@ void DevServer::setListening(Side side, bool listen) {
     } else if (fd < 0) {
         int bound = 0;
         fd = listenOn(port, bound);
-        if (fd < 0) engine::logError(kTag, "cannot listen on 127.0.0.1:", port, " again: ", std::strerror(errno));
+        if (fd < 0)
+            engine::logError(kTag, "cannot listen on 127.0.0.1:", port, " again: ", std::strerror(errno));
     }
     {
         std::lock_guard lock(mutex_);
@@ -360,13 +401,15 @@ void DevServer::releaseDelayed() {
     const auto now = std::chrono::steady_clock::now();
     std::vector<Delayed> due;
     std::erase_if(delayed_, [&](Delayed& d) {
-        if (d.due > now) return false;
+        if (d.due > now)
+            return false;
         due.push_back(std::move(d));
         return true;
     });
     for (Delayed& d : due) {
         for (auto& c : connections_) {
-            if (c->id_ != d.connection || c->dead) continue;
+            if (c->id_ != d.connection || c->dead)
+                continue;
             record(describeMessage(TranscriptEntry::Direction::Out, c->side_, c->id_,
                                    std::span<const uint8_t>(d.frame).subspan(engine::wire::kLengthBytes)));
             c->out.insert(c->out.end(), d.frame.begin(), d.frame.end());
@@ -426,7 +469,8 @@ bool DevServer::waitForConnections(Side side, size_t count, std::chrono::millise
     std::unique_lock lock(mutex_);
     return changed_.wait_for(lock, timeout, [&] {
         size_t n = 0;
-        for (auto& [id, s] : open_) n += s == side;
+        for (auto& [id, s] : open_)
+            n += s == side;
         return n >= count;
     });
 }
@@ -434,7 +478,8 @@ bool DevServer::waitForConnections(Side side, size_t count, std::chrono::millise
 size_t DevServer::connectionCount(Side side) const {
     std::lock_guard lock(mutex_);
     size_t n = 0;
-    for (auto& [id, s] : open_) n += s == side;
+    for (auto& [id, s] : open_)
+        n += s == side;
     return n;
 }
 
@@ -443,8 +488,10 @@ bool DevServer::push(const CSendMsg& msg, Side side) {
         std::lock_guard lock(mutex_);
         uint64_t newest = 0;
         for (auto& [id, s] : open_)
-            if (s == side) newest = id;
-        if (!newest) return false;
+            if (s == side)
+                newest = id;
+        if (!newest)
+            return false;
         const auto frame = msg.frame();
         commands_.push_back({Command::Kind::Push, side, newest, {frame.begin(), frame.end()}});
     }
@@ -474,8 +521,10 @@ void DevServer::closeAfterMessages(Side side, size_t n) {
 
 void DevServer::delayReplies(MsgId id, std::chrono::milliseconds delay) {
     std::lock_guard lock(mutex_);
-    if (delay.count() > 0) delays_[id] = delay;
-    else delays_.erase(id);
+    if (delay.count() > 0)
+        delays_[id] = delay;
+    else
+        delays_.erase(id);
 }
 
 void DevServer::drop(Side side) {
@@ -493,7 +542,8 @@ std::vector<TranscriptEntry> DevServer::transcript() const {
 
 std::vector<std::string> DevServer::transcriptLines() const {
     std::vector<std::string> lines;
-    for (const TranscriptEntry& e : transcript()) lines.push_back(e.text());
+    for (const TranscriptEntry& e : transcript())
+        lines.push_back(e.text());
     return lines;
 }
 

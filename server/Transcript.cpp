@@ -10,7 +10,9 @@ namespace devserver {
 
 namespace wire = engine::wire;
 
-const char* sideName(Side side) { return side == Side::Login ? "ls" : "ms"; }
+const char* sideName(Side side) {
+    return side == Side::Login ? "ls" : "ms";
+}
 
 bool carriesSecrets(MsgId id) {
     return id == engine::MSG_C2LS_LOGIN_ValidateInfo || id == engine::MSG_C2LS_LOGIN_Register ||
@@ -25,15 +27,20 @@ std::vector<Field> decodeFields(std::span<const uint8_t> body, bool maskStrings)
         Field f;
         f.tag = static_cast<wire::Tag>(body[pos++]);
         if (f.tag == wire::Tag::Int || f.tag == wire::Tag::Float) {
-            if (body.size() - pos < 8) break;
-            if (f.tag == wire::Tag::Int) f.integer = wire::loadLE<int64_t>(body.data() + pos);
-            else f.number = std::bit_cast<double>(wire::loadLE<uint64_t>(body.data() + pos));
+            if (body.size() - pos < 8)
+                break;
+            if (f.tag == wire::Tag::Int)
+                f.integer = wire::loadLE<int64_t>(body.data() + pos);
+            else
+                f.number = std::bit_cast<double>(wire::loadLE<uint64_t>(body.data() + pos));
             pos += 8;
         } else if (f.tag == wire::Tag::String) {
-            if (body.size() - pos < 4) break;
+            if (body.size() - pos < 4)
+                break;
             const uint32_t length = wire::loadLE<uint32_t>(body.data() + pos);
             pos += 4;
-            if (body.size() - pos < length) break;
+            if (body.size() - pos < length)
+                break;
             if (maskStrings) {
                 f.text = "***";
                 f.masked = true;
@@ -86,9 +93,12 @@ std::string TranscriptEntry::text() const {
                       (direction == Direction::In ? " in  " : " out ") + name + " {";
     for (size_t i = 0; i < fields.size(); ++i) {
         const Field& f = fields[i];
-        if (i) out += ", ";
+        if (i)
+            out += ", ";
         switch (f.tag) {
-        case wire::Tag::Int: out += "int " + std::to_string(f.integer); break;
+        case wire::Tag::Int:
+            out += "int " + std::to_string(f.integer);
+            break;
         case wire::Tag::Float: {
             char buf[32];
             const auto r = std::to_chars(buf, buf + sizeof buf, f.number);
@@ -97,8 +107,10 @@ std::string TranscriptEntry::text() const {
         }
         case wire::Tag::String:
             out += "str ";
-            if (f.masked) out += f.text;
-            else appendQuoted(out, f.text);
+            if (f.masked)
+                out += f.text;
+            else
+                appendQuoted(out, f.text);
             break;
         }
     }

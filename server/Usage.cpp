@@ -18,7 +18,8 @@ namespace {
 bool parsePort(const std::string& text, int& out) {
     int value = 0;
     const auto r = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (r.ec != std::errc{} || r.ptr != text.data() + text.size() || value < 0 || value > 65535) return false;
+    if (r.ec != std::errc{} || r.ptr != text.data() + text.size() || value < 0 || value > 65535)
+        return false;
     out = value;
     return true;
 }

@@ -6,15 +6,17 @@
 #include <optional>
 #include <thread>
 
-#include "server/DevServer.h"
 #include "server/BattleSim.h"
+#include "server/DevServer.h"
 #include "server/LoginGame.h"
 #include "server/UpdateServer.h"
 #include "server/Usage.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
-void onSignal(int) { g_stop = 1; }
+void onSignal(int) {
+    g_stop = 1;
+}
 
 // The update server's options, taken out before the rest is read as the login and game servers'.
 struct UpdateOptions {
@@ -35,7 +37,8 @@ bool takeUpdateOptions(std::vector<std::string>& args, UpdateOptions& out, std::
             rest.push_back(args[i]);
             continue;
         }
-        if (i + 1 >= args.size() || args[i + 1].empty()) return error = args[i] + " needs a value", false;
+        if (i + 1 >= args.size() || args[i + 1].empty())
+            return error = args[i] + " needs a value", false;
         const std::string& value = args[++i];
         if (args[i - 1] == "--update-root") {
             out.root = value;
@@ -47,7 +50,8 @@ bool takeUpdateOptions(std::vector<std::string>& args, UpdateOptions& out, std::
             out.port = int(port);
         }
     }
-    if (out.root.empty() && rest.size() != args.size()) return error = "--http-port needs --update-root", false;
+    if (out.root.empty() && rest.size() != args.size())
+        return error = "--http-port needs --update-root", false;
     args = std::move(rest);
     return true;
 }
@@ -74,7 +78,8 @@ int main(int argc, char** argv) {
     const bool updateOk = devserver::takeSeedOption(args, seed, error) && takeUpdateOptions(args, update, error);
     const bool updateOnly = updateOk && args.empty() && !update.root.empty();
     std::optional<devserver::CommandLine> line;
-    if (updateOk && !updateOnly) line = devserver::parseCommandLine(args, error);
+    if (updateOk && !updateOnly)
+        line = devserver::parseCommandLine(args, error);
     if (!updateOk || (!updateOnly && !line)) {
         std::fprintf(stderr, "devserver: %s\n%s%s", error.c_str(), devserver::usage().c_str(), kUpdateUsage);
         return 2;
@@ -86,9 +91,11 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::unique_ptr<devserver::UpdateServer> updates;
-    if (!update.root.empty() && !(updates = startUpdates(update))) return 1;
+    if (!update.root.empty() && !(updates = startUpdates(update)))
+        return 1;
     if (!line) { // the update server alone
-        while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        while (!g_stop)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         return 0;
     }
 
@@ -112,10 +119,12 @@ int main(int argc, char** argv) {
     else
         devserver::routeBattles(server);
     std::printf("devserver: seed %llu\n", (unsigned long long)loginGame.seed());
-    if (!server.start()) return 1;
+    if (!server.start())
+        return 1;
     std::printf("devserver: login server 127.0.0.1:%d, game server 127.0.0.1:%d\n", server.lsPort(), server.msPort());
     std::fflush(stdout);
-    while (!g_stop) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    while (!g_stop)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
     server.stop();
     return 0;
 }

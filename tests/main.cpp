@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     // No test opens a real sound device, whatever the machine has.
     ::setenv("CLIENT_AUDIO", "silent", 0);
     engine::LogLevel level = engine::LogLevel::None;
-    if (const char* env = std::getenv("CLIENT_TEST_LOG")) engine::parseLogLevel(env, level);
+    if (const char* env = std::getenv("CLIENT_TEST_LOG"))
+        engine::parseLogLevel(env, level);
     engine::setLogLevel(level);
     return RUN_ALL_TESTS();
 }

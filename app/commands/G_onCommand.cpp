@@ -13,8 +13,12 @@ std::map<std::string, DebugCommand>& G_onCommand() {
     return table;
 }
 
-void loadTestCommands() { g_testCommands = true; }
-bool testCommandsLoaded() { return g_testCommands; }
+void loadTestCommands() {
+    g_testCommands = true;
+}
+bool testCommandsLoaded() {
+    return g_testCommands;
+}
 
 void resetDebugCommands() {
     G_onCommand().clear();

@@ -1,18 +1,28 @@
 #include "app/commonLib/GlobalEvent.h"
 
-#include "engine/base/Log.h"
 #include "engine/animation/ArmatureDataManager.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/texture/SpriteFrameCache.h"
 #include "engine/texture/TextureCache.h"
 
 namespace app {
 
-engine::EventDispatcher* GLOBAL_EVENT_DISPTACHER() { return engine::Director::getInstance()->getEventDispatcher(); }
-engine::Scheduler* GLOBAL_SCHEDULER() { return engine::Director::getInstance()->getScheduler(); }
-engine::TextureCache* GLOBAL_TEXTURE_CACHE() { return engine::TextureCache::getInstance(); }
-engine::SpriteFrameCache* GLOBAL_SPRITE_FRAMES_CACHE() { return engine::SpriteFrameCache::getInstance(); }
-engine::ArmatureDataManager* GLOBAL_ARMATURE_MANAGER() { return engine::ArmatureDataManager::getInstance(); }
+engine::EventDispatcher* GLOBAL_EVENT_DISPTACHER() {
+    return engine::Director::getInstance()->getEventDispatcher();
+}
+engine::Scheduler* GLOBAL_SCHEDULER() {
+    return engine::Director::getInstance()->getScheduler();
+}
+engine::TextureCache* GLOBAL_TEXTURE_CACHE() {
+    return engine::TextureCache::getInstance();
+}
+engine::SpriteFrameCache* GLOBAL_SPRITE_FRAMES_CACHE() {
+    return engine::SpriteFrameCache::getInstance();
+}
+engine::ArmatureDataManager* GLOBAL_ARMATURE_MANAGER() {
+    return engine::ArmatureDataManager::getInstance();
+}
 
 const Value& usedata(const engine::EventCustom& event) {
     static const Value none;
@@ -44,14 +54,16 @@ const std::vector<engine::ListenerId>* GlobalEventListenerMap::find(const std::s
 
 size_t GlobalEventListenerMap::size() const {
     size_t n = 0;
-    for (auto& [key, ids] : handles_) n += ids.size();
+    for (auto& [key, ids] : handles_)
+        n += ids.size();
     return n;
 }
 
 void GlobalEventListenerMap::removeAll() {
     auto* dispatcher = GLOBAL_EVENT_DISPTACHER();
     for (auto& [key, ids] : handles_)
-        for (auto id : ids) dispatcher->removeEventListener(id);
+        for (auto id : ids)
+            dispatcher->removeEventListener(id);
     handles_.clear();
 }
 
@@ -62,8 +74,8 @@ GlobalEventListenerMap createGlobalEventListenerWithConfig(const std::vector<Glo
                                                          : record.listenerNameKey;
         if (map.find(key))
             engine::logWarn("globalEvent", "listener key ", key, " given twice in one list; both listeners are kept");
-        map.add(key, createGlobalEventListener(record.modelName, record.eventName, record.callBack,
-                                               record.fixedPriority));
+        map.add(key,
+                createGlobalEventListener(record.modelName, record.eventName, record.callBack, record.fixedPriority));
     }
     return map;
 }

@@ -11,18 +11,24 @@ namespace {
 GlobalTouchControl g_lock;
 constexpr size_t kTakersKept = 5;
 
-engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+engine::Scheduler* scheduler() {
+    return engine::Director::getInstance()->getScheduler();
+}
 
 void armWatchdog(GlobalTouchControl& lock) {
-    if (lock.watchdogHandle) scheduler()->unschedule(lock.watchdogHandle);
+    if (lock.watchdogHandle)
+        scheduler()->unschedule(lock.watchdogHandle);
     lock.watchdogHandle = 0;
-    if (!lock.isForeverControl) return;
+    if (!lock.isForeverControl)
+        return;
     lock.watchdogHandle = scheduler()->scheduleOnce(
         [&lock](float) {
             lock.watchdogHandle = 0;
-            if (!lock.isForeverControl) return;
+            if (!lock.isForeverControl)
+                return;
             std::string takers;
-            for (auto& t : lock.recentTakers) takers += (takers.empty() ? "" : "; ") + t;
+            for (auto& t : lock.recentTakers)
+                takers += (takers.empty() ? "" : "; ") + t;
             engine::logError("touchControl", "counted touch lock held at ", lock.foreverControlCount, " for ",
                              GlobalTouchControl::kCountedLockWatchdogSeconds, " s; released. Last taken by: ", takers);
             lock.foreverControlCount = 0;
@@ -33,10 +39,13 @@ void armWatchdog(GlobalTouchControl& lock) {
 }
 } // namespace
 
-GlobalTouchControl& GLOBAL_TOUCH_CONTROL() { return g_lock; }
+GlobalTouchControl& GLOBAL_TOUCH_CONTROL() {
+    return g_lock;
+}
 
 void resetGlobalTouchControl() {
-    if (engine::Director* d = engine::Director::peek()) d->getScheduler()->unscheduleAllForTarget(&g_lock);
+    if (engine::Director* d = engine::Director::peek())
+        d->getScheduler()->unscheduleAllForTarget(&g_lock);
     g_lock = GlobalTouchControl{};
 }
 
@@ -49,7 +58,8 @@ bool GlobalTouchControl::isControl() const {
 void GlobalTouchControl::TounchContrlScheduler(float amount, int kind, std::source_location caller) {
     if (kind == CONTROL_TYPE_TIMER) {
         isTimerControl = true;
-        if (timerSchedulerHandler) scheduler()->unschedule(timerSchedulerHandler);
+        if (timerSchedulerHandler)
+            scheduler()->unschedule(timerSchedulerHandler);
         timerSchedulerHandler = scheduler()->scheduleOnce(
             [this](float) {
                 timerSchedulerHandler = 0;
@@ -68,7 +78,8 @@ void GlobalTouchControl::TounchContrlScheduler(float amount, int kind, std::sour
         if (amount > 0) {
             recentTakers.push_back(std::string(caller.file_name()) + ":" + std::to_string(caller.line()) + " " +
                                    caller.function_name());
-            if (recentTakers.size() > kTakersKept) recentTakers.erase(recentTakers.begin());
+            if (recentTakers.size() > kTakersKept)
+                recentTakers.erase(recentTakers.begin());
         }
     }
     armWatchdog(*this);
@@ -82,19 +93,25 @@ bool globalTouchEvent(engine::Node& widget, int touchPhase) {
     static std::unordered_map<const engine::Node*, TapState> states;
     engine::Vec2 origin = widget.convertToWorldSpace({0, 0});
     switch (touchPhase) {
-    case 0: states[&widget] = {false, origin}; return false;
+    case 0:
+        states[&widget] = {false, origin};
+        return false;
     case 1: {
         auto& s = states[&widget];
-        if (!s.MarkIsMove && origin.distance(s.Record_pos) > kTapMoveRange) s.MarkIsMove = true;
+        if (!s.MarkIsMove && origin.distance(s.Record_pos) > kTapMoveRange)
+            s.MarkIsMove = true;
         return false;
     }
     case 2: {
         auto it = states.find(&widget);
         bool tap = it != states.end() && !it->second.MarkIsMove;
-        if (it != states.end()) states.erase(it);
+        if (it != states.end())
+            states.erase(it);
         return tap;
     }
-    default: states.erase(&widget); return false;
+    default:
+        states.erase(&widget);
+        return false;
     }
 }
 

@@ -18,13 +18,19 @@ const std::string& emptyText() {
 } // namespace
 
 bool ValueKeyLess::operator()(const Value& a, const Value& b) const {
-    if (a.type_ != b.type_) return a.type_ < b.type_;
+    if (a.type_ != b.type_)
+        return a.type_ < b.type_;
     switch (a.type_) {
-    case Value::Type::None: return false;
-    case Value::Type::Boolean: return a.bool_ < b.bool_;
-    case Value::Type::Number: return a.number_ < b.number_;
-    case Value::Type::Text: return a.text_ < b.text_;
-    case Value::Type::Table: return std::less<>()(a.table_.get(), b.table_.get());
+    case Value::Type::None:
+        return false;
+    case Value::Type::Boolean:
+        return a.bool_ < b.bool_;
+    case Value::Type::Number:
+        return a.number_ < b.number_;
+    case Value::Type::Text:
+        return a.text_ < b.text_;
+    case Value::Type::Table:
+        return std::less<>()(a.table_.get(), b.table_.get());
     }
     return false;
 }
@@ -39,46 +45,60 @@ Value Value::table() {
 Value Value::list(std::initializer_list<Value> items) {
     Value t = table();
     double i = 1;
-    for (auto& item : items) t.set(i++, item);
+    for (auto& item : items)
+        t.set(i++, item);
     return t;
 }
 
 Value Value::record(std::initializer_list<std::pair<Value, Value>> entries) {
     Value t = table();
-    for (auto& [k, v] : entries) t.set(k, v);
+    for (auto& [k, v] : entries)
+        t.set(k, v);
     return t;
 }
 
 const char* Value::typeName() const {
     switch (type_) {
-    case Type::None: return "nil";
-    case Type::Boolean: return "boolean";
-    case Type::Number: return "number";
-    case Type::Text: return "string";
-    case Type::Table: return "table";
+    case Type::None:
+        return "nil";
+    case Type::Boolean:
+        return "boolean";
+    case Type::Number:
+        return "number";
+    case Type::Text:
+        return "string";
+    case Type::Table:
+        return "table";
     }
     return "nil";
 }
 
 int64_t Value::asInt(int64_t fallback) const {
-    if (!isNumber() || !std::isfinite(number_)) return fallback;
-    if (number_ >= 9.2e18 || number_ <= -9.2e18) return fallback;
+    if (!isNumber() || !std::isfinite(number_))
+        return fallback;
+    if (number_ >= 9.2e18 || number_ <= -9.2e18)
+        return fallback;
     return int64_t(number_);
 }
 
-const std::string& Value::asText() const { return isText() ? text_ : emptyText(); }
+const std::string& Value::asText() const {
+    return isText() ? text_ : emptyText();
+}
 
 Value Value::get(const Value& key) const {
-    if (!isTable()) return {};
+    if (!isTable())
+        return {};
     for (const TableData* t = table_.get(); t; t = t->prototype.get()) {
         auto it = t->entries.find(key);
-        if (it != t->entries.end()) return it->second;
+        if (it != t->entries.end())
+            return it->second;
     }
     return {};
 }
 
 void Value::set(const Value& key, Value value) {
-    if (!isTable() || key.isNone() || (key.isNumber() && std::isnan(key.number_))) return;
+    if (!isTable() || key.isNone() || (key.isNumber() && std::isnan(key.number_)))
+        return;
     if (value.isNone())
         table_->entries.erase(key);
     else
@@ -90,9 +110,11 @@ const std::map<Value, Value, ValueKeyLess>& Value::entries() const {
 }
 
 size_t Value::length() const {
-    if (!isTable()) return 0;
+    if (!isTable())
+        return 0;
     size_t n = 0;
-    while (table_->entries.count(Value(double(n + 1)))) ++n;
+    while (table_->entries.count(Value(double(n + 1))))
+        ++n;
     return n;
 }
 
@@ -106,18 +128,22 @@ Value Value::prototype() const {
 }
 
 void Value::setPrototype(const Value& proto) {
-    if (!isTable()) return;
+    if (!isTable())
+        return;
     table_->prototype = proto.isTable() && proto.table_ != table_ ? proto.table_ : nullptr;
 }
 
 Value Value::clone() const {
     std::unordered_map<const TableData*, Value> copies;
     std::function<Value(const Value&)> copy = [&](const Value& v) -> Value {
-        if (!v.isTable()) return v;
-        if (auto it = copies.find(v.table_.get()); it != copies.end()) return it->second;
+        if (!v.isTable())
+            return v;
+        if (auto it = copies.find(v.table_.get()); it != copies.end())
+            return it->second;
         Value t = table();
         copies[v.table_.get()] = t;
-        for (auto& [k, val] : v.table_->entries) t.table_->entries.insert_or_assign(copy(k), copy(val));
+        for (auto& [k, val] : v.table_->entries)
+            t.table_->entries.insert_or_assign(copy(k), copy(val));
         if (v.table_->prototype) {
             Value proto;
             proto.type_ = Type::Table;
@@ -130,19 +156,27 @@ Value Value::clone() const {
 }
 
 bool Value::operator==(const Value& o) const {
-    if (type_ != o.type_) return false;
+    if (type_ != o.type_)
+        return false;
     switch (type_) {
-    case Type::None: return true;
-    case Type::Boolean: return bool_ == o.bool_;
-    case Type::Number: return number_ == o.number_;
-    case Type::Text: return text_ == o.text_;
+    case Type::None:
+        return true;
+    case Type::Boolean:
+        return bool_ == o.bool_;
+    case Type::Number:
+        return number_ == o.number_;
+    case Type::Text:
+        return text_ == o.text_;
     case Type::Table: {
-        if (table_ == o.table_) return true;
+        if (table_ == o.table_)
+            return true;
         auto& a = table_->entries;
         auto& b = o.table_->entries;
-        if (a.size() != b.size()) return false;
+        if (a.size() != b.size())
+            return false;
         for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
-            if (!(ia->first == ib->first) || !(ia->second == ib->second)) return false;
+            if (!(ia->first == ib->first) || !(ia->second == ib->second))
+                return false;
         return true;
     }
     }

@@ -16,7 +16,8 @@ namespace app {
 namespace {
 
 std::string numberText(double n) {
-    if (!std::isfinite(n)) return "nil";
+    if (!std::isfinite(n))
+        return "nil";
     char buf[40];
     std::snprintf(buf, sizeof buf, "%.14g", n);
     return buf;
@@ -49,38 +50,52 @@ struct Writer {
 
     bool write(const Value& v, int depth) {
         switch (v.type()) {
-        case Value::Type::None: out += "nil"; return true;
-        case Value::Type::Boolean: out += v.asBool() ? "true" : "false"; return true;
+        case Value::Type::None:
+            out += "nil";
+            return true;
+        case Value::Type::Boolean:
+            out += v.asBool() ? "true" : "false";
+            return true;
         case Value::Type::Number:
-            if (!std::isfinite(v.asNumber())) engine::logWarn("serialize", "a number that is not finite is written as nil");
+            if (!std::isfinite(v.asNumber()))
+                engine::logWarn("serialize", "a number that is not finite is written as nil");
             out += numberText(v.asNumber());
             return true;
-        case Value::Type::Text: writeText(out, v.asText()); return true;
-        case Value::Type::Table: return writeTable(v, depth);
+        case Value::Type::Text:
+            writeText(out, v.asText());
+            return true;
+        case Value::Type::Table:
+            return writeTable(v, depth);
         }
         return false;
     }
 
     bool writeEntry(const Value& k, const Value& v, int depth) {
         out += "\n[";
-        if (!write(k, depth)) return false;
+        if (!write(k, depth))
+            return false;
         out += "]=";
-        if (!write(v, depth)) return false;
+        if (!write(v, depth))
+            return false;
         out += ",\n";
         return true;
     }
 
     bool writeTable(const Value& t, int depth) {
-        if (depth >= kSerializeMaxDepth) return failure = "tables nest deeper than the limit", false;
-        if (!open.insert(t.tableId()).second) return failure = "a table contains itself", false;
+        if (depth >= kSerializeMaxDepth)
+            return failure = "tables nest deeper than the limit", false;
+        if (!open.insert(t.tableId()).second)
+            return failure = "a table contains itself", false;
         out += "{\n";
         for (auto& [k, v] : t.entries())
-            if (!writeEntry(k, v, depth + 1)) return false;
+            if (!writeEntry(k, v, depth + 1))
+                return false;
         // The prototype's fields follow, for the keys the table does not have itself: written
         // after them, a shadowed prototype field would replace the table's own value on reading.
         Value proto = t.prototype();
         for (auto& [k, v] : proto.entries())
-            if (!t.entries().count(k) && !writeEntry(k, v, depth + 1)) return false;
+            if (!t.entries().count(k) && !writeEntry(k, v, depth + 1))
+                return false;
         out += "\n}";
         open.erase(t.tableId());
         return true;
@@ -90,7 +105,8 @@ struct Writer {
 } // namespace
 
 std::optional<std::string> serialize(const Value& value) {
-    if (value.isNone()) return std::nullopt;
+    if (value.isNone())
+        return std::nullopt;
     Writer w;
     if (!w.write(value, 0)) {
         engine::logError("serialize", "can not serialize: ", w.failure);
@@ -110,7 +126,8 @@ public:
     // Exactly one value and nothing after it; false when the text is not that.
     bool readAll(Value& out) {
         skip();
-        if (!value(out, 0)) return false;
+        if (!value(out, 0))
+            return false;
         skip();
         return pos_ == s_.size();
     }
@@ -125,41 +142,52 @@ private:
     bool atEnd() const { return pos_ >= s_.size(); }
     char peek(size_t ahead = 0) const { return pos_ + ahead < s_.size() ? s_[pos_ + ahead] : '\0'; }
     void skip() {
-        while (!atEnd() && isSpace(s_[pos_])) ++pos_;
+        while (!atEnd() && isSpace(s_[pos_]))
+            ++pos_;
     }
     bool take(char c) {
         skip();
-        if (peek() != c) return false;
+        if (peek() != c)
+            return false;
         ++pos_;
         return true;
     }
 
     bool value(Value& out, int depth) {
         skip();
-        if (atEnd()) return false;
+        if (atEnd())
+            return false;
         char c = peek();
-        if (c == '{') return table(out, depth + 1);
-        if (c == '"' || c == '\'') return text(out);
-        if (c == '-' || isDigit(c)) return number(out);
+        if (c == '{')
+            return table(out, depth + 1);
+        if (c == '"' || c == '\'')
+            return text(out);
+        if (c == '-' || isDigit(c))
+            return number(out);
         if (isNameStart(c)) {
             std::string_view word = name();
-            if (word == "true") return out = Value(true), true;
-            if (word == "false") return out = Value(false), true;
-            if (word == "nil") return out = Value(), true;
+            if (word == "true")
+                return out = Value(true), true;
+            if (word == "false")
+                return out = Value(false), true;
+            if (word == "nil")
+                return out = Value(), true;
         }
         return false;
     }
 
     std::string_view name() {
         size_t start = pos_;
-        while (!atEnd() && isNameChar(s_[pos_])) ++pos_;
+        while (!atEnd() && isNameChar(s_[pos_]))
+            ++pos_;
         return s_.substr(start, pos_ - start);
     }
 
     bool number(Value& out) {
         size_t start = pos_;
         bool negative = peek() == '-';
-        if (negative) ++pos_;
+        if (negative)
+            ++pos_;
         if (peek() == '0' && (peek(1) == 'x' || peek(1) == 'X')) {
             pos_ += 2;
             size_t digits = pos_;
@@ -168,26 +196,35 @@ private:
                 char h = s_[pos_++];
                 v = v * 16 + (isDigit(h) ? h - '0' : (h | 0x20) - 'a' + 10);
             }
-            if (pos_ == digits || !std::isfinite(v)) return false;
+            if (pos_ == digits || !std::isfinite(v))
+                return false;
             out = Value(negative ? -v : v);
             return !isNameChar(peek());
         }
-        if (!isDigit(peek())) return false;
-        while (isDigit(peek())) ++pos_;
+        if (!isDigit(peek()))
+            return false;
+        while (isDigit(peek()))
+            ++pos_;
         if (peek() == '.') {
             ++pos_;
-            while (isDigit(peek())) ++pos_;
+            while (isDigit(peek()))
+                ++pos_;
         }
         if (peek() == 'e' || peek() == 'E') {
             ++pos_;
-            if (peek() == '+' || peek() == '-') ++pos_;
-            if (!isDigit(peek())) return false;
-            while (isDigit(peek())) ++pos_;
+            if (peek() == '+' || peek() == '-')
+                ++pos_;
+            if (!isDigit(peek()))
+                return false;
+            while (isDigit(peek()))
+                ++pos_;
         }
-        if (isNameChar(peek()) || peek() == '.') return false; // "12abc", "1.2.3"
+        if (isNameChar(peek()) || peek() == '.')
+            return false; // "12abc", "1.2.3"
         std::string digits(s_.substr(start, pos_ - start));
         double v = std::strtod(digits.c_str(), nullptr);
-        if (!std::isfinite(v)) return false;
+        if (!std::isfinite(v))
+            return false;
         out = Value(v);
         return true;
     }
@@ -196,33 +233,62 @@ private:
         char quote = s_[pos_++];
         std::string t;
         while (true) {
-            if (atEnd()) return false;
+            if (atEnd())
+                return false;
             char c = s_[pos_++];
-            if (c == quote) break;
-            if (c == '\n') return false; // a bare line feed breaks a text
+            if (c == quote)
+                break;
+            if (c == '\n')
+                return false; // a bare line feed breaks a text
             if (c != '\\') {
                 t.push_back(c);
                 continue;
             }
-            if (atEnd()) return false;
+            if (atEnd())
+                return false;
             char e = s_[pos_++];
             switch (e) {
-            case 'a': t.push_back('\a'); break;
-            case 'b': t.push_back('\b'); break;
-            case 'f': t.push_back('\f'); break;
-            case 'n': t.push_back('\n'); break;
-            case 'r': t.push_back('\r'); break;
-            case 't': t.push_back('\t'); break;
-            case 'v': t.push_back('\v'); break;
-            case '\\': t.push_back('\\'); break;
-            case '"': t.push_back('"'); break;
-            case '\'': t.push_back('\''); break;
-            case '\n': t.push_back('\n'); break;
+            case 'a':
+                t.push_back('\a');
+                break;
+            case 'b':
+                t.push_back('\b');
+                break;
+            case 'f':
+                t.push_back('\f');
+                break;
+            case 'n':
+                t.push_back('\n');
+                break;
+            case 'r':
+                t.push_back('\r');
+                break;
+            case 't':
+                t.push_back('\t');
+                break;
+            case 'v':
+                t.push_back('\v');
+                break;
+            case '\\':
+                t.push_back('\\');
+                break;
+            case '"':
+                t.push_back('"');
+                break;
+            case '\'':
+                t.push_back('\'');
+                break;
+            case '\n':
+                t.push_back('\n');
+                break;
             default: {
-                if (!isDigit(e)) return false;
+                if (!isDigit(e))
+                    return false;
                 unsigned code = unsigned(e - '0');
-                for (int i = 0; i < 2 && isDigit(peek()); ++i) code = code * 10 + unsigned(s_[pos_++] - '0');
-                if (code > 255) return false;
+                for (int i = 0; i < 2 && isDigit(peek()); ++i)
+                    code = code * 10 + unsigned(s_[pos_++] - '0');
+                if (code > 255)
+                    return false;
                 t.push_back(char(code));
             }
             }
@@ -232,29 +298,37 @@ private:
     }
 
     bool table(Value& out, int depth) {
-        if (depth > kSerializeMaxDepth) return false;
+        if (depth > kSerializeMaxDepth)
+            return false;
         ++pos_; // '{'
         Value t = Value::table();
         double nextIndex = 1;
         while (true) {
             skip();
-            if (take('}')) break;
+            if (take('}'))
+                break;
             Value key, val;
             if (peek() == '[') {
                 ++pos_;
-                if (!value(key, depth) || !take(']') || !take('=') || !value(val, depth)) return false;
-                if (key.isNone()) return false; // a field whose key is none spoils the whole text
+                if (!value(key, depth) || !take(']') || !take('=') || !value(val, depth))
+                    return false;
+                if (key.isNone())
+                    return false; // a field whose key is none spoils the whole text
             } else if (isNameStart(peek()) && isFieldName()) {
                 key = Value(std::string(name()));
-                if (!take('=') || !value(val, depth)) return false;
+                if (!take('=') || !value(val, depth))
+                    return false;
             } else {
-                if (!value(val, depth)) return false;
+                if (!value(val, depth))
+                    return false;
                 key = Value(nextIndex++);
             }
             t.set(key, std::move(val)); // none leaves the key absent; a later key wins
             skip();
-            if (take(',') || take(';')) continue;
-            if (take('}')) break;
+            if (take(',') || take(';'))
+                continue;
+            if (take('}'))
+                break;
             return false;
         }
         out = std::move(t);
@@ -278,20 +352,26 @@ private:
 } // namespace
 
 Value unserialize(std::string_view text) {
-    if (text.empty()) return {};
+    if (text.empty())
+        return {};
     Value out;
     Reader reader(text);
-    if (!reader.readAll(out)) return {};
+    if (!reader.readAll(out))
+        return {};
     return out;
 }
 
 Value unserialize(const Value& argument) {
     switch (argument.type()) {
-    case Value::Type::None: return {};
-    case Value::Type::Text: return unserialize(std::string_view(argument.asText()));
+    case Value::Type::None:
+        return {};
+    case Value::Type::Text:
+        return unserialize(std::string_view(argument.asText()));
     case Value::Type::Number:
-    case Value::Type::Boolean: return unserialize(std::string_view(serialize(argument).value_or("")));
-    case Value::Type::Table: break;
+    case Value::Type::Boolean:
+        return unserialize(std::string_view(serialize(argument).value_or("")));
+    case Value::Type::Table:
+        break;
     }
     throw std::invalid_argument(std::string("can not unserialize a ") + argument.typeName() + " type.\n" +
                                 engine::stackTrace());

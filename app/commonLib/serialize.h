@@ -24,8 +24,12 @@ std::optional<std::string> serialize(const Value& value);
 
 // Reads one value. None for the empty text and for any text that is not exactly one value.
 Value unserialize(std::string_view text);
-inline Value unserialize(const std::string& text) { return unserialize(std::string_view(text)); }
-inline Value unserialize(const char* text) { return unserialize(std::string_view(text ? text : "")); }
+inline Value unserialize(const std::string& text) {
+    return unserialize(std::string_view(text));
+}
+inline Value unserialize(const char* text) {
+    return unserialize(std::string_view(text ? text : ""));
+}
 // A number or a boolean is written first and then read; none gives none. A table is a
 // caller's error: it throws std::invalid_argument "can not unserialize a table type." with a
 // line feed and a stack trace.

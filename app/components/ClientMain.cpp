@@ -6,8 +6,8 @@
 
 #include "app/Startup.h"
 #include "app/components/AutoPlay.h"
-#include "app/models/DeploySettings.h"
 #include "app/config/ClientConstants.h"
+#include "app/models/DeploySettings.h"
 #include "app/public/SharedTableCheck.h"
 #include "app/update/EndApplication.h"
 #include "app/update/UpdatePrompts.h"
@@ -44,33 +44,39 @@ std::unique_ptr<engine::SdlRenderer> openRenderer(const ClientOptions& options, 
     }
     d.fonts = std::make_shared<engine::FontLibrary>(DEFAULT_FONT);
     std::unique_ptr<engine::SdlRenderer> r;
-    if (d.window) r = engine::SdlRenderer::createForWindow(d.window, d.fonts, &error);
+    if (d.window)
+        r = engine::SdlRenderer::createForWindow(d.window, d.fonts, &error);
     if (!r) {
         // Without any video driver the frames are still drawn, into memory, for the screenshots.
         engine::logWarn("client", "no video (", d.window ? error : why, "); drawing into memory");
         d.window.reset();
         r = engine::SdlRenderer::createOffscreen(wo.width, wo.height, d.fonts, &error);
     }
-    if (!r) engine::logError("client", "cannot draw (", error, "); running headless");
+    if (!r)
+        engine::logError("client", "cannot draw (", error, "); running headless");
     return r;
 }
 
 void setUpDrawing(const ClientOptions& options, Drawing& d) {
     auto* director = engine::Director::getInstance();
-    if (options.headless) return;
+    if (options.headless)
+        return;
     std::unique_ptr<engine::SdlRenderer> r = openRenderer(options, d);
     if (!r) {
         d = {};
         return;
     }
     int w = r->width(), h = r->height();
-    if (d.window) d.window->pixelSize(w, h);
+    if (d.window)
+        d.window->pixelSize(w, h);
     director->setFrameSize(float(w), float(h));
     // Widths measured from here on come from the font that draws them. The font file is looked
     // up on first use, once start-up has set the search paths.
     engine::ui::setFontMetrics(std::make_shared<engine::TtfFontMetrics>(d.fonts));
-    if (!options.screenshot.empty()) r->setScreenshotAt(options.screenshot, options.screenshotAt);
-    if (!options.screenshotDir.empty()) r->setSceneScreenshotDir(options.screenshotDir);
+    if (!options.screenshot.empty())
+        r->setScreenshotAt(options.screenshot, options.screenshotAt);
+    if (!options.screenshotDir.empty())
+        r->setSceneScreenshotDir(options.screenshotDir);
     d.renderer = r.get();
     director->setRenderer(std::move(r));
 }
@@ -79,9 +85,11 @@ void setUpDrawing(const ClientOptions& options, Drawing& d) {
 // device would only fail, after the sound library has printed its own errors.
 bool soundDeviceLikely() {
 #if defined(__linux__)
-    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER"))
+        return true;
     std::error_code ec;
-    if (std::filesystem::exists("/dev/snd", ec)) return true;
+    if (std::filesystem::exists("/dev/snd", ec))
+        return true;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
     return runtime && (std::filesystem::exists(std::string(runtime) + "/pulse/native", ec) ||
                        std::filesystem::exists(std::string(runtime) + "/pipewire-0", ec));
@@ -97,8 +105,10 @@ void setUpSound(const ClientOptions& options) {
     bool device = !options.headless && soundDeviceLikely();
     engine::AudioEngine::setDefaultChoice(device ? Choice::Auto : Choice::Silent);
     std::string_view backend = engine::AudioEngine::getInstance()->getBackendName();
-    if (!device) engine::logInfo("client", "sound: silent (", options.headless ? "headless" : "no sound device", ")");
-    else if (backend != "silent") engine::logInfo("client", "sound: ", backend); // else the audio engine said why
+    if (!device)
+        engine::logInfo("client", "sound: silent (", options.headless ? "headless" : "no sound device", ")");
+    else if (backend != "silent")
+        engine::logInfo("client", "sound: ", backend); // else the audio engine said why
 }
 
 void tearDown(Drawing& d) {
@@ -114,9 +124,11 @@ void tearDown(Drawing& d) {
 int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     engine::setLogLevel(options.logLevel);
     auto* files = engine::FileUtils::getInstance();
-    if (!options.writable.empty()) files->setWritablePath(options.writable);
+    if (!options.writable.empty())
+        files->setWritablePath(options.writable);
     engine::logInfo("client", "writable folder ", files->getWritablePath());
-    if (options.checkTables) return runCheckTablesCommand();
+    if (options.checkTables)
+        return runCheckTablesCommand();
     std::string deployError;
     if (!applyDeployOptions(options.deployFile, options.loginServer, options.updateBase, &deployError)) {
         std::fprintf(stderr, "client: %s\n", deployError.c_str());
@@ -146,7 +158,8 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     const bool stopAfterShot = !options.screenshot.empty() && options.seconds < 0;
     director->getScheduler()->scheduleUpdate(
         [&](float) {
-            if (stop.load()) quit = true;
+            if (stop.load())
+                quit = true;
             if (applicationEndRequested()) {
                 engine::logInfo("client", "the player ended the application");
                 quit = true;
@@ -155,7 +168,8 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
                 engine::logInfo("client", "window closed");
                 quit = true;
             }
-            if (stopAfterShot && drawing.renderer && drawing.renderer->isScreenshotWritten()) quit = true;
+            if (stopAfterShot && drawing.renderer && drawing.renderer->isScreenshotWritten())
+                quit = true;
         },
         &quit, engine::Scheduler::kPrioritySystem);
     director->runWallClock(quit, options.seconds, options.fast);

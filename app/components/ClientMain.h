@@ -1,7 +1,7 @@
 #pragma once
 #include <atomic>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "app/components/CommandLine.h"
 

@@ -48,7 +48,8 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= args.size()) return false;
+            if (i + 1 >= args.size())
+                return false;
             out = args[++i];
             return true;
         };
@@ -63,41 +64,53 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--fast") {
             options.fast = true;
         } else if (arg == "--seconds") {
-            if (!value(v) || !parseSeconds(v, options.seconds)) return fail("--seconds needs a number of seconds");
+            if (!value(v) || !parseSeconds(v, options.seconds))
+                return fail("--seconds needs a number of seconds");
         } else if (arg == "--writable") {
-            if (!value(v) || v.empty()) return fail("--writable needs a folder");
+            if (!value(v) || v.empty())
+                return fail("--writable needs a folder");
             options.writable = v;
         } else if (arg == "--check-tables") {
             options.checkTables = true;
         } else if (arg == "--deploy") {
-            if (!value(v) || v.empty()) return fail("--deploy needs a file");
+            if (!value(v) || v.empty())
+                return fail("--deploy needs a file");
             options.deployFile = v;
         } else if (arg == "--login-server") {
-            if (!value(v) || v.empty()) return fail("--login-server needs HOST:PORT");
+            if (!value(v) || v.empty())
+                return fail("--login-server needs HOST:PORT");
             options.loginServer = v;
         } else if (arg == "--update-base") {
-            if (!value(v) || v.empty()) return fail("--update-base needs a URL");
+            if (!value(v) || v.empty())
+                return fail("--update-base needs a URL");
             options.updateBase = v;
         } else if (arg == "--screenshot") {
-            if (!value(v) || v.empty()) return fail("--screenshot needs a file");
+            if (!value(v) || v.empty())
+                return fail("--screenshot needs a file");
             options.screenshot = v;
         } else if (arg == "--at") {
-            if (!value(v) || !parseSeconds(v, options.screenshotAt)) return fail("--at needs a number of seconds");
+            if (!value(v) || !parseSeconds(v, options.screenshotAt))
+                return fail("--at needs a number of seconds");
             atGiven = true;
         } else if (arg == "--screenshot-dir") {
-            if (!value(v) || v.empty()) return fail("--screenshot-dir needs a folder");
+            if (!value(v) || v.empty())
+                return fail("--screenshot-dir needs a folder");
             options.screenshotDir = v;
         } else if (arg == "--autoplay") {
-            if (!value(v) || v.size() < 6 || v.size() > 20) return fail("--autoplay needs an account name of 6 to 20 bytes");
+            if (!value(v) || v.size() < 6 || v.size() > 20)
+                return fail("--autoplay needs an account name of 6 to 20 bytes");
             options.autoplay = v;
         } else if (arg == "--log-level") {
-            if (!value(v) || !engine::parseLogLevel(v, options.logLevel)) return fail("--log-level needs a level");
+            if (!value(v) || !engine::parseLogLevel(v, options.logLevel))
+                return fail("--log-level needs a level");
         } else {
             return fail("unknown option: " + arg);
         }
     }
-    if (options.headless && options.window) return fail("--headless and --window exclude each other");
-    if (atGiven && options.screenshot.empty()) return fail("--at goes with --screenshot");
+    if (options.headless && options.window)
+        return fail("--headless and --window exclude each other");
+    if (atGiven && options.screenshot.empty())
+        return fail("--at goes with --screenshot");
     if (options.headless && (!options.screenshot.empty() || !options.screenshotDir.empty()))
         return fail("screenshots need drawing: leave out --headless");
     result.options = options;

@@ -19,15 +19,20 @@ void ComponentRegistry::registerComponent(const std::string& name, ComponentFact
     factories()[name] = std::move(factory);
 }
 
-bool ComponentRegistry::isRegistered(const std::string& name) { return factories().count(name) != 0; }
+bool ComponentRegistry::isRegistered(const std::string& name) {
+    return factories().count(name) != 0;
+}
 
 std::unique_ptr<Component> ComponentRegistry::create(const std::string& name) {
     auto it = factories().find(name);
-    if (it == factories().end()) return nullptr;
+    if (it == factories().end())
+        return nullptr;
     return it->second();
 }
 
-void ComponentRegistry::clear() { factories().clear(); }
+void ComponentRegistry::clear() {
+    factories().clear();
+}
 
 void registerCommonComponents() {
     ComponentRegistry::registerComponent("appSceneManager",
@@ -37,7 +42,9 @@ void registerCommonComponents() {
     ComponentRegistry::registerComponent("EventProtocol", [] { return std::make_unique<EventProtocol>(); });
 }
 
-ComponentHost::~ComponentHost() { unbindAllComponents(); }
+ComponentHost::~ComponentHost() {
+    unbindAllComponents();
+}
 
 Component* ComponentHost::bindComponent(const std::string& name) {
     auto instance = ComponentRegistry::create(name);
@@ -54,14 +61,16 @@ Component* ComponentHost::bindComponent(const std::string& name) {
 
 void ComponentHost::unbindComponent(const std::string& name) {
     auto it = components_.find(name);
-    if (it == components_.end()) return;
+    if (it == components_.end())
+        return;
     auto instance = std::move(it->second);
     components_.erase(it);
     instance->unbind();
 }
 
 void ComponentHost::unbindAllComponents() {
-    while (!components_.empty()) unbindComponent(components_.begin()->first);
+    while (!components_.empty())
+        unbindComponent(components_.begin()->first);
 }
 
 Component* ComponentHost::getComponent(const std::string& name) const {

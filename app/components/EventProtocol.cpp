@@ -25,16 +25,20 @@ EventProtocol::Handle EventProtocol::addEventListener(const std::string& name, L
 
 int EventProtocol::dispatchEvent(const std::string& name, const Value& args) {
     auto it = listeners_.find(key(name));
-    if (it == listeners_.end()) return 0;
+    if (it == listeners_.end())
+        return 0;
     // A copy of the handles: listeners may add or remove listeners while this runs.
     std::vector<Handle> handles;
-    for (auto& e : it->second) handles.push_back(e.handle);
+    for (auto& e : it->second)
+        handles.push_back(e.handle);
     int called = 0;
     for (Handle h : handles) {
         auto list = listeners_.find(key(name));
-        if (list == listeners_.end()) break;
+        if (list == listeners_.end())
+            break;
         auto e = std::find_if(list->second.begin(), list->second.end(), [h](const Entry& x) { return x.handle == h; });
-        if (e == list->second.end()) continue;
+        if (e == list->second.end())
+            continue;
         Listener fn = e->fn;
         fn(name, args);
         ++called;
@@ -47,9 +51,13 @@ void EventProtocol::removeEventListener(Handle handle) {
         std::erase_if(list, [handle](const Entry& e) { return e.handle == handle; });
 }
 
-void EventProtocol::removeAllEventListenersForEvent(const std::string& name) { listeners_.erase(key(name)); }
+void EventProtocol::removeAllEventListenersForEvent(const std::string& name) {
+    listeners_.erase(key(name));
+}
 
-void EventProtocol::removeAllEventListeners() { listeners_.clear(); }
+void EventProtocol::removeAllEventListeners() {
+    listeners_.clear();
+}
 
 bool EventProtocol::hasEventListener(const std::string& name) const {
     auto it = listeners_.find(key(name));

@@ -12,11 +12,13 @@ std::set<std::string>& loaded() {
 } // namespace
 
 bool requireModule(const std::string& name, const std::function<void()>& init) {
-    if (loaded().count(name)) return false;
+    if (loaded().count(name))
+        return false;
     // Marked first, so that a module that asks for itself while loading does not loop.
     loaded().insert(name);
     try {
-        if (init) init();
+        if (init)
+            init();
     } catch (...) {
         loaded().erase(name); // a module that failed to load is not loaded
         throw;
@@ -26,11 +28,16 @@ bool requireModule(const std::string& name, const std::function<void()>& init) {
 
 void reloadModule(const std::string& name, const std::function<void()>& init) {
     loaded().insert(name);
-    if (init) init();
+    if (init)
+        init();
 }
 
-bool isModuleLoaded(const std::string& name) { return loaded().count(name) != 0; }
+bool isModuleLoaded(const std::string& name) {
+    return loaded().count(name) != 0;
+}
 
-void resetModules() { loaded().clear(); }
+void resetModules() {
+    loaded().clear();
+}
 
 } // namespace app

@@ -11,7 +11,8 @@ StartupConfig& CONFIG() {
 }
 
 void CallAndroidPrint(const std::string& text) {
-    if (!engine::HostBridge::isAndroid()) return;
+    if (!engine::HostBridge::isAndroid())
+        return;
     engine::HostBridge::callStaticMethod(kHostMainActivity, "PrintAndroidLog", {engine::HostValue(text)},
                                          "(Ljava/lang/String;)V");
 }

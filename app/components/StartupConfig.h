@@ -6,8 +6,8 @@
 namespace app {
 
 struct StartupConfig {
-    int DEBUG = 2;                        // 0 quiet, 1 less, 2 verbose; above 0 the test commands load
-    bool showFrameStats = false;          // the frame statistics overlay
+    int DEBUG = 2;               // 0 quiet, 1 less, 2 verbose; above 0 the test commands load
+    bool showFrameStats = false; // the frame statistics overlay
     bool currentPlatformInterfaceOnly = true;
     bool allowNewGlobals = true;
     bool SHOW_TEXTURE_CACHE_INFO = false; // nothing reads it

@@ -10,7 +10,8 @@ namespace app {
 void StateMachine::setupState(Setup setup) {
     setup_ = std::move(setup);
     events_.clear();
-    for (auto& e : setup_.events) events_[e.name] = e;
+    for (auto& e : setup_.events)
+        events_[e.name] = e;
     state_ = "none";
     // The implicit start event, from none to the initial state.
     if (setup_.initial != "none") {
@@ -26,7 +27,8 @@ bool StateMachine::isState(const std::vector<std::string>& states) const {
 
 bool StateMachine::canDoEvent(const std::string& name) const {
     auto it = events_.find(name);
-    if (it == events_.end()) return false;
+    if (it == events_.end())
+        return false;
     auto& from = it->second.from;
     return std::find(from.begin(), from.end(), state_) != from.end() ||
            std::find(from.begin(), from.end(), "*") != from.end();
@@ -34,26 +36,30 @@ bool StateMachine::canDoEvent(const std::string& name) const {
 
 bool StateMachine::call(const std::string& callbackName, const Transition& t) {
     auto it = setup_.callbacks.find(callbackName);
-    if (it == setup_.callbacks.end() || !it->second) return true;
+    if (it == setup_.callbacks.end() || !it->second)
+        return true;
     Callback fn = it->second; // the callback may set the machine up again
     return fn(t);
 }
 
 StateMachine::Result StateMachine::doEvent(const std::string& name, const Value& args) {
     auto it = events_.find(name);
-    if (it == events_.end()) throw std::logic_error("StateMachine: event " + name + " was never declared");
+    if (it == events_.end())
+        throw std::logic_error("StateMachine: event " + name + " was never declared");
     if (!canDoEvent(name)) {
         engine::logError("StateMachine", "event ", name, " not allowed in state ", state_);
         return Result::Refused;
     }
     Transition t{name, state_, it->second.to, args};
-    if (!call("onbefore" + name, t) || !call("onbeforeevent", t)) return Result::Cancelled;
+    if (!call("onbefore" + name, t) || !call("onbeforeevent", t))
+        return Result::Cancelled;
     if (t.to == state_) {
         call("onafter" + name, t);
         call("on" + name, t);
         return Result::NoTransition;
     }
-    if (!call("onleave" + t.from, t) || !call("onleavestate", t)) return Result::Cancelled;
+    if (!call("onleave" + t.from, t) || !call("onleavestate", t))
+        return Result::Cancelled;
     state_ = t.to;
     call("onenter" + t.to, t);
     call("on" + t.to, t);

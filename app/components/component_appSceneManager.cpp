@@ -9,7 +9,8 @@ namespace app {
 void component_appSceneManager::bind(ComponentHost& target) {
     reset();
     app_ = dynamic_cast<AppBase*>(&target);
-    if (!app_) engine::logError("appSceneManager", "bound to an object that is not an application");
+    if (!app_)
+        engine::logError("appSceneManager", "bound to an object that is not an application");
 }
 
 void component_appSceneManager::unbind() {
@@ -34,7 +35,8 @@ std::string component_appSceneManager::viewNameFor(const std::string& id) {
         {SCENE_ID_BATTLE, "BattlefieldScene"},
     };
     for (auto& [sceneId, view] : table)
-        if (id == sceneId) return view;
+        if (id == sceneId)
+            return view;
     return {};
 }
 
@@ -58,7 +60,8 @@ void component_appSceneManager::toScene(const std::string& sceneId) {
                 return;
             }
             curScene_ = view;
-            if (sceneId == SCENE_ID_GAMEWORLD) gameMainScene_ = view;
+            if (sceneId == SCENE_ID_GAMEWORLD)
+                gameMainScene_ = view;
         }
     }
     curSceneID_ = sceneId;

@@ -60,7 +60,8 @@ void component_layerManager::bind(ComponentHost& target) {
 
 void component_layerManager::unbind() {
     for (auto& layer : layers_) {
-        if (layer) layer->removeFromParent();
+        if (layer)
+            layer->removeFromParent();
         layer.reset();
     }
     view_ = nullptr;
@@ -69,17 +70,19 @@ void component_layerManager::unbind() {
 engine::Node* component_layerManager::getLayer(std::string_view layerId) const {
     const auto& table = layerTable();
     for (size_t i = 0; i < kLayerCount; ++i)
-        if (layerId == table[i].id) return layers_[i].get();
+        if (layerId == table[i].id)
+            return layers_[i].get();
     engine::logError("layerManager", "layerStrID = ", layerId);
     return nullptr;
 }
 
 void component_layerManager::addChildToLayer(std::string_view layerId, engine::NodePtr node, int zOrder) {
-    if (engine::Node* layer = getLayer(layerId)) layer->addChild(std::move(node), zOrder);
+    if (engine::Node* layer = getLayer(layerId))
+        layer->addChild(std::move(node), zOrder);
 }
 
 engine::Node* component_layerManager::getChildFromLayerWithName(std::string_view layerId,
-                                                               std::string_view childName) const {
+                                                                std::string_view childName) const {
     engine::Node* layer = getLayer(layerId);
     return layer ? layer->getChildByName(childName) : nullptr;
 }

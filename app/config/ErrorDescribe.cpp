@@ -53,16 +53,20 @@ bool loadErrorDescribe(std::string_view file) {
     return !table()->empty();
 }
 
-void resetErrorDescribe() { table().reset(); }
+void resetErrorDescribe() {
+    table().reset();
+}
 
 const std::map<ResultCode, std::string>& ErrorDescribe() {
-    if (!table()) loadErrorDescribe();
+    if (!table())
+        loadErrorDescribe();
     return *table();
 }
 
 std::string getErrorDescribe(ResultCode code) {
     const auto& rows = ErrorDescribe();
-    if (auto it = rows.find(code); it != rows.end()) return it->second;
+    if (auto it = rows.find(code); it != rows.end())
+        return it->second;
     return "未知的描述信息" + std::to_string(code);
 }
 

@@ -71,8 +71,8 @@ bool isBase64(std::string_view text) {
     const size_t pad = text.find('=');
     if (pad != std::string_view::npos && (text.size() - pad > 2 || text.find_first_not_of('=', pad) != text.npos))
         return false;
-    return text.substr(0, pad).find_first_not_of(
-               "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/") == std::string_view::npos;
+    return text.substr(0, pad).find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/") ==
+           std::string_view::npos;
 }
 
 // The host bridges' values; each is optional and keeps its default when absent.

@@ -47,7 +47,7 @@ struct DeploySettings {
     std::string updateBasePublic2;  // ServerSign 5
     int ServerSign = 0;
     std::string channel;
-    std::string updatePublicKey; // hex
+    std::string updatePublicKey;     // hex
     int login_type = 7;              // how the build logs in; the channel switch applies it
     int ucGameId = 0;                // the UC bridge's gameId
     std::string googlePlayPublicKey; // Base64 of the DER key; empty: no billing

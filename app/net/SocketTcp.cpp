@@ -15,7 +15,9 @@ using engine::logError;
 using engine::logInfo;
 using engine::logWarn;
 
-engine::Scheduler* scheduler() { return engine::Director::getInstance()->getScheduler(); }
+engine::Scheduler* scheduler() {
+    return engine::Director::getInstance()->getScheduler();
+}
 
 // "MSG_C2MS_HEARTBEAT (196867)" for log lines; ids without a name show the number alone.
 std::string describe(MsgId id) {
@@ -60,8 +62,10 @@ SocketTcp::~SocketTcp() {
 }
 
 bool SocketTcp::connect(std::optional<std::string> newHost, std::optional<int> newPort) {
-    if (newHost) host = std::move(*newHost);
-    if (newPort) port = *newPort;
+    if (newHost)
+        host = std::move(*newHost);
+    if (newPort)
+        port = *newPort;
     if (host.empty() || port <= 0) {
         logError(kNetLogTag, "Host and port are necessary!");
         return false;
@@ -70,7 +74,8 @@ bool SocketTcp::connect(std::optional<std::string> newHost, std::optional<int> n
     // One client at a time: the earlier one is no longer polled, and is closed, so its notices
     // never reach the handlers meant for the new connection.
     stopPoll();
-    if (tcp) tcp->ChangeToDisconState();
+    if (tcp)
+        tcp->ChangeToDisconState();
     tcp = engine::CTcpClient::createWithScript(host, port, kMsgProcessName);
     tcp->ChangeToConnectState();
     connectTimeTickScheduler = scheduler()->schedule([this](float) { poll(); }, this, float(tickTime_));
@@ -80,7 +85,8 @@ bool SocketTcp::connect(std::optional<std::string> newHost, std::optional<int> n
 void SocketTcp::poll() {
     // The client held at this moment; a handler that dials again replaces it meanwhile.
     const std::shared_ptr<engine::CTcpClient> client = tcp;
-    if (!client) return;
+    if (!client)
+        return;
     const engine::CTcpClient* outer = polling_;
     polling_ = client.get();
     client->ListnerMsgWithScript();
@@ -88,7 +94,8 @@ void SocketTcp::poll() {
 }
 
 void SocketTcp::stopPoll() {
-    if (connectTimeTickScheduler) scheduler()->unschedule(connectTimeTickScheduler);
+    if (connectTimeTickScheduler)
+        scheduler()->unschedule(connectTimeTickScheduler);
     connectTimeTickScheduler = 0;
 }
 
@@ -96,26 +103,31 @@ void SocketTcp::OpenMsgTimeOutCheck(std::function<void()> callback) {
     CloseMsgTimeOutCheck();
     TimeOutCheckScheduler = scheduler()->schedule(
         [callback = std::move(callback)](float) {
-            if (callback) callback();
+            if (callback)
+                callback();
         },
         this, float(SOCKET_CONNECT_FAIL_TIMEOUT));
 }
 
 void SocketTcp::CloseMsgTimeOutCheck() {
-    if (TimeOutCheckScheduler) scheduler()->unschedule(TimeOutCheckScheduler);
+    if (TimeOutCheckScheduler)
+        scheduler()->unschedule(TimeOutCheckScheduler);
     TimeOutCheckScheduler = 0;
 }
 
 void SocketTcp::Disconnect(std::optional<int> operationMark) {
     logInfo(kNetLogTag, "断开网络连接");
     isConnected = false;
-    if (operationMark) ConnectState = *operationMark;
-    if (tcp) tcp->ChangeToDisconState();
+    if (operationMark)
+        ConnectState = *operationMark;
+    if (tcp)
+        tcp->ChangeToDisconState();
 }
 
 void SocketTcp::Disconnect_1() {
     isConnected = false;
-    if (tcp) tcp->ChangeToDisconState();
+    if (tcp)
+        tcp->ChangeToDisconState();
 }
 
 void SocketTcp::SendMessage(MsgId msgType, std::initializer_list<SendArg> params) {
@@ -127,26 +139,37 @@ void SocketTcp::SendMessage(MsgId msgType, std::span<const SendArg> params) {
         logWarn(kNetLogTag, "没有连接服务器无法发送消息: ", describe(msgType), " dropped, no connection was ever made");
         return;
     }
-    if (!isConnected) logWarn(kNetLogTag, "没有连接服务器无法发送消息");
+    if (!isConnected)
+        logWarn(kNetLogTag, "没有连接服务器无法发送消息");
     std::unique_ptr<engine::CSendMsg, void (*)(engine::CSendMsg*)> msg(engine::CSendMsg::create(msgType),
                                                                        engine::CSendMsg::destory);
     for (size_t i = 0; i < params.size(); ++i) {
         const SendArg& arg = params[i];
-        if (arg.kind() == SendArg::Kind::Gap) break;
+        if (arg.kind() == SendArg::Kind::Gap)
+            break;
         switch (arg.kind()) {
-        case SendArg::Kind::String: msg->WriteString(arg.text()); break;
-        case SendArg::Kind::Integer: msg->WriteInt(arg.integer()); break;
-        case SendArg::Kind::Number: writeNumber(*msg, arg.number(), msgType, i + 1); break;
+        case SendArg::Kind::String:
+            msg->WriteString(arg.text());
+            break;
+        case SendArg::Kind::Integer:
+            msg->WriteInt(arg.integer());
+            break;
+        case SendArg::Kind::Number:
+            writeNumber(*msg, arg.number(), msgType, i + 1);
+            break;
         case SendArg::Kind::Boolean:
         case SendArg::Kind::Other:
-        case SendArg::Kind::Gap: break;
+        case SendArg::Kind::Gap:
+            break;
         }
     }
     logDebug(kNetLogTag, "发送消息 ", describe(msgType), ", ", msg->fieldCount(), " 个字段");
     tcp->SendMsg(*msg);
 }
 
-void SocketTcp::addSumSize(double size) { SumSize += size / 1024; }
+void SocketTcp::addSumSize(double size) {
+    SumSize += size / 1024;
+}
 
 // ---------------------------------------------------------------- the process's instance
 
@@ -159,10 +182,13 @@ SocketTcp& gameTcp() {
     return *instance();
 }
 
-bool hasGameTcp() { return instance() != nullptr; }
+bool hasGameTcp() {
+    return instance() != nullptr;
+}
 
 void destroyGameTcp() {
-    if (!instance()) return;
+    if (!instance())
+        return;
     engine::MsgCallbacks::remove(kMsgProcessName);
     instance().reset();
 }
@@ -180,12 +206,16 @@ void msgProcess_1(CRecvMsg& msg) {
 
     MessageLogic& logic = Msg_Logic();
     if (id == engine::eNetMsg_Connect) {
-        if (MsgHandler fn = logic.eNetMsg_Connect_logic) fn(socket, msg);
-        else logWarn(kNetLogTag, "connect notice: no connect logic is loaded");
+        if (MsgHandler fn = logic.eNetMsg_Connect_logic)
+            fn(socket, msg);
+        else
+            logWarn(kNetLogTag, "connect notice: no connect logic is loaded");
     } else if (id == engine::eNetMsg_Discon) {
         socket.stopPoll();
-        if (MsgHandler fn = logic.eDisconnect_logic) fn(socket, msg);
-        else logWarn(kNetLogTag, "disconnect notice: no disconnect logic is loaded");
+        if (MsgHandler fn = logic.eDisconnect_logic)
+            fn(socket, msg);
+        else
+            logWarn(kNetLogTag, "disconnect notice: no disconnect logic is loaded");
     } else if (MsgHandler fn = logic.find(id)) {
         fn(socket, msg);
     } else {

@@ -28,8 +28,8 @@ inline constexpr const char* kNetLogTag = "网路日志";
 // The name under which the native client finds the incoming-message function.
 inline constexpr const char* kMsgProcessName = "msgProcess_1";
 
-inline constexpr double SOCKET_TICK_TIME = 0.01;           // poll interval, seconds
-inline constexpr double SOCKET_CONNECT_FAIL_TIMEOUT = 10;  // login time-out check interval, seconds
+inline constexpr double SOCKET_TICK_TIME = 0.01;          // poll interval, seconds
+inline constexpr double SOCKET_CONNECT_FAIL_TIMEOUT = 10; // login time-out check interval, seconds
 
 // One argument of SendMessage: a string, a number, or a value of a kind the wire does not carry
 // (a boolean, a table), which is skipped. A gap ends the list, as a hole ends a script's list.
@@ -40,8 +40,7 @@ public:
     SendArg() = default; // a gap
     SendArg(bool value) : kind_(Kind::Boolean), integer_(value) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool>)
-    SendArg(T value) {
+    requires(!std::same_as<T, bool>) SendArg(T value) {
         if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(int64_t)) {
             if (value > static_cast<T>(INT64_MAX)) {
                 kind_ = Kind::Number;

@@ -13,11 +13,13 @@ ResultCode InfoAllocator::make(std::optional<ResultCode> classType, std::optiona
         value = last_ + 1;
         repeated = "消息代码重复(" + std::to_string(value) + ") ";
     } else {
-        if (!subType) throw CatalogueError("_make_info()，参数有空值！");
+        if (!subType)
+            throw CatalogueError("_make_info()，参数有空值！");
         value = *classType * kClassScale + *subType;
         repeated = "消息代码重复(" + std::to_string(*classType) + "," + std::to_string(*subType) + ") ";
     }
-    if (check_.count(value)) throw CatalogueError(repeated);
+    if (check_.count(value))
+        throw CatalogueError(repeated);
     check_.insert(value);
     last_ = value;
     return value;
@@ -33,7 +35,8 @@ std::vector<InfoNamed> defineInfos(InfoAllocator& allocator, std::span<const Inf
         } catch (const CatalogueError& e) {
             throw CatalogueError(e.text(), std::string(d.name));
         }
-        if (d.target) *d.target = value;
+        if (d.target)
+            *d.target = value;
         named.push_back({d.name, value});
     }
     return named;
@@ -79,7 +82,8 @@ struct CodeNames {
 CodeNames& codeNames() {
     static CodeNames table = [] {
         CodeNames t;
-        for (const auto& n : kLogin) t.add(n);
+        for (const auto& n : kLogin)
+            t.add(n);
         return t;
     }();
     return table;
@@ -90,15 +94,20 @@ InfoAllocator& infoAllocator() {
     static InfoAllocator allocator;
     return allocator;
 }
-const std::set<ResultCode>& info_check() { return infoAllocator().check(); }
-ResultCode last_info_code() { return infoAllocator().last(); }
+const std::set<ResultCode>& info_check() {
+    return infoAllocator().check();
+}
+ResultCode last_info_code() {
+    return infoAllocator().last();
+}
 ResultCode _make_info(std::optional<ResultCode> classType, std::optional<ResultCode> subType) {
     return infoAllocator().make(classType, subType);
 }
 
 void info_code_load() {
     static bool loaded = false;
-    if (loaded) return;
+    if (loaded)
+        return;
     static const InfoDefinition classDefinitions[] = {
 #define INFO_CLASS(name) {#name, &name, {}, {}},
 #define INFO_FIRST(cls, name)
@@ -120,18 +129,26 @@ void info_code_load() {
 #undef INFO_NEXT
     };
     codes() = defineInfos(infoAllocator(), codeDefinitions);
-    for (const auto& n : codes()) codeNames().add(n);
+    for (const auto& n : codes())
+        codeNames().add(n);
     loaded = true;
 }
 
-std::span<const InfoNamed> resultClasses() { return classes(); }
-std::span<const InfoNamed> resultCodes() { return codes(); }
-std::span<const InfoNamed> loginResultCodes() { return kLogin; }
+std::span<const InfoNamed> resultClasses() {
+    return classes();
+}
+std::span<const InfoNamed> resultCodes() {
+    return codes();
+}
+std::span<const InfoNamed> loginResultCodes() {
+    return kLogin;
+}
 
 std::optional<ResultCode> resultCodeByName(std::string_view name) {
     const CodeNames& t = codeNames();
     auto it = t.byName.find(name);
-    if (it == t.byName.end()) return std::nullopt;
+    if (it == t.byName.end())
+        return std::nullopt;
     return it->second;
 }
 

@@ -13,7 +13,8 @@ std::vector<MsgNamed>& requests() {
 
 void msg_c2s_load() {
     static bool loaded = false;
-    if (loaded) return;
+    if (loaded)
+        return;
     // Built here rather than as a constant: each head reads its tile's value, which msg_def_load
     // has only just worked out.
     const MsgDefinition definitions[] = {
@@ -28,6 +29,8 @@ void msg_c2s_load() {
     loaded = true;
 }
 
-std::span<const MsgNamed> requestCatalogue() { return requests(); }
+std::span<const MsgNamed> requestCatalogue() {
+    return requests();
+}
 
 } // namespace app

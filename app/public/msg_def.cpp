@@ -7,7 +7,9 @@
 namespace app {
 
 namespace {
-std::string text(MsgId value) { return std::to_string(value); }
+std::string text(MsgId value) {
+    return std::to_string(value);
+}
 } // namespace
 
 MsgId MsgAllocator::make(std::optional<MsgId> segment, std::optional<MsgId> tile, std::optional<MsgId> number) {
@@ -17,7 +19,8 @@ MsgId MsgAllocator::make(std::optional<MsgId> segment, std::optional<MsgId> tile
         value = last_ + 1;
         repeated = "消息类型重复(" + text(value) + ") ";
     } else {
-        if (!tile || !number) throw CatalogueError("_make_msg()，消息参数有空值！");
+        if (!tile || !number)
+            throw CatalogueError("_make_msg()，消息参数有空值！");
         try {
             value = MsgTypeMake(*segment, *tile, *number);
         } catch (const std::out_of_range& e) {
@@ -25,7 +28,8 @@ MsgId MsgAllocator::make(std::optional<MsgId> segment, std::optional<MsgId> tile
         }
         repeated = "消息类型重复(" + text(*segment) + "," + text(*tile) + "," + text(*number) + ") ";
     }
-    if (check_.count(value)) throw CatalogueError(repeated);
+    if (check_.count(value))
+        throw CatalogueError(repeated);
     check_.insert(value);
     last_ = value;
     return value;
@@ -49,7 +53,8 @@ std::vector<MsgNamed> defineMsgs(MsgAllocator& allocator, std::span<const MsgDef
         } else {
             ++offset;
         }
-        if (d.target) *d.target = value;
+        if (d.target)
+            *d.target = value;
         named.push_back({d.name, value, tile, offset});
     }
     return named;
@@ -62,8 +67,12 @@ MsgAllocator& msgAllocator() {
     return allocator;
 }
 
-const std::set<MsgId>& msg_check() { return msgAllocator().check(); }
-MsgId last_msg_type() { return msgAllocator().last(); }
+const std::set<MsgId>& msg_check() {
+    return msgAllocator().check();
+}
+MsgId last_msg_type() {
+    return msgAllocator().last();
+}
 
 MsgId _make_msg(std::optional<MsgId> segment, std::optional<MsgId> tile, std::optional<MsgId> number) {
     return msgAllocator().make(segment, tile, number);
@@ -71,7 +80,8 @@ MsgId _make_msg(std::optional<MsgId> segment, std::optional<MsgId> tile, std::op
 
 void msg_def_load() {
     static bool loaded = false;
-    if (loaded) return;
+    if (loaded)
+        return;
     static const MsgDefinition tiles[] = {
 #define MSG_TILE(name) {#name, &name, {}, {}, {}},
 #include "app/public/msg_tiles.def"
@@ -123,12 +133,15 @@ NameTable& names() {
 }
 } // namespace
 
-std::span<const NativeMsgName> nativeMsgNames() { return kNative; }
+std::span<const NativeMsgName> nativeMsgNames() {
+    return kNative;
+}
 
 void recordMsgNames(std::span<const MsgNamed> named) {
     NameTable& t = names();
     for (const MsgNamed& n : named) {
-        if (auto it = t.byName.find(n.name); it != t.byName.end()) t.byId.erase(it->second);
+        if (auto it = t.byName.find(n.name); it != t.byName.end())
+            t.byId.erase(it->second);
         t.byName[n.name] = n.id;
         t.byId[n.id] = n.name;
     }
@@ -143,7 +156,8 @@ std::string_view msgName(MsgId id) {
 std::optional<MsgId> msgIdByName(std::string_view name) {
     const NameTable& t = names();
     auto it = t.byName.find(name);
-    if (it == t.byName.end()) return std::nullopt;
+    if (it == t.byName.end())
+        return std::nullopt;
     return it->second;
 }
 

@@ -57,8 +57,7 @@ public:
     // Without a segment: the last value + 1 (a tile or number passed along is ignored). With a
     // segment: MsgTypeMake(segment, tile, number), which needs both. Throws CatalogueError on a
     // missing argument or a value already handed out; nothing is recorded then.
-    MsgId make(std::optional<MsgId> segment = {}, std::optional<MsgId> tile = {},
-               std::optional<MsgId> number = {});
+    MsgId make(std::optional<MsgId> segment = {}, std::optional<MsgId> tile = {}, std::optional<MsgId> number = {});
 
     const std::set<MsgId>& check() const { return check_; }
     MsgId last() const { return last_; }
@@ -97,8 +96,7 @@ MsgAllocator& msgAllocator();
 const std::set<MsgId>& msg_check();
 MsgId last_msg_type();
 // `_make_msg` of the process's allocator.
-MsgId _make_msg(std::optional<MsgId> segment = {}, std::optional<MsgId> tile = {},
-                std::optional<MsgId> number = {});
+MsgId _make_msg(std::optional<MsgId> segment = {}, std::optional<MsgId> tile = {}, std::optional<MsgId> number = {});
 
 // The tiles: 11 to 36 once msg_def_load() has run, 0 before.
 #define MSG_TILE(name) inline MsgId name = 0;

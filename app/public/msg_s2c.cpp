@@ -13,7 +13,8 @@ std::vector<MsgNamed>& replies() {
 
 void msg_s2c_load() {
     static bool loaded = false;
-    if (loaded) return;
+    if (loaded)
+        return;
     // Built here rather than as a constant: each head reads its tile's value, which msg_def_load
     // has only just worked out.
     const MsgDefinition definitions[] = {
@@ -30,6 +31,8 @@ void msg_s2c_load() {
     loaded = true;
 }
 
-std::span<const MsgNamed> replyCatalogue() { return replies(); }
+std::span<const MsgNamed> replyCatalogue() {
+    return replies();
+}
 
 } // namespace app

@@ -13,9 +13,12 @@ namespace app::SortRule {
 template <typename Hero> bool defaultSortrule(const Hero& a, const Hero& b) {
     const auto& ta = *a.fixProperty;
     const auto& tb = *b.fixProperty;
-    if (ta.star != tb.star) return ta.star > tb.star;
-    if (ta.zuida_star != tb.zuida_star) return ta.zuida_star > tb.zuida_star;
-    if (a.curLv != b.curLv) return a.curLv > b.curLv;
+    if (ta.star != tb.star)
+        return ta.star > tb.star;
+    if (ta.zuida_star != tb.zuida_star)
+        return ta.zuida_star > tb.zuida_star;
+    if (a.curLv != b.curLv)
+        return a.curLv > b.curLv;
     return std::string(ta.name) > std::string(tb.name);
 }
 
@@ -25,22 +28,31 @@ bool defaultFragmentSortrule(const Fragment& a, const Fragment& b, TemplateOf te
     auto* ta = templateOf(a.id);
     auto* tb = templateOf(b.id);
     int sa = ta ? ta->star : 0, sb = tb ? tb->star : 0;
-    if (sa != sb) return sa > sb;
+    if (sa != sb)
+        return sa > sb;
     int za = ta ? ta->zuida_star : 0, zb = tb ? tb->zuida_star : 0;
-    if (za != zb) return za > zb;
-    if (a.count != b.count) return a.count > b.count;
+    if (za != zb)
+        return za > zb;
+    if (a.count != b.count)
+        return a.count > b.count;
     return a.id > b.id;
 }
 
 template <typename R> bool saleSortrule(const R& a, const R& b) {
-    if (a.templeateID != b.templeateID) return a.templeateID < b.templeateID;
-    if (a.curLv != b.curLv) return a.curLv < b.curLv;
+    if (a.templeateID != b.templeateID)
+        return a.templeateID < b.templeateID;
+    if (a.curLv != b.curLv)
+        return a.curLv < b.curLv;
     return a.time < b.time;
 }
 
-template <typename R> bool timeSortrule(const R& a, const R& b) { return a.time < b.time; }
+template <typename R> bool timeSortrule(const R& a, const R& b) {
+    return a.time < b.time;
+}
 
-template <typename Hero> bool evoMaterialSortrule(const Hero& a, const Hero& b) { return a.curLv < b.curLv; }
+template <typename Hero> bool evoMaterialSortrule(const Hero& a, const Hero& b) {
+    return a.curLv < b.curLv;
+}
 
 } // namespace app::SortRule
 
@@ -49,9 +61,8 @@ namespace app::MySort {
 // Sorts with defaultSortrule, then moves the heroes for which `inTeam(hero)` holds to the
 // front, each group keeping its order.
 template <typename Hero, typename InTeam> void teamPro(std::vector<Hero>& heroes, InTeam inTeam) {
-    std::stable_sort(heroes.begin(), heroes.end(), [](const Hero& a, const Hero& b) {
-        return SortRule::defaultSortrule(a, b);
-    });
+    std::stable_sort(heroes.begin(), heroes.end(),
+                     [](const Hero& a, const Hero& b) { return SortRule::defaultSortrule(a, b); });
     std::stable_partition(heroes.begin(), heroes.end(), inTeam);
 }
 

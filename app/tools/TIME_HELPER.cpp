@@ -10,13 +10,21 @@ namespace TIME_HELPER {
 
 namespace {
 // Floor division, so negative durations round down as the rule says.
-int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-int64_t floorMod(int64_t a, int64_t b) { return a - floorDiv(a, b) * b; }
+int64_t floorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
+int64_t floorMod(int64_t a, int64_t b) {
+    return a - floorDiv(a, b) * b;
+}
 } // namespace
 
-int64_t clientTimeToServerTime(int64_t deviceSeconds) { return deviceSeconds + g_time; }
+int64_t clientTimeToServerTime(int64_t deviceSeconds) {
+    return deviceSeconds + g_time;
+}
 
-int64_t serverNow() { return clientTimeToServerTime(engine::Director::getInstance()->getDeviceTime()); }
+int64_t serverNow() {
+    return clientTimeToServerTime(engine::Director::getInstance()->getDeviceTime());
+}
 
 DayHourMinute timeBySecond(int64_t s) {
     int64_t days = floorDiv(s, 86400);
@@ -29,15 +37,22 @@ ClockTime secondToTime(int64_t s) {
     return {floorMod(floorDiv(s, 3600), 24), floorMod(floorDiv(s, 60), 60), floorMod(s, 60), s};
 }
 
-ClockTime secondToTime_1(int64_t s) { return {floorDiv(s, 3600), floorMod(floorDiv(s, 60), 60), floorMod(s, 60), s}; }
+ClockTime secondToTime_1(int64_t s) {
+    return {floorDiv(s, 3600), floorMod(floorDiv(s, 60), 60), floorMod(s, 60), s};
+}
 
-int64_t timeToSecondInHourRange(int64_t hour, int64_t min, int64_t sec) { return sec + (min + hour * 60) * 60; }
+int64_t timeToSecondInHourRange(int64_t hour, int64_t min, int64_t sec) {
+    return sec + (min + hour * 60) * 60;
+}
 
 std::string getTimeDesByMax(int64_t s) {
     DayHourMinute t = timeBySecond(s);
-    if (t.days > 0) return std::to_string(t.days) + "天" + std::to_string(t.hours) + "小时";
-    if (t.hours > 0) return std::to_string(t.hours) + "小时" + std::to_string(t.minutes) + "分";
-    if (t.minutes > 0) return std::to_string(t.minutes) + "分";
+    if (t.days > 0)
+        return std::to_string(t.days) + "天" + std::to_string(t.hours) + "小时";
+    if (t.hours > 0)
+        return std::to_string(t.hours) + "小时" + std::to_string(t.minutes) + "分";
+    if (t.minutes > 0)
+        return std::to_string(t.minutes) + "分";
     return "1分";
 }
 

@@ -22,7 +22,8 @@ void LogoScene::onViewEvent(engine::NodeEvent e) {
 
 void LogoScene::playLogo() {
     engine::LayoutFile logo = engine::LayoutLoader::getInstance()->load(LOGO_LAYOUT);
-    if (!logo) return; // logged by the loader; the client stays on the logo
+    if (!logo)
+        return; // logged by the loader; the client stays on the logo
     auto* director = engine::Director::getInstance();
     engine::Vec2 centre = director->getVisibleOrigin() +
                           engine::Vec2{director->getVisibleSize().width / 2, director->getVisibleSize().height / 2};
@@ -31,9 +32,11 @@ void LogoScene::playLogo() {
 
     engine::TimelinePtr timeline = logo.timeline;
     timeline->setFrameEventCallFunc([this](const engine::FrameEvent& event) {
-        if (event.text != "finish" || finished_) return;
+        if (event.text != "finish" || finished_)
+            return;
         finished_ = true;
-        if (APP) APP->toScene(SCENE_ID_UPDATE);
+        if (APP)
+            APP->toScene(SCENE_ID_UPDATE);
     });
     timeline->runOn(logo.root);
     timeline->gotoFrameAndPlay(0, false);

@@ -4,9 +4,9 @@
 #include "app/public/heroConfig.h"
 #include "app/views/ViewBase.h"
 #include "app/views/prompt/promptevent_logic_ResumeConnect.h"
+#include "app/views/ui_templeate/tipView.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
-#include "app/views/ui_templeate/tipView.h"
 
 namespace app {
 
@@ -41,10 +41,18 @@ void UI_Manager::unload() {
     promptevent_logic_ResumeConnect::destroyInstance();
 }
 
-engine::Node* UI_Manager::heroIconTemplate() { return templates().hero.get(); }
-engine::Node* UI_Manager::heroIconLargeTemplate() { return templates().heroLarge.get(); }
-engine::Node* UI_Manager::equipIconTemplate() { return templates().equip.get(); }
-engine::Node* UI_Manager::goodsIconTemplate() { return templates().goods.get(); }
+engine::Node* UI_Manager::heroIconTemplate() {
+    return templates().hero.get();
+}
+engine::Node* UI_Manager::heroIconLargeTemplate() {
+    return templates().heroLarge.get();
+}
+engine::Node* UI_Manager::equipIconTemplate() {
+    return templates().equip.get();
+}
+engine::Node* UI_Manager::goodsIconTemplate() {
+    return templates().goods.get();
+}
 
 std::shared_ptr<hero_icon_large> UI_Manager::CreateAvatarLargePart(int heroTemplateId,
                                                                    const hero_icon_large::Params& params) {
@@ -78,8 +86,8 @@ hero_icon_large::hero_icon_large(const Params& params) {
     const engine::Node* templ = UI_Manager::heroIconLargeTemplate();
     const engine::Node* panel = templ ? templ->getChildByName("main_layout") : nullptr;
     if (!panel) {
-        engine::logError("hero_icon_large", HERO_ICON_LARGE_TEMPLATE,
-                         templ ? " has no main_layout" : " is not loaded", "; the portrait is not drawn");
+        engine::logError("hero_icon_large", HERO_ICON_LARGE_TEMPLATE, templ ? " has no main_layout" : " is not loaded",
+                         "; the portrait is not drawn");
         return;
     }
     copy_ = panel->clone();
@@ -92,6 +100,8 @@ void hero_icon_large::setAvatarByHeroID(int heroTemplateId) {
         HERO_ICON_LARGE_HELPER::updateIcon(content_->getChildByNameAs<engine::ui::ImageView>("icon"), heroTemplateId);
 }
 
-std::shared_ptr<tipView> UI_Manager::createTipView() { return tipView::create(); }
+std::shared_ptr<tipView> UI_Manager::createTipView() {
+    return tipView::create();
+}
 
 } // namespace app

@@ -10,7 +10,8 @@ ViewBase::ViewBase(std::string viewName, std::string layoutName)
     setName(viewName_);
     if (!layoutName_.empty()) {
         resourceNode_ = loadLayoutNode(layoutName_);
-        if (resourceNode_) addChild(resourceNode_);
+        if (resourceNode_)
+            addChild(resourceNode_);
     }
 }
 
@@ -40,9 +41,15 @@ std::map<std::string, ViewFactory::Maker>& makers() {
 }
 } // namespace
 
-void ViewFactory::registerView(const std::string& name, Maker make) { makers()[name] = std::move(make); }
-bool ViewFactory::has(const std::string& name) { return makers().count(name) != 0; }
-void ViewFactory::clear() { makers().clear(); }
+void ViewFactory::registerView(const std::string& name, Maker make) {
+    makers()[name] = std::move(make);
+}
+bool ViewFactory::has(const std::string& name) {
+    return makers().count(name) != 0;
+}
+void ViewFactory::clear() {
+    makers().clear();
+}
 
 ViewPtr ViewFactory::createView(const std::string& name) {
     auto it = makers().find(name);
@@ -51,7 +58,8 @@ ViewPtr ViewFactory::createView(const std::string& name) {
         return nullptr;
     }
     ViewPtr view = it->second();
-    if (view) view->create();
+    if (view)
+        view->create();
     return view;
 }
 

@@ -20,15 +20,19 @@ constexpr double kFrameEpsilon = 1e-9;
 constexpr int kMaxPassesPerUpdate = 64;
 
 void warnOnce(const std::string& what, const std::string& line) {
-    if (ArmatureDataManager::getInstance()->firstTime(what)) logWarn(kTag, line);
+    if (ArmatureDataManager::getInstance()->firstTime(what))
+        logWarn(kTag, line);
 }
 } // namespace
 
 const char* movementEventName(MovementEventType type) {
     switch (type) {
-    case MovementEventType::START: return "start";
-    case MovementEventType::COMPLETE: return "complete";
-    case MovementEventType::LOOP_COMPLETE: return "loopComplete";
+    case MovementEventType::START:
+        return "start";
+    case MovementEventType::COMPLETE:
+        return "complete";
+    case MovementEventType::LOOP_COMPLETE:
+        return "loopComplete";
     }
     return "";
 }
@@ -68,8 +72,12 @@ void ArmatureAnimation::start(const MovementData* movement, std::string id, int 
     owner_.markPlayStart();
 }
 
-void ArmatureAnimation::pause() { paused_ = true; }
-void ArmatureAnimation::resume() { paused_ = false; }
+void ArmatureAnimation::pause() {
+    paused_ = true;
+}
+void ArmatureAnimation::resume() {
+    paused_ = false;
+}
 
 void ArmatureAnimation::stop() {
     ++serial_;
@@ -85,7 +93,8 @@ void ArmatureAnimation::setFrameEventCallFunc(FrameEventCallback fn) {
 }
 
 int ArmatureAnimation::getCurrentFrameIndex() const {
-    if (!movement_) return 0;
+    if (!movement_)
+        return 0;
     int frame = int(std::floor(position_ + kFrameEpsilon + kToleranceUs * movement_->fps * speedScale_ / 1e6));
     return std::clamp(frame, 0, movement_->frames - 1);
 }
@@ -94,25 +103,27 @@ int ArmatureAnimation::getMovementCount() const {
     return owner_.data_ ? int(owner_.data_->movements.size()) : 0;
 }
 
-
 bool ArmatureAnimation::deliverMovement(MovementEventType type) {
     uint64_t serial = serial_, life = owner_.lifeSerial();
     // Copies: the callback may replace itself or play another movement while it runs.
     auto fn = onMovement_;
     std::string id = movementId_;
-    if (fn) (*fn)(&owner_, type, id);
+    if (fn)
+        (*fn)(&owner_, type, id);
     return serial_ == serial && owner_.lifeSerial() == life;
 }
 
 bool ArmatureAnimation::deliverFrame(const FrameEventData& event) {
     uint64_t serial = serial_, life = owner_.lifeSerial();
     auto fn = onFrame_;
-    if (fn) (*fn)(&owner_, event.name, event.frame);
+    if (fn)
+        (*fn)(&owner_, event.name, event.frame);
     return serial_ == serial && owner_.lifeSerial() == life;
 }
 
 void ArmatureAnimation::advance(int64_t elapsedUs) {
-    if (!playing_ || paused_) return;
+    if (!playing_ || paused_)
+        return;
     // Held for the whole delivery: a callback may drop the last owner of the armature or of its data.
     NodePtr keepNode = owner_.weak_from_this().lock();
     auto keepData = owner_.data_;
@@ -125,7 +136,8 @@ void ArmatureAnimation::advance(int64_t elapsedUs) {
     }
     if (!started_) {
         started_ = true;
-        if (!deliverMovement(MovementEventType::START)) return;
+        if (!deliverMovement(MovementEventType::START))
+            return;
     }
     const MovementData& m = *movement_;
     const double framesPerUs = m.fps * double(speedScale_) / 1e6;
@@ -136,8 +148,10 @@ void ArmatureAnimation::advance(int64_t elapsedUs) {
 
     for (;;) {
         while (nextEvent_ < m.events.size() && m.events[nextEvent_].frame <= position_ + eps)
-            if (!deliverFrame(m.events[nextEvent_++])) return;
-        if (position_ + eps < double(m.frames)) return;
+            if (!deliverFrame(m.events[nextEvent_++]))
+                return;
+        if (position_ + eps < double(m.frames))
+            return;
         if (!loop_) {
             position_ = double(m.frames);
             playing_ = false;
@@ -147,7 +161,8 @@ void ArmatureAnimation::advance(int64_t elapsedUs) {
         }
         position_ = std::max(0.0, position_ - double(m.frames));
         nextEvent_ = 0;
-        if (!deliverMovement(MovementEventType::LOOP_COMPLETE)) return;
+        if (!deliverMovement(MovementEventType::LOOP_COMPLETE))
+            return;
     }
 }
 
@@ -159,7 +174,8 @@ Armature::~Armature() = default;
 std::shared_ptr<Armature> Armature::create(const std::string& name) {
     auto armature = Node::make<Armature>();
     auto data = ArmatureDataManager::getInstance()->getArmatureData(name);
-    if (!data) warnOnce("armature:" + name, "no loaded animation file has an armature \"" + name + "\"");
+    if (!data)
+        warnOnce("armature:" + name, "no loaded animation file has an armature \"" + name + "\"");
     armature->setData(name, std::move(data));
     return armature;
 }
@@ -174,23 +190,30 @@ std::shared_ptr<Armature> Armature::createWithData(std::shared_ptr<const Armatur
 void Armature::setData(std::string name, std::shared_ptr<const ArmatureData> data) {
     name_ = std::move(name);
     data_ = std::move(data);
-    if (!data_) return;
+    if (!data_)
+        return;
     // The content rectangle is the box, and the anchor sits on the armature's origin.
     const Rect& box = data_->box;
     setContentSize(box.size);
     setAnchorPoint({-box.origin.x / box.size.width, -box.origin.y / box.size.height});
 }
 
-Rect Armature::getBox() const { return data_ ? data_->box : Rect(); }
-Color4B Armature::getBoxColor() const { return data_ ? data_->color : Color4B{}; }
+Rect Armature::getBox() const {
+    return data_ ? data_->box : Rect();
+}
+Color4B Armature::getBoxColor() const {
+    return data_ ? data_->color : Color4B{};
+}
 
 void Armature::markPlayStart() {
-    if (Director* d = Director::peek()) lastTickUs_ = d->getTimeMicros();
+    if (Director* d = Director::peek())
+        lastTickUs_ = d->getTimeMicros();
 }
 
 void Armature::ensureScheduled() {
     Scheduler* scheduler = Director::getInstance()->getScheduler();
-    if (update_ && scheduler->isScheduled(update_)) return;
+    if (update_ && scheduler->isScheduled(update_))
+        return;
     update_ = scheduleUpdate([this](float) { tick(); });
 }
 

@@ -84,8 +84,8 @@ private:
     std::string movementId_;
     bool loop_ = false;
     int blendFrames_ = 0;
-    double position_ = 0;   // frames into the current pass
-    size_t nextEvent_ = 0;  // first event of the pass not yet reported
+    double position_ = 0;  // frames into the current pass
+    size_t nextEvent_ = 0; // first event of the pass not yet reported
     bool playing_ = false, paused_ = false, started_ = false, complete_ = false, missing_ = false;
     float speedScale_ = 1;
     uint64_t serial_ = 0; // bumped by every play/stop, so a callback's play ends the old delivery

@@ -18,16 +18,16 @@ struct FrameEventData {
 
 struct MovementData {
     std::string name;
-    int frames = 1;     // the movement lasts frames / fps seconds
+    int frames = 1; // the movement lasts frames / fps seconds
     double fps = 30;
-    bool loop = false;  // the movement's own loop setting (loop mode -1)
-    int blendFrames = 0; // how long the pose blends in from the previous movement
+    bool loop = false;                  // the movement's own loop setting (loop mode -1)
+    int blendFrames = 0;                // how long the pose blends in from the previous movement
     std::vector<FrameEventData> events; // by frame; equal frames in file order
 };
 
 struct ArmatureData {
     std::string name;
-    Rect box;       // in the armature's own space, its origin at the node's position
+    Rect box; // in the armature's own space, its origin at the node's position
     Color4B color;
     std::vector<MovementData> movements; // in file order: the index of playWithIndex
 

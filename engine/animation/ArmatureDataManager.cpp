@@ -30,7 +30,8 @@ std::atomic<uint64_t> g_generations{0};
 std::string readWholeFile(const std::string& path, bool& ok) {
     std::ifstream in(path, std::ios::binary);
     ok = bool(in);
-    if (!ok) return {};
+    if (!ok)
+        return {};
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ok = !in.bad();
     return bytes;
@@ -70,7 +71,8 @@ private:
             {
                 std::unique_lock lock(mutex_);
                 wake_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-                if (stop_) return;
+                if (stop_)
+                    return;
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
             }
@@ -93,11 +95,14 @@ private:
 };
 
 ArmatureDataManager* ArmatureDataManager::getInstance() {
-    if (!g_manager) g_manager = new ArmatureDataManager();
+    if (!g_manager)
+        g_manager = new ArmatureDataManager();
     return g_manager;
 }
 
-ArmatureDataManager* ArmatureDataManager::peek() { return g_manager; }
+ArmatureDataManager* ArmatureDataManager::peek() {
+    return g_manager;
+}
 
 void ArmatureDataManager::destroyInstance() {
     ArmatureDataManager* m = g_manager;
@@ -112,11 +117,14 @@ std::string ArmatureDataManager::fileKey(std::string_view file) {
     return jsonread::resourceKey(file, kExtension, {".ExportJson"});
 }
 
-bool ArmatureDataManager::isFileLoaded(const std::string& file) const { return files_.count(fileKey(file)) != 0; }
+bool ArmatureDataManager::isFileLoaded(const std::string& file) const {
+    return files_.count(fileKey(file)) != 0;
+}
 
 std::shared_ptr<const ArmatureData> ArmatureDataManager::getArmatureData(std::string_view armatureName) const {
     auto it = armatureFile_.find(std::string(armatureName));
-    if (it == armatureFile_.end()) return nullptr;
+    if (it == armatureFile_.end())
+        return nullptr;
     auto file = files_.find(it->second);
     return file == files_.end() ? nullptr : file->second;
 }
@@ -128,16 +136,19 @@ void ArmatureDataManager::insert(const std::string& key, std::shared_ptr<const A
 
 bool ArmatureDataManager::addArmatureFileData(const std::string& file, std::string_view bytes) {
     std::string key = fileKey(file);
-    if (files_.count(key)) return true;
+    if (files_.count(key))
+        return true;
     auto data = parseArmatureData(bytes, file);
-    if (!data) return false;
+    if (!data)
+        return false;
     insert(key, std::move(data));
     return true;
 }
 
 bool ArmatureDataManager::addArmatureFileInfo(const std::string& file) {
     std::string key = fileKey(file);
-    if (files_.count(key)) return true;
+    if (files_.count(key))
+        return true;
     std::string path = findAnimationFile(file);
     auto bytes = path.empty() ? std::nullopt : FileUtils::getInstance()->getDataFromFile(path);
     if (!bytes) {
@@ -154,15 +165,18 @@ void ArmatureDataManager::addArmatureFileInfoAsync(const std::string& file, Load
         // Still through the queue: a caller may rely on the callback coming later.
         MainThreadQueue::post([generation, file, done = std::move(done)] {
             ArmatureDataManager* m = peek();
-            if (!m || m->generation_ != generation) return;
-            if (done) done(m->isFileLoaded(file), file);
+            if (!m || m->generation_ != generation)
+                return;
+            if (done)
+                done(m->isFileLoaded(file), file);
         });
         return;
     }
     auto [it, fresh] = pending_.try_emplace(key);
     it->second.callbacks.emplace_back(std::move(done), file);
     it->second.cancelled = false;
-    if (!fresh) return; // joins the load under way
+    if (!fresh)
+        return; // joins the load under way
 
     std::string path = findAnimationFile(file);
     if (path.empty()) {
@@ -171,20 +185,23 @@ void ArmatureDataManager::addArmatureFileInfoAsync(const std::string& file, Load
         postCompletionFromWorker(generation, key, std::move(missing));
         return;
     }
-    if (!worker_) worker_ = std::make_unique<ArmatureLoadWorker>();
+    if (!worker_)
+        worker_ = std::make_unique<ArmatureLoadWorker>();
     worker_->push({generation, key, path});
 }
 
 void ArmatureDataManager::postCompletionFromWorker(uint64_t generation, std::string key, ArmatureReadResult result) {
     MainThreadQueue::post([generation, key = std::move(key), result = std::move(result)]() mutable {
         ArmatureDataManager* m = peek();
-        if (m && m->generation_ == generation) m->finishLoad(key, std::move(result));
+        if (m && m->generation_ == generation)
+            m->finishLoad(key, std::move(result));
     });
 }
 
 void ArmatureDataManager::finishLoad(const std::string& key, ArmatureReadResult result) {
     auto it = pending_.find(key);
-    if (it == pending_.end()) return;
+    if (it == pending_.end())
+        return;
     Pending pending = std::move(it->second);
     pending_.erase(it);
     if (!result.data) {
@@ -197,18 +214,23 @@ void ArmatureDataManager::finishLoad(const std::string& key, ArmatureReadResult 
     uint64_t generation = generation_;
     for (auto& [done, file] : pending.callbacks) {
         ArmatureDataManager* m = peek();
-        if (!m || m->generation_ != generation) return;
-        if (done) done(m->files_.count(key) != 0, file);
+        if (!m || m->generation_ != generation)
+            return;
+        if (done)
+            done(m->files_.count(key) != 0, file);
     }
 }
 
 void ArmatureDataManager::removeArmatureFileInfo(const std::string& file) {
     std::string key = fileKey(file);
-    if (auto p = pending_.find(key); p != pending_.end()) p->second.cancelled = true;
-    if (!files_.erase(key)) return;
+    if (auto p = pending_.find(key); p != pending_.end())
+        p->second.cancelled = true;
+    if (!files_.erase(key))
+        return;
     std::erase_if(armatureFile_, [&](const auto& entry) { return entry.second == key; });
     // An armature name that another loaded file also defines stays reachable through it.
-    for (auto& [otherKey, data] : files_) armatureFile_.try_emplace(data->name, otherKey);
+    for (auto& [otherKey, data] : files_)
+        armatureFile_.try_emplace(data->name, otherKey);
 }
 
 } // namespace engine

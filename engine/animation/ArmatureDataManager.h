@@ -67,7 +67,7 @@ private:
 
     uint64_t generation_;
     std::unordered_map<std::string, std::shared_ptr<const ArmatureData>> files_; // by file key
-    std::unordered_map<std::string, std::string> armatureFile_;                 // armature name -> file key
+    std::unordered_map<std::string, std::string> armatureFile_;                  // armature name -> file key
     std::unordered_map<std::string, Pending> pending_;
     std::unordered_set<std::string> logged_;
     std::unique_ptr<ArmatureLoadWorker> worker_;

@@ -34,8 +34,8 @@ public:
     bool string(const Json& obj, std::string_view path, const char* key, std::string& out, bool required,
                 bool nonEmpty = true);
     // A whole number in [min, max] (a number like 3.0 counts as whole).
-    bool integer(const Json& obj, std::string_view path, const char* key, int64_t& out, bool required,
-                 int64_t min, int64_t max);
+    bool integer(const Json& obj, std::string_view path, const char* key, int64_t& out, bool required, int64_t min,
+                 int64_t max);
     // A finite number in [min, max].
     bool number(const Json& obj, std::string_view path, const char* key, double& out, bool required, double min,
                 double max);

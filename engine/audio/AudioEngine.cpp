@@ -21,9 +21,11 @@ std::string_view env(const char* name) {
 }
 
 std::unique_ptr<AudioBackend> openBackend(AudioEngine::BackendChoice choice) {
-    if (choice == AudioEngine::BackendChoice::Silent) return std::make_unique<SilentAudioBackend>();
+    if (choice == AudioEngine::BackendChoice::Silent)
+        return std::make_unique<SilentAudioBackend>();
     std::string why;
-    if (auto sdl = SdlMixerBackend::open(why)) return sdl;
+    if (auto sdl = SdlMixerBackend::open(why))
+        return sdl;
     logInfo(kTag, "no audio device (", why, "); sounds are silent");
     return std::make_unique<SilentAudioBackend>();
 }
@@ -31,11 +33,16 @@ std::unique_ptr<AudioBackend> openBackend(AudioEngine::BackendChoice choice) {
 
 const char* audioOpName(AudioOp op) {
     switch (op) {
-    case AudioOp::PlayEffect: return "playEffect";
-    case AudioOp::StopEffect: return "stopEffect";
-    case AudioOp::StopAllEffects: return "stopAllEffects";
-    case AudioOp::PlayMusic: return "playMusic";
-    case AudioOp::StopMusic: return "stopMusic";
+    case AudioOp::PlayEffect:
+        return "playEffect";
+    case AudioOp::StopEffect:
+        return "stopEffect";
+    case AudioOp::StopAllEffects:
+        return "stopAllEffects";
+    case AudioOp::PlayMusic:
+        return "playMusic";
+    case AudioOp::StopMusic:
+        return "stopMusic";
     }
     return "";
 }
@@ -45,8 +52,12 @@ const char* audioOpName(AudioOp op) {
 void SilentAudioBackend::playEffect(int id, const std::string& file, const std::string&, bool loop) {
     calls_.push_back({AudioOp::PlayEffect, file, id, loop});
 }
-void SilentAudioBackend::stopEffect(int id) { calls_.push_back({AudioOp::StopEffect, {}, id, false}); }
-void SilentAudioBackend::stopAllEffects() { calls_.push_back({AudioOp::StopAllEffects, {}, 0, false}); }
+void SilentAudioBackend::stopEffect(int id) {
+    calls_.push_back({AudioOp::StopEffect, {}, id, false});
+}
+void SilentAudioBackend::stopAllEffects() {
+    calls_.push_back({AudioOp::StopAllEffects, {}, 0, false});
+}
 void SilentAudioBackend::playMusic(const std::string& file, const std::string&, bool loop) {
     calls_.push_back({AudioOp::PlayMusic, file, 0, loop});
     music_ = file;
@@ -61,13 +72,17 @@ void SilentAudioBackend::stopMusic(bool releaseData) {
 // ---------------------------------------------------------------- facade
 
 AudioEngine::BackendChoice AudioEngine::chooseBackend() {
-    if (g_defaultChoiceSet) return g_defaultChoice;
+    if (g_defaultChoiceSet)
+        return g_defaultChoice;
     std::string_view wanted = env("CLIENT_AUDIO");
-    if (wanted == "silent") return BackendChoice::Silent;
-    if (wanted == "sdl") return BackendChoice::Sdl;
+    if (wanted == "silent")
+        return BackendChoice::Silent;
+    if (wanted == "sdl")
+        return BackendChoice::Sdl;
     // Test runs and CI machines have no speakers worth opening, and a dummy driver means the
     // same; never make start-up depend on a device there.
-    if (env("SDL_AUDIODRIVER") == "dummy" || env("CI") == "true") return BackendChoice::Silent;
+    if (env("SDL_AUDIODRIVER") == "dummy" || env("CI") == "true")
+        return BackendChoice::Silent;
     return BackendChoice::Auto;
 }
 
@@ -77,11 +92,14 @@ void AudioEngine::setDefaultChoice(BackendChoice choice) {
 }
 
 AudioEngine* AudioEngine::getInstance() {
-    if (!g_audio) g_audio = new AudioEngine(openBackend(chooseBackend()));
+    if (!g_audio)
+        g_audio = new AudioEngine(openBackend(chooseBackend()));
     return g_audio;
 }
 
-AudioEngine* AudioEngine::peek() { return g_audio; }
+AudioEngine* AudioEngine::peek() {
+    return g_audio;
+}
 
 void AudioEngine::destroyInstance() {
     AudioEngine* a = g_audio;
@@ -93,7 +111,8 @@ AudioEngine::AudioEngine(std::unique_ptr<AudioBackend> backend) : backend_(std::
 AudioEngine::~AudioEngine() = default;
 
 void AudioEngine::setBackend(std::unique_ptr<AudioBackend> backend) {
-    if (!backend) backend = std::make_unique<SilentAudioBackend>();
+    if (!backend)
+        backend = std::make_unique<SilentAudioBackend>();
     backend_.reset(); // the old device closes before a new one opens
     backend_ = std::move(backend);
 }
@@ -106,10 +125,12 @@ SilentAudioBackend* AudioEngine::useSilentBackend() {
 }
 
 std::string AudioEngine::findSoundFile(std::string_view file) {
-    if (file.empty()) return {};
+    if (file.empty())
+        return {};
     FileUtils* files = FileUtils::getInstance();
     std::string path = files->fullPathForFilename(file);
-    if (!path.empty()) return path;
+    if (!path.empty())
+        return path;
     std::string base(file);
     for (std::string_view ext : {".mp3", ".ogg", ".wav"})
         if (base.size() > ext.size() && base.compare(base.size() - ext.size(), ext.size(), ext) == 0) {
@@ -118,7 +139,8 @@ std::string AudioEngine::findSoundFile(std::string_view file) {
         }
     for (const char* ext : {".ogg", ".wav", ".mp3"}) {
         path = files->fullPathForFilename(base + ext);
-        if (!path.empty()) return path;
+        if (!path.empty())
+            return path;
     }
     return {};
 }
@@ -134,14 +156,23 @@ std::string AudioEngine::resolve(const std::string& file) {
 
 int AudioEngine::playEffect(const std::string& file, bool loop) {
     int id = nextId_++;
-    if (nextId_ <= 0) nextId_ = 1;
+    if (nextId_ <= 0)
+        nextId_ = 1;
     backend_->playEffect(id, file, resolve(file), loop);
     return id;
 }
 
-void AudioEngine::stopEffect(int id) { backend_->stopEffect(id); }
-void AudioEngine::stopAllEffects() { backend_->stopAllEffects(); }
-void AudioEngine::playMusic(const std::string& file, bool loop) { backend_->playMusic(file, resolve(file), loop); }
-void AudioEngine::stopMusic(bool releaseData) { backend_->stopMusic(releaseData); }
+void AudioEngine::stopEffect(int id) {
+    backend_->stopEffect(id);
+}
+void AudioEngine::stopAllEffects() {
+    backend_->stopAllEffects();
+}
+void AudioEngine::playMusic(const std::string& file, bool loop) {
+    backend_->playMusic(file, resolve(file), loop);
+}
+void AudioEngine::stopMusic(bool releaseData) {
+    backend_->stopMusic(releaseData);
+}
 
 } // namespace engine

@@ -32,18 +32,22 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::open(std::string& why) {
 SdlMixerBackend::~SdlMixerBackend() {
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    if (music_) Mix_FreeMusic(music_);
-    for (auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+    if (music_)
+        Mix_FreeMusic(music_);
+    for (auto& [path, chunk] : chunks_)
+        Mix_FreeChunk(chunk);
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Mix_Chunk* SdlMixerBackend::chunkFor(const std::string& file, const std::string& path) {
-    if (auto it = chunks_.find(path); it != chunks_.end()) return it->second;
+    if (auto it = chunks_.find(path); it != chunks_.end())
+        return it->second;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
-        if (failed_.insert(path).second) logWarn(kTag, "sound file \"", file, "\" cannot be played: ", Mix_GetError());
+        if (failed_.insert(path).second)
+            logWarn(kTag, "sound file \"", file, "\" cannot be played: ", Mix_GetError());
         return nullptr;
     }
     chunks_[path] = chunk;
@@ -51,12 +55,16 @@ Mix_Chunk* SdlMixerBackend::chunkFor(const std::string& file, const std::string&
 }
 
 void SdlMixerBackend::playEffect(int id, const std::string& file, const std::string& path, bool loop) {
-    if (path.empty()) return;
+    if (path.empty())
+        return;
     Mix_Chunk* chunk = chunkFor(file, path);
-    if (!chunk) return;
+    if (!chunk)
+        return;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0) return; // every channel busy: this effect is skipped
-    if (auto old = effectOnChannel_.find(channel); old != effectOnChannel_.end()) channelOfEffect_.erase(old->second);
+    if (channel < 0)
+        return; // every channel busy: this effect is skipped
+    if (auto old = effectOnChannel_.find(channel); old != effectOnChannel_.end())
+        channelOfEffect_.erase(old->second);
     channelOfEffect_[id] = channel;
     effectOnChannel_[channel] = id;
 }
@@ -68,7 +76,8 @@ int SdlMixerBackend::channelOf(int id) const {
 
 void SdlMixerBackend::stopEffect(int id) {
     int channel = channelOf(id);
-    if (channel < 0) return;
+    if (channel < 0)
+        return;
     // A channel taken over by a later effect has forgotten this one, so that one plays on.
     Mix_HaltChannel(channel);
     channelOfEffect_.erase(id);
@@ -88,10 +97,12 @@ void SdlMixerBackend::stopAllEffects() {
 
 void SdlMixerBackend::playMusic(const std::string& file, const std::string& path, bool loop) {
     stopMusic(true);
-    if (path.empty()) return;
+    if (path.empty())
+        return;
     music_ = Mix_LoadMUS(path.c_str());
     if (!music_) {
-        if (failed_.insert(path).second) logWarn(kTag, "music file \"", file, "\" cannot be played: ", Mix_GetError());
+        if (failed_.insert(path).second)
+            logWarn(kTag, "music file \"", file, "\" cannot be played: ", Mix_GetError());
         return;
     }
     Mix_PlayMusic(music_, loop ? -1 : 1);
@@ -105,6 +116,8 @@ void SdlMixerBackend::stopMusic(bool releaseData) {
     }
 }
 
-bool SdlMixerBackend::isMusicPlaying() const { return music_ && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0; }
+bool SdlMixerBackend::isMusicPlaying() const {
+    return music_ && Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+}
 
 } // namespace engine

@@ -36,9 +36,9 @@ private:
     Mix_Chunk* chunkFor(const std::string& file, const std::string& path);
 
     std::unordered_map<std::string, Mix_Chunk*> chunks_; // by path, kept until shutdown
-    std::unordered_map<int, int> channelOfEffect_;        // effect id -> channel
-    std::unordered_map<int, int> effectOnChannel_;        // channel -> the effect id started last on it
-    std::unordered_set<std::string> failed_;              // files that would not load, logged once
+    std::unordered_map<int, int> channelOfEffect_;       // effect id -> channel
+    std::unordered_map<int, int> effectOnChannel_;       // channel -> the effect id started last on it
+    std::unordered_set<std::string> failed_;             // files that would not load, logged once
     _Mix_Music* music_ = nullptr;
 };
 

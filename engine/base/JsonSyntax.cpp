@@ -21,7 +21,8 @@ struct ErrorFinder : nlohmann::json_sax<nlohmann::json> {
     bool end_array() override { return true; }
     bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& ex) override {
         std::string_view what = ex.what();
-        if (auto cut = what.find("] "); cut != std::string_view::npos) what.remove_prefix(cut + 2);
+        if (auto cut = what.find("] "); cut != std::string_view::npos)
+            what.remove_prefix(cut + 2);
         error = {position, token, std::string(what)};
         return false;
     }

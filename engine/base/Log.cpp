@@ -1,7 +1,7 @@
 #include "engine/base/Log.h"
 
-#include <cstdio>
 #include <atomic>
+#include <cstdio>
 #include <mutex>
 
 namespace engine {
@@ -18,12 +18,18 @@ LogState& state() {
 }
 char levelLetter(LogLevel level) {
     switch (level) {
-    case LogLevel::Error: return 'E';
-    case LogLevel::Warn: return 'W';
-    case LogLevel::Info: return 'I';
-    case LogLevel::Debug: return 'D';
-    case LogLevel::Verbose: return 'V';
-    default: return '?';
+    case LogLevel::Error:
+        return 'E';
+    case LogLevel::Warn:
+        return 'W';
+    case LogLevel::Info:
+        return 'I';
+    case LogLevel::Debug:
+        return 'D';
+    case LogLevel::Verbose:
+        return 'V';
+    default:
+        return '?';
     }
 }
 } // namespace
@@ -32,15 +38,19 @@ void setLogLevel(LogLevel level) {
     std::lock_guard lock(state().mutex);
     state().level = level;
 }
-LogLevel logLevel() { return state().level; }
+LogLevel logLevel() {
+    return state().level;
+}
 
 bool parseLogLevel(std::string_view text, LogLevel& out) {
     static const std::pair<std::string_view, LogLevel> names[] = {
         {"none", LogLevel::None}, {"error", LogLevel::Error}, {"warn", LogLevel::Warn},
         {"info", LogLevel::Info}, {"debug", LogLevel::Debug}, {"verbose", LogLevel::Verbose}};
     for (auto& [name, level] : names)
-        if (text == name) return out = level, true;
-    if (text.size() == 1 && text[0] >= '0' && text[0] <= '5') return out = LogLevel(text[0] - '0'), true;
+        if (text == name)
+            return out = level, true;
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '5')
+        return out = LogLevel(text[0] - '0'), true;
     return false;
 }
 
@@ -59,11 +69,13 @@ void logLine(LogLevel level, std::string_view tag, std::string_view text) {
     std::function<int64_t()> clock;
     {
         std::lock_guard lock(state().mutex);
-        if (!logEnabled(level)) return;
+        if (!logEnabled(level))
+            return;
         sink = state().sink;
         clock = state().clock;
     }
-    if (sink) return sink(level, tag, text);
+    if (sink)
+        return sink(level, tag, text);
     int64_t us = clock ? clock() : 0;
     std::fprintf(stderr, "[%6lld.%03lld] %c %.*s: %.*s\n", (long long)(us / 1000000), (long long)(us / 1000 % 1000),
                  levelLetter(level), (int)tag.size(), tag.data(), (int)text.size(), text.data());
@@ -90,7 +102,8 @@ size_t LogCapture::count(std::string_view needle) const {
     std::lock_guard lock(mutex_);
     size_t n = 0;
     for (auto& line : lines_)
-        if (line.tag.find(needle) != std::string::npos || line.text.find(needle) != std::string::npos) ++n;
+        if (line.tag.find(needle) != std::string::npos || line.text.find(needle) != std::string::npos)
+            ++n;
     return n;
 }
 

@@ -25,7 +25,9 @@ using LogSink = std::function<void(LogLevel, std::string_view tag, std::string_v
 void setLogSink(LogSink sink);
 
 void logLine(LogLevel level, std::string_view tag, std::string_view text);
-inline bool logEnabled(LogLevel level) { return level != LogLevel::None && level <= logLevel(); }
+inline bool logEnabled(LogLevel level) {
+    return level != LogLevel::None && level <= logLevel();
+}
 
 namespace detail {
 template <typename... Args> std::string joinLog(const Args&... args) {
@@ -36,16 +38,20 @@ template <typename... Args> std::string joinLog(const Args&... args) {
 } // namespace detail
 
 template <typename... Args> void logError(std::string_view tag, const Args&... args) {
-    if (logEnabled(LogLevel::Error)) logLine(LogLevel::Error, tag, detail::joinLog(args...));
+    if (logEnabled(LogLevel::Error))
+        logLine(LogLevel::Error, tag, detail::joinLog(args...));
 }
 template <typename... Args> void logWarn(std::string_view tag, const Args&... args) {
-    if (logEnabled(LogLevel::Warn)) logLine(LogLevel::Warn, tag, detail::joinLog(args...));
+    if (logEnabled(LogLevel::Warn))
+        logLine(LogLevel::Warn, tag, detail::joinLog(args...));
 }
 template <typename... Args> void logInfo(std::string_view tag, const Args&... args) {
-    if (logEnabled(LogLevel::Info)) logLine(LogLevel::Info, tag, detail::joinLog(args...));
+    if (logEnabled(LogLevel::Info))
+        logLine(LogLevel::Info, tag, detail::joinLog(args...));
 }
 template <typename... Args> void logDebug(std::string_view tag, const Args&... args) {
-    if (logEnabled(LogLevel::Debug)) logLine(LogLevel::Debug, tag, detail::joinLog(args...));
+    if (logEnabled(LogLevel::Debug))
+        logLine(LogLevel::Debug, tag, detail::joinLog(args...));
 }
 
 // Collects the lines logged while it lives (tests assert on them). Raises the level to

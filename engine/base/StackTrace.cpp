@@ -22,7 +22,8 @@ std::string stackTrace(int skipFrames) {
             std::string mangled = line.substr(open + 1, plus - open - 1);
             std::unique_ptr<char, decltype(&std::free)> pretty(
                 abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), &std::free);
-            if (status == 0 && pretty) line = line.substr(0, open + 1) + pretty.get() + line.substr(plus);
+            if (status == 0 && pretty)
+                line = line.substr(0, open + 1) + pretty.get() + line.substr(plus);
         }
         out += "\n\t" + line;
     }

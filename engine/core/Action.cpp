@@ -10,7 +10,9 @@ namespace engine {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-9;
-template <typename T> std::shared_ptr<T> makeAction(T* raw) { return std::shared_ptr<T>(raw); }
+template <typename T> std::shared_ptr<T> makeAction(T* raw) {
+    return std::shared_ptr<T>(raw);
+}
 } // namespace
 
 // ---------------------------------------------------------------- bases
@@ -23,11 +25,14 @@ void ActionInterval::startWithTarget(Node* target) {
 void ActionInterval::step(double dt) {
     elapsed_ += dt;
     double t = duration_ <= kTimeEpsilon ? 1.0 : std::clamp(elapsed_ / duration_, 0.0, 1.0);
-    if (elapsed_ + kTimeEpsilon >= duration_) t = 1.0;
+    if (elapsed_ + kTimeEpsilon >= duration_)
+        t = 1.0;
     update(t);
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kTimeEpsilon >= duration_; }
+bool ActionInterval::isDone() const {
+    return elapsed_ + kTimeEpsilon >= duration_;
+}
 
 void ActionInstant::startWithTarget(Node* target) {
     Action::startWithTarget(target);
@@ -47,13 +52,16 @@ std::shared_ptr<CallFunc> CallFunc::create(std::function<void()> fn) {
     return a;
 }
 void CallFunc::update(double) {
-    if (fn_) fn_();
+    if (fn_)
+        fn_();
 }
 void Show::update(double) {
-    if (target_) target_->setVisible(true);
+    if (target_)
+        target_->setVisible(true);
 }
 void Hide::update(double) {
-    if (target_) target_->setVisible(false);
+    if (target_)
+        target_->setVisible(false);
 }
 std::shared_ptr<RemoveSelf> RemoveSelf::create(bool cleanup) {
     auto a = std::make_shared<RemoveSelf>();
@@ -61,7 +69,8 @@ std::shared_ptr<RemoveSelf> RemoveSelf::create(bool cleanup) {
     return a;
 }
 void RemoveSelf::update(double) {
-    if (target_) target_->removeFromParentAndCleanup(cleanup_);
+    if (target_)
+        target_->removeFromParentAndCleanup(cleanup_);
 }
 
 // ---------------------------------------------------------------- moves, scales, rotations
@@ -76,7 +85,8 @@ void MoveBy::startWithTarget(Node* t) {
     start_ = previous_ = t->getPosition();
 }
 void MoveBy::update(double t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     // Moves stack: another action moving the node at the same time keeps its share.
     Vec2 current = target_->getPosition();
     start_ += current - previous_;
@@ -106,7 +116,8 @@ void ScaleTo::startWithTarget(Node* t) {
     deltaX_ = endX_ - startX_, deltaY_ = endY_ - startY_;
 }
 void ScaleTo::update(double t) {
-    if (target_) target_->setScale(startX_ + deltaX_ * float(t), startY_ + deltaY_ * float(t));
+    if (target_)
+        target_->setScale(startX_ + deltaX_ * float(t), startY_ + deltaY_ * float(t));
 }
 
 std::shared_ptr<ScaleBy> ScaleBy::create(double d, float sx, float sy) {
@@ -130,11 +141,14 @@ void RotateTo::startWithTarget(Node* t) {
     start_ = std::fmod(t->getRotation(), 360.0f);
     diff_ = std::fmod(end_ - start_, 360.0f);
     // The short way round.
-    if (diff_ > 180) diff_ -= 360;
-    if (diff_ < -180) diff_ += 360;
+    if (diff_ > 180)
+        diff_ -= 360;
+    if (diff_ < -180)
+        diff_ += 360;
 }
 void RotateTo::update(double t) {
-    if (target_) target_->setRotation(start_ + diff_ * float(t));
+    if (target_)
+        target_->setRotation(start_ + diff_ * float(t));
 }
 
 std::shared_ptr<RotateBy> RotateBy::create(double d, float delta) {
@@ -147,7 +161,8 @@ void RotateBy::startWithTarget(Node* t) {
     start_ = t->getRotation();
 }
 void RotateBy::update(double t) {
-    if (target_) target_->setRotation(start_ + delta_ * float(t));
+    if (target_)
+        target_->setRotation(start_ + delta_ * float(t));
 }
 
 // ---------------------------------------------------------------- fades, tints, jumps, blinks
@@ -162,7 +177,8 @@ void FadeTo::startWithTarget(Node* t) {
     from_ = t->getOpacity();
 }
 void FadeTo::update(double t) {
-    if (target_) target_->setOpacity(uint8_t(std::lround(from_ + (double(to_) - from_) * t)));
+    if (target_)
+        target_->setOpacity(uint8_t(std::lround(from_ + (double(to_) - from_) * t)));
 }
 
 std::shared_ptr<TintTo> TintTo::create(double d, uint8_t r, uint8_t g, uint8_t b) {
@@ -175,7 +191,8 @@ void TintTo::startWithTarget(Node* t) {
     from_ = t->getColor();
 }
 void TintTo::update(double t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     auto mix = [t](uint8_t a, uint8_t b) { return uint8_t(std::lround(a + (double(b) - a) * t)); };
     target_->setColor({mix(from_.r, to_.r), mix(from_.g, to_.g), mix(from_.b, to_.b)});
 }
@@ -190,9 +207,11 @@ void JumpBy::startWithTarget(Node* t) {
     start_ = previous_ = t->getPosition();
 }
 void JumpBy::update(double t) {
-    if (!target_) return;
+    if (!target_)
+        return;
     double frac = std::fmod(t * jumps_, 1.0);
-    if (t >= 1.0) frac = 0;
+    if (t >= 1.0)
+        frac = 0;
     float y = float(height_ * 4 * frac * (1 - frac)) + delta_.y * float(t);
     float x = delta_.x * float(t);
     Vec2 current = target_->getPosition();
@@ -212,13 +231,16 @@ void Blink::startWithTarget(Node* t) {
     originalVisible_ = t->isVisible();
 }
 void Blink::update(double t) {
-    if (!target_) return;
-    if (t >= 1.0) return target_->setVisible(originalVisible_);
+    if (!target_)
+        return;
+    if (t >= 1.0)
+        return target_->setVisible(originalVisible_);
     double slice = 1.0 / times_;
     target_->setVisible(std::fmod(t, slice) > slice / 2);
 }
 void Blink::stop() {
-    if (target_) target_->setVisible(originalVisible_);
+    if (target_)
+        target_->setVisible(originalVisible_);
     ActionInterval::stop();
 }
 
@@ -228,7 +250,8 @@ std::shared_ptr<Sequence> Sequence::create(std::vector<FiniteActionPtr> actions)
     std::erase(actions, nullptr);
     double total = 0;
     std::vector<double> ends;
-    for (auto& a : actions) ends.push_back(total += a->getDuration());
+    for (auto& a : actions)
+        ends.push_back(total += a->getDuration());
     auto s = makeAction(new Sequence(total));
     s->actions_ = std::move(actions);
     s->ends_ = std::move(ends);
@@ -236,7 +259,8 @@ std::shared_ptr<Sequence> Sequence::create(std::vector<FiniteActionPtr> actions)
 }
 ActionPtr Sequence::clone() const {
     std::vector<FiniteActionPtr> copies;
-    for (auto& a : actions_) copies.push_back(std::static_pointer_cast<FiniteTimeAction>(a->clone()));
+    for (auto& a : actions_)
+        copies.push_back(std::static_pointer_cast<FiniteTimeAction>(a->clone()));
     return create(std::move(copies));
 }
 void Sequence::startWithTarget(Node* t) {
@@ -246,12 +270,14 @@ void Sequence::startWithTarget(Node* t) {
 }
 void Sequence::update(double t) {
     double now = t * duration_;
-    if (t >= 1.0) now = duration_ + 1; // past every end, instants at the very end included
+    if (t >= 1.0)
+        now = duration_ + 1; // past every end, instants at the very end included
     // Each action finishes in turn; the target may go away inside one (a call-back, RemoveSelf).
     while (current_ < actions_.size() && target_) {
         auto& a = actions_[current_];
         double start = current_ ? ends_[current_ - 1] : 0;
-        if (now + kTimeEpsilon < start) break;
+        if (now + kTimeEpsilon < start)
+            break;
         if (!currentStarted_) {
             a->startWithTarget(target_);
             currentStarted_ = true;
@@ -268,36 +294,42 @@ void Sequence::update(double t) {
     }
 }
 void Sequence::stop() {
-    if (current_ < actions_.size() && currentStarted_) actions_[current_]->stop();
+    if (current_ < actions_.size() && currentStarted_)
+        actions_[current_]->stop();
     ActionInterval::stop();
 }
 
 std::shared_ptr<Spawn> Spawn::create(std::vector<FiniteActionPtr> actions) {
     std::erase(actions, nullptr);
     double longest = 0;
-    for (auto& a : actions) longest = std::max(longest, a->getDuration());
+    for (auto& a : actions)
+        longest = std::max(longest, a->getDuration());
     auto s = makeAction(new Spawn(longest));
     s->actions_ = std::move(actions);
     return s;
 }
 ActionPtr Spawn::clone() const {
     std::vector<FiniteActionPtr> copies;
-    for (auto& a : actions_) copies.push_back(std::static_pointer_cast<FiniteTimeAction>(a->clone()));
+    for (auto& a : actions_)
+        copies.push_back(std::static_pointer_cast<FiniteTimeAction>(a->clone()));
     return create(std::move(copies));
 }
 void Spawn::startWithTarget(Node* t) {
     ActionInterval::startWithTarget(t);
-    for (auto& a : actions_) a->startWithTarget(t);
+    for (auto& a : actions_)
+        a->startWithTarget(t);
 }
 void Spawn::update(double t) {
     for (auto& a : actions_) {
-        if (!target_) return;
+        if (!target_)
+            return;
         double d = a->getDuration();
         a->update(d > 0 ? std::min(1.0, t * duration_ / d) : 1.0);
     }
 }
 void Spawn::stop() {
-    for (auto& a : actions_) a->stop();
+    for (auto& a : actions_)
+        a->stop();
     ActionInterval::stop();
 }
 
@@ -316,23 +348,29 @@ ActionPtr Repeat::clone() const {
 void Repeat::startWithTarget(Node* t) {
     ActionInterval::startWithTarget(t);
     total_ = 0;
-    if (inner_) inner_->startWithTarget(t);
+    if (inner_)
+        inner_->startWithTarget(t);
 }
 void Repeat::update(double t) {
-    if (!inner_) return void(total_ = times_);
+    if (!inner_)
+        return void(total_ = times_);
     double innerDuration = inner_->getDuration();
     double passes = t * times_; // how many runs of the inner action have passed
     while (total_ < times_ && target_ && (passes + kTimeEpsilon >= total_ + 1 || t >= 1.0)) {
         inner_->update(1.0);
         inner_->stop();
         ++total_;
-        if (total_ < times_ && target_) inner_->startWithTarget(target_);
-        if (t >= 1.0 && total_ >= times_) return;
+        if (total_ < times_ && target_)
+            inner_->startWithTarget(target_);
+        if (t >= 1.0 && total_ >= times_)
+            return;
     }
-    if (total_ < times_ && target_ && innerDuration > 0) inner_->update(std::clamp(passes - total_, 0.0, 1.0));
+    if (total_ < times_ && target_ && innerDuration > 0)
+        inner_->update(std::clamp(passes - total_, 0.0, 1.0));
 }
 void Repeat::stop() {
-    if (inner_ && total_ < times_) inner_->stop();
+    if (inner_ && total_ < times_)
+        inner_->stop();
     ActionInterval::stop();
 }
 
@@ -355,7 +393,8 @@ void RepeatForever::step(double dt) {
         double over = inner_->getElapsed() - inner_->getDuration();
         inner_->startWithTarget(target_);
         inner_->step(0);
-        if (over > 0) inner_->step(std::fmod(over, inner_->getDuration()));
+        if (over > 0)
+            inner_->step(std::fmod(over, inner_->getDuration()));
     } else if (inner_->isDone() && target_) {
         inner_->startWithTarget(target_);
     }
@@ -375,7 +414,9 @@ void Speed::startWithTarget(Node* t) {
     Action::startWithTarget(t);
     inner_->startWithTarget(t);
 }
-void Speed::step(double dt) { inner_->step(dt * speed_); }
+void Speed::step(double dt) {
+    inner_->step(dt * speed_);
+}
 void Speed::stop() {
     inner_->stop();
     Action::stop();
@@ -386,15 +427,20 @@ void Speed::stop() {
 double easeProgress(EaseKind kind, double t, float rate) {
     constexpr double pi = std::numbers::pi;
     switch (kind) {
-    case EaseKind::In: return std::pow(t, rate);
-    case EaseKind::Out: return std::pow(t, 1.0 / rate);
+    case EaseKind::In:
+        return std::pow(t, rate);
+    case EaseKind::Out:
+        return std::pow(t, 1.0 / rate);
     case EaseKind::InOut: {
         double u = t * 2;
         return u < 1 ? 0.5 * std::pow(u, rate) : 1.0 - 0.5 * std::pow(2 - u, rate);
     }
-    case EaseKind::SineIn: return 1 - std::cos(t * pi / 2);
-    case EaseKind::SineOut: return std::sin(t * pi / 2);
-    case EaseKind::SineInOut: return -0.5 * (std::cos(pi * t) - 1);
+    case EaseKind::SineIn:
+        return 1 - std::cos(t * pi / 2);
+    case EaseKind::SineOut:
+        return std::sin(t * pi / 2);
+    case EaseKind::SineInOut:
+        return -0.5 * (std::cos(pi * t) - 1);
     case EaseKind::QuinticOut: {
         double u = t - 1;
         return u * u * u * u * u + 1;
@@ -420,13 +466,16 @@ ActionPtr ActionEase::clone() const {
 }
 void ActionEase::startWithTarget(Node* t) {
     ActionInterval::startWithTarget(t);
-    if (inner_) inner_->startWithTarget(t);
+    if (inner_)
+        inner_->startWithTarget(t);
 }
 void ActionEase::update(double t) {
-    if (inner_) inner_->update(t >= 1.0 ? 1.0 : easeProgress(kind_, t, rate_));
+    if (inner_)
+        inner_->update(t >= 1.0 ? 1.0 : easeProgress(kind_, t, rate_));
 }
 void ActionEase::stop() {
-    if (inner_) inner_->stop();
+    if (inner_)
+        inner_->stop();
     ActionInterval::stop();
 }
 

@@ -13,7 +13,7 @@ namespace {
 Director* g_director = nullptr;
 // Engine time for log stamps, readable from any thread (servers and decoders log too).
 std::atomic<int64_t> g_logTimeUs{0};
-}
+} // namespace
 
 Director* Director::getInstance() {
     if (!g_director) {
@@ -24,10 +24,13 @@ Director* Director::getInstance() {
     return g_director;
 }
 
-Director* Director::peek() { return g_director; }
+Director* Director::peek() {
+    return g_director;
+}
 
 void Director::destroyInstance() {
-    if (!g_director) return;
+    if (!g_director)
+        return;
     Director* d = g_director;
     // Scenes leave while the Director still exists, so their nodes can unhook themselves.
     if (d->transition_.active) {
@@ -38,7 +41,8 @@ void Director::destroyInstance() {
         d->transition_ = {};
     }
     if (d->running_) {
-        if (d->running_->isRunning()) d->running_->onExit();
+        if (d->running_->isRunning())
+            d->running_->onExit();
         d->running_->cleanup();
     }
     d->running_.reset();
@@ -53,9 +57,8 @@ void Director::destroyInstance() {
 }
 
 Director::Director() : renderer_(std::make_unique<HeadlessRenderer>()) {
-    epochSeconds_ = std::chrono::duration_cast<std::chrono::seconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count();
+    epochSeconds_ =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     applyResolution();
 }
 
@@ -64,8 +67,10 @@ Director::~Director() = default;
 // ---------------------------------------------------------------- scenes
 
 void Director::runWithScene(ScenePtr scene) {
-    if (!scene) return;
-    if (running_) return replaceScene(std::move(scene));
+    if (!scene)
+        return;
+    if (running_)
+        return replaceScene(std::move(scene));
     running_ = std::move(scene);
     logInfo("Director", "scene ", running_->getName().empty() ? "(unnamed)" : running_->getName(), " entered");
     running_->onEnter();
@@ -73,8 +78,10 @@ void Director::runWithScene(ScenePtr scene) {
 }
 
 void Director::replaceScene(ScenePtr scene, float fadeSeconds) {
-    if (!scene) return;
-    if (!running_) return runWithScene(std::move(scene));
+    if (!scene)
+        return;
+    if (!running_)
+        return runWithScene(std::move(scene));
     // The change happens in the frame loop; the fade's clock starts now.
     pendingScene_ = std::move(scene);
     pendingFade_ = fadeSeconds;
@@ -91,14 +98,18 @@ void Director::swapScene(ScenePtr in) {
     }
     running_ = std::move(in);
     logInfo("Director", "scene ", running_->getName().empty() ? "(unnamed)" : running_->getName(), " entered");
-    if (!running_->isRunning()) running_->onEnter();
+    if (!running_->isRunning())
+        running_->onEnter();
     running_->onEnterTransitionDidFinish();
 }
 
 void Director::beginTransition(ScenePtr in, float seconds) {
-    if (transition_.active) finishTransition(); // a change during a fade cuts that fade short
-    if (in == running_) return;
-    if (seconds <= 0) return swapScene(std::move(in));
+    if (transition_.active)
+        finishTransition(); // a change during a fade cuts that fade short
+    if (in == running_)
+        return;
+    if (seconds <= 0)
+        return swapScene(std::move(in));
     transition_.active = true;
     transition_.out = running_;
     transition_.in = in;
@@ -124,7 +135,8 @@ void Director::finishTransition() {
 }
 
 float Director::getFadeDarkness() const {
-    if (!transition_.active || transition_.durationUs <= 0) return 0;
+    if (!transition_.active || transition_.durationUs <= 0)
+        return 0;
     double p = double(nowUs_ - transition_.startUs) / double(transition_.durationUs);
     p = std::clamp(p, 0.0, 1.0);
     return float(p < 0.5 ? p * 2 : (1 - p) * 2);
@@ -133,7 +145,8 @@ float Director::getFadeDarkness() const {
 // ---------------------------------------------------------------- time
 
 void Director::setAnimationInterval(double seconds) {
-    if (!(seconds > 0)) return;
+    if (!(seconds > 0))
+        return;
     interval_ = seconds;
     baseUs_ = nowUs_;
     baseFrame_ = frames_;
@@ -159,26 +172,32 @@ void Director::mainLoop() {
         ScenePtr in = std::move(pendingScene_);
         beginTransition(std::move(in), pendingFade_);
     }
-    if (transition_.active && nowUs_ >= transition_.startUs + transition_.durationUs) finishTransition();
+    if (transition_.active && nowUs_ >= transition_.startUs + transition_.durationUs)
+        finishTransition();
     draw();
 }
 
 void Director::draw() {
-    if (!renderer_) return;
+    if (!renderer_)
+        return;
     renderer_->beginFrame();
     // During a fade the old scene shows for the first half and the new one for the second.
     Scene* shown = running_.get();
-    if (transition_.active && nowUs_ - transition_.startUs >= transition_.durationUs / 2) shown = transition_.in.get();
-    if (shown) shown->visit(*renderer_, AffineTransform::identity());
+    if (transition_.active && nowUs_ - transition_.startUs >= transition_.durationUs / 2)
+        shown = transition_.in.get();
+    if (shown)
+        shown->visit(*renderer_, AffineTransform::identity());
     renderer_->endFrame();
 }
 
 uint64_t Director::advance(double seconds) {
-    if (seconds < 0) seconds = 0;
+    if (seconds < 0)
+        seconds = 0;
     // The target is kept in seconds, so that steps like 1/30 add up without losing a
     // microsecond to rounding at every call.
     double now = double(nowUs_) / 1e6;
-    if (manualTarget_ < now) manualTarget_ = now;
+    if (manualTarget_ < now)
+        manualTarget_ = now;
     manualTarget_ += seconds;
     const int64_t targetUs = std::llround(manualTarget_ * 1e6);
     uint64_t n = 0;
@@ -190,7 +209,8 @@ uint64_t Director::advance(double seconds) {
 }
 
 uint64_t Director::advanceFrames(uint64_t n) {
-    for (uint64_t i = 0; i < n; ++i) mainLoop();
+    for (uint64_t i = 0; i < n; ++i)
+        mainLoop();
     manualTarget_ = double(nowUs_) / 1e6;
     return n;
 }
@@ -220,13 +240,15 @@ void Director::runWallClock(const std::atomic<bool>& stop, double maxSeconds, bo
 // ---------------------------------------------------------------- screen
 
 void Director::setFrameSize(float width, float height) {
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0)
+        return;
     frameSize_ = {width, height};
     applyResolution();
 }
 
 void Director::setDesignResolutionSize(float width, float height, ResolutionPolicy policy) {
-    if (width <= 0 || height <= 0) return;
+    if (width <= 0 || height <= 0)
+        return;
     designSize_ = {width, height};
     policy_ = policy;
     applyResolution();
@@ -246,14 +268,20 @@ void Director::applyResolution() {
         scaleX_ = scaleY_;
         winSize_.width = std::ceil(frameSize_.width / scaleY_);
         break;
-    case ResolutionPolicy::ShowAll: scaleX_ = scaleY_ = std::min(scaleX_, scaleY_); break;
-    case ResolutionPolicy::ExactFit: break;
+    case ResolutionPolicy::ShowAll:
+        scaleX_ = scaleY_ = std::min(scaleX_, scaleY_);
+        break;
+    case ResolutionPolicy::ExactFit:
+        break;
     }
     visibleSize_ = winSize_;
     visibleOrigin_ = {};
-    if (policy_ == ResolutionPolicy::ShowAll) visibleSize_ = designSize_;
+    if (policy_ == ResolutionPolicy::ShowAll)
+        visibleSize_ = designSize_;
 }
 
-void Director::setRenderer(std::unique_ptr<Renderer> renderer) { renderer_ = std::move(renderer); }
+void Director::setRenderer(std::unique_ptr<Renderer> renderer) {
+    renderer_ = std::move(renderer);
+}
 
 } // namespace engine

@@ -34,16 +34,19 @@ void EventDispatcher::dispatchCustomEvent(const std::string& name, std::any data
 
 void EventDispatcher::dispatchEvent(EventCustom& event) {
     auto it = custom_.find(event.name);
-    if (it == custom_.end()) return;
+    if (it == custom_.end())
+        return;
     CustomList& list = it->second; // stays put: map nodes do not move
     ++list.depth;
     // Index loop: additions wait in `pending` while this name dispatches, so the vector only
     // changes by marking.
     for (size_t i = 0; i < list.listeners.size() && !event.stopped; ++i) {
         std::shared_ptr<Custom> l = list.listeners[i];
-        if (!l->dead) l->fn(event);
+        if (!l->dead)
+            l->fn(event);
     }
-    if (--list.depth == 0) finishCustomDispatch(list);
+    if (--list.depth == 0)
+        finishCustomDispatch(list);
 }
 
 void EventDispatcher::finishCustomDispatch(CustomList& list) {
@@ -52,7 +55,8 @@ void EventDispatcher::finishCustomDispatch(CustomList& list) {
         list.dirty = false;
     }
     for (auto& l : list.pending) {
-        if (l->dead) continue;
+        if (l->dead)
+            continue;
         auto at = std::upper_bound(list.listeners.begin(), list.listeners.end(), l->priority,
                                    [](int p, const std::shared_ptr<Custom>& x) { return p < x->priority; });
         list.listeners.insert(at, l);
@@ -62,10 +66,12 @@ void EventDispatcher::finishCustomDispatch(CustomList& list) {
 
 size_t EventDispatcher::customListenerCount(const std::string& name) const {
     auto it = custom_.find(name);
-    if (it == custom_.end()) return 0;
+    if (it == custom_.end())
+        return 0;
     size_t n = 0;
     for (auto* v : {&it->second.listeners, &it->second.pending})
-        for (auto& l : *v) n += !l->dead;
+        for (auto& l : *v)
+            n += !l->dead;
     return n;
 }
 
@@ -82,35 +88,44 @@ void EventDispatcher::removeEventListener(ListenerId id) {
                 }
         list.dirty = true;
         customNames_.erase(name);
-        if (list.depth == 0) finishCustomDispatch(list);
+        if (list.depth == 0)
+            finishCustomDispatch(list);
         return;
     }
     for (auto& t : touches_)
-        if (t->id == id) t->dead = true;
+        if (t->id == id)
+            t->dead = true;
     std::erase_if(touches_, [](const std::shared_ptr<TouchEntry>& t) { return t->dead; });
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node) {
-    if (!node) return;
+    if (!node)
+        return;
     std::vector<ListenerId> ids;
     for (auto& [name, list] : custom_)
         for (auto* v : {&list.listeners, &list.pending})
             for (auto& l : *v)
-                if (!l->dead && l->owner == node) ids.push_back(l->id);
+                if (!l->dead && l->owner == node)
+                    ids.push_back(l->id);
     for (auto& t : touches_)
-        if (t->node == node) ids.push_back(t->id);
-    for (ListenerId id : ids) removeEventListener(id);
+        if (t->node == node)
+            ids.push_back(t->id);
+    for (ListenerId id : ids)
+        removeEventListener(id);
 }
 
 void EventDispatcher::removeAllEventListeners() {
     for (auto& [name, list] : custom_) {
         for (auto* v : {&list.listeners, &list.pending})
-            for (auto& l : *v) l->dead = true, l->fn = nullptr;
+            for (auto& l : *v)
+                l->dead = true, l->fn = nullptr;
         list.dirty = true;
-        if (list.depth == 0) finishCustomDispatch(list);
+        if (list.depth == 0)
+            finishCustomDispatch(list);
     }
     customNames_.clear();
-    for (auto& t : touches_) t->dead = true;
+    for (auto& t : touches_)
+        t->dead = true;
     touches_.clear();
     claimers_.clear();
     touchActive_ = false;
@@ -138,28 +153,35 @@ ListenerId EventDispatcher::addTouchListenerWithFixedPriority(TouchListener list
 
 void EventDispatcher::setTouchListenerSwallow(ListenerId id, bool swallow) {
     for (auto& t : touches_)
-        if (t->id == id) t->listener.swallowTouches = swallow;
+        if (t->id == id)
+            t->listener.swallowTouches = swallow;
 }
 
 void EventDispatcher::setTouchListenerEnabled(ListenerId id, bool enabled) {
     for (auto& t : touches_)
-        if (t->id == id) t->enabled = enabled;
+        if (t->id == id)
+            t->enabled = enabled;
 }
 
 bool EventDispatcher::eligible(const TouchEntry& e) const {
-    if (e.dead || !e.enabled) return false;
-    if (!e.node) return true;
+    if (e.dead || !e.enabled)
+        return false;
+    if (!e.node)
+        return true;
     Director* d = Director::peek();
     Scene* scene = d ? d->getRunningScene() : nullptr;
-    if (!scene || !e.node->isRunning()) return false;
-    if (e.node != scene && !scene->isAncestorOf(e.node)) return false;
+    if (!scene || !e.node->isRunning())
+        return false;
+    if (e.node != scene && !scene->isAncestorOf(e.node))
+        return false;
     return e.node->isVisibleInTree();
 }
 
 std::vector<std::shared_ptr<EventDispatcher::TouchEntry>> EventDispatcher::touchOrder() const {
     std::vector<std::shared_ptr<TouchEntry>> before, graph, after;
     for (auto& t : touches_) {
-        if (!eligible(*t)) continue;
+        if (!eligible(*t))
+            continue;
         if (!t->node)
             (t->fixedPriority < 0 ? before : after).push_back(t);
         else
@@ -178,14 +200,17 @@ std::vector<std::shared_ptr<EventDispatcher::TouchEntry>> EventDispatcher::touch
         std::function<void(const Node*)> walk = [&](const Node* n) {
             const auto& children = n->getChildren();
             size_t i = 0;
-            for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i) walk(children[i].get());
+            for (; i < children.size() && children[i]->getLocalZOrder() < 0; ++i)
+                walk(children[i].get());
             drawIndex[n] = counter++;
-            for (; i < children.size(); ++i) walk(children[i].get());
+            for (; i < children.size(); ++i)
+                walk(children[i].get());
         };
         walk(Director::peek()->getRunningScene());
         std::stable_sort(graph.begin(), graph.end(), [&](const auto& a, const auto& b) {
             float za = a->node->getGlobalZOrder(), zb = b->node->getGlobalZOrder();
-            if (za != zb) return za > zb;
+            if (za != zb)
+                return za > zb;
             return drawIndex[a->node] > drawIndex[b->node];
         });
     }
@@ -196,21 +221,26 @@ std::vector<std::shared_ptr<EventDispatcher::TouchEntry>> EventDispatcher::touch
 
 void EventDispatcher::handleTouch(TouchPhase phase, Vec2 point) {
     if (phase == TouchPhase::Began) {
-        if (!touchEnabled_ || touchActive_) return; // one touch at a time
+        if (!touchEnabled_ || touchActive_)
+            return; // one touch at a time
         touch_ = Touch{++nextTouchId_, point, point, point};
         claimers_.clear();
         touchActive_ = true;
         for (auto& e : touchOrder()) {
-            if (!eligible(*e) || !e->listener.onTouchBegan) continue;
+            if (!eligible(*e) || !e->listener.onTouchBegan)
+                continue;
             if (e->listener.onTouchBegan(touch_)) {
                 claimers_.push_back(e);
-                if (e->listener.swallowTouches) break;
+                if (e->listener.swallowTouches)
+                    break;
             }
         }
-        if (claimers_.empty()) touchActive_ = false;
+        if (claimers_.empty())
+            touchActive_ = false;
         return;
     }
-    if (!touchActive_) return;
+    if (!touchActive_)
+        return;
     touch_.previous = touch_.location;
     touch_.location = point;
     auto claimers = claimers_;
@@ -219,11 +249,15 @@ void EventDispatcher::handleTouch(TouchPhase phase, Vec2 point) {
         touchActive_ = false;
     }
     for (auto& e : claimers) {
-        if (e->dead) continue;
+        if (e->dead)
+            continue;
         auto& l = e->listener;
-        if (phase == TouchPhase::Moved && l.onTouchMoved) l.onTouchMoved(touch_);
-        if (phase == TouchPhase::Ended && l.onTouchEnded) l.onTouchEnded(touch_);
-        if (phase == TouchPhase::Cancelled && l.onTouchCancelled) l.onTouchCancelled(touch_);
+        if (phase == TouchPhase::Moved && l.onTouchMoved)
+            l.onTouchMoved(touch_);
+        if (phase == TouchPhase::Ended && l.onTouchEnded)
+            l.onTouchEnded(touch_);
+        if (phase == TouchPhase::Cancelled && l.onTouchCancelled)
+            l.onTouchCancelled(touch_);
     }
 }
 

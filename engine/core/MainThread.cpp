@@ -26,7 +26,8 @@ size_t MainThreadQueue::drain() {
         std::lock_guard lock(queueMutex());
         batch.swap(queue());
     }
-    for (auto& fn : batch) fn();
+    for (auto& fn : batch)
+        fn();
     return batch.size();
 }
 

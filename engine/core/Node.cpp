@@ -18,11 +18,16 @@ uint64_t nextArrival() {
 
 const char* nodeEventName(NodeEvent e) {
     switch (e) {
-    case NodeEvent::Enter: return "enter";
-    case NodeEvent::Exit: return "exit";
-    case NodeEvent::EnterTransitionFinish: return "enterTransitionFinish";
-    case NodeEvent::ExitTransitionStart: return "exitTransitionStart";
-    case NodeEvent::Cleanup: return "cleanup";
+    case NodeEvent::Enter:
+        return "enter";
+    case NodeEvent::Exit:
+        return "exit";
+    case NodeEvent::EnterTransitionFinish:
+        return "enterTransitionFinish";
+    case NodeEvent::ExitTransitionStart:
+        return "exitTransitionStart";
+    case NodeEvent::Cleanup:
+        return "cleanup";
     }
     return "";
 }
@@ -36,15 +41,19 @@ Node::~Node() {
         d->getScheduler()->unscheduleAllForTarget(this);
         d->getEventDispatcher()->removeEventListenersForTarget(this);
     }
-    for (auto& child : children_) child->parent_ = nullptr;
+    for (auto& child : children_)
+        child->parent_ = nullptr;
 }
 
 // ---------------------------------------------------------------- tree
 
-void Node::addChild(NodePtr child) { addChild(std::move(child), child ? child->localZ_ : 0); }
+void Node::addChild(NodePtr child) {
+    addChild(std::move(child), child ? child->localZ_ : 0);
+}
 
 void Node::addChild(NodePtr child, int localZOrder) {
-    if (!child || child.get() == this || child->parent_ || child->isAncestorOf(this)) return;
+    if (!child || child.get() == this || child->parent_ || child->isAncestorOf(this))
+        return;
     child->localZ_ = localZOrder;
     child->arrival_ = nextArrival();
     child->parent_ = this;
@@ -54,17 +63,20 @@ void Node::addChild(NodePtr child, int localZOrder) {
     child->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::white());
     if (running_) {
         child->onEnter();
-        if (transitionFinished_) child->onEnterTransitionDidFinish();
+        if (transitionFinished_)
+            child->onEnterTransitionDidFinish();
     }
 }
 
 void Node::addChild(NodePtr child, int localZOrder, int tag) {
-    if (child) child->tag_ = tag;
+    if (child)
+        child->tag_ = tag;
     addChild(std::move(child), localZOrder);
 }
 
 void Node::addChild(NodePtr child, int localZOrder, const std::string& name) {
-    if (child) child->name_ = name;
+    if (child)
+        child->name_ = name;
     addChild(std::move(child), localZOrder);
 }
 
@@ -73,38 +85,45 @@ void Node::detachChild(const NodePtr& child, bool cleanup) {
         child->onExitTransitionDidStart();
         child->onExit();
     }
-    if (cleanup) child->cleanup();
+    if (cleanup)
+        child->cleanup();
     child->parent_ = nullptr;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](const NodePtr& c) { return c.get() == child; });
-    if (it == children_.end()) return;
+    if (it == children_.end())
+        return;
     NodePtr keep = *it; // alive through its exit and cleanup handlers
     children_.erase(it);
     detachChild(keep, cleanup);
 }
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
-    if (parent_) parent_->removeChild(this, cleanup);
+    if (parent_)
+        parent_->removeChild(this, cleanup);
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     auto old = std::move(children_);
     children_.clear();
-    for (auto& child : old) detachChild(child, cleanup);
+    for (auto& child : old)
+        detachChild(child, cleanup);
 }
 
 void Node::removeChildByName(const std::string& name, bool cleanup) {
-    if (Node* c = getChildByName(name)) removeChild(c, cleanup);
+    if (Node* c = getChildByName(name))
+        removeChild(c, cleanup);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
-    if (Node* c = getChildByTag(tag)) removeChild(c, cleanup);
+    if (Node* c = getChildByTag(tag))
+        removeChild(c, cleanup);
 }
 
 void Node::sortChildrenIfNeeded() const {
-    if (!childrenDirty_) return;
+    if (!childrenDirty_)
+        return;
     std::stable_sort(children_.begin(), children_.end(), [](const NodePtr& a, const NodePtr& b) {
         return a->localZ_ != b->localZ_ ? a->localZ_ < b->localZ_ : a->arrival_ < b->arrival_;
     });
@@ -118,27 +137,32 @@ const std::vector<NodePtr>& Node::getChildren() const {
 
 Node* Node::getChildByName(std::string_view name) const {
     for (auto& c : getChildren())
-        if (c->name_ == name) return c.get();
+        if (c->name_ == name)
+            return c.get();
     return nullptr;
 }
 
 Node* Node::getChildByTag(int tag) const {
     for (auto& c : getChildren())
-        if (c->tag_ == tag) return c.get();
+        if (c->tag_ == tag)
+            return c.get();
     return nullptr;
 }
 
 Node* Node::findByName(std::string_view name) const {
     for (auto& c : getChildren()) {
-        if (c->name_ == name) return c.get();
-        if (Node* found = c->findByName(name)) return found;
+        if (c->name_ == name)
+            return c.get();
+        if (Node* found = c->findByName(name))
+            return found;
     }
     return nullptr;
 }
 
 bool Node::isAncestorOf(const Node* node) const {
     for (const Node* p = node ? node->parent_ : nullptr; p; p = p->parent_)
-        if (p == this) return true;
+        if (p == this)
+            return true;
     return false;
 }
 
@@ -170,7 +194,8 @@ void Node::setRotation(float degrees) {
 }
 
 AffineTransform Node::getNodeToParentTransform() const {
-    if (!transformDirty_) return toParent_;
+    if (!transformDirty_)
+        return toParent_;
     // Scale and rotate about the anchor, which sits at `position` in the parent.
     float radians = -rotation_ * float(std::numbers::pi) / 180.0f;
     float cr = std::cos(radians), sr = std::sin(radians);
@@ -189,7 +214,8 @@ AffineTransform Node::getNodeToParentTransform() const {
 
 AffineTransform Node::getNodeToWorldTransform() const {
     AffineTransform t = getNodeToParentTransform();
-    for (const Node* p = parent_; p; p = p->parent_) t = p->getNodeToParentTransform() * t;
+    for (const Node* p = parent_; p; p = p->parent_)
+        t = p->getNodeToParentTransform() * t;
     return t;
 }
 
@@ -212,16 +238,19 @@ Rect Node::getWorldBoundingBox() const {
 // ---------------------------------------------------------------- order and look
 
 void Node::setLocalZOrder(int z) {
-    if (z == localZ_) return;
+    if (z == localZ_)
+        return;
     localZ_ = z;
     // A reordered node goes behind its new equals, as if added again.
     arrival_ = nextArrival();
-    if (parent_) parent_->childrenDirty_ = true;
+    if (parent_)
+        parent_->childrenDirty_ = true;
 }
 
 bool Node::isVisibleInTree() const {
     for (const Node* n = this; n; n = n->parent_)
-        if (!n->visible_) return false;
+        if (!n->visible_)
+            return false;
     return true;
 }
 
@@ -232,7 +261,8 @@ void Node::setOpacity(uint8_t o) {
 
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     displayedOpacity_ = uint8_t(unsigned(opacity_) * parentOpacity / 255);
-    for (auto& c : children_) c->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
+    for (auto& c : children_)
+        c->updateDisplayedOpacity(cascadeOpacity_ ? displayedOpacity_ : 255);
 }
 
 void Node::setColor(const Color3B& c) {
@@ -243,17 +273,20 @@ void Node::setColor(const Color3B& c) {
 void Node::updateDisplayedColor(const Color3B& p) {
     displayedColor_ = {uint8_t(unsigned(color_.r) * p.r / 255), uint8_t(unsigned(color_.g) * p.g / 255),
                        uint8_t(unsigned(color_.b) * p.b / 255)};
-    for (auto& c : children_) c->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::white());
+    for (auto& c : children_)
+        c->updateDisplayedColor(cascadeColor_ ? displayedColor_ : Color3B::white());
 }
 
 void Node::setCascadeOpacityEnabled(bool e) {
     cascadeOpacity_ = e;
-    for (auto& c : children_) c->updateDisplayedOpacity(e ? displayedOpacity_ : 255);
+    for (auto& c : children_)
+        c->updateDisplayedOpacity(e ? displayedOpacity_ : 255);
 }
 
 void Node::setCascadeColorEnabled(bool e) {
     cascadeColor_ = e;
-    for (auto& c : children_) c->updateDisplayedColor(e ? displayedColor_ : Color3B::white());
+    for (auto& c : children_)
+        c->updateDisplayedColor(e ? displayedColor_ : Color3B::white());
 }
 
 // ---------------------------------------------------------------- node events
@@ -269,10 +302,12 @@ void Node::removeNodeEventHandler(int id) {
 }
 
 void Node::sendEvent(NodeEvent e) {
-    if (handlers_.empty()) return;
+    if (handlers_.empty())
+        return;
     NodePtr keep = weak_from_this().lock(); // a handler may drop the last owner
     auto handlers = handlers_;
-    for (auto& h : handlers) h.fn(e);
+    for (auto& h : handlers)
+        h.fn(e);
 }
 
 // Children are iterated over a copy: an event handler may add or remove nodes.
@@ -280,7 +315,8 @@ void Node::onEnter() {
     transitionFinished_ = false;
     auto children = getChildren();
     for (auto& c : children)
-        if (c->parent_ == this && !c->running_) c->onEnter();
+        if (c->parent_ == this && !c->running_)
+            c->onEnter();
     resume();
     running_ = true;
     sendEvent(NodeEvent::Enter);
@@ -290,14 +326,16 @@ void Node::onEnterTransitionDidFinish() {
     transitionFinished_ = true;
     auto children = getChildren();
     for (auto& c : children)
-        if (c->parent_ == this) c->onEnterTransitionDidFinish();
+        if (c->parent_ == this)
+            c->onEnterTransitionDidFinish();
     sendEvent(NodeEvent::EnterTransitionFinish);
 }
 
 void Node::onExitTransitionDidStart() {
     auto children = getChildren();
     for (auto& c : children)
-        if (c->parent_ == this) c->onExitTransitionDidStart();
+        if (c->parent_ == this)
+            c->onExitTransitionDidStart();
     sendEvent(NodeEvent::ExitTransitionStart);
 }
 
@@ -306,7 +344,8 @@ void Node::onExit() {
     running_ = false;
     auto children = getChildren();
     for (auto& c : children)
-        if (c->parent_ == this && c->running_) c->onExit();
+        if (c->parent_ == this && c->running_)
+            c->onExit();
     sendEvent(NodeEvent::Exit);
 }
 
@@ -315,23 +354,30 @@ void Node::cleanup() {
     unscheduleAllCallbacks();
     sendEvent(NodeEvent::Cleanup);
     auto children = getChildren();
-    for (auto& c : children) c->cleanup();
+    for (auto& c : children)
+        c->cleanup();
 }
 
 // ---------------------------------------------------------------- actions
 
 Action* Node::runAction(ActionPtr action) {
-    if (!action) return nullptr;
+    if (!action)
+        return nullptr;
     Action* raw = action.get();
     Director::getInstance()->getActionManager()->addAction(std::move(action), this, !running_);
     return raw;
 }
 
 void Node::stopAllActions() {
-    if (Director* d = Director::peek()) d->getActionManager()->removeAllActionsFromTarget(this);
+    if (Director* d = Director::peek())
+        d->getActionManager()->removeAllActionsFromTarget(this);
 }
-void Node::stopAction(Action* action) { Director::getInstance()->getActionManager()->removeAction(action); }
-void Node::stopActionByTag(int tag) { Director::getInstance()->getActionManager()->removeActionByTag(tag, this); }
+void Node::stopAction(Action* action) {
+    Director::getInstance()->getActionManager()->removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    Director::getInstance()->getActionManager()->removeActionByTag(tag, this);
+}
 void Node::stopAllActionsByTag(int tag) {
     Director::getInstance()->getActionManager()->removeAllActionsByTag(tag, this);
 }
@@ -356,10 +402,13 @@ SchedulerHandle Node::scheduleOnce(std::function<void(float)> fn, float delay) {
     return schedule(std::move(fn), 0, 0, delay);
 }
 
-void Node::unschedule(SchedulerHandle handle) { Director::getInstance()->getScheduler()->unschedule(handle); }
+void Node::unschedule(SchedulerHandle handle) {
+    Director::getInstance()->getScheduler()->unschedule(handle);
+}
 
 void Node::unscheduleAllCallbacks() {
-    if (Director* d = Director::peek()) d->getScheduler()->unscheduleAllForTarget(this);
+    if (Director* d = Director::peek())
+        d->getScheduler()->unscheduleAllForTarget(this);
 }
 
 void Node::pause() {
@@ -379,7 +428,8 @@ void Node::resume() {
 NodePtr Node::clone() const {
     NodePtr copy = createCloneInstance();
     copy->copyPropertiesFrom(*this);
-    for (auto& c : getChildren()) copy->addChild(c->clone(), c->localZ_);
+    for (auto& c : getChildren())
+        copy->addChild(c->clone(), c->localZ_);
     return copy;
 }
 
@@ -406,16 +456,20 @@ void Node::copyPropertiesFrom(const Node& s) {
 // ---------------------------------------------------------------- drawing
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
-    if (!visible_) return;
+    if (!visible_)
+        return;
     AffineTransform world = parentToWorld * getNodeToParentTransform();
     sortChildrenIfNeeded();
     size_t i = 0;
     for (; i < children_.size() && children_[i]->localZ_ < 0; ++i)
         children_[i]->visit(renderer, world);
     draw(renderer, world);
-    for (; i < children_.size(); ++i) children_[i]->visit(renderer, world);
+    for (; i < children_.size(); ++i)
+        children_[i]->visit(renderer, world);
 }
 
-void Node::draw(Renderer& renderer, const AffineTransform& nodeToWorld) { renderer.drawNode(*this, nodeToWorld); }
+void Node::draw(Renderer& renderer, const AffineTransform& nodeToWorld) {
+    renderer.drawNode(*this, nodeToWorld);
+}
 
 } // namespace engine

@@ -158,8 +158,8 @@ public:
 
     // ---- scheduled callbacks (paused while the node is not running)
     SchedulerHandle scheduleUpdate(std::function<void(float)> fn, int priority = 0);
-    SchedulerHandle schedule(std::function<void(float)> fn, float interval,
-                             unsigned repeat = Scheduler::kRepeatForever, float delay = 0);
+    SchedulerHandle schedule(std::function<void(float)> fn, float interval, unsigned repeat = Scheduler::kRepeatForever,
+                             float delay = 0);
     SchedulerHandle scheduleOnce(std::function<void(float)> fn, float delay);
     void unschedule(SchedulerHandle handle);
     void unscheduleAllCallbacks();

@@ -5,8 +5,10 @@
 namespace engine {
 
 Scene::Scene() {
-    if (Director* d = Director::peek()) setContentSize(d->getVisibleSize());
-    else setContentSize({1280, 720});
+    if (Director* d = Director::peek())
+        setContentSize(d->getVisibleSize());
+    else
+        setContentSize({1280, 720});
 }
 
 } // namespace engine

@@ -6,7 +6,9 @@
 namespace engine {
 
 namespace {
-int64_t toMicros(float seconds) { return seconds <= 0 ? 0 : (int64_t)std::llround((double)seconds * 1e6); }
+int64_t toMicros(float seconds) {
+    return seconds <= 0 ? 0 : (int64_t)std::llround((double)seconds * 1e6);
+}
 } // namespace
 
 Scheduler::Scheduler() = default;
@@ -15,7 +17,8 @@ Scheduler::Scheduler() = default;
 // then `run` drops them when it returns.
 void Scheduler::kill(Entry& e) {
     e.dead = true;
-    if (!e.running) e.fn = nullptr;
+    if (!e.running)
+        e.fn = nullptr;
     needsCompact_ = true;
 }
 
@@ -23,7 +26,8 @@ void Scheduler::run(Entry& e, float dt) {
     e.running = true;
     e.fn(dt);
     e.running = false;
-    if (e.dead) e.fn = nullptr;
+    if (e.dead)
+        e.fn = nullptr;
 }
 Scheduler::~Scheduler() = default;
 
@@ -37,7 +41,8 @@ SchedulerHandle Scheduler::schedule(SchedulerCallback fn, const void* target, fl
     e->dueUs = nowUs_ + (delay > 0 ? toMicros(delay) : e->intervalUs);
     e->lastRunUs = nowUs_;
     e->remaining = repeat;
-    if (paused && target) pausedTargets_.insert(target);
+    if (paused && target)
+        pausedTargets_.insert(target);
     SchedulerHandle id = e->id;
     byHandle_[id] = e.get();
     (updating_ ? pendingTimers_ : timers_).push_back(std::move(e));
@@ -56,7 +61,8 @@ SchedulerHandle Scheduler::scheduleUpdate(SchedulerCallback fn, const void* targ
     e->isUpdate = true;
     e->priority = priority;
     e->lastRunUs = nowUs_;
-    if (paused && target) pausedTargets_.insert(target);
+    if (paused && target)
+        pausedTargets_.insert(target);
     SchedulerHandle id = e->id;
     byHandle_[id] = e.get();
     if (updating_)
@@ -79,15 +85,18 @@ Scheduler::Entry* Scheduler::find(SchedulerHandle handle) const {
 
 void Scheduler::unschedule(SchedulerHandle handle) {
     Entry* e = find(handle);
-    if (!e) return;
+    if (!e)
+        return;
     kill(*e);
     byHandle_.erase(handle);
     needsCompact_ = true;
-    if (!updating_) compact();
+    if (!updating_)
+        compact();
 }
 
 void Scheduler::unscheduleAllForTarget(const void* target) {
-    if (!target) return;
+    if (!target)
+        return;
     for (auto* list : {&updates_, &timers_, &pendingUpdates_, &pendingTimers_})
         for (auto& e : *list)
             if (!e->dead && e->target == target) {
@@ -96,36 +105,49 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
                 needsCompact_ = true;
             }
     pausedTargets_.erase(target);
-    if (!updating_) compact();
+    if (!updating_)
+        compact();
 }
 
 void Scheduler::unscheduleAll() {
     for (auto* list : {&updates_, &timers_, &pendingUpdates_, &pendingTimers_})
-        for (auto& e : *list) kill(*e);
+        for (auto& e : *list)
+            kill(*e);
     byHandle_.clear();
     pausedTargets_.clear();
     needsCompact_ = true;
-    if (!updating_) compact();
+    if (!updating_)
+        compact();
 }
 
-bool Scheduler::isScheduled(SchedulerHandle handle) const { return find(handle) != nullptr; }
+bool Scheduler::isScheduled(SchedulerHandle handle) const {
+    return find(handle) != nullptr;
+}
 
 void Scheduler::pauseTarget(const void* target) {
-    if (target) pausedTargets_.insert(target);
+    if (target)
+        pausedTargets_.insert(target);
 }
 void Scheduler::resumeTarget(const void* target) {
-    if (!pausedTargets_.erase(target)) return;
+    if (!pausedTargets_.erase(target))
+        return;
     // The first dt after a pause counts from the resume, not across the paused time.
     for (auto* list : {&updates_, &timers_, &pendingUpdates_, &pendingTimers_})
         for (auto& e : *list)
-            if (e->target == target) e->lastRunUs = nowUs_;
+            if (e->target == target)
+                e->lastRunUs = nowUs_;
 }
-bool Scheduler::isTargetPaused(const void* target) const { return pausedTargets_.count(target) != 0; }
+bool Scheduler::isTargetPaused(const void* target) const {
+    return pausedTargets_.count(target) != 0;
+}
 
-size_t Scheduler::timerCount() const { return byHandle_.size(); }
+size_t Scheduler::timerCount() const {
+    return byHandle_.size();
+}
 
 void Scheduler::compact() {
-    if (!needsCompact_) return;
+    if (!needsCompact_)
+        return;
     auto dead = [](const std::unique_ptr<Entry>& e) { return e->dead; };
     for (auto* list : {&updates_, &timers_, &pendingUpdates_, &pendingTimers_})
         list->erase(std::remove_if(list->begin(), list->end(), dead), list->end());
@@ -138,23 +160,27 @@ void Scheduler::update(int64_t nowUs) {
     // Index loops: callbacks may schedule (into the pending lists) or unschedule (marking).
     for (size_t i = 0; i < updates_.size(); ++i) {
         Entry* e = updates_[i].get();
-        if (e->dead || targetPaused(e->target)) continue;
+        if (e->dead || targetPaused(e->target))
+            continue;
         float dt = float(double(nowUs - e->lastRunUs) / 1e6);
         e->lastRunUs = nowUs;
         run(*e, dt);
     }
     for (size_t i = 0; i < timers_.size(); ++i) {
         Entry* e = timers_[i].get();
-        if (e->dead || e->dueUs > nowUs || targetPaused(e->target)) continue;
+        if (e->dead || e->dueUs > nowUs || targetPaused(e->target))
+            continue;
         float dt = float(double(nowUs - e->lastRunUs) / 1e6);
         e->lastRunUs = nowUs;
         bool last = e->remaining == 0;
-        if (!last && e->remaining != kRepeatForever) --e->remaining;
+        if (!last && e->remaining != kRepeatForever)
+            --e->remaining;
         if (e->intervalUs == 0) {
             e->dueUs = nowUs + 1; // next frame
         } else {
             // Keep the phase; a long frame skips the runs it missed rather than bursting.
-            do e->dueUs += e->intervalUs;
+            do
+                e->dueUs += e->intervalUs;
             while (e->dueUs <= nowUs);
         }
         if (last) {
@@ -168,10 +194,12 @@ void Scheduler::update(int64_t nowUs) {
     --updating_;
     if (!updating_) {
         for (auto& e : pendingUpdates_)
-            if (!e->dead) insertUpdate(std::move(e));
+            if (!e->dead)
+                insertUpdate(std::move(e));
         pendingUpdates_.clear();
         for (auto& e : pendingTimers_)
-            if (!e->dead) timers_.push_back(std::move(e));
+            if (!e->dead)
+                timers_.push_back(std::move(e));
         pendingTimers_.clear();
         compact();
     }

@@ -30,8 +30,8 @@ public:
     // `repeat` counts the runs after the first (kRepeatForever: until unscheduled); `delay`
     // is the wait before the first run, in place of one interval. A callback scheduled on a
     // paused target starts paused.
-    SchedulerHandle schedule(SchedulerCallback fn, const void* target, float interval,
-                             unsigned repeat = kRepeatForever, float delay = 0, bool paused = false);
+    SchedulerHandle schedule(SchedulerCallback fn, const void* target, float interval, unsigned repeat = kRepeatForever,
+                             float delay = 0, bool paused = false);
     SchedulerHandle scheduleOnce(SchedulerCallback fn, const void* target, float delay);
     // Runs every frame; lower priority first, equal priorities in scheduling order.
     SchedulerHandle scheduleUpdate(SchedulerCallback fn, const void* target, int priority = 0, bool paused = false);

@@ -15,7 +15,8 @@ void injectTouch(Vec2 p) {
 void injectDrag(Vec2 from, Vec2 to, int steps) {
     auto* d = Director::getInstance()->getEventDispatcher();
     d->handleTouch(TouchPhase::Began, from);
-    for (int i = 1; i <= steps; ++i) d->handleTouch(TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
+    for (int i = 1; i <= steps; ++i)
+        d->handleTouch(TouchPhase::Moved, from + (to - from) * (float(i) / float(steps)));
     d->handleTouch(TouchPhase::Ended, to);
 }
 
@@ -26,17 +27,22 @@ Vec2 worldCenterOf(const Node& node) {
 
 bool tapNodeByName(std::string_view name) {
     Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene) return false;
+    if (!scene)
+        return false;
     const Node* found = nullptr;
     std::function<void(const Node&)> walk = [&](const Node& n) {
         for (auto& c : n.getChildren()) {
-            if (found) return;
-            if (c->getName() == name && c->isVisibleInTree()) found = c.get();
-            else walk(*c);
+            if (found)
+                return;
+            if (c->getName() == name && c->isVisibleInTree())
+                found = c.get();
+            else
+                walk(*c);
         }
     };
     walk(*scene);
-    if (!found) return false;
+    if (!found)
+        return false;
     injectTouch(worldCenterOf(*found));
     return true;
 }

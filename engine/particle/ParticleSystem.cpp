@@ -24,14 +24,17 @@ bool readTiming(FieldReader& r, const Json& root, ParticleConfig& c) {
     double duration = 0, rate = 0, life = 0, lifeVar = 0;
     int64_t max = 0;
     r.number(root, "", "duration", duration, true, -1, kMaxSeconds);
-    if (r.ok() && duration < 0 && duration != -1) return r.fail("duration", "must be -1 or at least 0");
+    if (r.ok() && duration < 0 && duration != -1)
+        return r.fail("duration", "must be -1 or at least 0");
     r.number(root, "", "emissionRate", rate, true, 0, kMaxParticles);
     r.number(root, "", "life", life, true, 0, kMaxSeconds);
-    if (r.ok() && life <= 0) return r.fail("life", "must be above 0");
+    if (r.ok() && life <= 0)
+        return r.fail("life", "must be above 0");
     r.number(root, "", "lifeVariance", lifeVar, false, 0, kMaxSeconds);
     r.integer(root, "", "maxParticles", max, false, 0, kMaxParticles);
     r.boolean(root, "", "additive", c.additive, true);
-    if (!r.ok()) return false;
+    if (!r.ok())
+        return false;
     c.duration = float(duration), c.emissionRate = float(rate), c.life = float(life);
     c.lifeVariance = float(lifeVar), c.maxParticles = int(max);
     return true;
@@ -55,7 +58,8 @@ bool readMotion(FieldReader& r, const Json& root, ParticleConfig& c) {
     r.color(root, "", "endColor", c.endColor, false);
     std::string type;
     r.string(root, "", "positionType", type, false);
-    if (!r.ok()) return false;
+    if (!r.ok())
+        return false;
     if (type == "grouped")
         c.positionType = ParticlePositionType::Grouped;
     else if (type.empty() || type == "free")
@@ -67,17 +71,20 @@ bool readMotion(FieldReader& r, const Json& root, ParticleConfig& c) {
     return true;
 }
 
-uint8_t mix(uint8_t a, uint8_t b, float t) { return uint8_t(std::lround(float(a) + (float(b) - float(a)) * t)); }
+uint8_t mix(uint8_t a, uint8_t b, float t) {
+    return uint8_t(std::lround(float(a) + (float(b) - float(a)) * t));
+}
 } // namespace
 
 std::optional<ParticleConfig> readParticleConfig(std::string_view bytes, std::string& error) {
     auto root = jsonread::parse(bytes, error);
-    if (!root) return std::nullopt;
+    if (!root)
+        return std::nullopt;
     FieldReader r;
     ParticleConfig config;
     int64_t version = 1;
-    if (r.object(*root, "") && r.integer(*root, "", "version", version, false, 1, 1) &&
-        readTiming(r, *root, config) && readMotion(r, *root, config))
+    if (r.object(*root, "") && r.integer(*root, "", "version", version, false, 1, 1) && readTiming(r, *root, config) &&
+        readMotion(r, *root, config))
         return config;
     error = r.error();
     return std::nullopt;
@@ -86,7 +93,8 @@ std::optional<ParticleConfig> readParticleConfig(std::string_view bytes, std::st
 std::optional<ParticleConfig> parseParticleConfig(std::string_view bytes, std::string_view fileName) {
     std::string error;
     auto config = readParticleConfig(bytes, error);
-    if (!config) logError(kTag, fileName, ": ", error);
+    if (!config)
+        logError(kTag, fileName, ": ", error);
     return config;
 }
 
@@ -102,7 +110,8 @@ std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) 
         return nullptr;
     }
     auto config = parseParticleConfig(*bytes, file);
-    if (!config) return nullptr;
+    if (!config)
+        return nullptr;
     auto system = createWithConfig(*config);
     system->file_ = file;
     return system;
@@ -115,13 +124,16 @@ std::shared_ptr<ParticleSystem> ParticleSystem::createWithConfig(const ParticleC
 }
 
 int ParticleSystem::getMaxParticles() const {
-    if (config_.maxParticles > 0) return config_.maxParticles;
+    if (config_.maxParticles > 0)
+        return config_.maxParticles;
     // The tolerance keeps 20 × 0.3f from counting as a hair above 6.
     double needed = std::ceil(double(config_.emissionRate) * double(config_.life + config_.lifeVariance) - 1e-6) + 1;
     return int(std::clamp(needed, 1.0, double(kMaxParticles)));
 }
 
-void ParticleSystem::stopSystem() { active_ = false; }
+void ParticleSystem::stopSystem() {
+    active_ = false;
+}
 
 void ParticleSystem::resetSystem() {
     active_ = true;
@@ -181,8 +193,10 @@ void ParticleSystem::step(int64_t elapsedUs) {
         const int64_t durationUs = endless ? 0 : std::llround(double(config_.duration) * 1e6);
         const int64_t emitUs = endless ? elapsedUs_ : std::min(elapsedUs_, durationUs);
         auto target = uint64_t(std::floor(double(emitUs) * double(config_.emissionRate) / 1e6 + 1e-9));
-        if (target > emitted_) emit(target - emitted_);
-        if (!endless && elapsedUs_ >= durationUs) active_ = false;
+        if (target > emitted_)
+            emit(target - emitted_);
+        if (!endless && elapsedUs_ >= durationUs)
+            active_ = false;
     }
     if (isFinished() && autoRemove_) {
         NodePtr keep = weak_from_this().lock(); // the parent may hold the last owner

@@ -45,7 +45,7 @@ std::optional<ParticleConfig> readParticleConfig(std::string_view bytes, std::st
 struct Particle {
     Vec2 position; // node space (grouped) or world space (free)
     Vec2 velocity;
-    float age = 0, life = 1; // seconds
+    float age = 0, life = 1;        // seconds
     int64_t bornUs = 0, lifeUs = 0; // on the system's clock: exact, so a life ends on its frame
     float size = 0;
     Color4B color;

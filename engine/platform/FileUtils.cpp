@@ -21,13 +21,15 @@ FileUtils* g_files = nullptr;
 FileUtils::WriteHook g_writeHook = nullptr;
 
 std::string withSlash(std::string p) {
-    if (!p.empty() && p.back() != '/') p.push_back('/');
+    if (!p.empty() && p.back() != '/')
+        p.push_back('/');
     return p;
 }
 } // namespace
 
 FileUtils* FileUtils::getInstance() {
-    if (!g_files) g_files = new FileUtils();
+    if (!g_files)
+        g_files = new FileUtils();
     return g_files;
 }
 
@@ -46,7 +48,8 @@ FileUtils::FileUtils() {
 
 std::string FileUtils::defaultWritablePath() {
     // The user's data folder, as the desktop's conventions place it.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return withSlash(std::string(xdg) + "/sanguo");
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return withSlash(std::string(xdg) + "/sanguo");
     if (const char* home = std::getenv("HOME"); home && *home)
         return withSlash(std::string(home) + "/.local/share/sanguo");
     return withSlash((fs::temp_directory_path() / "sanguo").string());
@@ -59,11 +62,17 @@ std::string FileUtils::getWritablePath() const {
     return p;
 }
 
-void FileUtils::setWritablePath(std::string path) { writablePath_ = path.empty() ? "" : withSlash(std::move(path)); }
+void FileUtils::setWritablePath(std::string path) {
+    writablePath_ = path.empty() ? "" : withSlash(std::move(path));
+}
 
-void FileUtils::setResourceRoot(std::string path) { resourceRoot_ = withSlash(std::move(path)); }
+void FileUtils::setResourceRoot(std::string path) {
+    resourceRoot_ = withSlash(std::move(path));
+}
 
-bool FileUtils::isAbsolutePath(std::string_view path) { return !path.empty() && path[0] == '/'; }
+bool FileUtils::isAbsolutePath(std::string_view path) {
+    return !path.empty() && path[0] == '/';
+}
 
 std::string FileUtils::resolve(std::string_view searchPath) const {
     std::string p = withSlash(std::string(searchPath));
@@ -72,13 +81,15 @@ std::string FileUtils::resolve(std::string_view searchPath) const {
 
 void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     searchPaths_.clear();
-    for (auto& p : paths) searchPaths_.push_back(resolve(p));
+    for (auto& p : paths)
+        searchPaths_.push_back(resolve(p));
 }
 
 void FileUtils::addSearchPath(std::string path, bool front) {
     std::string p = resolve(path);
     for (auto& existing : searchPaths_)
-        if (existing == p) return;
+        if (existing == p)
+            return;
     if (front)
         searchPaths_.insert(searchPaths_.begin(), p);
     else
@@ -86,18 +97,23 @@ void FileUtils::addSearchPath(std::string path, bool front) {
 }
 
 std::string FileUtils::fullPathForFilename(std::string_view name) const {
-    if (name.empty()) return {};
+    if (name.empty())
+        return {};
     std::error_code ec;
-    if (isAbsolutePath(name)) return fs::is_regular_file(std::string(name), ec) ? std::string(name) : std::string();
+    if (isAbsolutePath(name))
+        return fs::is_regular_file(std::string(name), ec) ? std::string(name) : std::string();
     for (auto& dir : searchPaths_) {
         std::string p = dir + std::string(name);
-        if (fs::is_regular_file(p, ec)) return p;
+        if (fs::is_regular_file(p, ec))
+            return p;
     }
     std::string p = resourceRoot_ + std::string(name);
     return fs::is_regular_file(p, ec) ? p : std::string();
 }
 
-bool FileUtils::isFileExist(std::string_view name) const { return !fullPathForFilename(name).empty(); }
+bool FileUtils::isFileExist(std::string_view name) const {
+    return !fullPathForFilename(name).empty();
+}
 
 bool FileUtils::isDirectoryExist(std::string_view path) const {
     std::error_code ec;
@@ -107,7 +123,8 @@ bool FileUtils::isDirectoryExist(std::string_view path) const {
 bool FileUtils::createDirectory(const std::string& path) const {
     std::error_code ec;
     fs::create_directories(path, ec);
-    if (fs::is_directory(path, ec)) return true;
+    if (fs::is_directory(path, ec))
+        return true;
     logWarn("files", "cannot create folder ", path, ": ", ec.message());
     return false;
 }
@@ -115,7 +132,8 @@ bool FileUtils::createDirectory(const std::string& path) const {
 bool FileUtils::removeDirectory(const std::string& path) const {
     std::error_code ec;
     fs::remove_all(path, ec);
-    if (ec) logWarn("files", "cannot remove folder ", path, ": ", ec.message());
+    if (ec)
+        logWarn("files", "cannot remove folder ", path, ": ", ec.message());
     return !ec && !fs::exists(path, ec);
 }
 
@@ -127,18 +145,22 @@ bool FileUtils::removeFile(const std::string& path) const {
 bool FileUtils::renameFile(const std::string& from, const std::string& to) const {
     std::error_code ec;
     fs::rename(from, to, ec);
-    if (ec) logWarn("files", "cannot rename ", from, " to ", to, ": ", ec.message());
+    if (ec)
+        logWarn("files", "cannot rename ", from, " to ", to, ": ", ec.message());
     return !ec;
 }
 
 std::optional<std::string> FileUtils::getDataFromFile(std::string_view name) const {
     std::string path = fullPathForFilename(name);
-    if (path.empty()) return std::nullopt;
+    if (path.empty())
+        return std::nullopt;
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::ostringstream out;
     out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
+    if (in.bad())
+        return std::nullopt;
     return std::move(out).str();
 }
 
@@ -146,11 +168,14 @@ bool FileUtils::writeStringToFile(std::string_view data, const std::string& path
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(data.data(), std::streamsize(data.size()));
     out.close();
-    if (!out) logWarn("files", "cannot write ", path);
+    if (!out)
+        logWarn("files", "cannot write ", path);
     return bool(out);
 }
 
-void FileUtils::setAtomicWriteHookForTests(WriteHook hook) { g_writeHook = hook; }
+void FileUtils::setAtomicWriteHookForTests(WriteHook hook) {
+    g_writeHook = hook;
+}
 
 bool FileUtils::writeFileAtomic(std::string_view data, const std::string& path) const {
     std::string tmp = path + ".tmp";
@@ -164,13 +189,15 @@ bool FileUtils::writeFileAtomic(std::string_view data, const std::string& path) 
     constexpr size_t kChunk = 4096;
     while (done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, std::min(kChunk, data.size() - done));
-        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && errno == EINTR)
+            continue;
         if (n <= 0) {
             ok = false;
             break;
         }
         done += size_t(n);
-        if (g_writeHook) g_writeHook(done, data.size());
+        if (g_writeHook)
+            g_writeHook(done, data.size());
     }
     ok = ok && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;

@@ -5,8 +5,8 @@
 using app::parseCommandLine;
 
 TEST(CommandLine, OptionsAndTheirErrors) {
-    auto ok = parseCommandLine({"--headless", "--fast", "--seconds", "12.5", "--writable", "/tmp/w", "--log-level",
-                                "debug"});
+    auto ok =
+        parseCommandLine({"--headless", "--fast", "--seconds", "12.5", "--writable", "/tmp/w", "--log-level", "debug"});
     ASSERT_TRUE(ok.options);
     EXPECT_TRUE(ok.options->headless);
     EXPECT_TRUE(ok.options->fast);
@@ -19,9 +19,9 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     EXPECT_LT(none.options->seconds, 0);
 
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"},          {"--seconds"},           {"--seconds", "-1"},      {"--seconds", "abc"},
-        {"--seconds", "1x"},  {"--log-level", "loud"}, {"--writable"},           {"--headless", "--window"},
-        {"--seconds", "nan"}, {"--autoplay"},          {"--autoplay", "abcde"},  {"--autoplay", std::string(21, 'a')},
+        {"--bogus"},          {"--seconds"},           {"--seconds", "-1"},     {"--seconds", "abc"},
+        {"--seconds", "1x"},  {"--log-level", "loud"}, {"--writable"},          {"--headless", "--window"},
+        {"--seconds", "nan"}, {"--autoplay"},          {"--autoplay", "abcde"}, {"--autoplay", std::string(21, 'a')},
     };
     for (auto& args : bad) {
         auto r = parseCommandLine(args);

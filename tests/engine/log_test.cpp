@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include "engine/base/Log.h"
+#include <gtest/gtest.h>
 TEST(Log, CaptureSeesLinesAtOrBelowItsLevel) {
     engine::LogCapture capture(engine::LogLevel::Warn);
     engine::logWarn("tag", "one ", 1);

@@ -3,9 +3,9 @@
 // writable folder, and the search paths emptied.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <cstdlib>
 
 #include "engine/core/Director.h"
 #include "engine/layout/LayoutLoader.h"
@@ -23,7 +23,8 @@ public:
     }
     ~TempDir() {
         std::error_code ec;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ec);
     }
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

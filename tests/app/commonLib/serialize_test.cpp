@@ -27,7 +27,8 @@ TEST(Serialize, ExactWrittenForms) {
         {Value::record({{"k", 1}, {2, "v"}}), "{\n\n[2]=\"v\",\n\n[\"k\"]=1,\n\n}"},
         {Value::list({Value::table()}), "{\n\n[1]={\n\n},\n\n}"},
     };
-    for (auto& [value, text] : cases) EXPECT_EQ(serialize(value).value_or("<none>"), text);
+    for (auto& [value, text] : cases)
+        EXPECT_EQ(serialize(value).value_or("<none>"), text);
     EXPECT_FALSE(serialize(Value()).has_value());
 }
 
@@ -67,16 +68,18 @@ TEST(Serialize, ReadsTheWholeGrammar) {
         {"2.5E3", Value(2500)},
         {"1e-2", Value(0.01)},
         {"'single \\'quoted\\''", Value("single 'quoted'")},
-        {"\"\\a\\b\\f\\n\\r\\t\\v\\\\\\\"\\'\\65\\066x\"", Value("\a\b\f\n\r\t\v\\\"'AB" "x")},
+        {"\"\\a\\b\\f\\n\\r\\t\\v\\\\\\\"\\'\\65\\066x\"", Value("\a\b\f\n\r\t\v\\\"'AB"
+                                                                 "x")},
         {"\"line\\\nfeed\"", Value("line\nfeed")},
         {"nil", Value()},
         {"{1, 'two'; three = 3, [4] = {}, }", Value::record({{1, 1}, {2, "two"}, {"three", 3}, {4, Value::table()}})},
-        {"{[1]=1, 2}", Value::list({2})},             // a key given twice keeps the later value
+        {"{[1]=1, 2}", Value::list({2})},                 // a key given twice keeps the later value
         {"{1, nil, 3}", Value::record({{1, 1}, {3, 3}})}, // a none value leaves its key absent
         {"{_a1 = true}", Value::record({{"_a1", true}})},
         {"{ }", Value::table()},
     };
-    for (auto& [text, value] : cases) EXPECT_EQ(unserialize(text), value) << text;
+    for (auto& [text, value] : cases)
+        EXPECT_EQ(unserialize(text), value) << text;
 }
 
 TEST(Serialize, RejectsWhatIsNotExactlyOneValue) {
@@ -107,7 +110,8 @@ TEST(Serialize, RejectsWhatIsNotExactlyOneValue) {
         "{a=1 b=2}",
         std::string(101, '{') + std::string(101, '}'),
     };
-    for (auto& text : bad) EXPECT_TRUE(unserialize(text).isNone()) << text;
+    for (auto& text : bad)
+        EXPECT_TRUE(unserialize(text).isNone()) << text;
     // Nesting up to the limit still reads.
     EXPECT_TRUE(unserialize(std::string(100, '{') + std::string(100, '}')).isTable());
 }

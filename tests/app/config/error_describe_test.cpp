@@ -38,8 +38,8 @@ TEST_F(ErrorTexts, TheShippedTableGivesEveryCodeItsText) {
     };
     for (const Case& c : {Case{app::eHUE_LevelMax, "英雄满级无法升级"}, Case{app::eRI_ReName, "名字已被他人使用"},
                           Case{app::eHUE_NotEnougthSoul, "将魂不足"}, Case{app::eLET_LoginNoError, "登陆成功"},
-                          Case{app::eLET_NoAccountPwdError, "账号密码正确"}, Case{app::eLET_ServerIsFull, "服务人满为患"},
-                          Case{app::eLET_VersionErr, "版本错误"}})
+                          Case{app::eLET_NoAccountPwdError, "账号密码正确"},
+                          Case{app::eLET_ServerIsFull, "服务人满为患"}, Case{app::eLET_VersionErr, "版本错误"}})
         EXPECT_EQ(app::getErrorDescribe(c.code), c.text) << app::resultCodeName(c.code);
 
     // Every detail code and every login code has a text of its own.
@@ -72,7 +72,8 @@ TEST_F(ErrorTexts, AMissingOrDamagedFileLeavesTheFallbackAndSaysWhy) {
         {"not JSON", write("broken.json", "{\"eRI_Success\": \"好"), 0, 1},
         {"not an object", write("list.json", "[\"eRI_Success\", \"好\"]"), 0, 1},
         {"bad rows skipped, good rows kept",
-         write("rows.json", R"({"eRI_Success": "好", "eNoSuchCode": "x", "eRI_ReName": 7, "eLET_DbBusy": "忙"})"), 2, 2},
+         write("rows.json", R"({"eRI_Success": "好", "eNoSuchCode": "x", "eRI_ReName": 7, "eLET_DbBusy": "忙"})"), 2,
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -54,7 +54,8 @@ protected:
     bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 3000ms) {
         const auto end = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < end) {
-            if (done()) return true;
+            if (done())
+                return true;
             director()->advance(1.0 / 30);
             std::this_thread::sleep_for(1ms);
         }
@@ -63,14 +64,16 @@ protected:
 
     size_t noticeCount(engine::MsgId id) const {
         size_t n = 0;
-        for (const Notice& x : notices) n += x.id == id;
+        for (const Notice& x : notices)
+            n += x.id == id;
         return n;
     }
 
     // Dials the game-server side and returns once the connect notice has been handled.
     bool connectToGame() {
         const size_t before = noticeCount(engine::eNetMsg_Connect);
-        if (!app::gameTcp().connect("127.0.0.1", server.msPort())) return false;
+        if (!app::gameTcp().connect("127.0.0.1", server.msPort()))
+            return false;
         return runUntil([&] { return noticeCount(engine::eNetMsg_Connect) > before; }) && notices.back().first == 0;
     }
 

@@ -45,11 +45,11 @@ TEST_F(RoundTrip, ARequestItsReplyAndAPushBetweenGameTcpAndTheDevelopmentServer)
     std::vector<int64_t> gold;
     app::Msg_Logic().registerHandler(app::MSG_MS2C_HERO_UPGRADE_SKILL_RE, [&](app::SocketTcp&, engine::CRecvMsg& m) {
         SkillUpgradeReply r;
-        if (r.decode(m)) replies.push_back(r);
+        if (r.decode(m))
+            replies.push_back(r);
     });
-    app::Msg_Logic().registerHandler(app::MSG_MS2C_ROLE_UPDATA_GOLD, [&](app::SocketTcp&, engine::CRecvMsg& m) {
-        gold.push_back(m.ReadIntData());
-    });
+    app::Msg_Logic().registerHandler(app::MSG_MS2C_ROLE_UPDATA_GOLD,
+                                     [&](app::SocketTcp&, engine::CRecvMsg& m) { gold.push_back(m.ReadIntData()); });
 
     engine::LogCapture clientLog(engine::LogLevel::Debug);
     ASSERT_TRUE(connectToGame());
@@ -65,12 +65,14 @@ TEST_F(RoundTrip, ARequestItsReplyAndAPushBetweenGameTcpAndTheDevelopmentServer)
     EXPECT_EQ(gold[0], 5000);
 
     const auto lines = server.transcriptLines();
-    EXPECT_TRUE(hasLine(lines, "ms#1 in  MSG_C2MS_HERO_UPGRADE_SKILL {str \"hero-guid-7\", int 12, float 12.5, int -12}"))
+    EXPECT_TRUE(
+        hasLine(lines, "ms#1 in  MSG_C2MS_HERO_UPGRADE_SKILL {str \"hero-guid-7\", int 12, float 12.5, int -12}"))
         << testing::PrintToString(lines);
     EXPECT_TRUE(hasLine(lines, "ms#1 out MSG_MS2C_HERO_UPGRADE_SKILL_RE {int 120001, str \"hero-guid-7\"}"));
     EXPECT_TRUE(hasLine(lines, "ms#1 out MSG_MS2C_ROLE_UPDATA_GOLD {int 5000}"));
     size_t leaks = 0;
-    for (const auto& line : clientLog.lines()) leaks += line.tag == app::kNetLogTag && line.text.find("hero-guid-7") != std::string::npos;
+    for (const auto& line : clientLog.lines())
+        leaks += line.tag == app::kNetLogTag && line.text.find("hero-guid-7") != std::string::npos;
     EXPECT_EQ(leaks, 0u) << "the client never logs an argument's value";
     EXPECT_EQ(clientLog.count("收到消息 MSG_MS2C_ROLE_UPDATA_GOLD"), 1u) << "it logs the ids it receives";
 }
@@ -96,7 +98,8 @@ TEST_F(RoundTrip, PasswordsAndTokensAreMaskedInTheTranscript) {
     EXPECT_TRUE(hasLine(lines, "ls#1 in  MSG_C2LS_LOGIN_Register {str ***, str ***}")) << testing::PrintToString(lines);
     EXPECT_TRUE(hasLine(lines, "ls#1 in  MSG_C2LS_LOGIN_ValidateInfo {int 0, int 10006, int 10000, str ***, str ***}"));
     EXPECT_TRUE(hasLine(lines, "ls#1 out MSG_LS2C_LOGIN_TOKEN {int 0, str ***, str ***}"));
-    for (const auto& line : lines) EXPECT_EQ(line.find("Secret"), std::string::npos) << line;
+    for (const auto& line : lines)
+        EXPECT_EQ(line.find("Secret"), std::string::npos) << line;
     EXPECT_EQ(log.count("Secret"), 0u) << "nor do the logs of either side";
     app::resetDataLogin();
 }

@@ -19,9 +19,15 @@ struct Expected {
     double number = 0;
     std::string text = {};
 };
-Expected integer(int64_t v) { return {Tag::Int, v}; }
-Expected floating(double v) { return {Tag::Float, 0, v}; }
-Expected string(std::string v) { return {Tag::String, 0, 0, std::move(v)}; }
+Expected integer(int64_t v) {
+    return {Tag::Int, v};
+}
+Expected floating(double v) {
+    return {Tag::Float, 0, v};
+}
+Expected string(std::string v) {
+    return {Tag::String, 0, 0, std::move(v)};
+}
 
 } // namespace
 
@@ -47,7 +53,8 @@ TEST_F(SocketTcpSend, ArgumentsAreWrittenByTheEncodingRules) {
         {"a whole number beyond 64 bits keeps its value as a float", {1e300}, {floating(1e300)}},
         {"large integers keep every digit", {int64_t(9007199254740993)}, {integer(9007199254740993)}},
     };
-    for (const Case& c : cases) app::gameTcp().SendMessage(app::MSG_C2MS_HERO_UPGRADE_SKILL, c.args);
+    for (const Case& c : cases)
+        app::gameTcp().SendMessage(app::MSG_C2MS_HERO_UPGRADE_SKILL, c.args);
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -56,9 +63,15 @@ TEST_F(SocketTcpSend, ArgumentsAreWrittenByTheEncodingRules) {
         ASSERT_EQ(got->fieldCount(), c.fields.size());
         for (const Expected& e : c.fields) {
             switch (e.tag) {
-            case Tag::Int: EXPECT_EQ(got->ReadIntData(), e.integer); break;
-            case Tag::Float: EXPECT_EQ(got->ReadFloat(), e.number); break;
-            case Tag::String: EXPECT_EQ(got->ReadString(), e.text); break;
+            case Tag::Int:
+                EXPECT_EQ(got->ReadIntData(), e.integer);
+                break;
+            case Tag::Float:
+                EXPECT_EQ(got->ReadFloat(), e.number);
+                break;
+            case Tag::String:
+                EXPECT_EQ(got->ReadString(), e.text);
+                break;
             }
         }
         EXPECT_FALSE(got->isBad()) << "every field has the expected kind";
@@ -96,7 +109,8 @@ protected:
     // A message as the native client would deliver it.
     static engine::CRecvMsg incoming(engine::MsgId id, int fields = 0) {
         engine::CSendMsg m(id);
-        for (int i = 0; i < fields; ++i) m.WriteInt(i);
+        for (int i = 0; i < fields; ++i)
+            m.WriteInt(i);
         return engine::CRecvMsg::fromSend(m);
     }
 };
@@ -126,9 +140,8 @@ TEST_F(MsgProcess, AnIdWithoutAHandlerGivesOneLogLineAndNothingElse) {
 
 TEST_F(MsgProcess, HandlersAreFoundByIdAndALaterRegistrationWins) {
     std::vector<std::string> calls;
-    app::Msg_Logic().registerHandler(app::MSG_MS2C_BACKPACK, [&](app::SocketTcp&, engine::CRecvMsg&) {
-        calls.push_back("hero list");
-    });
+    app::Msg_Logic().registerHandler(app::MSG_MS2C_BACKPACK,
+                                     [&](app::SocketTcp&, engine::CRecvMsg&) { calls.push_back("hero list"); });
     app::Msg_Logic().registerHandler(app::MSG_MS2C_BACKPACK, [&](app::SocketTcp& tcp, engine::CRecvMsg& m) {
         EXPECT_EQ(&tcp, &app::gameTcp());
         const int64_t a = m.ReadIntData();

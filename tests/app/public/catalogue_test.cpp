@@ -13,13 +13,16 @@ using namespace app;
 
 namespace {
 
-MsgId head(MsgId segment, MsgId tile) { return MsgTypeMake(segment, tile, 0); }
+MsgId head(MsgId segment, MsgId tile) {
+    return MsgTypeMake(segment, tile, 0);
+}
 
 // Entries per tile as the game server numbers them, in tile order.
 std::vector<size_t> familySizes(std::span<const MsgNamed> catalogue) {
     std::vector<size_t> sizes;
     for (const MsgNamed& n : catalogue) {
-        if (n.offset == 0) sizes.push_back(0);
+        if (n.offset == 0)
+            sizes.push_back(0);
         ++sizes.back();
     }
     return sizes;
@@ -33,20 +36,21 @@ protected:
 } // namespace
 
 TEST_F(Catalogue, TilesTakeElevenToThirtySixInOrder) {
-    const MsgId tiles[] = {TILE_ROLE,         TILE_HERO,           TILE_TEAM,       TILE_WAR,       TILE_MISSION_MSG,
-                           TILE_FRIENDS_MSG,  TILE_ASSIST_MSG,     TILE_SHOP_MSG,   TILE_MAIL_MSG,  TILE_PIECE_MSG,
-                           TILE_ITEMS_MSG,    TILE_GUILD_MSG,      TILE_GOODS_MSG,  TILE_CAMPAIGN_MSG,
-                           TILE_PVP_MSG,      TILE_VIP_MSG,        TILE_MAZE_MSG,   TILE_GUILD_MAZE_MSG,
-                           TILE_DHSHOP_MSG,   TILE_CHAT_MSG,       TILE_WAR_RANKING, TILE_HIRESYS_MSG,
-                           TILE_MAPWAR_MSG,   TILE_QIYU_MSG,       TILE_DRAW_MSG,   TILE_INTERACT_MSG};
-    for (size_t i = 0; i < std::size(tiles); ++i) EXPECT_EQ(tiles[i], 11 + i) << "tile #" << i;
+    const MsgId tiles[] = {TILE_ROLE,        TILE_HERO,        TILE_TEAM,           TILE_WAR,          TILE_MISSION_MSG,
+                           TILE_FRIENDS_MSG, TILE_ASSIST_MSG,  TILE_SHOP_MSG,       TILE_MAIL_MSG,     TILE_PIECE_MSG,
+                           TILE_ITEMS_MSG,   TILE_GUILD_MSG,   TILE_GOODS_MSG,      TILE_CAMPAIGN_MSG, TILE_PVP_MSG,
+                           TILE_VIP_MSG,     TILE_MAZE_MSG,    TILE_GUILD_MAZE_MSG, TILE_DHSHOP_MSG,   TILE_CHAT_MSG,
+                           TILE_WAR_RANKING, TILE_HIRESYS_MSG, TILE_MAPWAR_MSG,     TILE_QIYU_MSG,     TILE_DRAW_MSG,
+                           TILE_INTERACT_MSG};
+    for (size_t i = 0; i < std::size(tiles); ++i)
+        EXPECT_EQ(tiles[i], 11 + i) << "tile #" << i;
 }
 
 TEST_F(Catalogue, FamiliesAreNumberedFromTheirHeadsWithTheStatedSizes) {
-    const std::vector<size_t> requests = {18, 7, 4, 8, 3, 12, 1, 8, 5, 4, 3, 31, 10,
-                                          8,  6, 2, 12, 14, 8, 6, 2, 4, 3, 5, 3, 2};
-    const std::vector<size_t> replies = {40, 9, 4, 10, 4, 10, 2, 6, 4, 5, 4, 31, 15,
-                                         7,  9, 4, 23, 27, 9, 6, 2, 4, 4, 5, 1, 3};
+    const std::vector<size_t> requests = {18, 7, 4, 8,  3,  12, 1, 8, 5, 4, 3, 31, 10,
+                                          8,  6, 2, 12, 14, 8,  6, 2, 4, 3, 5, 3,  2};
+    const std::vector<size_t> replies = {40, 9, 4, 10, 4,  10, 2, 6, 4, 5, 4, 31, 15,
+                                         7,  9, 4, 23, 27, 9,  6, 2, 4, 4, 5, 1,  3};
     struct Case {
         const char* what;
         std::span<const MsgNamed> catalogue;
@@ -61,7 +65,8 @@ TEST_F(Catalogue, FamiliesAreNumberedFromTheirHeadsWithTheStatedSizes) {
         EXPECT_EQ(familySizes(c.catalogue), c.sizes);
         MsgId expectedTile = TILE_ROLE - 1;
         for (const MsgNamed& n : c.catalogue) {
-            if (n.offset == 0) ++expectedTile;
+            if (n.offset == 0)
+                ++expectedTile;
             ASSERT_EQ(n.tile, expectedTile) << n.name;
             EXPECT_EQ(n.id, head(c.segment, n.tile) + n.offset) << n.name;
         }
@@ -125,7 +130,8 @@ TEST_F(Catalogue, EveryIdIsDistinctAboveTheReservedValuesAndNamed) {
         EXPECT_EQ(msgName(n.id), n.name);
     }
     EXPECT_EQ(native.size(), std::size(engine::kModuleMsgIds));
-    for (MsgId notice : {eNetMsg_Connect, eNetMsg_Discon}) EXPECT_LE(notice, MsgAllocator::kStart);
+    for (MsgId notice : {eNetMsg_Connect, eNetMsg_Discon})
+        EXPECT_LE(notice, MsgAllocator::kStart);
 }
 
 // The builder that loads the catalogue, fed lists that break the contract.
@@ -189,13 +195,13 @@ TEST_F(Catalogue, ResultCodesAreClassTimesTenThousandPlusDetail) {
     EXPECT_EQ(SERROR_MWSYS, 31);
     EXPECT_EQ(INVALID_ERROR_TYPE, 32);
     for (auto [code, expected] : std::vector<std::pair<ResultCode, ResultCode>>{{eRI_Success, 110001},
-                                                                               {eRI_Lingqu_Time_Out, 110018},
-                                                                               {eHUE_LevelMax, 120003},
-                                                                               {eGUILD_SendMail_False, 190060},
-                                                                               {eIE_NoType, 220001},
-                                                                               {eIE_InRaceTime, 220007},
-                                                                               {eIE_NoErr, 270001},
-                                                                               {eMW_NotEnoughtNum, 310006}})
+                                                                                {eRI_Lingqu_Time_Out, 110018},
+                                                                                {eHUE_LevelMax, 120003},
+                                                                                {eGUILD_SendMail_False, 190060},
+                                                                                {eIE_NoType, 220001},
+                                                                                {eIE_InRaceTime, 220007},
+                                                                                {eIE_NoErr, 270001},
+                                                                                {eMW_NotEnoughtNum, 310006}})
         EXPECT_EQ(code, expected) << resultCodeName(code);
 
     EXPECT_EQ(info_check().size(), 261u) << "22 classes and 239 codes";
@@ -214,12 +220,14 @@ TEST_F(Catalogue, ResultCodesAreClassTimesTenThousandPlusDetail) {
         EXPECT_EQ(resultCodeName(n.code), n.name);
     }
     std::vector<int> counts;
-    for (auto [cls, count] : perClass) counts.push_back(count);
+    for (auto [cls, count] : perClass)
+        counts.push_back(count);
     EXPECT_EQ(counts, (std::vector<int>{18, 13, 13, 6, 1, 5, 4, 8, 60, 23, 18, 7, 8, 4, 3, 7, 7, 12, 4, 12, 6}));
 
     // The login codes share the text table: none may equal a detail code.
     std::set<ResultCode> detailCodes;
-    for (const InfoNamed& n : resultCodes()) detailCodes.insert(n.code);
+    for (const InfoNamed& n : resultCodes())
+        detailCodes.insert(n.code);
     for (const InfoNamed& n : loginResultCodes()) {
         EXPECT_FALSE(detailCodes.count(n.code)) << n.name;
         EXPECT_EQ(resultCodeByName(n.name), n.code);
@@ -235,7 +243,9 @@ TEST(ResultCodeBuilder, RepeatsAndMissingArgumentsStopLoadingWithTheirTexts) {
         std::string text;
     };
     const std::vector<Case> cases = {
-        {"detail 1 of a class defined twice", {{"eA", &a, 11, 1}, {"eB", &b, 11, 1}, {"eC", &c}}, "消息代码重复(11,1) "},
+        {"detail 1 of a class defined twice",
+         {{"eA", &a, 11, 1}, {"eB", &b, 11, 1}, {"eC", &c}},
+         "消息代码重复(11,1) "},
         {"a class without a detail", {{"eA", &a, 11, 1}, {"eB", &b, 12, {}}, {"eC", &c}}, "_make_info()，参数有空值！"},
     };
     for (const Case& k : cases) {

@@ -29,9 +29,8 @@ TEST(Components, RegistryBindsFreshInstances) {
 TEST(Components, EventProtocolNamesAreCaseBlind) {
     EventProtocol events;
     std::vector<std::string> heard;
-    auto h = events.addEventListener("Event_Attack_Finish", [&](const std::string& n, const Value&) {
-        heard.push_back(n);
-    });
+    auto h =
+        events.addEventListener("Event_Attack_Finish", [&](const std::string& n, const Value&) { heard.push_back(n); });
     EXPECT_EQ(events.dispatchEvent("EVENT_ATTACK_FINISH"), 1);
     {
         engine::LogCapture capture(engine::LogLevel::Error);
@@ -62,9 +61,9 @@ TEST(Components, StateMachineRunsCallbacksInOrderAndRefusesQuietly) {
     fsm.setupState(setup);
     EXPECT_EQ(fsm.doEvent("event_initialize"), StateMachine::Result::Succeeded);
     EXPECT_EQ(fsm.doEvent("event_hurt"), StateMachine::Result::Succeeded);
-    EXPECT_EQ(calls, (std::vector<std::string>{"change:none>state_idle", "before:state_idle>state_hurt", "leave:state_idle>state_hurt",
-                                               "enter:state_idle>state_hurt", "change:state_idle>state_hurt",
-                                               "after:state_idle>state_hurt"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"change:none>state_idle", "before:state_idle>state_hurt",
+                                               "leave:state_idle>state_hurt", "enter:state_idle>state_hurt",
+                                               "change:state_idle>state_hurt", "after:state_idle>state_hurt"}));
     calls.clear();
     EXPECT_EQ(fsm.doEvent("event_fight_over"), StateMachine::Result::Succeeded);
     // Again in END: the target is the current state, so only the after-event runs again.

@@ -42,7 +42,8 @@ TEST_F(LayersTest, TenLayersInTheirOrder) {
     ASSERT_NE(root, nullptr);
     std::vector<std::string> names;
     std::vector<int> zs;
-    for (auto& c : root->getChildren()) names.push_back(c->getName()), zs.push_back(c->getLocalZOrder());
+    for (auto& c : root->getChildren())
+        names.push_back(c->getName()), zs.push_back(c->getLocalZOrder());
     EXPECT_EQ(names, (std::vector<std::string>{"background", "UI", "UITop", "popup", "top", "mask", "notice",
                                                "golbal_touch_control", "guide", "resumeconnect"}));
     EXPECT_EQ(zs, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 100, 120, 150}));
@@ -104,7 +105,8 @@ TEST_F(LayersTest, TheBlockerSwallowsForTheScreensButNotForGuideOrReconnect) {
     };
     for (auto& c : cases) {
         resetGlobalTouchControl();
-        if (c.locked) GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(1, GlobalTouchControl::CONTROL_TYPE_FOREVER);
+        if (c.locked)
+            GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(1, GlobalTouchControl::CONTROL_TYPE_FOREVER);
         guide->setVisible(c.guideVisible);
         reconnect->setVisible(c.reconnectVisible);
         log.clear();

@@ -40,8 +40,8 @@ protected:
 TEST_F(SceneManagerTest, TransitionEventSeesTheOldIdAndTheViewIsCurrentAtOnce) {
     std::vector<std::string> seen;
     GLOBAL_EVENT_DISPTACHER()->addCustomEventListener(EVENT_SCENE_TRANSITION_BEFORE, [&](engine::EventCustom& e) {
-        seen.push_back(usedata(e).get("outSceneID").asText() + ">" + usedata(e).get("inSceneID").asText() + " cur=" +
-                       APP->sceneManager()->getCurSceneID());
+        seen.push_back(usedata(e).get("outSceneID").asText() + ">" + usedata(e).get("inSceneID").asText() +
+                       " cur=" + APP->sceneManager()->getCurSceneID());
     });
     EXPECT_EQ(APP, app.get());
     APP->toScene(SCENE_ID_LOGO);
@@ -81,9 +81,14 @@ TEST_F(SceneManagerTest, GameWorldViewIsMadeOnceAndShownAgain) {
 
 TEST_F(SceneManagerTest, ReconnectIsOfferedOnlyInTheGameWorldAndBattle) {
     const std::pair<const char*, bool> road[] = {
-        {SCENE_ID_LOGO, false},   {SCENE_ID_UPDATE, false},  {SCENE_ID_LOGIN, false},
-        {SCENE_ID_SELECT_HERO, false}, {SCENE_ID_GAMEWORLD_RES_LOADING, false}, {SCENE_ID_GAMEWORLD, true},
-        {SCENE_ID_BATTLE, true},  {SCENE_ID_BATTLE_RES_LOADING, false},
+        {SCENE_ID_LOGO, false},
+        {SCENE_ID_UPDATE, false},
+        {SCENE_ID_LOGIN, false},
+        {SCENE_ID_SELECT_HERO, false},
+        {SCENE_ID_GAMEWORLD_RES_LOADING, false},
+        {SCENE_ID_GAMEWORLD, true},
+        {SCENE_ID_BATTLE, true},
+        {SCENE_ID_BATTLE_RES_LOADING, false},
     };
     for (auto& [id, canResume] : road) {
         APP->toScene(id);

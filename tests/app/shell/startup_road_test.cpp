@@ -1,5 +1,5 @@
-#include <fstream>
 #include <filesystem>
+#include <fstream>
 
 #include "ShellFixture.h"
 #include "app/commands/G_onCommand.h"
@@ -19,9 +19,9 @@ class StartupRoadTest : public testsupport::ShellTest {
 protected:
     // Counts the scene changes asked for, by target id.
     void countTransitions() {
-        GLOBAL_EVENT_DISPTACHER()->addCustomEventListener(EVENT_SCENE_TRANSITION_BEFORE, [this](engine::EventCustom& e) {
-            asked.push_back(usedata(e).get("inSceneID").asText());
-        });
+        GLOBAL_EVENT_DISPTACHER()->addCustomEventListener(
+            EVENT_SCENE_TRANSITION_BEFORE,
+            [this](engine::EventCustom& e) { asked.push_back(usedata(e).get("inSceneID").asText()); });
     }
     std::vector<std::string> asked;
 };
@@ -115,8 +115,8 @@ TEST_F(StartupRoadTest, DebugLevelDecidesTestCommandsAndTheConfigLine) {
 
 TEST_F(StartupRoadTest, TheIconTemplatesAreBuiltOnceAtStartUp) {
     ASSERT_TRUE(runStartup());
-    for (auto* t : {UI_Manager::heroIconTemplate(), UI_Manager::heroIconLargeTemplate(), UI_Manager::equipIconTemplate(),
-                    UI_Manager::goodsIconTemplate()}) {
+    for (auto* t : {UI_Manager::heroIconTemplate(), UI_Manager::heroIconLargeTemplate(),
+                    UI_Manager::equipIconTemplate(), UI_Manager::goodsIconTemplate()}) {
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->getParent(), nullptr); // kept outside any scene
     }

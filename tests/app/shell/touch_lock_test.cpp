@@ -24,7 +24,7 @@ protected:
 
 TEST_F(TouchLockTest, TimedLocksReplaceEachOther) {
     struct Step {
-        double at;   // seconds after the start when the call is made
+        double at; // seconds after the start when the call is made
         float lockFor;
     };
     struct Case {
@@ -34,7 +34,7 @@ TEST_F(TouchLockTest, TimedLocksReplaceEachOther) {
     const Case cases[] = {
         {{{0, 5}, {1, 1}}, 2.0}, // the later, shorter lock wins
         {{{0, 1}, {0.5, 3}}, 3.5},
-        {{{0, 0}}, 1.0 / 30},   // zero ends at the next frame
+        {{{0, 0}}, 1.0 / 30}, // zero ends at the next frame
         {{{0, 3}}, 3.0},
     };
     for (auto& c : cases) {
@@ -48,7 +48,8 @@ TEST_F(TouchLockTest, TimedLocksReplaceEachOther) {
         }
         EXPECT_TRUE(lock().isControl());
         // Run frame by frame and note when the lock opens.
-        while (lock().isControl() && director()->getTime() < 10) director()->advance(1.0 / 30);
+        while (lock().isControl() && director()->getTime() < 10)
+            director()->advance(1.0 / 30);
         EXPECT_NEAR(director()->getTime(), c.endsAt, 1e-6) << c.calls.size() << " calls";
     }
 }
@@ -60,12 +61,13 @@ TEST_F(TouchLockTest, CountedHoldsClampAtZero) {
         bool locked;
     };
     const Case cases[] = {
-        {{1}, 1, true},         {{1, -10}, 0, false},    {{1, -10, 1}, 1, true},
-        {{-100}, 0, false},     {{2, -1}, 1, true},       {{2, -2}, 0, false},
+        {{1}, 1, true},     {{1, -10}, 0, false}, {{1, -10, 1}, 1, true},
+        {{-100}, 0, false}, {{2, -1}, 1, true},   {{2, -2}, 0, false},
     };
     for (auto& c : cases) {
         resetGlobalTouchControl();
-        for (float a : c.amounts) lock().TounchContrlScheduler(a, kCounted);
+        for (float a : c.amounts)
+            lock().TounchContrlScheduler(a, kCounted);
         EXPECT_EQ(lock().foreverControlCount, c.count);
         EXPECT_EQ(lock().isControl(), c.locked);
     }
@@ -109,11 +111,8 @@ TEST_F(TouchLockTest, TapTestAllowsTwentyUnitsOfMovement) {
         bool tap;
     };
     const Case cases[] = {
-        {{}, true},
-        {{{20, 0}}, true},
-        {{{12, 16}}, true}, // exactly 20 away
-        {{{25, 0}}, false},
-        {{{25, 0}, {0, 0}}, false}, // came back, but it was a drag
+        {{}, true},         {{{20, 0}}, true},          {{{12, 16}}, true}, // exactly 20 away
+        {{{25, 0}}, false}, {{{25, 0}, {0, 0}}, false},                     // came back, but it was a drag
     };
     for (auto& c : cases) {
         widget->setPosition(0, 0);

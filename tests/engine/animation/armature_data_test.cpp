@@ -65,8 +65,7 @@ TEST(ArmatureDataReader, RejectsBadFilesWithOneLineNamingFileAndPlace) {
         {R"({"armature": "a", "box": {"width": 1, "height": "tall"}})", "box.height"},
         {R"({"armature": "a", "box": {"width": 1, "height": 1}, "color": "red"})", "color"},
         {R"({"armature": "a", "box": {"width": 1, "height": 1}, "color": "#12345g"})", "color"},
-        {R"({"armature": "a", "box": {"width": 1, "height": 1}, "color": "#123456", "movements": []})",
-         "movements"},
+        {R"({"armature": "a", "box": {"width": 1, "height": 1}, "color": "#123456", "movements": []})", "movements"},
         {withMovement(R"("idle")"), "movements[0]: expected an object"},
         {withMovement(R"({"name": "m", "frames": "ten", "fps": 30, "loop": true})"), "movements[0].frames"},
         {withMovement(R"({"name": "m", "frames": 2.5, "fps": 30, "loop": true})"), "movements[0].frames"},
@@ -75,8 +74,7 @@ TEST(ArmatureDataReader, RejectsBadFilesWithOneLineNamingFileAndPlace) {
         {withMovement(R"({"name": "m", "frames": 5, "fps": 30, "loop": "yes"})"), "movements[0].loop"},
         {withMovement(R"({"name": "m", "frames": 5, "fps": 30})"), "movements[0].loop: missing"},
         {withMovement(R"({"name": "", "frames": 5, "fps": 30, "loop": true})"), "movements[0].name"},
-        {withMovement(R"({"name": "m", "frames": 5, "fps": 30, "loop": true, "events": {}})"),
-         "movements[0].events"},
+        {withMovement(R"({"name": "m", "frames": 5, "fps": 30, "loop": true, "events": {}})"), "movements[0].events"},
         {withMovement(R"({"name": "m", "frames": 5, "fps": 30, "loop": true, "events": [{"frame": 5, "name": "x"}]})"),
          "movements[0].events[0].frame"},
         {withMovement(R"({"name": "m", "frames": 5, "fps": 30, "loop": true, "events": [{"frame": 1}]})"),
@@ -104,7 +102,8 @@ TEST(ArmatureDataReader, TruncatedAndGarbledFilesFailCleanly) {
         log.clear();
         auto data = parseArmatureData(std::string_view(good).substr(0, cut), "hero.json");
         // Only whitespace may be cut from the end of a valid file.
-        if (good.find_first_not_of(" \n\r\t", cut) == std::string::npos) continue;
+        if (good.find_first_not_of(" \n\r\t", cut) == std::string::npos)
+            continue;
         EXPECT_FALSE(data) << cut;
         EXPECT_EQ(log.lines().size(), 1u) << cut;
     }

@@ -78,8 +78,8 @@ TEST_F(ArmatureManagerTest, EveryAsyncLoadCompletesExactlyOnceOnTheFrameLoop) {
 
     ASSERT_TRUE(runFramesUntil([&] { return done.size() == 4; }));
     std::sort(done.begin(), done.end());
-    EXPECT_EQ(done, (std::vector<std::string>{"broken:failed", "hero.ExportJson:ok", "hero:ok",
-                                              "nowhere/ghost:failed"}));
+    EXPECT_EQ(done,
+              (std::vector<std::string>{"broken:failed", "hero.ExportJson:ok", "hero:ok", "nowhere/ghost:failed"}));
     EXPECT_TRUE(manager()->getArmatureData("hero"));
     EXPECT_EQ(log.count("broken: movements[0].events[0].frame"), 1u);
     EXPECT_EQ(log.count("nowhere/ghost: not found"), 1u);

@@ -49,17 +49,29 @@ TEST_F(ArmaturePlaybackTest, CompleteForPlayOnceLoopCompleteForLooped) {
         Log expected;
     };
     const Case cases[] = {
-        {"skill_1", -1, 1, {"start:skill_1@1", "frame:hurt_@15", "frame:sound_gy1@15", "frame:Finish@27",
-                            "complete:skill_1@30"}},
-        {"skill_1", 1, 1, {"start:skill_1@1", "frame:hurt_@15", "frame:sound_gy1@15", "frame:Finish@27",
-                           "loopComplete:skill_1@30", "frame:hurt_@45", "frame:sound_gy1@45", "frame:Finish@57",
-                           "loopComplete:skill_1@60", "frame:hurt_@75", "frame:sound_gy1@75"}},
-        {"skill_1", -1, 2, {"start:skill_1@1", "frame:hurt_@8", "frame:sound_gy1@8", "frame:Finish@14",
-                            "complete:skill_1@15"}},
-        {"skill_1", -1, 0.5f, {"start:skill_1@1", "frame:hurt_@30", "frame:sound_gy1@30", "frame:Finish@54",
-                               "complete:skill_1@60"}},
-        {"idle", -1, 1, {"start:idle@1", "frame:step@1", "frame:breath@15", "loopComplete:idle@30", "frame:step@30",
-                         "frame:breath@45", "loopComplete:idle@60", "frame:step@60", "frame:breath@75"}},
+        {"skill_1",
+         -1,
+         1,
+         {"start:skill_1@1", "frame:hurt_@15", "frame:sound_gy1@15", "frame:Finish@27", "complete:skill_1@30"}},
+        {"skill_1",
+         1,
+         1,
+         {"start:skill_1@1", "frame:hurt_@15", "frame:sound_gy1@15", "frame:Finish@27", "loopComplete:skill_1@30",
+          "frame:hurt_@45", "frame:sound_gy1@45", "frame:Finish@57", "loopComplete:skill_1@60", "frame:hurt_@75",
+          "frame:sound_gy1@75"}},
+        {"skill_1",
+         -1,
+         2,
+         {"start:skill_1@1", "frame:hurt_@8", "frame:sound_gy1@8", "frame:Finish@14", "complete:skill_1@15"}},
+        {"skill_1",
+         -1,
+         0.5f,
+         {"start:skill_1@1", "frame:hurt_@30", "frame:sound_gy1@30", "frame:Finish@54", "complete:skill_1@60"}},
+        {"idle",
+         -1,
+         1,
+         {"start:idle@1", "frame:step@1", "frame:breath@15", "loopComplete:idle@30", "frame:step@30", "frame:breath@45",
+          "loopComplete:idle@60", "frame:step@60", "frame:breath@75"}},
         {"idle", 0, 1, {"start:idle@1", "frame:step@1", "frame:breath@15", "complete:idle@30"}},
     };
     for (const Case& c : cases) {
@@ -154,10 +166,18 @@ TEST_F(ArmaturePlaybackTest, CallbacksMayRemoveReplayOrClearMidDelivery) {
         {"idle", "start:", Act::Remove, {"start:idle@1"}},
         {"idle", "frame:step", Act::Remove, {"start:idle@1", "frame:step@1"}},
         {"skill_1", "frame:hurt_", Act::Remove, {"start:skill_1@1", "frame:hurt_@15"}},
-        {"idle", "loopComplete:", Act::Remove, {"start:idle@1", "frame:step@1", "frame:breath@15", "loopComplete:idle@30"}},
+        {"idle",
+         "loopComplete:",
+         Act::Remove,
+         {"start:idle@1", "frame:step@1", "frame:breath@15", "loopComplete:idle@30"}},
         {"die", "complete:", Act::Remove, {"start:die@1", "complete:die@6"}},
-        {"skill_1", "frame:hurt_", Act::PlayDie, {"start:skill_1@1", "frame:hurt_@15", "start:die@16", "complete:die@21"}},
-        {"idle", "loopComplete:", Act::ClearCallbacks,
+        {"skill_1",
+         "frame:hurt_",
+         Act::PlayDie,
+         {"start:skill_1@1", "frame:hurt_@15", "start:die@16", "complete:die@21"}},
+        {"idle",
+         "loopComplete:",
+         Act::ClearCallbacks,
          {"start:idle@1", "frame:step@1", "frame:breath@15", "loopComplete:idle@30"}},
     };
     for (const Case& c : cases) {
@@ -172,18 +192,22 @@ TEST_F(ArmaturePlaybackTest, CallbacksMayRemoveReplayOrClearMidDelivery) {
             weak = a;
             auto record = a->getAnimation();
             auto act = [this, &c](Armature* self) {
-                if (log.back().rfind(c.trigger, 0) != 0) return;
-                if (c.act == Act::Remove) self->removeFromParent(); // the scene held the last owner
-                if (c.act == Act::PlayDie) self->getAnimation()->play("die");
+                if (log.back().rfind(c.trigger, 0) != 0)
+                    return;
+                if (c.act == Act::Remove)
+                    self->removeFromParent(); // the scene held the last owner
+                if (c.act == Act::PlayDie)
+                    self->getAnimation()->play("die");
                 if (c.act == Act::ClearCallbacks) {
                     self->getAnimation()->setMovementEventCallFunc(nullptr);
                     self->getAnimation()->setFrameEventCallFunc(nullptr);
                 }
             };
-            record->setMovementEventCallFunc([this, act](Armature* self, MovementEventType type, const std::string& id) {
-                log.push_back(std::string(movementEventName(type)) + ":" + id + at());
-                act(self);
-            });
+            record->setMovementEventCallFunc(
+                [this, act](Armature* self, MovementEventType type, const std::string& id) {
+                    log.push_back(std::string(movementEventName(type)) + ":" + id + at());
+                    act(self);
+                });
             record->setFrameEventCallFunc([this, act](Armature* self, const std::string& event, int) {
                 log.push_back("frame:" + event + at());
                 act(self);

@@ -19,7 +19,8 @@ namespace {
 class ScopedEnv {
 public:
     ScopedEnv(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
+        if (const char* old = std::getenv(name))
+            old_ = old;
         value ? ::setenv(name, value, 1) : ::unsetenv(name);
     }
     ~ScopedEnv() { old_ ? ::setenv(name_, old_->c_str(), 1) : ::unsetenv(name_); }
@@ -117,9 +118,9 @@ TEST_F(AudioTest, TheBackendIsChosenFromTheEnvironmentAndAMissingDeviceFallsBack
         Choice expected;
     };
     const Case cases[] = {
-        {nullptr, nullptr, nullptr, Choice::Auto},   {"silent", nullptr, nullptr, Choice::Silent},
-        {"sdl", "dummy", "true", Choice::Sdl},       {nullptr, "dummy", nullptr, Choice::Silent},
-        {nullptr, nullptr, "true", Choice::Silent},  {nullptr, "pulseaudio", "false", Choice::Auto},
+        {nullptr, nullptr, nullptr, Choice::Auto},  {"silent", nullptr, nullptr, Choice::Silent},
+        {"sdl", "dummy", "true", Choice::Sdl},      {nullptr, "dummy", nullptr, Choice::Silent},
+        {nullptr, nullptr, "true", Choice::Silent}, {nullptr, "pulseaudio", "false", Choice::Auto},
     };
     for (const Case& c : cases) {
         ScopedEnv a("CLIENT_AUDIO", c.clientAudio), b("SDL_AUDIODRIVER", c.sdlDriver), d("CI", c.ci);
@@ -142,7 +143,8 @@ TEST_F(AudioTest, TheMixerBackendPlaysStopsAndReleases) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     std::string why;
     auto mixer = SdlMixerBackend::open(why);
-    if (!mixer) GTEST_SKIP() << "SDL audio with the dummy driver is not available: " << why;
+    if (!mixer)
+        GTEST_SKIP() << "SDL audio with the dummy driver is not available: " << why;
     SdlMixerBackend* sdl = mixer.get();
     audio()->setBackend(std::move(mixer));
     EXPECT_STREQ(audio()->getBackendName(), "sdl2_mixer");

@@ -55,7 +55,8 @@ TEST_F(ClippingTest, TheHoleIsTheStencilsRectangleInWorldSpace) {
              piece->setPosition(200, 0); // stencil space: x 200..210 -> world 557..567
              hole->addChild(piece);
          },
-         {560, 260}, true},
+         {560, 260},
+         true},
         {"scaled to nothing", [&] { hole->setScale(0); }, {400, 300}, false},
         {"invisible", [&] { hole->setVisible(false); }, {400, 300}, false},
         {"parked off screen", [&] { hole->setPosition(-1000, 0); }, {400, 300}, false},

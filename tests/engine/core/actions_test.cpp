@@ -30,31 +30,57 @@ TEST_F(ActionsTest, EachActionEndsInItsStateAtItsDuration) {
         std::function<void(Node&)> check;
     };
     const std::vector<Case> cases = {
-        {"MoveTo", [] { return MoveTo::create(0.5, {100, 50}); },
+        {"MoveTo",
+         [] {
+             return MoveTo::create(0.5, {100, 50});
+         },
          [](Node& n) { EXPECT_EQ(n.getPosition(), Vec2(100, 50)); }},
-        {"MoveBy", [] { return MoveBy::create(0.5, {10, -10}); },
+        {"MoveBy",
+         [] {
+             return MoveBy::create(0.5, {10, -10});
+         },
          [](Node& n) { EXPECT_EQ(n.getPosition(), Vec2(10, -10)); }},
         {"ScaleTo", [] { return ScaleTo::create(0.5, 2, 3); },
-         [](Node& n) { EXPECT_FLOAT_EQ(n.getScaleX(), 2); EXPECT_FLOAT_EQ(n.getScaleY(), 3); }},
+         [](Node& n) {
+             EXPECT_FLOAT_EQ(n.getScaleX(), 2);
+             EXPECT_FLOAT_EQ(n.getScaleY(), 3);
+         }},
         {"ScaleBy", [] { return ScaleBy::create(0.5, 0.5f); }, [](Node& n) { EXPECT_FLOAT_EQ(n.getScaleX(), 0.5f); }},
         {"RotateTo", [] { return RotateTo::create(0.5, 270); }, [](Node& n) { EXPECT_FLOAT_EQ(n.getRotation(), -90); }},
         {"RotateBy", [] { return RotateBy::create(0.5, 720); }, [](Node& n) { EXPECT_FLOAT_EQ(n.getRotation(), 720); }},
         {"FadeOut", [] { return FadeOut::create(0.5); }, [](Node& n) { EXPECT_EQ(n.getOpacity(), 0); }},
         {"FadeTo", [] { return FadeTo::create(0.5, 100); }, [](Node& n) { EXPECT_EQ(n.getOpacity(), 100); }},
         {"TintTo", [] { return TintTo::create(0.5, 10, 20, 30); },
-         [](Node& n) { EXPECT_EQ(n.getColor(), (Color3B{10, 20, 30})); }},
-        {"JumpBy", [] { return JumpBy::create(0.5, {40, 0}, 30, 2); },
+         [](Node& n) {
+             EXPECT_EQ(n.getColor(), (Color3B{10, 20, 30}));
+         }},
+        {"JumpBy",
+         [] {
+             return JumpBy::create(0.5, {40, 0}, 30, 2);
+         },
          [](Node& n) { EXPECT_EQ(n.getPosition(), Vec2(40, 0)); }},
         {"Blink", [] { return Blink::create(0.5, 3); }, [](Node& n) { EXPECT_TRUE(n.isVisible()); }},
         {"Hide", [] { return Hide::create(); }, [](Node& n) { EXPECT_FALSE(n.isVisible()); }},
-        {"EaseBackOut", [] { return EaseBackOut(MoveTo::create(0.5, {7, 7})); },
+        {"EaseBackOut",
+         [] {
+             return EaseBackOut(MoveTo::create(0.5, {7, 7}));
+         },
          [](Node& n) { EXPECT_EQ(n.getPosition(), Vec2(7, 7)); }},
         {"EaseInOut", [] { return EaseInOut(ScaleTo::create(0.5, 4), 3); },
          [](Node& n) { EXPECT_FLOAT_EQ(n.getScaleX(), 4); }},
-        {"Speed", [] { return Speed::create(MoveTo::create(1.0, {9, 9}), 2); },
+        {"Speed",
+         [] {
+             return Speed::create(MoveTo::create(1.0, {9, 9}), 2);
+         },
          [](Node& n) { EXPECT_EQ(n.getPosition(), Vec2(9, 9)); }},
-        {"Spawn", [] { return Spawn::create({MoveTo::create(0.5, {1, 2}), FadeTo::create(0.25, 9)}); },
-         [](Node& n) { EXPECT_EQ(n.getPosition(), Vec2(1, 2)); EXPECT_EQ(n.getOpacity(), 9); }},
+        {"Spawn",
+         [] {
+             return Spawn::create({MoveTo::create(0.5, {1, 2}), FadeTo::create(0.25, 9)});
+         },
+         [](Node& n) {
+             EXPECT_EQ(n.getPosition(), Vec2(1, 2));
+             EXPECT_EQ(n.getOpacity(), 9);
+         }},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,8 +113,8 @@ TEST_F(ActionsTest, SequenceRunsItsStepsInTurnAtTheirTimes) {
     auto at = [&](const char* what) {
         return CallFunc::create([&, what] { calls.push_back({what, director()->getTimeMicros()}); });
     };
-    node->runAction(Sequence::create({at("start"), DelayTime::create(0.5), at("half"), MoveBy::create(0.5, {10, 0}),
-                                      at("end"), Hide::create()}));
+    node->runAction(Sequence::create(
+        {at("start"), DelayTime::create(0.5), at("half"), MoveBy::create(0.5, {10, 0}), at("end"), Hide::create()}));
     director()->advance(2.0);
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0], (std::pair<std::string, int64_t>{"start", 33'333}));

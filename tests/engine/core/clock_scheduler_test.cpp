@@ -12,11 +12,14 @@ namespace {
 class ClockTest : public testsupport::EngineTest {};
 
 // The end time of frame n at 30 frames a second.
-int64_t frameEnd(int64_t n) { return std::llround(double(n) * 1e6 / 30); }
+int64_t frameEnd(int64_t n) {
+    return std::llround(double(n) * 1e6 / 30);
+}
 // The first frame whose end is at or past t.
 int64_t firstFrameAtOrAfter(int64_t tUs) {
     int64_t n = tUs * 30 / 1000000;
-    while (frameEnd(n) < tUs) ++n;
+    while (frameEnd(n) < tUs)
+        ++n;
     return n;
 }
 } // namespace
@@ -26,11 +29,13 @@ TEST_F(ClockTest, FramesEndOnRoundedThirtiethsAndThirtyMakeOneSecond) {
     director()->getScheduler()->scheduleUpdate([&](float) { ends.push_back(director()->getTimeMicros()); }, this);
     EXPECT_EQ(director()->advance(1.0), 30u);
     ASSERT_EQ(ends.size(), 30u);
-    for (size_t i = 0; i < ends.size(); ++i) EXPECT_EQ(ends[i], frameEnd(int64_t(i) + 1)) << i;
+    for (size_t i = 0; i < ends.size(); ++i)
+        EXPECT_EQ(ends[i], frameEnd(int64_t(i) + 1)) << i;
     EXPECT_EQ(director()->getTimeMicros(), 1'000'000);
 
     // Small steps accumulate: a hundred advances of 10 ms are one second too.
-    for (int i = 0; i < 100; ++i) director()->advance(0.01);
+    for (int i = 0; i < 100; ++i)
+        director()->advance(0.01);
     EXPECT_EQ(director()->getTotalFrames(), 60u);
     EXPECT_EQ(director()->getTimeMicros(), 2'000'000);
 }
@@ -65,7 +70,8 @@ TEST_F(ClockTest, IntervalTimersKeepTheirPhaseOverTenSeconds) {
             // Each run on the first frame at or past its due time; a timer shorter than a frame
             // runs once a frame and its next due time stays on the grid.
             EXPECT_EQ(fired[i][k], frameEnd(firstFrameAtOrAfter(due))) << "run " << k;
-            while (due <= fired[i][k]) due += intervalUs;
+            while (due <= fired[i][k])
+                due += intervalUs;
         }
     }
     EXPECT_EQ(fired[0][0], 100'000);
@@ -76,8 +82,8 @@ TEST_F(ClockTest, RepeatDelayZeroIntervalAndOnce) {
     auto* s = director()->getScheduler();
     std::vector<int64_t> repeated, delayed, everyFrame, once;
     auto now = [&] { return director()->getTimeMicros(); };
-    s->schedule([&](float) { repeated.push_back(now()); }, &repeated, 0.5f, 2);          // three runs
-    s->schedule([&](float) { delayed.push_back(now()); }, &delayed, 1.0f, 1, 0.2f);     // 0.2, then 1.2
+    s->schedule([&](float) { repeated.push_back(now()); }, &repeated, 0.5f, 2);     // three runs
+    s->schedule([&](float) { delayed.push_back(now()); }, &delayed, 1.0f, 1, 0.2f); // 0.2, then 1.2
     s->schedule([&](float) { everyFrame.push_back(now()); }, &everyFrame, 0.0f);
     s->scheduleOnce([&](float) { once.push_back(now()); }, &once, 0.3f);
     director()->advance(3.0);
@@ -158,7 +164,8 @@ TEST_F(ClockTest, ScheduledFromInsideACallbackStartsCountingThen) {
 
 TEST_F(ClockTest, StepsOfOneFrameAddUpWithoutLosingFrames) {
     // 1/30 s does not fall on a whole microsecond; sixty such steps are still sixty frames.
-    for (int i = 0; i < 59; ++i) director()->advance(1.0 / 30);
+    for (int i = 0; i < 59; ++i)
+        director()->advance(1.0 / 30);
     director()->advance(2.0 / 30 - 1.0 / 30);
     EXPECT_EQ(director()->getTotalFrames(), 60u);
     director()->advance(1.0 - 2.0 / 30);

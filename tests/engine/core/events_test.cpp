@@ -17,10 +17,14 @@ protected:
 
 TEST_F(EventsTest, CustomEventsByPriorityThenRegistration) {
     std::string order;
-    events()->addCustomEventListener("e", [&](EventCustom&) { order += "c"; }, 2);
-    events()->addCustomEventListener("e", [&](EventCustom&) { order += "a"; }, -5);
-    events()->addCustomEventListener("e", [&](EventCustom&) { order += "d"; }, 2);
-    events()->addCustomEventListener("e", [&](EventCustom& ev) { order += "b" + *ev.get<std::string>(); }, 1);
+    events()->addCustomEventListener(
+        "e", [&](EventCustom&) { order += "c"; }, 2);
+    events()->addCustomEventListener(
+        "e", [&](EventCustom&) { order += "a"; }, -5);
+    events()->addCustomEventListener(
+        "e", [&](EventCustom&) { order += "d"; }, 2);
+    events()->addCustomEventListener(
+        "e", [&](EventCustom& ev) { order += "b" + *ev.get<std::string>(); }, 1);
     events()->addCustomEventListener("other", [&](EventCustom&) { order += "X"; });
     events()->dispatchCustomEvent("e", std::string("!"));
     EXPECT_EQ(order, "ab!cd");
@@ -66,7 +70,8 @@ TEST_F(EventsTest, ListenersOwnedByANodeGoWithIt) {
     int calls = 0;
     {
         auto owner = Node::create();
-        events()->addCustomEventListener("e", [&](EventCustom&) { ++calls; }, 1, owner.get());
+        events()->addCustomEventListener(
+            "e", [&](EventCustom&) { ++calls; }, 1, owner.get());
         events()->dispatchCustomEvent("e");
     }
     events()->dispatchCustomEvent("e");
@@ -139,8 +144,8 @@ TEST_F(EventsTest, FixedPrioritiesFrameTheSceneGraphAndDeclinersPassOn) {
     events()->addTouchListenerWithFixedPriority(rec.listener("early", true, false), -5);
     injectTouch({0, 0});
     // The node declines its began, so it neither swallows nor hears the end.
-    EXPECT_EQ(rec.log, (std::vector<std::string>{"early:began", "node:began", "late:began", "early:ended",
-                                                 "late:ended"}));
+    EXPECT_EQ(rec.log,
+              (std::vector<std::string>{"early:began", "node:began", "late:began", "early:ended", "late:ended"}));
 }
 
 TEST_F(EventsTest, TapFindsANodeByNameAndTouchesAreOffDuringAFade) {

@@ -110,12 +110,17 @@ TEST_F(SceneTest, ANodeCanRemoveItselfFromItsOwnCallbacks) {
         auto node = Node::create();
         gone = node;
         scene->addChild(node);
-        node->runAction(Sequence::create({DelayTime::create(0.2), RemoveSelf::create(),
-                                          CallFunc::create([&] { ++after; })}));
+        node->runAction(
+            Sequence::create({DelayTime::create(0.2), RemoveSelf::create(), CallFunc::create([&] { ++after; })}));
         auto other = Node::create();
         scene->addChild(other);
         Node* raw = other.get();
-        other->schedule([raw, &after](float) { raw->removeFromParent(); ++after; }, 0.1f);
+        other->schedule(
+            [raw, &after](float) {
+                raw->removeFromParent();
+                ++after;
+            },
+            0.1f);
     }
     director()->advance(1.0);
     EXPECT_TRUE(gone.expired()); // the last owner went with the removal, and nothing crashed
@@ -136,11 +141,13 @@ TEST_F(SceneTest, ChildrenOrderAndLookup) {
     auto c = make("c", 1);
     make("d", -1);
     std::string order;
-    for (auto& n : root->getChildren()) order += n->getName();
+    for (auto& n : root->getChildren())
+        order += n->getName();
     EXPECT_EQ(order, "dabc"); // z, then insertion order
     c->setLocalZOrder(0);
     order.clear();
-    for (auto& n : root->getChildren()) order += n->getName();
+    for (auto& n : root->getChildren())
+        order += n->getName();
     EXPECT_EQ(order, "dacb");
 
     auto deep = Node::create();
@@ -194,7 +201,9 @@ TEST_F(SceneTest, FixedWidthKeepsTheWidthAndFollowsTheAspect) {
         Size frame;
         Size visible;
     };
-    const Case cases[] = {{{1280, 720}, {1280, 720}}, {{2560, 1440}, {1280, 720}}, {{1920, 1200}, {1280, 800}},
+    const Case cases[] = {{{1280, 720}, {1280, 720}},
+                          {{2560, 1440}, {1280, 720}},
+                          {{1920, 1200}, {1280, 800}},
                           {{2340, 1080}, {1280, 591}}};
     for (auto& c : cases) {
         director()->setFrameSize(c.frame.width, c.frame.height);

@@ -105,7 +105,7 @@ TEST_F(ParticleTest, EmitsForItsDurationThenRemovesItselfWhenTheLastParticleDies
     EXPECT_EQ(weak.lock()->getEmittedCount(), 10u);
     EXPECT_FALSE(weak.lock()->isActive());
     EXPECT_EQ(weak.lock()->getParticleCount(), 6u); // born at 0.2 .. 0.5 s
-    director()->advanceFrames(8); // 0.767 s: the last one, born at 0.5 s, still lives
+    director()->advanceFrames(8);                   // 0.767 s: the last one, born at 0.5 s, still lives
     ASSERT_FALSE(weak.expired());
     EXPECT_EQ(weak.lock()->getParticleCount(), 1u);
     director()->advanceFrames(1); // 0.8 s

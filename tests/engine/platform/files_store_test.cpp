@@ -101,7 +101,8 @@ TEST_F(FilesTest, DamagedStoreStartsEmptyAndIsKeptAside) {
 
 namespace {
 void dieHalfway(size_t written, size_t total) {
-    if (written * 2 >= total) ::_exit(7); // the process dies in the middle of the write
+    if (written * 2 >= total)
+        ::_exit(7); // the process dies in the middle of the write
 }
 } // namespace
 

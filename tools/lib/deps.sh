@@ -8,7 +8,7 @@ CLIENT_PACKAGES=(
     nlohmann-json3-dev libcpp-httplib-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libcurl4-openssl-dev libzip-dev libsodium-dev
-    fonts-wqy-microhei
+    fonts-wqy-microhei clang-format
 )
 
 ensure_packages() {

@@ -3,8 +3,10 @@
 // loading scene loads them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/commonLib/resLoadLogic.h"
@@ -168,4 +170,26 @@ TEST_F(ShippedIconPack, TheStartersLargePortraitsAreTheirOwn) {
         EXPECT_EQ(shown.texture->getPixelsHigh(), 420) << hero;
     }
     EXPECT_EQ(log.count("cannot load image"), 0u);
+}
+
+// A template whose picture row is missing (here: an updated icon table without it) shows the
+// blank portrait; the others keep their own.
+TEST_F(ShippedIconPack, AHeroWhoseRowIsMissingShowsTheBlankPortrait) {
+    const std::string name = updateRoot() + UPDATE_SCRIPTS_FOLDER + "config/ResIDConfig.json";
+    auto rows = nlohmann::json::parse(readFile(kBundle + "/src/config/ResIDConfig.json"));
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const nlohmann::json& r) { return r["id"] == 20120; }),
+               rows.end());
+    fs::create_directories(fs::path(name).parent_path());
+    std::ofstream(name, std::ios::binary) << rows.dump();
+    resetResFrameConfig();
+    loadResFrameConfig();
+    struct Case {
+        int hero;
+        std::string shown;
+    };
+    for (const Case& c : {Case{100120, kHeroLargeFallbackImage}, Case{100126, "icon/heros_big/role_20126.png"}}) {
+        auto view = engine::ui::ImageView::create();
+        HERO_ICON_LARGE_HELPER::updateIcon(view.get(), c.hero);
+        EXPECT_EQ(view->getImage().name, c.shown) << c.hero;
+    }
 }

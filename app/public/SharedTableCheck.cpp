@@ -5,6 +5,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/config/ResFrameConfig_ResIDConfig.h"
 #include "app/public/BuffConfig.h"
 #include "app/public/EquipmentConfig.h"
 #include "app/public/LevelUpConfig.h"
@@ -233,6 +234,35 @@ void checkEquipment(Report& report) {
     }
 }
 
+// Every hero template's picture and every equipment template's icon has its row in the icon
+// table, naming the files the icons show; without one the icon falls back to the blank picture.
+// Each missing id is reported once, with the first template that shows it.
+void checkResourceRows(Report& report) {
+    const ResIDConfigTable& ids = ResIDConfig();
+    std::set<int> reported;
+    for (const auto& [id, h] : heroConfig()) {
+        const ResIDRecord* role = ids.getConfig_role(h.bigID);
+        if (role && !role->bigiconImage.empty() && !role->smelliconImage.empty())
+            continue;
+        if (!reported.insert(h.bigID).second)
+            continue;
+        if (!role)
+            report.problem("ResIDConfig", "hero ", id, " shows the role picture ", h.bigID, ", which has no row");
+        else
+            report.problem("ResIDConfig", "role row ", h.bigID, " of hero ", id, " names no ",
+                           role->bigiconImage.empty() ? "bigiconImage" : "smelliconImage");
+    }
+    for (const auto& [id, e] : EquipConfig()) {
+        const ResIDRecord* icon = ids.getConfig_equipicon(e.icon);
+        if ((icon && !icon->icon.empty()) || !reported.insert(e.icon).second)
+            continue;
+        if (!icon)
+            report.problem("ResIDConfig", "equipment ", id, " shows the icon ", e.icon, ", which has no row");
+        else
+            report.problem("ResIDConfig", "equipment icon row ", e.icon, " of equipment ", id, " names no icon");
+    }
+}
+
 // A table that could not be read at all is a problem; a refused replacement is a note, since the
 // shipped copy stands in for it.
 void checkFiles(Report& report, SharedTableReport& out) {
@@ -272,6 +302,7 @@ SharedTableReport checkLoadedSharedTables() {
     checkFormations(report);
     checkLevels(report);
     checkEquipment(report);
+    checkResourceRows(report);
     if (g_SpeedScale().size() != 9 || g_SpeedScale().begin()->first != 1)
         report.problem("SkillConfig", "g_SpeedScale does not hold the speeds 1 to 9");
     checkFiles(report, out); // last, so that it sees the check's own tables too

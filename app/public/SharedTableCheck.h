@@ -1,8 +1,9 @@
 #pragma once
 // The check mode of the shared tables: the cross-references the rows rely on (skill sets against
 // the skill table, buffs named by skills against the buff table, formation cells, dense keys and
-// the level rules), and the split of the skill rows between the battle effects that have a script
-// and the text fallback. Run by a test and by the client's --check-tables.
+// the level rules), the split of the skill rows between the battle effects that have a script
+// and the text fallback, and the icon table's rows for every hero picture and equipment icon the
+// templates name. Run by a test and by the client's --check-tables.
 #include <iosfwd>
 #include <set>
 #include <string>

@@ -98,7 +98,8 @@ TEST_F(InitHeroLayouts, TheLargePortraitComesFromTheHerosPictureRowOrFallsBack) 
     } cases[] = {{pictured, picture},
                  {-1, app::kHeroLargeFallbackImage},
                  {0, app::kHeroLargeFallbackImage},
-                 {100120, app::kHeroLargeFallbackImage} /* a template without a picture row */};
+                 {100120, "icon/heros_big/role_20120.png"} /* a starter: its own picture */,
+                 {999999, app::kHeroLargeFallbackImage} /* no template */};
     for (const auto& c : cases) {
         auto icon = app::UI_Manager::CreateAvatarLargePart(c.id);
         ASSERT_NE(icon->getResourceNode(), nullptr) << c.id;

@@ -53,13 +53,14 @@ TEST_F(InitHeroTest, OpensWithTheFourStartingHeroesTheFirstChosenAndOneRandomNam
         EXPECT_FLOAT_EQ(item.getPositionY(), 0) << ids[i];
         EXPECT_EQ(item.getParent(), screen.layoutNode("heronode"));
         EXPECT_EQ(textOf(item, "heroname"), app::GetHeroTemplate(ids[i])->name);
-        // The large portrait sits in its holder; these heroes have no picture row yet.
+        // The large portrait sits in its holder: each hero's own picture.
         ASSERT_NE(item.avatar(), nullptr);
         ASSERT_NE(item.avatar()->getResourceNode(), nullptr);
         EXPECT_EQ(item.avatar()->getRootNode()->getParent(), item.layoutNode("roleimage"));
         auto* icon = item.avatar()->getResourceNode()->getChildByNameAs<engine::ui::ImageView>("icon");
         ASSERT_NE(icon, nullptr);
-        EXPECT_EQ(icon->getImage().name, app::kHeroLargeFallbackImage);
+        EXPECT_EQ(icon->getImage().name,
+                  "icon/heros_big/role_" + std::to_string(app::GetHeroTemplate(ids[i])->bigID) + ".png");
     }
     EXPECT_EQ(chosenMarks(screen), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(logic()->chooseTemple, 100120);

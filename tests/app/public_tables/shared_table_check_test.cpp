@@ -2,21 +2,37 @@
 // split of the skill rows, and only on those.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "app/components/CommandLine.h"
+#include "app/config/ConfigFile.h"
+#include "app/config/ResFrameConfig_ResIDConfig.h"
 #include "app/public/BuffConfig.h"
 #include "app/public/PeerageCfg.h"
 #include "app/public/SharedTableCheck.h"
 #include "app/public/cardLvUpNeedExpConfig.h"
 #include "app/public/formationConfig.h"
 #include "app/public/heroConfig.h"
+#include "app/update/GameUpdateConfig.h"
 #include "tests/app/public_tables/SharedTablesFixture.h"
 
 using namespace app;
 
 namespace {
-class SharedTableCheck : public tabletest::UpdatedTables {};
+// The icon table the check reads is read again for each test, through the test's search paths.
+class SharedTableCheck : public tabletest::UpdatedTables {
+protected:
+    void SetUp() override {
+        UpdatedTables::SetUp();
+        resetResIDConfig();
+    }
+    void TearDown() override {
+        resetResIDConfig();
+        UpdatedTables::TearDown();
+    }
+};
 
 std::string joined(const std::vector<std::string>& lines) {
     std::string all;
@@ -69,6 +85,27 @@ TEST_F(SharedTableCheck, FailsOnADanglingReferenceOrAChangedSplit) {
                 return r;
         throw std::runtime_error("no row " + std::to_string(id));
     };
+    // The icon table is a client table: its update copy sits under config/.
+    auto icons = [this](std::function<void(nlohmann::json&)> change) {
+        return [this, change] {
+            std::ifstream in(configfile::shippedPath(configfile::searchName("ResIDConfig")));
+            auto rows = nlohmann::json::parse(in);
+            change(rows);
+            engine::FileUtils::getInstance()->createDirectory(updateScripts + "config");
+            std::ofstream(updateScripts + configfile::searchName("ResIDConfig"), std::ios::binary) << rows.dump();
+        };
+    };
+    auto without = [](int id) {
+        return [id](nlohmann::json& rows) {
+            auto before = rows.size();
+            rows.erase(
+                std::remove_if(rows.begin(), rows.end(), [id](const nlohmann::json& r) { return r["id"] == id; }),
+                rows.end());
+            if (rows.size() != before - 1)
+                throw std::runtime_error("no row " + std::to_string(id));
+        };
+    };
+    const Reload iconTable = [] { resetResIDConfig(); };
     const Reload buffs = [] { BuffConfig_reset(), BuffConfig_load(); };
     const Reload formations = [] { formationConfig_reset(), formationConfig_load(); };
     const Reload none = [] {};
@@ -95,6 +132,13 @@ TEST_F(SharedTableCheck, FailsOnADanglingReferenceOrAChangedSplit) {
         {"a hero level whose total breaks the sum",
          edit("cardLvUpNeedExpConfig", [&](nlohmann::json& rows) { row(rows, 50)["zongExp"] = 1; }), levels,
          "cardLvUpNeedExpConfig: level 50 holds zongExp 1, the levels below add up to"},
+        {"a hero picture without its role row", icons(without(20120)), iconTable,
+         "ResIDConfig: hero 100120 shows the role picture 20120, which has no row"},
+        {"a role row without its small portrait",
+         icons([&](nlohmann::json& rows) { row(rows, 20001).erase("smelliconImage"); }), iconTable,
+         "ResIDConfig: role row 20001 of hero 100001 names no smelliconImage"},
+        {"an equipment icon without its row", icons(without(30005)), iconTable,
+         "ResIDConfig: equipment 20011 shows the icon 30005, which has no row"},
         {"a gap in the peerage ranks", edit("PeerageCfg", [&](nlohmann::json& rows) { rows.erase(rows.begin() + 20); }),
          peerage, "PeerageCfg: keys are not 1 to 50: 21 is missing"},
     };
@@ -111,6 +155,7 @@ TEST_F(SharedTableCheck, FailsOnADanglingReferenceOrAChangedSplit) {
         engine::FileUtils::getInstance()->setSearchPaths({updateScripts, "src/"});
         for (const char* table : {"SkillConfig", "heroConfig", "cardLvUpNeedExpConfig", "PeerageCfg"})
             engine::FileUtils::getInstance()->removeFile(updateScripts + tables::tableSearchName(table));
+        engine::FileUtils::getInstance()->removeFile(updateScripts + configfile::searchName("ResIDConfig"));
         c.reload();
     }
 }
@@ -124,6 +169,27 @@ TEST_F(SharedTableCheck, PrintsEachProblemAndFails) {
               std::string::npos)
         << out.str();
     EXPECT_NE(out.str().find("; problems: 1"), std::string::npos) << out.str();
+}
+
+// The command as the client runs it: an update of the icon table that lost the equipment icon
+// row of the first templates fails it.
+TEST_F(SharedTableCheck, TheCommandFailsOnAnUpdatedIconTableMissingARow) {
+    auto rows = nlohmann::json::parse(std::ifstream(configfile::shippedPath(configfile::searchName("ResIDConfig"))));
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const nlohmann::json& r) { return r["id"] == 30001; }),
+               rows.end());
+    const std::string scripts = updateRoot() + UPDATE_SCRIPTS_FOLDER;
+    engine::FileUtils::getInstance()->createDirectory(scripts + "config");
+    std::ofstream(scripts + configfile::searchName("ResIDConfig"), std::ios::binary) << rows.dump();
+    engine::FileUtils::getInstance()->setSearchPaths({});
+    resetResIDConfig();
+    testing::internal::CaptureStdout();
+    const int status = runCheckTablesCommand();
+    const std::string out = testing::internal::GetCapturedStdout();
+    resetResIDConfig();
+    EXPECT_EQ(status, 1) << out;
+    EXPECT_NE(out.find("FAIL ResIDConfig: equipment 10011 shows the icon 30001, which has no row\n"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("; problems: 1"), std::string::npos) << out;
 }
 
 TEST(CheckTablesFlag, ParsesAndIsInTheUsage) {

@@ -1,0 +1,585 @@
+#include "tools/iconpack/IconPack.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
+#include <sstream>
+
+namespace iconpack {
+
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+struct Rgb {
+    uint8_t r = 0, g = 0, b = 0;
+};
+
+// How a picture is drawn, and its size.
+enum class Style {
+    Icon,      // 96 x 96: a dark tile in the colour's border with the name and a caption
+    CardFrame, // 110 x 110: the small card frame, open in the middle
+    CardGuide, // 110 x 110: the small frame's overlay, corner marks
+    Portrait,  // 300 x 420: the large portrait, a tall tile with the name
+    BigFrame,  // 300 x 420: the large card frame, open in the middle
+};
+
+struct Size {
+    int w, h;
+};
+
+Size sizeOf(Style style) {
+    switch (style) {
+    case Style::Icon:
+        return {96, 96};
+    case Style::CardFrame:
+    case Style::CardGuide:
+        return {110, 110};
+    case Style::Portrait:
+    case Style::BigFrame:
+        return {300, 420};
+    }
+    return {0, 0};
+}
+
+bool isImageFile(Style style) {
+    return style == Style::Portrait || style == Style::BigFrame;
+}
+
+struct Picture {
+    std::string name; // the sprite frame's name, or the image file's path
+    Style style = Style::Icon;
+    int grade = 1; // quality grade 1 to 6: the colour
+    std::string label, caption, note;
+    size_t atlas = 0; // sprite frames: index into atlasImages()
+};
+
+enum Atlas : size_t { kHeros, kSkills, kEquip, kGoods };
+
+// ---------------------------------------------------------------- the tables
+
+std::optional<json> readArray(const fs::path& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path.string() + ": cannot be read";
+        return std::nullopt;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    json rows = json::parse(text.str(), nullptr, false);
+    if (rows.is_discarded() || !rows.is_array()) {
+        error = path.string() + ": is not a JSON array of rows";
+        return std::nullopt;
+    }
+    return rows;
+}
+
+int64_t intField(const json& row, const char* field, int64_t fallback = 0) {
+    auto it = row.find(field);
+    if (it == row.end())
+        return fallback;
+    if (it->is_number_integer())
+        return it->get<int64_t>();
+    if (it->is_string()) { // a skill's icon may be numeric text
+        try {
+            return std::stoll(it->get<std::string>());
+        } catch (...) {
+        }
+    }
+    return fallback;
+}
+
+std::string textField(const json& row, const char* field) {
+    auto it = row.find(field);
+    return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// Rows sorted by id, so that "the first template" means the lowest id.
+std::vector<json> byId(const json& rows) {
+    std::vector<json> sorted(rows.begin(), rows.end());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const json& a, const json& b) { return intField(a, "id") < intField(b, "id"); });
+    return sorted;
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+struct Named {
+    std::string name;
+    int grade = 1;
+};
+
+struct Tables {
+    std::vector<json> resId;
+    std::array<Rgb, 7> grades{}; // 1 to 6
+    std::map<int64_t, Named> roles, equipIcons, skillIcons, professions;
+};
+
+bool readTables(const fs::path& src, Tables& t, std::string& error) {
+    std::optional<json> resId, heroes, equip, skills, occu;
+    // The first file that cannot be read is the one reported.
+    if (!(resId = readArray(src / "config/ResIDConfig.json", error)) ||
+        !(heroes = readArray(src / "public/heroConfig.json", error)) ||
+        !(equip = readArray(src / "public/EquipConfig.json", error)) ||
+        !(skills = readArray(src / "public/SkillConfig.json", error)) ||
+        !(occu = readArray(src / "public/OccuCfg.json", error)))
+        return false;
+    t.resId = byId(*resId);
+    for (int grade = 1; grade <= 6; ++grade) {
+        auto row = std::find_if(t.resId.begin(), t.resId.end(),
+                                [&](const json& r) { return intField(r, "id") == 200 + grade; });
+        const json* color = row != t.resId.end() && row->contains("color") ? &(*row)["color"] : nullptr;
+        if (!color || !color->is_array() || color->size() < 3) {
+            error = "ResIDConfig has no quality colour row " + std::to_string(200 + grade);
+            return false;
+        }
+        t.grades[grade] = {uint8_t((*color)[0].get<int>()), uint8_t((*color)[1].get<int>()),
+                           uint8_t((*color)[2].get<int>())};
+    }
+    auto clampGrade = [](int64_t g) { return int(std::clamp<int64_t>(g, 1, 6)); };
+    for (const json& h : byId(*heroes))
+        t.roles.emplace(intField(h, "bigID"), Named{textField(h, "name"), clampGrade(intField(h, "star", 1))});
+    // An equipment icon is shared by the piece and its fragment: the piece names it.
+    for (const json& e : byId(*equip)) {
+        Named n{textField(e, "name"), clampGrade(intField(e, "quality", 1))};
+        auto [it, added] = t.equipIcons.emplace(intField(e, "icon"), n);
+        if (!added && endsWith(it->second.name, "碎片") && !endsWith(n.name, "碎片"))
+            it->second = n;
+    }
+    for (const json& s : byId(*skills))
+        t.skillIcons.emplace(intField(s, "icon"), Named{textField(s, "name"), 3});
+    for (const json& o : byId(*occu))
+        t.professions.emplace(intField(o, "id"), Named{textField(o, "name"), 1});
+    return true;
+}
+
+// ---------------------------------------------------------------- what the table names
+
+std::string number(int64_t n) {
+    return std::to_string(n);
+}
+
+class Collector {
+public:
+    explicit Collector(const Tables& t) : t_(t) {}
+
+    bool collect(std::string& error) {
+        for (const json& row : t_.resId)
+            if (!addRow(row, error))
+                return false;
+        // The pictures the icons show when a template or its row is missing.
+        add({"icon/heros/heroicon0_small.png", Style::Icon, 1, "武将", "无", "", kHeros});
+        add({"icon/equip/equip_10001.png", Style::Icon, 1, "装备", "无", "", kEquip});
+        add({"icon/heros_big/heroicon0_big.png", Style::Portrait, 1, "武将", "无", "", 0});
+        return true;
+    }
+    const std::vector<Picture>& pictures() const { return pictures_; }
+
+private:
+    // The atlas of a row's sprite frames, by its id.
+    static std::optional<size_t> atlasOf(int64_t id) {
+        if ((id > 100 && id < 200) || (id >= 1000 && id < 2000) || (id >= 4000 && id < 5000) ||
+            (id >= 20000 && id < 30000))
+            return kHeros;
+        if ((id >= 3000 && id < 4000) || (id >= 50000 && id < 60000))
+            return kSkills;
+        if ((id >= 6000 && id < 7000) || (id >= 30000 && id < 40000))
+            return kEquip;
+        if ((id >= 2000 && id < 3000) || (id >= 40000 && id < 50000))
+            return kGoods;
+        return std::nullopt;
+    }
+
+    // The label and grade of a row's icon.
+    Named describe(const json& row, int64_t id) const {
+        const std::string text = textField(row, "describe");
+        auto from = [&](const std::map<int64_t, Named>& names, int64_t key, const std::string& fallback, int grade) {
+            auto it = names.find(key);
+            return it != names.end() && !it->second.name.empty() ? it->second : Named{fallback, grade};
+        };
+        if (id >= 20000 && id < 30000)
+            return from(t_.roles, id, "角色", 1);
+        if (id >= 30000 && id < 40000)
+            return from(t_.equipIcons, id, "装备", 1);
+        if (id >= 50000 && id < 60000)
+            return from(t_.skillIcons, id, "技能", 3);
+        if (id >= 1000 && id < 2000)
+            return from(t_.professions, id - 1000, "职业" + number(id - 1000), 1);
+        if (id >= 3000 && id < 4000)
+            return {"技能书" + number(id - 3000), int(std::clamp<int64_t>(id - 3000, 1, 6))};
+        if (id >= 4000 && id < 5000) {
+            static const std::map<int64_t, std::string> factions = {{4001, "魏"}, {4002, "蜀"}, {4003, "吴"}};
+            auto f = factions.find(id);
+            return {!text.empty() ? text : f != factions.end() ? f->second : "势力" + number(id - 4000), 1};
+        }
+        if (id >= 2000 && id < 3000)
+            return {!text.empty() ? text : "奖励" + number(id - 2000), 5};
+        if (id >= 40000 && id < 50000)
+            return {!text.empty() ? text : "道具" + number(id - 40000), 1};
+        return {!text.empty() ? text : number(id), 1};
+    }
+
+    bool addRow(const json& row, std::string& error) {
+        const int64_t id = intField(row, "id");
+        const std::optional<size_t> atlas = atlasOf(id);
+        auto frame = [&](const char* field, Style style, int grade, std::string label, std::string caption) {
+            const std::string name = textField(row, field);
+            if (name.empty())
+                return true;
+            if (!atlas) {
+                error = "ResIDConfig row " + number(id) + " names the sprite frame " + name + ", which no atlas holds";
+                return false;
+            }
+            add({name, style, grade, std::move(label), std::move(caption), "", *atlas});
+            return true;
+        };
+        if (id > 100 && id < 200) { // card frames by star or quality
+            const int grade = int(std::clamp<int64_t>(id - 100, 1, 6));
+            if (const std::string big = textField(row, "frameImage"); !big.empty())
+                add({big, Style::BigFrame, grade, "", "", "", 0});
+            return frame("smallFrameImage", Style::CardFrame, grade, "", "") &&
+                   frame("smallFrameImageGuide", Style::CardGuide, grade, "", "");
+        }
+        if (id > 200 && id < 300)
+            return true; // quality colours: no pictures
+        const Named named = describe(row, id);
+        if (const std::string big = textField(row, "bigiconImage"); !big.empty())
+            add({big, Style::Portrait, named.grade, named.name, number(named.grade) + "星", number(id), 0});
+        return frame("smelliconImage", Style::Icon, named.grade, named.name, number(id)) &&
+               frame("icon", Style::Icon, named.grade, named.name, number(id)) &&
+               frame("bigIcon", Style::Icon, named.grade, named.name, number(id)) &&
+               frame("frame", Style::Icon, named.grade, named.name, "框");
+    }
+
+    // The first row that names a picture draws it.
+    void add(Picture p) {
+        auto& seen = isImageFile(p.style) ? files_ : frames_;
+        if (seen.insert(p.name).second)
+            pictures_.push_back(std::move(p));
+    }
+
+    const Tables& t_;
+    std::vector<Picture> pictures_;
+    std::set<std::string> files_, frames_;
+};
+
+// ---------------------------------------------------------------- drawing
+
+class Canvas {
+public:
+    Canvas(int w, int h) : w_(w), h_(h), px_(size_t(w) * h * 4, 0) {}
+    int width() const { return w_; }
+    int height() const { return h_; }
+    uint8_t* data() { return px_.data(); }
+
+    // Source-over blending of one pixel, in whole numbers.
+    void blend(int x, int y, Rgb c, int alpha) {
+        if (x < 0 || y < 0 || x >= w_ || y >= h_ || alpha <= 0)
+            return;
+        uint8_t* p = &px_[(size_t(y) * w_ + x) * 4];
+        const int a = std::min(alpha, 255), da = p[3];
+        const int outA = a + da * (255 - a) / 255;
+        if (outA == 0)
+            return;
+        auto mix = [&](uint8_t src, uint8_t dst) {
+            return uint8_t((src * a * 255 + dst * da * (255 - a)) / (outA * 255));
+        };
+        p[0] = mix(c.r, p[0]);
+        p[1] = mix(c.g, p[1]);
+        p[2] = mix(c.b, p[2]);
+        p[3] = uint8_t(outA);
+    }
+    void fill(int x, int y, int w, int h, Rgb c, int alpha = 255) {
+        for (int yy = y; yy < y + h; ++yy)
+            for (int xx = x; xx < x + w; ++xx)
+                blend(xx, yy, c, alpha);
+    }
+    void border(int x, int y, int w, int h, int t, Rgb c, int alpha = 255) {
+        fill(x, y, w, t, c, alpha);
+        fill(x, y + h - t, w, t, c, alpha);
+        fill(x, y + t, t, h - 2 * t, c, alpha);
+        fill(x + w - t, y + t, t, h - 2 * t, c, alpha);
+    }
+    // Copies `src` in at (x, y), replacing what is there.
+    void put(const Canvas& src, int x, int y) {
+        for (int yy = 0; yy < src.h_; ++yy)
+            std::copy_n(&src.px_[size_t(yy) * src.w_ * 4], size_t(src.w_) * 4, &px_[(size_t(y + yy) * w_ + x) * 4]);
+    }
+
+private:
+    int w_, h_;
+    std::vector<uint8_t> px_;
+};
+
+Rgb scaled(Rgb c, int num, int den) {
+    return {uint8_t(c.r * num / den), uint8_t(c.g * num / den), uint8_t(c.b * num / den)};
+}
+Rgb towardWhite(Rgb c, int num, int den) {
+    auto up = [&](uint8_t v) { return uint8_t(v + (255 - v) * num / den); };
+    return {up(c.r), up(c.g), up(c.b)};
+}
+
+class Fonts {
+public:
+    explicit Fonts(std::string file) : file_(std::move(file)) {}
+    ~Fonts() {
+        for (auto& [size, font] : fonts_)
+            TTF_CloseFont(font);
+    }
+    Fonts(const Fonts&) = delete;
+    Fonts& operator=(const Fonts&) = delete;
+
+    TTF_Font* at(int size) {
+        auto it = fonts_.find(size);
+        if (it != fonts_.end())
+            return it->second;
+        TTF_Font* font = TTF_OpenFont(file_.c_str(), size);
+        fonts_[size] = font;
+        return font;
+    }
+    bool usable() { return at(16) != nullptr; }
+
+    // Draws `text` centred on (cx, cy), as large as `maxSize` allows within `maxWidth`.
+    void centred(Canvas& canvas, const std::string& text, int cx, int cy, int maxSize, int maxWidth, Rgb colour) {
+        if (text.empty())
+            return;
+        int size = maxSize, w = 0, h = 0;
+        for (; size > 8; --size)
+            if (TTF_Font* f = at(size); f && TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0 && w <= maxWidth)
+                break;
+        TTF_Font* font = at(size);
+        SDL_Surface* glyphs =
+            font ? TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255}) : nullptr;
+        SDL_Surface* rgba = glyphs ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+        if (rgba) {
+            const int x0 = cx - rgba->w / 2, y0 = cy - rgba->h / 2;
+            SDL_LockSurface(rgba);
+            const auto* pixels = static_cast<const uint8_t*>(rgba->pixels);
+            for (int pass = 0; pass < 2; ++pass) { // a shadow, then the text
+                const int off = pass == 0 ? std::max(1, size / 14) : 0;
+                for (int y = 0; y < rgba->h; ++y)
+                    for (int x = 0; x < rgba->w; ++x) {
+                        const int a = pixels[size_t(y) * rgba->pitch + size_t(x) * 4 + 3];
+                        canvas.blend(x0 + x + off, y0 + y + off, pass == 0 ? Rgb{0, 0, 0} : colour,
+                                     pass == 0 ? a * 3 / 4 : a);
+                    }
+            }
+            SDL_UnlockSurface(rgba);
+        }
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(glyphs);
+    }
+
+private:
+    std::string file_;
+    std::map<int, TTF_Font*> fonts_;
+};
+
+Canvas draw(const Picture& p, const std::array<Rgb, 7>& grades, Fonts& fonts) {
+    const Size size = sizeOf(p.style);
+    const Rgb c = grades[p.grade];
+    Canvas out(size.w, size.h);
+    const Rgb white{255, 255, 255};
+    switch (p.style) {
+    case Style::Icon:
+        out.fill(0, 0, size.w, size.h, scaled(c, 1, 4));
+        out.fill(4, 4, size.w - 8, size.h / 2 - 4, scaled(c, 2, 5));
+        out.border(0, 0, size.w, size.h, 4, c);
+        fonts.centred(out, p.label, size.w / 2, size.h * 2 / 5, 28, size.w - 12, white);
+        fonts.centred(out, p.caption, size.w / 2, size.h - 17, 15, size.w - 12, towardWhite(c, 1, 2));
+        break;
+    case Style::CardFrame:
+        out.border(0, 0, size.w, size.h, 7, c);
+        out.border(7, 7, size.w - 14, size.h - 14, 1, towardWhite(c, 1, 2));
+        out.border(0, 0, size.w, size.h, 1, scaled(c, 1, 2));
+        break;
+    case Style::CardGuide: {
+        const Rgb light = towardWhite(c, 2, 3);
+        const int len = 24, t = 3, in = 3;
+        for (int corner = 0; corner < 4; ++corner) {
+            const int x = corner % 2 ? size.w - in - len : in, y = corner / 2 ? size.h - in - len : in;
+            out.fill(x, corner / 2 ? size.h - in - t : in, len, t, light);
+            out.fill(corner % 2 ? size.w - in - t : in, y, t, len, light);
+        }
+        break;
+    }
+    case Style::Portrait:
+        out.fill(0, 0, size.w, size.h, scaled(c, 1, 5));
+        out.fill(10, 10, size.w - 20, size.h * 3 / 5, scaled(c, 2, 5));
+        out.border(0, 0, size.w, size.h, 10, c);
+        out.border(18, 18, size.w - 36, size.h - 36, 2, towardWhite(c, 1, 2));
+        fonts.centred(out, p.label, size.w / 2, size.h * 2 / 5, 72, size.w - 48, white);
+        fonts.centred(out, p.caption, size.w / 2, size.h * 2 / 5 + 70, 32, size.w - 48, towardWhite(c, 1, 2));
+        fonts.centred(out, p.note, size.w / 2, size.h - 44, 26, size.w - 48, towardWhite(c, 1, 2));
+        break;
+    case Style::BigFrame:
+        out.border(0, 0, size.w, size.h, 14, c);
+        out.border(14, 14, size.w - 28, size.h - 28, 2, towardWhite(c, 1, 2));
+        out.border(0, 0, size.w, size.h, 2, scaled(c, 1, 2));
+        break;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- writing
+
+bool savePng(Canvas& canvas, const fs::path& path, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(canvas.data(), canvas.width(), canvas.height(), 32,
+                                                        canvas.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool ok = s && IMG_SavePNG(s, path.string().c_str()) == 0;
+    if (!ok)
+        error = path.string() + ": cannot be written (" + SDL_GetError() + ")";
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+bool saveText(const std::string& text, const fs::path& path, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.good()) {
+        error = path.string() + ": cannot be written";
+        return false;
+    }
+    return true;
+}
+
+struct Placed {
+    const Picture* picture;
+    int x, y;
+};
+
+// Shelves of the tallest pictures first, each in name order, two pixels apart so that filtering
+// never samples a neighbour.
+std::vector<Placed> pack(std::vector<const Picture*> items, int maxWidth, int& width, int& height) {
+    std::sort(items.begin(), items.end(), [](const Picture* a, const Picture* b) {
+        const int ha = sizeOf(a->style).h, hb = sizeOf(b->style).h;
+        return ha != hb ? ha > hb : a->name < b->name;
+    });
+    constexpr int kGap = 2;
+    std::vector<Placed> placed;
+    int x = 0, y = 0, shelf = 0;
+    width = height = 0;
+    for (const Picture* p : items) {
+        const Size s = sizeOf(p->style);
+        if (x > 0 && x + s.w > maxWidth) {
+            y += shelf + kGap;
+            x = shelf = 0;
+        }
+        placed.push_back({p, x, y});
+        width = std::max(width, x + s.w);
+        height = std::max(height, y + s.h);
+        shelf = std::max(shelf, s.h);
+        x += s.w + kGap;
+    }
+    return placed;
+}
+
+std::string sheetText(const std::string& texture, const std::vector<Placed>& placed) {
+    std::map<std::string, std::array<int, 4>> frames;
+    for (const Placed& p : placed) {
+        const Size s = sizeOf(p.picture->style);
+        frames[p.picture->name] = {p.x, p.y, s.w, s.h};
+    }
+    std::string text = "{\n  \"texture\": " + json(texture).dump() + ",\n  \"frames\": {";
+    bool first = true;
+    for (const auto& [name, r] : frames) {
+        text += first ? "\n" : ",\n";
+        first = false;
+        text += "    " + json(name).dump() + ": [" + number(r[0]) + ", " + number(r[1]) + ", " + number(r[2]) + ", " +
+                number(r[3]) + "]";
+    }
+    return text + "\n  }\n}\n";
+}
+
+class TtfSession {
+public:
+    TtfSession() : ok_(TTF_Init() == 0) {}
+    ~TtfSession() {
+        if (ok_)
+            TTF_Quit();
+    }
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_;
+};
+
+} // namespace
+
+const std::vector<std::string>& atlasImages() {
+    static const std::vector<std::string> atlases = {"icon/heros.png", "icon/skills.png", "icon/equip.png",
+                                                     "icon/goods.png"};
+    return atlases;
+}
+
+Result generate(const Options& options) {
+    Result result;
+    Tables tables;
+    if (!readTables(fs::path(options.bundle) / "src", tables, result.error))
+        return result;
+    Collector collector(tables);
+    if (!collector.collect(result.error))
+        return result;
+
+    TtfSession ttf;
+    if (!ttf.ok()) {
+        result.error = std::string("SDL2_ttf did not start: ") + TTF_GetError();
+        return result;
+    }
+    Fonts fonts(options.font);
+    if (!fonts.usable()) {
+        result.error = options.font + ": cannot be opened as a font (" + TTF_GetError() + ")";
+        return result;
+    }
+
+    const fs::path out(options.out);
+    std::vector<std::vector<const Picture*>> atlasItems(atlasImages().size());
+    for (const Picture& p : collector.pictures()) {
+        if (!isImageFile(p.style)) {
+            atlasItems[p.atlas].push_back(&p);
+            continue;
+        }
+        Canvas canvas = draw(p, tables.grades, fonts);
+        if (!savePng(canvas, out / p.name, result.error))
+            return result;
+        result.files.push_back(p.name);
+        ++result.imageFiles;
+    }
+    for (size_t i = 0; i < atlasImages().size(); ++i) {
+        const std::string& image = atlasImages()[i];
+        int width = 0, height = 0;
+        const std::vector<Placed> placed = pack(atlasItems[i], 1024, width, height);
+        Canvas atlas(std::max(width, 1), std::max(height, 1));
+        for (const Placed& p : placed)
+            atlas.put(draw(*p.picture, tables.grades, fonts), p.x, p.y);
+        const std::string stem = image.substr(0, image.rfind('.'));
+        const std::string texture = fs::path(image).filename().string();
+        if (!savePng(atlas, out / image, result.error) ||
+            !saveText(sheetText(texture, placed), out / (stem + ".json"), result.error))
+            return result;
+        result.files.push_back(image);
+        result.files.push_back(stem + ".json");
+        result.spriteFrames += int(placed.size());
+    }
+    std::sort(result.files.begin(), result.files.end());
+    return result;
+}
+
+} // namespace iconpack

@@ -275,6 +275,11 @@ void LoginGame::installGameServer(DevServer& server) {
             sessions_[s.id()] = v.userID;
         }
         reply(s, app::MSG_MS2C_LOGIN_ValidateInfo, engine::eLET_LoginNoError);
+        for (size_t left = cutAfterValidation_; left > 0;)
+            if (cutAfterValidation_.compare_exchange_weak(left, left - 1)) {
+                engine::logInfo(kTag, "connection closed after the validation reply (fault switch)");
+                return s.close();
+            }
         s.send(mw::encode(app::MSG_MS2C_ROLE_DATA_LOGIN, roleDataLogin(account->role)));
     });
     server.route(app::MSG_C2MS_ROLE_GET_RANDOM_NAME, [this](Session& s, CRecvMsg& msg) {

@@ -79,6 +79,9 @@ public:
     // ---- fault switches and test settings (any thread)
     void setAnswerHeartbeats(bool answer) { answerHeartbeats_ = answer; }
     void setHintFlags(const std::array<int64_t, 19>& flags);
+    // The next `n` accepted game-server validations are answered and their connection closed at
+    // once, before the role data (0: none).
+    void cutAfterValidation(size_t n) { cutAfterValidation_ = n; }
 
 private:
     void installLoginServer(DevServer& server);
@@ -92,6 +95,7 @@ private:
     LoginGameOptions options_;
     Accounts accounts_;
     std::atomic<bool> answerHeartbeats_{true};
+    std::atomic<size_t> cutAfterValidation_{0};
     mutable std::mutex mutex_;
     std::array<int64_t, 19> hintFlags_{};
     std::map<uint64_t, std::string> sessions_; // game-server connection -> user id

@@ -1,8 +1,5 @@
 #include "app/models/model_tipManager.h"
 
-#include <utility>
-#include <vector>
-
 #include "app/commonLib/GlobalEvent.h"
 #include "engine/base/Log.h"
 
@@ -37,8 +34,8 @@ void model_tipManager::updateTipsWithServerMsg(const Value& msgData) {
         engine::logError(kTag, "hint flags without a tipsInfo table; nothing changed");
         return;
     }
-    // Checked whole before anything is stored, so that a bad flag leaves every flag as it was.
-    std::vector<std::pair<std::map<std::string, int, std::less<>>::iterator, int>> changes;
+    // An entry of the wrong form is the server's fault for that tip alone: it keeps its state and
+    // the others still land.
     for (const auto& [key, state] : tipsInfo.entries()) {
         auto it = key.isText() ? _tipMap.find(key.asText()) : _tipMap.end();
         if (it == _tipMap.end()) {
@@ -50,13 +47,11 @@ void model_tipManager::updateTipsWithServerMsg(const Value& msgData) {
         if (!flag) {
             engine::logError(kTag, "hint flag ", it->first, " is not 0 or 1 (",
                              state.isNumber() ? std::to_string(state.asNumber()) : state.typeName(),
-                             "); nothing changed");
-            return;
+                             "); that tip keeps its state");
+            continue;
         }
-        changes.emplace_back(it, *flag);
+        it->second = *flag;
     }
-    for (auto& [it, flag] : changes)
-        it->second = flag;
     fireChange();
 }
 

@@ -35,8 +35,9 @@ public:
     model_tipManager();
 
     // msgData.tipsInfo maps tip ids to states: every id the table holds takes its state, other ids
-    // are ignored; then the change event fires once. A state that is not 0 or 1, or no tipsInfo
-    // table at all, refuses the whole update with a log line: nothing is stored, nothing fires.
+    // are ignored; then the change event fires once. An entry whose state is not 0 or 1 is
+    // dropped alone with a log line (that tip keeps its state). No tipsInfo table at all refuses
+    // the whole update with a log line: nothing is stored, nothing fires.
     void updateTipsWithServerMsg(const Value& msgData);
     // Stores the state (an id outside the table is added) and fires the change event, also when
     // the state did not change; a screen passes an id of its own to make every marker redraw.

@@ -1,5 +1,7 @@
 #include "app/net/LoginFlow.h"
 
+#include <utility>
+
 #include "app/MyApp.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
@@ -133,6 +135,7 @@ void loginConnectNotice(SocketTcp& tcp, CRecvMsg& notice) {
     const std::string& host = notice.GetStringIP();
     const int port = notice.GetPort();
     tcp.isConnected = true;
+    tcp.roleDataAwaited = false;
     if (host == login.LS_IP && port == login.LS_PORT) {
         tcp.ConnectState = 1;
         if (login.Logic_Operation == 3)
@@ -152,10 +155,24 @@ void loginConnectNotice(SocketTcp& tcp, CRecvMsg& notice) {
     }
 }
 
+namespace {
+// Lost after the game server's validation reply and before its role data: nothing else would end
+// this login, so it ends here as a lost connection on the later screens does.
+void roleDataLost() {
+    logWarn(kNetLogTag, "the connection was lost before the role data came: the login ends");
+    releaseTouchHolds(kHoldsOffOnFailure);
+    closeLoginWait();
+    UIManager_CreatePrompt_Bar(kConnectionLostText);
+}
+} // namespace
+
 void loginDisconnect(SocketTcp& tcp, CRecvMsg&) {
     const int state = tcp.ConnectState;
     logInfo(kNetLogTag, "connection ended in state ", state);
-    if (state == 1 || state == 3) {
+    const bool awaited = std::exchange(tcp.roleDataAwaited, false);
+    if (state == 3 && awaited && !Data_Login().ResumeConnect) {
+        roleDataLost();
+    } else if (state == 1 || state == 3) {
         if (APP && APP->IsCanResumeConnect() && !Data_Login().ResumeConnect) {
             logInfo(kNetLogTag, "the connection was lost in the game: reconnect prompt");
             dispatchGlobaleEvent("resumeconnect", "create");

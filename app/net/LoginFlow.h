@@ -18,6 +18,7 @@ namespace app {
 inline constexpr const char* kConnectFailText = "连接服务器失败,请检查下网络状况";
 inline constexpr const char* kLoginTimeoutText = "登陆超时,请检查下网络状况";
 inline constexpr const char* kLoginWaitMark = "loginwait";
+inline constexpr const char* kConnectionLostText = "与服务器的连接已断开,请重新登录";
 
 // How many counted touch-lock holds each ending takes off.
 inline constexpr int kHoldsOffOnFailure = 10;

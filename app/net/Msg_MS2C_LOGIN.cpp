@@ -24,9 +24,12 @@ void onValidate(SocketTcp& tcp, CRecvMsg& msg) {
     if (!msgwire::decode(msg, reply))
         return;
     tcp.CloseMsgTimeOutCheck();
-    // Accepted: the role data at login follows and decides where the client goes.
-    if (reply.result == eLET_LoginNoError)
+    // Accepted: the role data at login follows and decides where the client goes. Until it comes,
+    // a lost connection ends the login (loginDisconnect).
+    if (reply.result == eLET_LoginNoError) {
+        tcp.roleDataAwaited = true;
         return;
+    }
 
     logInfo(kNetLogTag, "login refused by the game server, result ", reply.result);
     Data_Login().Logic_Operation = 1; // the next start logs in at the login server again

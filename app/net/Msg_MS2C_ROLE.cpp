@@ -74,6 +74,7 @@ void onRoleDataLogin(SocketTcp& tcp, CRecvMsg& msg) {
     if (!msgwire::decode(msg, role))
         return;
     tcp.CloseMsgTimeOutCheck();
+    tcp.roleDataAwaited = false;
     storeRoleData(role);
     NewbieGuideManager().setMark(role.guideMark);
     // NEWBIE GUIDE CALL SITE: CheckEexecuteStepPos and FunctionGuideCheckLogic.
@@ -82,6 +83,10 @@ void onRoleDataLogin(SocketTcp& tcp, CRecvMsg& msg) {
 
     if (role.roleChosen == 0 || role.name.empty()) {
         logInfo(kNetLogTag, "the account has no role yet: role creation");
+        // Also during a reconnect: leaving for role creation ends the reconnect, so the next loss
+        // of the connection starts one again and the login time-outs run again.
+        if (login.ResumeConnect)
+            dispatchGlobaleEvent("resumeconnect", "rolecreation");
         if (APP)
             APP->toScene(SCENE_ID_SELECT_HERO);
     } else if (login.ResumeConnect) {

@@ -85,7 +85,7 @@ public:
     SocketTcp(const SocketTcp&) = delete;
     SocketTcp& operator=(const SocketTcp&) = delete;
 
-    // ---- fields (the login flow reads and writes isConnected and ConnectState)
+    // ---- fields (the login flow reads and writes isConnected, ConnectState and roleDataAwaited)
     std::string host;
     int port = 0;
     std::shared_ptr<engine::CTcpClient> tcp; // the client of the current connection
@@ -95,6 +95,8 @@ public:
     // 0 none, 1 login server, 2 login server closed by the client, 3 game server, 4 game server
     // closed by the client, 5 login server closed in order to dial the game server.
     int ConnectState = 0;
+    // The game server accepted the validation and its role data has not come yet.
+    bool roleDataAwaited = false;
     engine::SchedulerHandle connectTimeTickScheduler = 0;
     engine::SchedulerHandle TimeOutCheckScheduler = 0;
 

@@ -113,27 +113,6 @@ bool serverList(Check& c, const Value& info, int kind) {
     return true;
 }
 
-// The notice board draws every run it is given, so a malformed one is refused here.
-bool notice(Check& c, const Value& paragraphs) {
-    if (!isList(paragraphs))
-        return c.fail("GameDescribe is not a list of paragraphs");
-    for (size_t p = 1; p <= paragraphs.length(); ++p) {
-        const Value runs = paragraphs.get(double(p));
-        const std::string where = "GameDescribe[" + std::to_string(p) + "]";
-        if (!isList(runs))
-            return c.fail(where + " is not a list of runs");
-        for (size_t r = 1; r <= runs.length(); ++r) {
-            const Value run = runs.get(double(r));
-            const Value colour = run.get("color");
-            const bool colourOk = isList(colour) && colour.length() == 3 && isWhole(colour.get(1), 0, 255) &&
-                                  isWhole(colour.get(2), 0, 255) && isWhole(colour.get(3), 0, 255);
-            if (!colourOk || !isWhole(run.get("size"), 1, 200) || !run.get("str").isText())
-                return c.fail(where + "[" + std::to_string(r) + "] is not a run {color, size, str}");
-        }
-    }
-    return true;
-}
-
 Value readTable(Check& c, std::string_view text) {
     Value v = unserialize(text);
     if (!v.isTable())
@@ -183,8 +162,9 @@ std::optional<ServerInfoFile> readServerInfoFile(std::string_view text, std::str
     Check c{what, {}};
     Value info = readTable(c, text);
     std::string url;
+    // GameDescribe is shown, not trusted: the notice board skips what it cannot draw, so whatever
+    // the notice holds it never costs the player the server list.
     const bool ok = info.isTable() && serverList(c, info, 1) && serverList(c, info, 2) &&
-                    (info.get("GameDescribe").isNone() || notice(c, info.get("GameDescribe"))) &&
                     getText(c, info, "PAY_URL_360", url, true) && getText(c, info, "PAY_URL_UC", url, true);
     if (!ok)
         return c.refused<ServerInfoFile>();

@@ -5,7 +5,8 @@
 //
 // Server-info file, newres.script (kept in the update folder as gameUpdateInfo.script). One
 // entry per server list (1 intranet, 2 internet), the notice board's content and the payment
-// notification addresses:
+// notification addresses. The notice is kept whatever it holds: the notice board skips a
+// paragraph or run it cannot draw.
 //   {
 //     [1] = {LS_IP = "127.0.0.1", LS_PORT = 7701,
 //            GAME_SERVER_LIST = {{name = "一区 群雄逐鹿", IP = "127.0.0.1", Port = 7702, state = 4, id = 10000}}},

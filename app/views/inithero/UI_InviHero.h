@@ -15,7 +15,7 @@ namespace app {
 
 class UI_hero_item;
 
-inline constexpr const char* kInitHeroLayout = "ui_instance/inithero/choose_initialrole";
+inline constexpr const char* kInitHeroLayout = "ui_instance/login/choose_initialrole";
 
 class UI_InviHero : public ViewBase {
 public:

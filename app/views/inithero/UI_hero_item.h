@@ -11,7 +11,7 @@ namespace app {
 struct HeroRow;
 class hero_icon_large;
 
-inline constexpr const char* kHeroItemLayout = "ui_instance/inithero/choose_item";
+inline constexpr const char* kHeroItemLayout = "ui_instance/login/choose_item";
 inline constexpr const char* kHeroItemChosenFrame = "ui_image/inithero/chooseback_1.png";
 inline constexpr const char* kHeroItemNotChosenFrame = "ui_image/inithero/chooseback_0.png";
 

@@ -63,6 +63,7 @@ promptevent_logic_ResumeConnect::promptevent_logic_ResumeConnect() : PromptEvent
     addEntry("resumeconnect", "succes", [this](engine::EventCustom&) { onSuccess(); });
     addEntry("resumeconnect", "fail", [this](engine::EventCustom&) { onFail(); });
     addEntry("resumeconnect", "click", [this](engine::EventCustom&) { onClick(); });
+    addEntry("resumeconnect", "rolecreation", [this](engine::EventCustom&) { onRoleCreation(); });
     addEntry("resumeconnect", "refused",
              [this](engine::EventCustom& e) { onRefused(ResultCode(usedata(e)["result"].asInt())); });
     register_event();
@@ -92,8 +93,17 @@ void promptevent_logic_ResumeConnect::onCreate() {
     dispatchGlobaleEvent("battlefield", "pause");
 }
 
+engine::ActionPtr promptevent_logic_ResumeConnect::forThisAttempt(float seconds, std::function<void()> step) {
+    auto guarded = engine::CallFunc::create([this, mine = attempt_, step = std::move(step)] {
+        if (mine == attempt_)
+            step();
+    });
+    return engine::Sequence::create({engine::DelayTime::create(seconds), guarded});
+}
+
 void promptevent_logic_ResumeConnect::onStart() {
     GlobalDataUpdate().CloseGameTimer(CONST_UPDATA_TYPE_HEARTBEAT);
+    ++attempt_;
     RunState = 1;
     Data_Login().ResumeConnect = true;
     if (prompt_) {
@@ -108,8 +118,7 @@ void promptevent_logic_ResumeConnect::onStart() {
     // hangs on the old one can never answer into the new attempt.
     Msg_Logic().ConnectMS_Logic();
     if (prompt_)
-        prompt_->runAction(engine::Sequence::create(
-            {engine::DelayTime::create(FAIL_TIMEOUT), engine::CallFunc::create([this] { onFail(); })}));
+        prompt_->runAction(forThisAttempt(FAIL_TIMEOUT, [this] { onFail(); }));
 }
 
 void promptevent_logic_ResumeConnect::onFail() {
@@ -118,14 +127,10 @@ void promptevent_logic_ResumeConnect::onFail() {
     engine::logInfo(kTag, "attempt failed");
     prompt_->stopAllActions();
     prompt_->ShowErrorInfo(kResumeConnectFailText);
-    prompt_->runAction(engine::Sequence::create({
-        engine::DelayTime::create(RETRY_DELAY),
-        engine::CallFunc::create([this] { RunState = 0; }),
-        engine::DelayTime::create(HIDE_DELAY),
-        engine::CallFunc::create([this] {
-            if (prompt_)
-                prompt_->setPromptVisible(false);
-        }),
+    prompt_->runAction(forThisAttempt(RETRY_DELAY, [this] { RunState = 0; }));
+    prompt_->runAction(forThisAttempt(RETRY_DELAY + HIDE_DELAY, [this] {
+        if (prompt_)
+            prompt_->setPromptVisible(false);
     }));
 }
 
@@ -137,6 +142,15 @@ void promptevent_logic_ResumeConnect::onClick() {
 void promptevent_logic_ResumeConnect::onSuccess() {
     engine::logInfo(kTag, "reconnected");
     GlobalDataUpdate().SetGameUpData(CONST_UPDATA_TYPE_HEARTBEAT);
+    finish();
+}
+
+void promptevent_logic_ResumeConnect::onRoleCreation() {
+    engine::logInfo(kTag, "reconnected to an account without a role: the reconnect ends in role creation");
+    finish();
+}
+
+void promptevent_logic_ResumeConnect::finish() {
     if (prompt_)
         prompt_->stopAllActions();
     onClose();

@@ -8,15 +8,25 @@
 //
 // Driven by the bus, module "resumeconnect": create (the connection's disconnect handling),
 // start, fail (a failed connect while reconnecting), succes (the role data while reconnecting),
-// click, close, and refused (the game server turned the login of an attempt down).
+// click, close, refused (the game server turned the login of an attempt down), and rolecreation
+// (the role data of an attempt sent the client to role creation).
 //
 // A refused login would fail on every retry for ever (a stale token, a wrong version): on it the
 // prompt goes, the reconnect flag is cleared, the counted touch lock released, the result code's
 // text shown and the client returns to the login scene.
+//
+// Role data without a role ends the reconnect as a success does (prompt closed, flag cleared,
+// locks released, battlefield resumed); the heartbeat waits for the end of the initial data that
+// the role-creation road asks for, as at a first login.
+//
+// Each attempt has a number: the timers of an attempt (its time-out, the steps after its failure)
+// do nothing once a later attempt has begun.
+#include <functional>
 #include <memory>
 
 #include "app/public/info_code.h"
 #include "app/views/prompt/PromptEventLogic.h"
+#include "engine/core/Action.h"
 
 namespace app {
 
@@ -54,10 +64,20 @@ public:
     void onSuccess();
     void onClose();
     void onRefused(ResultCode result);
+    void onRoleCreation();
+
+    // The number of the latest attempt (0 before the first).
+    int attempt() const { return attempt_; }
 
 private:
     promptevent_logic_ResumeConnect();
+    // Runs `step` after `seconds` on the prompt, unless another attempt has begun by then.
+    engine::ActionPtr forThisAttempt(float seconds, std::function<void()> step);
+    // The common end of a success and of the road to role creation.
+    void finish();
+
     std::shared_ptr<UI_Prompt_Wait_0> prompt_;
+    int attempt_ = 0;
 };
 
 // The process's reconnect logic.

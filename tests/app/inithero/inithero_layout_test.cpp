@@ -3,10 +3,15 @@
 // UI manager holds at the moment it is made.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "app/config/ResFrameConfig_ResIDConfig.h"
 #include "app/public/heroConfig.h"
 #include "app/public/init.h"
 #include "app/shell/ShellFixture.h"
+#include "app/update/GameUpdateConfig.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/ViewBase.h"
 #include "app/views/inithero/UI_InviHero.h"
@@ -70,6 +75,37 @@ TEST_F(InitHeroLayouts, EveryNodeTheScreenLooksUpIsInItsLayouts) {
     auto* portraitPanel = app::UI_Manager::heroIconLargeTemplate()->getChildByName("main_layout");
     ASSERT_NE(portraitPanel, nullptr);
     EXPECT_NE(childAs<engine::ui::ImageView>(portraitPanel, "icon"), nullptr);
+}
+
+TEST_F(InitHeroLayouts, BothLayoutsAreReadFromTheLoginFolderWhereAnUpdatePackageReplacesThem) {
+    struct Case {
+        const char* layout; // as the screen loads it
+        const char* file;   // the relative name a package carries
+        const char *from, *to, *marker;
+    };
+    for (const Case& c : {Case{app::kInitHeroLayout, "ui_instance/login/choose_initialrole.json",
+                               "\"选择你的第一位武将\"", "\"选择你的第一位武将(新)\"", "title"},
+                          Case{app::kHeroItemLayout, "ui_instance/login/choose_item.json", "\"name\": \"button_see\"",
+                               "\"name\": \"button_see_new\"", "button_see_new"}}) {
+        SCOPED_TRACE(c.file);
+        std::ifstream shipped(std::string(CLIENT_BUNDLE_DIR) + "/res/" + c.file);
+        ASSERT_TRUE(shipped.good()) << "the placeholder ships under this name";
+        std::string text((std::istreambuf_iterator<char>(shipped)), std::istreambuf_iterator<char>());
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::string(c.from).size(), c.to);
+        const std::filesystem::path updated = app::EQUIPMENT_RES_PATH() + c.file;
+        std::filesystem::create_directories(updated.parent_path());
+        std::ofstream(updated) << text;
+
+        engine::NodePtr node = app::loadLayoutNode(c.layout);
+        std::filesystem::remove(updated);
+        ASSERT_NE(node, nullptr);
+        engine::Node* marked = node->findByName(c.marker);
+        ASSERT_NE(marked, nullptr) << "the package's layout was used";
+        if (auto* title = dynamic_cast<engine::ui::Text*>(marked))
+            EXPECT_EQ(title->getString(), "选择你的第一位武将(新)");
+    }
 }
 
 std::string portraitOf(const app::hero_icon_large& icon) {

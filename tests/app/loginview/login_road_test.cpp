@@ -1,7 +1,8 @@
 // The login scene driven as a finger would, against the development server over real sockets:
 // registering from the register popup and starting, a known account from the account popup, a
-// refused password, the second server chosen from the server list; and the tests of account and
-// password that keep a request from going out at all.
+// refused password, the second server chosen from the server list, a connection cut between the
+// game server's validation reply and the role data; and the tests of account and password that
+// keep a request from going out at all.
 #include "LoginViewFixture.h"
 
 #include "app/config/ErrorDescribe.h"
@@ -223,4 +224,33 @@ TEST_F(LoginRoadTest, AStartThatCannotDialStillSavesTheServerAndLeavesNoWaitProm
     login.LoadGameData();
     EXPECT_EQ(login.SaveDataList.get(std::string(app::GameSaveKey::KEY_GSERVER) + "1").asNumber(), 2);
     EXPECT_EQ(login.SaveDataList.get(app::GameSaveKey::KEY_LOGIN_ACCOUNT).asText(), kAccount);
+}
+
+TEST_F(LoginRoadTest, AConnectionCutBetweenTheGameServersValidationAndTheRoleDataEndsAtOnceAndAStartLogsIn) {
+    ASSERT_EQ(loginGame->accounts().registerAccount(kAccount, kPassword), engine::eLET_LoginNoError);
+    ASSERT_TRUE(enterLoginScene());
+    ASSERT_TRUE(press("loginass"));
+    typeAccount("UI_LoginAccount", kAccount, kPassword);
+    ASSERT_TRUE(press("button_login"));
+    ASSERT_TRUE(runUntil([&] { return popup("UI_LoginAccount") == nullptr; }));
+    loginGame->cutAfterValidation(1);
+    app::clearShownPrompts();
+    scenes.clear();
+
+    ASSERT_TRUE(press("Panel_loginbutton"));
+    ASSERT_TRUE(runUntil([&] { return !toasts().empty(); }));
+    EXPECT_EQ(toasts(), std::vector<std::string>{"与服务器的连接已断开,请重新登录"});
+    EXPECT_EQ(lockCount(), 0) << "given back at once, not by the watchdog";
+    director()->advance(1.0);
+    EXPECT_EQ(onLayer<app::UI_Prompt_Wait>(app::LAYER_ID_NOTICE), nullptr);
+    EXPECT_TRUE(scenes.empty());
+    EXPECT_EQ(runningScene(), "LoginScene");
+    EXPECT_EQ(app::gameTcp().ConnectState, 0);
+    // Nothing of the cut attempt is left to fire later.
+    director()->advance(30.0);
+    EXPECT_EQ(toasts().size(), 1u);
+    EXPECT_EQ(lockCount(), 0);
+
+    ASSERT_TRUE(startAndWaitForNextScene());
+    EXPECT_EQ(scenes, std::vector<std::string>{app::SCENE_ID_SELECT_HERO});
 }

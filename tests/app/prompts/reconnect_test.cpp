@@ -1,13 +1,17 @@
 // The reconnect road against the development server on the manual clock: the connection lost in
 // the game world, the prompt on the reconnect layer, failed and refused dials, tap to retry, the
 // heartbeat stopped and restarted, the battlefield paused and resumed, the counted touch lock
-// released; and a login the game server turns down during a reconnect, which goes back to the
-// login scene.
+// released; a login the game server turns down during a reconnect, which goes back to the login
+// scene; a later attempt's prompt that an earlier failure's timers leave alone; and a reconnect
+// that ends in role creation, after which the next loss reconnects again.
 #include "app/components/component_layerManager.h"
 #include "app/config/ErrorDescribe.h"
 #include "app/login/LoginFixture.h"
+#include "app/net/LoginMsgs.h"
 #include "app/net/MsgArchive.h"
 #include "app/net/RoleMsgs.h"
+#include "app/net/SendArgs.h"
+#include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "app/views/UIManager.h"
 #include "app/views/VersionCheckScene.h"
@@ -232,4 +236,77 @@ TEST_F(Reconnect, ALoginRefusedDuringTheReconnectGoesToTheLoginSceneWithNoLockLe
     EXPECT_EQ(server.connectionCount(Side::Game), 0u);
     EXPECT_FALSE(app::GLOBAL_TOUCH_CONTROL().isControl());
     EXPECT_EQ(heardCount("resumeconnect_create"), 1u);
+}
+
+TEST_F(Reconnect, ATapTwoSecondsAfterAFailureKeepsTheNewAttemptsPromptShown) {
+    const double t0 = inGameWorld(false);
+    ASSERT_TRUE(server.refuseConnections(Side::Game, true));
+    advanceTo(t0 + 60 + kFrame);
+    ASSERT_TRUE(untilFailed());
+    const double failed = director()->getTime();
+
+    // The next attempt reaches a server that takes the dial and never answers the login.
+    ASSERT_TRUE(server.refuseConnections(Side::Game, false));
+    server.setSilent(true);
+    advanceTo(failed + 2);
+    engine::injectTouch({640, 360});
+    ASSERT_EQ(logic().RunState, 1);
+    const double retried = director()->getTime();
+    for (double at : {1.0, 2.5, 3.0, 9.5}) {
+        SCOPED_TRACE(at);
+        advanceTo(retried + at);
+        ASSERT_NE(logic().prompt(), nullptr);
+        EXPECT_TRUE(logic().prompt()->isPromptVisible()) << "the earlier failure's hide does nothing now";
+        EXPECT_TRUE(logic().prompt()->loadStateNode()->isVisible());
+        EXPECT_FALSE(showsError());
+        EXPECT_EQ(logic().RunState, 1) << "no tap starts a third attempt while this one runs";
+    }
+    // This attempt's own time-out still ends it, and its own hide follows.
+    advanceTo(retried + promptevent_logic_ResumeConnect::FAIL_TIMEOUT + kFrame);
+    EXPECT_TRUE(showsError());
+    advanceTo(director()->getTime() + promptevent_logic_ResumeConnect::RETRY_DELAY +
+              promptevent_logic_ResumeConnect::HIDE_DELAY + kFrame);
+    EXPECT_FALSE(logic().prompt()->isPromptVisible());
+    EXPECT_EQ(logic().RunState, 0);
+}
+
+TEST_F(Reconnect, AReconnectEndingInRoleCreationEndsItAndTheNextLossOpensThePromptAgain) {
+    const double t0 = inGameWorld(false);
+    // The role is gone by the time the reconnect logs in: the role data sends the client to role
+    // creation.
+    int result = 0;
+    const std::string user = loginGame->accounts().checkPassword("liubei", "pw-Secret-1", result).value_or("");
+    ASSERT_TRUE(loginGame->accounts().setRole(user, devserver::Role{}));
+    advanceTo(t0 + 60 + kFrame);
+    ASSERT_EQ(reconnectPrompts(), 1u);
+    scenes.clear();
+    ASSERT_TRUE(runUntil([&] { return !scenes.empty(); }));
+    EXPECT_EQ(scenes, std::vector<std::string>{app::SCENE_ID_SELECT_HERO});
+    EXPECT_EQ(logic().prompt(), nullptr);
+    EXPECT_FALSE(app::Data_Login().ResumeConnect);
+    EXPECT_EQ(lockCount(), 0);
+    EXPECT_EQ(heardCount("battlefield_recover"), 1u);
+
+    // The new role, then the game world as after any role creation.
+    director()->advance(2.5);
+    app::InviHeroName() = "关羽";
+    app::msgwire::sendRequest(app::MSG_C2MS_ROLE_CREATE_ROLE, app::msgwire::C2MS_CreateRole{2, "关羽"});
+    scenes.clear();
+    ASSERT_TRUE(runUntil([&] { return !scenes.empty(); }));
+    EXPECT_EQ(scenes, std::vector<std::string>{app::SCENE_ID_GAMEWORLD_RES_LOADING});
+    app::Msg_Logic().requestData();
+    ASSERT_TRUE(runUntil([] { return app::GlobalDataUpdate().isTicking(); }));
+    app::APP->toScene(app::SCENE_ID_GAMEWORLD);
+    director()->advance(2.0 + kFrame);
+    ASSERT_EQ(runningScene(), "GameWorldScene");
+
+    // A second loss opens the reconnect again, and its login is watched by the attempt's timer.
+    server.setSilent(true);
+    server.drop(Side::Game);
+    ASSERT_TRUE(runUntil([&] { return reconnectPrompts() == 1; }));
+    EXPECT_EQ(heardCount("resumeconnect_create"), 2u);
+    ASSERT_TRUE(runUntil([] { return app::Data_Login().ResumeConnect; }));
+    const double dial = director()->getTime();
+    advanceTo(dial + promptevent_logic_ResumeConnect::FAIL_TIMEOUT + kFrame);
+    EXPECT_TRUE(showsError());
 }

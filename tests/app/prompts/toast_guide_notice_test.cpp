@@ -214,6 +214,24 @@ TEST_F(NoticeBoard, BadParagraphsAndRunsFromTheDownloadAreSkippedWithALogLine) {
     EXPECT_EQ(none->contentNode()->getChildrenCount(), 0u);
 }
 
+TEST_F(NoticeBoard, ALargeRunIsDrawnAndOneWithoutColourSkippedBesideTheOthers) {
+    Value runs = Value::list({Value::record({{"color", Value::list({9, 9, 9})}, {"size", 300}, {"str", "大字"}}),
+                              Value::record({{"size", 20}, {"str", "无色"}}),
+                              Value::record({{"color", Value::list({1, 2, 3})}, {"size", 20}, {"str", "小字"}})});
+    keepServerInfo(Value::list({runs, paragraph(20)}));
+    engine::LogCapture log;
+    auto board = UIManager::CreateGameGonggao();
+    EXPECT_EQ(log.count("notice paragraph 1 run 2"), 1u);
+    ASSERT_EQ(board->contentNode()->getChildrenCount(), 2u);
+    const auto& elements = paragraphAt(*board, 0)->getElements();
+    ASSERT_EQ(elements.size(), 2u);
+    auto* large = dynamic_cast<engine::ui::RichElementText*>(elements[0].get());
+    ASSERT_NE(large, nullptr);
+    EXPECT_FLOAT_EQ(large->getFontSize(), 300);
+    EXPECT_EQ(elements[1]->getTag(), 3);
+    EXPECT_EQ(paragraphAt(*board, 1)->getElements().size(), 1u);
+}
+
 TEST_F(NoticeBoard, ItsExitButtonRemovesItAtOnce) {
     auto board = UIManager::CreateGameGonggao();
     director()->advance(0.3); // its pop-out is over

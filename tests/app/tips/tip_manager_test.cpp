@@ -1,5 +1,5 @@
 // The tip manager: its 24 flags, the change event of every write, and the hint reply from the wire
-// landing on the right ids, refused whole when it is short or carries a flag other than 0 or 1.
+// landing on the right ids, refused whole when it is short, a flag other than 0 or 1 dropped alone.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -163,21 +163,6 @@ TEST_F(TipManager, AMalformedHintReplyChangesNothingAndFiresNothing) {
         text.WriteString("0");
         cases.push_back({"a text where the last flag goes", text});
     }
-    {
-        // A flag beyond 0 and 1 late in the reply: the earlier zeros must not have landed.
-        std::array<int64_t, 19> flags{};
-        flags[17] = 2;
-        app::msgwire::MS2C_GameHint hint;
-        hint.flags = flags;
-        cases.push_back({"a flag of 2", app::msgwire::encode(app::MSG_MS2C_GAME_HINT, hint)});
-    }
-    {
-        std::array<int64_t, 19> flags{};
-        flags[18] = -1;
-        app::msgwire::MS2C_GameHint hint;
-        hint.flags = flags;
-        cases.push_back({"a flag of -1", app::msgwire::encode(app::MSG_MS2C_GAME_HINT, hint)});
-    }
     engine::LogCapture log(engine::LogLevel::Error);
     for (Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -189,11 +174,46 @@ TEST_F(TipManager, AMalformedHintReplyChangesNothingAndFiresNothing) {
     }
 
     // The model's own guard, for callers other than the reply.
-    for (const Value& bad : {Value(), Value::record({{"tipsInfo", Value(1)}}),
-                             Value::record({{"tipsInfo", Value::record({{"fl_bj", Value(0)}, {"hy_sq", Value(0.5)}})}}),
-                             Value::record({{"tipsInfo", Value::record({{"fl_bj", Value("0")}})}})}) {
+    for (const Value& bad : {Value(), Value::record({{"tipsInfo", Value(1)}})}) {
         tips().updateTipsWithServerMsg(bad);
         EXPECT_EQ(snapshot(), before);
         EXPECT_TRUE(payloads.empty());
     }
+}
+
+TEST_F(TipManager, AFlagOtherThanZeroOrOneIsDroppedAloneTheRestStoredWithOneEvent) {
+    struct Case {
+        const char* what;
+        size_t at;       // the entry of the wire order that carries the bad flag
+        int64_t bad;     // on the wire
+        const char* log; // what the line names
+    };
+    for (const Case& c : {Case{"a flag of 2 late in the reply", 17, 2, "yj_noReadMail"},
+                          Case{"a flag of -1 last", 18, -1, "fl_yk"}, Case{"a flag of 7 first", 0, 7, "qy_tsym"}}) {
+        SCOPED_TRACE(c.what);
+        std::array<int64_t, 19> all{};
+        all.fill(1);
+        deliverFlags(all);
+        payloads.clear();
+        std::array<int64_t, 19> flags{}; // every other entry lowers its flag
+        flags[c.at] = c.bad;
+        engine::LogCapture log(engine::LogLevel::Error);
+        deliverFlags(flags);
+        EXPECT_EQ(payloads.size(), 1u);
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.count(c.log), 1u);
+        for (size_t i = 0; i < kWireOrder.size(); ++i)
+            EXPECT_EQ(tips().getTipState(kWireOrder[i]), i == c.at ? 1 : 0) << kWireOrder[i];
+    }
+
+    // The same rule for the model's other callers: a fraction and a text are not flags.
+    payloads.clear();
+    engine::LogCapture log(engine::LogLevel::Error);
+    tips().updateTipsWithServerMsg(Value::record(
+        {{"tipsInfo", Value::record({{"fl_bj", Value(1)}, {"hy_sq", Value(0.5)}, {"rw_wc", Value("0")}})}}));
+    EXPECT_EQ(payloads.size(), 1u);
+    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(tips().getTipState("fl_bj"), 1);
+    EXPECT_EQ(tips().getTipState("hy_sq"), 0) << "as the reply above left it";
+    EXPECT_EQ(tips().getTipState("rw_wc"), 0);
 }

@@ -1,6 +1,7 @@
 // The update server's files as data, the order of version names and the decision of the check.
 #include <gtest/gtest.h>
 
+#include "app/commonLib/serialize.h"
 #include "app/update/ManageResUpdate.h"
 #include "app/update/UpdateFiles.h"
 #include "app/update/UpdateSettings.h"
@@ -91,6 +92,29 @@ TEST(UpdateFiles, GoodFilesReadWithEveryName) {
     EXPECT_EQ(readResourceVersion(writeResourceVersion("0.0.10"), "test"), "0.0.10");
 }
 
+TEST(UpdateFiles, TheNoticeIsLeftToTheBoardWhateverItHolds) {
+    struct Case {
+        const char* what;
+        const char* from;
+        const char* to;
+    };
+    for (const Case& c : {
+             Case{"a run of size 300", "size = 24", "size = 300"},
+             Case{"a run without a colour", "color = {255, 255, 255}, ", ""},
+             Case{"a run without a text", "str = ", "txt = "},
+             Case{"a colour of two parts", "{255, 255, 255}", "{255, 255}"},
+             Case{"a paragraph that is a text", "{{{color", "{\"段\", {{color"},
+             Case{"a notice that is a text", "GameDescribe = {{{color = {255, 255, 255}, size = 24, str = \"公告\"}}}",
+                  "GameDescribe = \"公告\""},
+         }) {
+        const std::string text = with(kServerInfo, c.from, c.to);
+        auto info = readServerInfoFile(text, c.what);
+        ASSERT_TRUE(info) << c.what;
+        EXPECT_EQ(info->table.get("GameDescribe"), unserialize(text).get("GameDescribe")) << c.what;
+        EXPECT_EQ(info->table.get(1).get("LS_PORT").asNumber(), 7701) << c.what;
+    }
+}
+
 TEST(UpdateFiles, AFileLackingANameOrOfTheWrongFormIsRefusedWhole) {
     engine::LogCapture quiet(engine::LogLevel::Error);
     auto serverInfo = [](const std::string& t) { return readServerInfoFile(t, "s").has_value(); };
@@ -104,7 +128,6 @@ TEST(UpdateFiles, AFileLackingANameOrOfTheWrongFormIsRefusedWhole) {
         {"port not a number", serverInfo(with(kServerInfo, "LS_PORT = 7701", "LS_PORT = \"7701\""))},
         {"server without id", serverInfo(with(kServerInfo, ", id = 10000", ""))},
         {"no payment address", serverInfo(with(kServerInfo, "PAY_URL_UC", "PAY_URL"))},
-        {"notice run without text", serverInfo(with(kServerInfo, "str = ", "txt = "))},
         {"version empty", version("")},
         {"no version name", version(with(kVersion, "version =", "name ="))},
         {"maintenance not a flag", version(with(kVersion, "isMaintenance = false", "isMaintenance = 1"))},

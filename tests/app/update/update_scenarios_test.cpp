@@ -8,6 +8,7 @@
 
 #include "UpdateFixture.h"
 #include "app/models/Data_Login.h"
+#include "app/models/ServerInfo.h"
 #include "app/public/LevelUpConfig.h"
 #include "app/public/PeerageCfg.h"
 
@@ -129,6 +130,28 @@ const Row kRows[] = {
          ASSERT_EQ(app::Data_Login().ServerList.count(1), 1u);
          EXPECT_EQ(app::Data_Login().ServerList.at(1).Port, 7788);
          EXPECT_EQ(app::Data_Login().CurrentVersion, "1.0.0.0.0.6");
+     }},
+    {"NoticeOfAnyFormKeepsTheServerInfo",
+     [] { return Scenario{}; },
+     [](UpdateTest& t) {
+         // The board decides what a run may hold: a size the board still draws, a run without a
+         // colour and a paragraph that is a bare text reach it with the rest of the file.
+         const std::string file = as(t).channel() + "newres.script";
+         std::string info = replaced(readFileBytes(file), "size = 24", "size = 300");
+         info = replaced(info, "GameDescribe = {\n", "GameDescribe = {\n    {{size = 20, str = \"无色\"}}, \"段\",\n");
+         std::string error;
+         ASSERT_TRUE(updatescenario::putSigned(file, info, as(t).seed, &error)) << error;
+     },
+     false,
+     {1},
+     "",
+     "0.0.6",
+     [](UpdateTest& t) {
+         EXPECT_TRUE(fs::exists(as(t).updateFolder() + "gameUpdateInfo.script"));
+         EXPECT_EQ(app::Data_Login().LS_PORT, 7701);
+         const app::Value notice = app::loadServerInfoFile().get("GameDescribe");
+         ASSERT_EQ(notice.length(), 3u);
+         EXPECT_EQ(notice.get(3).get(1).get("size").asNumber(), 300);
      }},
     {"ThreePackages",
      threePackages,

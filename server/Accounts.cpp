@@ -76,8 +76,8 @@ json roleJson(const Role& r) {
     for (const auto& [key, field] : kRoleTexts)
         j[key] = r.*field;
     json draws = json::array();
-    for (const DrawRecord& d : r.draws)
-        draws.push_back({d.type, d.id, d.level, d.num});
+    for (const app::msgwire::DrawResult& d : r.draws)
+        draws.push_back({d.type_, d.id, d.level, d.num});
     j["draws"] = draws;
     return j;
 }

@@ -25,7 +25,7 @@ void routeBattles(DevServer& server, uint64_t seed, std::function<std::vector<Si
 
     server.route(app::MSG_C2MS_WAR_GET_COMBAT_DATA, [next, playerTeams](Session& session, CRecvMsg& request) {
         app::msgwire::IntRequest level;
-        if (!app::msgwire::decode(request, level) || level.value < 1) {
+        if (!app::msgwire::readWhole(request, level) || level.value < 1) {
             engine::logWarn(kTag, "idle record request without a level; level 1 fought");
             level.value = 1;
         }
@@ -34,10 +34,10 @@ void routeBattles(DevServer& server, uint64_t seed, std::function<std::vector<Si
         session.send(reply);
     });
 
-    // The team is not read: the attacking side is the player's teams as they stand.
+    // The team is read and not used: the attacking side is the player's teams as they stand.
     server.route(app::MSG_C2MS_WAR_BOSS_BEGIN, [next, playerTeams](Session& session, CRecvMsg& request) {
         app::msgwire::C2MS_WarBossBegin begin;
-        if (!app::msgwire::decode(request, begin) || begin.levelKey < 1) {
+        if (!app::msgwire::readWhole(request, begin) || begin.levelKey < 1) {
             engine::logWarn(kTag, "boss challenge without a level and team; level 1 fought");
             begin.levelKey = 1;
         }

@@ -30,7 +30,9 @@ std::string randomHex(size_t bytes) {
     return hex;
 }
 
-// The whole-number fields of a role under their names in the state file.
+// The whole-number fields of a role under their names in the state file, which stays readable and
+// takes files of an older server. Every field of the role data needs its name here or in the texts
+// below; the state-file test gives each field a value of its own and reads the file back.
 constexpr std::pair<const char*, int64_t Role::*> kRoleNumbers[] = {
     {"hero", &Role::heroTemplateId},
     {"numId", &Role::numId},

@@ -18,13 +18,16 @@
 
 namespace devserver {
 
+// The GUID that names nothing: no guild, no hero, no equipment.
+inline constexpr const char* kNullGuid = "{00000000-0000-0000-0000-000000000000}";
+
 // A role as the game server keeps it: the fields its role data at login carries, in that
 // message's own struct (its role-chosen flag is not kept: `created` decides it when the role data
 // is made), and the template of the starting hero, which stays on the server.
 struct Role : app::msgwire::MS2C_RoleDataLogin {
     Role() {
         level = 1;
-        guildGuid = "{00000000-0000-0000-0000-000000000000}"; // in no guild
+        guildGuid = kNullGuid; // in no guild
     }
     bool created = false;
     int64_t heroTemplateId = 0;

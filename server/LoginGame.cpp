@@ -22,7 +22,6 @@ namespace mw = app::msgwire;
 using engine::CRecvMsg;
 using engine::CSendMsg;
 constexpr const char* kTag = "devserver";
-constexpr const char* kNullGuid = "{00000000-0000-0000-0000-000000000000}";
 constexpr int64_t kMaxNamesAsked = 50;
 constexpr size_t kMaxNameBytes = 36;
 constexpr size_t kMaxChannelIdBytes = 256;

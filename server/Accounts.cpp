@@ -30,7 +30,9 @@ std::string randomHex(size_t bytes) {
     return hex;
 }
 
-// The whole-number fields of a role under their names in the state file.
+// The whole-number fields of a role under their names in the state file, which stays readable and
+// takes files of an older server. Every field of the role data needs its name here or in the texts
+// below; the state-file test gives each field a value of its own and reads the file back.
 constexpr std::pair<const char*, int64_t Role::*> kRoleNumbers[] = {
     {"hero", &Role::heroTemplateId},
     {"numId", &Role::numId},
@@ -76,8 +78,8 @@ json roleJson(const Role& r) {
     for (const auto& [key, field] : kRoleTexts)
         j[key] = r.*field;
     json draws = json::array();
-    for (const DrawRecord& d : r.draws)
-        draws.push_back({d.type, d.id, d.level, d.num});
+    for (const app::msgwire::DrawResult& d : r.draws)
+        draws.push_back({d.type_, d.id, d.level, d.num});
     j["draws"] = draws;
     return j;
 }

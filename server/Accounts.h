@@ -14,42 +14,23 @@
 #include <string>
 #include <vector>
 
+#include "app/net/RoleMsgs.h"
+
 namespace devserver {
 
-// One result of the role's last hero draw.
-struct DrawRecord {
-    int64_t type = 0, id = 0, level = 0, num = 0;
-    bool operator==(const DrawRecord&) const = default;
-};
+// The GUID that names nothing: no guild, no hero, no equipment.
+inline constexpr const char* kNullGuid = "{00000000-0000-0000-0000-000000000000}";
 
-// A role as the game server keeps it: everything its role data at login carries.
-struct Role {
+// A role as the game server keeps it: the fields its role data at login carries, in that
+// message's own struct (its role-chosen flag is not kept: `created` decides it when the role data
+// is made), and the template of the starting hero, which stays on the server.
+struct Role : app::msgwire::MS2C_RoleDataLogin {
+    Role() {
+        level = 1;
+        guildGuid = kNullGuid; // in no guild
+    }
     bool created = false;
-    std::string guid;
-    std::string name;
     int64_t heroTemplateId = 0;
-    int64_t numId = 0;
-    int64_t level = 1;
-    int64_t exp = 0;
-    int64_t gold = 0;
-    int64_t yuanBao = 0;
-    std::string guildGuid = "{00000000-0000-0000-0000-000000000000}"; // in no guild
-    int64_t guildPost = 0;
-    std::string signature;
-    int64_t jianghun = 0;
-    int64_t quickFightUsed = 0, quickFightBought = 0;
-    int64_t bossChallengeUsed = 0, bossChallengeBought = 0;
-    int64_t arenaUsed = 0, arenaBought = 0;
-    int64_t cityWarAttacks = 0, cityWarAttacksBought = 0;
-    int64_t goldBuy = 0;
-    int64_t tuiguang = 0; // advert gifts taken today
-    int64_t ronglianzhi = 0;
-    int64_t titleExp = 0, title = 0, titleExpToday = 0;
-    int64_t friendsCaps = 0, equCaps = 0;
-    int64_t shiqi = 0, merit = 0;
-    int64_t freeDrawsToday = 0, drawsToPurple = 0;
-    std::vector<DrawRecord> draws;
-    int64_t guideMark = 0;
 };
 
 struct Account {

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <memory>
 
+#include "app/net/LoginMsgs.h"
+#include "app/net/WarMsgs.h"
 #include "app/public/catalogues.h"
 #include "app/public/global_def.h"
 #include "engine/base/Log.h"
@@ -22,33 +24,31 @@ void routeBattles(DevServer& server, uint64_t seed, std::function<std::vector<Si
         playerTeams = [] { return std::vector<SimTeam>{defaultPlayerTeam()}; };
 
     server.route(app::MSG_C2MS_WAR_GET_COMBAT_DATA, [next, playerTeams](Session& session, CRecvMsg& request) {
-        int64_t level = request.ReadIntData();
-        if (request.isBad() || level < 1) {
+        app::msgwire::IntRequest level;
+        if (!app::msgwire::readWhole(request, level) || level.value < 1) {
             engine::logWarn(kTag, "idle record request without a level; level 1 fought");
-            level = 1;
+            level.value = 1;
         }
         CSendMsg reply(app::MSG_MS2C_WAR_HOOK_DATA);
-        writeBattleRecord(reply, idleBattle(level, next->fetch_add(1), playerTeams()));
+        writeBattleRecord(reply, idleBattle(level.value, next->fetch_add(1), playerTeams()));
         session.send(reply);
     });
 
+    // The team is read and not used: the attacking side is the player's teams as they stand.
     server.route(app::MSG_C2MS_WAR_BOSS_BEGIN, [next, playerTeams](Session& session, CRecvMsg& request) {
-        int64_t level = request.ReadIntData();
-        request.ReadIntData(); // the team: the attacking side is the player's teams as they stand
-        if (request.isBad() || level < 1) {
+        app::msgwire::C2MS_WarBossBegin begin;
+        if (!app::msgwire::readWhole(request, begin) || begin.levelKey < 1) {
             engine::logWarn(kTag, "boss challenge without a level and team; level 1 fought");
-            level = 1;
+            begin.levelKey = 1;
         }
+        const int64_t level = begin.levelKey;
         CSendMsg reply(app::MSG_MS2C_WAR_BOSS_RESULT);
-        const SimReport report = writeBattleRecord(reply, bossBattle(level, next->fetch_add(1), playerTeams()));
-        reply.WriteInt(level);
-        if (report.battleResult == 1) {
-            const int64_t drops[][4] = {{app::eDT_Gold, 0, 0, 1000 * level}, {app::eDT_PlayerExp, 0, 0, 100 * level}};
-            reply.WriteInt(std::size(drops));
-            for (const auto& d : drops)
-                for (int64_t v : d)
-                    reply.WriteInt(v);
-        }
+        app::msgwire::MS2C_BossResultTail tail;
+        tail.battleResult = writeBattleRecord(reply, bossBattle(level, next->fetch_add(1), playerTeams())).battleResult;
+        tail.levelKey = level;
+        if (tail.battleResult == 1)
+            tail.drops = {{app::eDT_Gold, 0, 0, 1000 * level}, {app::eDT_PlayerExp, 0, 0, 100 * level}};
+        app::msgwire::append(reply, tail);
         session.send(reply);
     });
 }

@@ -8,7 +8,10 @@
 
 #include "app/net/ActivitorMsgs.h"
 #include "app/net/LoginMsgs.h"
+#include "app/net/MarketMsgs.h"
+#include "app/net/PlayerDataMsgs.h"
 #include "app/net/RoleMsgs.h"
+#include "app/net/WarMsgs.h"
 #include "app/public/catalogues.h"
 #include "engine/base/Log.h"
 
@@ -19,7 +22,6 @@ namespace mw = app::msgwire;
 using engine::CRecvMsg;
 using engine::CSendMsg;
 constexpr const char* kTag = "devserver";
-constexpr const char* kNullGuid = "{00000000-0000-0000-0000-000000000000}";
 constexpr int64_t kMaxNamesAsked = 50;
 constexpr size_t kMaxNameBytes = 36;
 constexpr size_t kMaxChannelIdBytes = 256;
@@ -28,27 +30,17 @@ void reply(Session& s, MsgId id, int64_t result) {
     s.send(mw::encode(id, mw::ResultReply{result}));
 }
 
-// A message of whole numbers only.
-CSendMsg ints(MsgId id, std::initializer_list<int64_t> values) {
-    CSendMsg m(id);
-    for (int64_t v : values)
-        m.WriteInt(v);
-    return m;
-}
-
 // The team data in its empty form: five teams of formation 1, every position empty.
-CSendMsg emptyTeams() {
-    CSendMsg m(app::MSG_MS2C_TEAM_DATA);
-    for (int team = 0; team < 5; ++team) {
-        m.WriteInt(1);
-        for (int pos = 0; pos < 12; ++pos) {
-            m.WriteString(kNullGuid);
-            m.WriteInt(0);
-            for (int slot = 0; slot < 4; ++slot)
-                m.WriteString(kNullGuid);
+mw::MS2C_TeamData emptyTeams() {
+    mw::MS2C_TeamData d;
+    for (mw::TeamRecord& t : d.teams) {
+        t.formation = 1;
+        for (mw::TeamPosition& p : t.positions) {
+            p.heroGuid = kNullGuid;
+            p.equips.fill(kNullGuid);
         }
     }
-    return m;
+    return d;
 }
 
 // The role pushes of one integer value.
@@ -68,46 +60,14 @@ std::string randomName(int64_t n) {
 } // namespace
 
 mw::MS2C_RoleDataLogin roleDataLogin(const Role& r) {
-    mw::MS2C_RoleDataLogin d;
-    d.guid = kNullGuid;
-    d.guildGuid = kNullGuid;
-    if (!r.created)
-        return d; // role-chosen flag 0: the client goes to role creation
+    if (!r.created) {
+        mw::MS2C_RoleDataLogin d; // role-chosen flag 0: the client goes to role creation
+        d.guid = kNullGuid;
+        d.guildGuid = kNullGuid;
+        return d;
+    }
+    mw::MS2C_RoleDataLogin d = r;
     d.roleChosen = 1;
-    d.guid = r.guid;
-    d.name = r.name;
-    d.numId = r.numId;
-    d.gold = r.gold;
-    d.yuanBao = r.yuanBao;
-    d.level = r.level;
-    d.exp = r.exp;
-    d.guildGuid = r.guildGuid;
-    d.guildPost = r.guildPost;
-    d.signature = r.signature;
-    d.jianghun = r.jianghun;
-    d.quickFightUsed = r.quickFightUsed;
-    d.quickFightBought = r.quickFightBought;
-    d.bossChallengeUsed = r.bossChallengeUsed;
-    d.bossChallengeBought = r.bossChallengeBought;
-    d.arenaUsed = r.arenaUsed;
-    d.arenaBought = r.arenaBought;
-    d.cityWarAttacks = r.cityWarAttacks;
-    d.cityWarAttacksBought = r.cityWarAttacksBought;
-    d.goldBuy = r.goldBuy;
-    d.tuiguang = r.tuiguang;
-    d.ronglianzhi = r.ronglianzhi;
-    d.titleExp = r.titleExp;
-    d.title = r.title;
-    d.titleExpToday = r.titleExpToday;
-    d.friendsCaps = r.friendsCaps;
-    d.equCaps = r.equCaps;
-    d.shiqi = r.shiqi;
-    d.merit = r.merit;
-    d.freeDrawsToday = r.freeDrawsToday;
-    d.drawsToPurple = r.drawsToPurple;
-    for (const DrawRecord& x : r.draws)
-        d.draws.push_back({x.type, x.id, x.level, x.num});
-    d.guideMark = r.guideMark;
     return d;
 }
 
@@ -337,7 +297,7 @@ void LoginGame::installGameServer(DevServer& server) {
     });
     server.route(app::MSG_C2MS_HEARTBEAT, [this](Session& s, CRecvMsg&) {
         if (answerHeartbeats_)
-            s.send(CSendMsg(app::MSG_MS2C_HEARTBEAT_RE));
+            s.send(mw::encode(app::MSG_MS2C_HEARTBEAT_RE, mw::NoFields{}));
     });
     server.route(app::MSG_C2MS_LOGIN_GET_TIME, [this](Session& s, CRecvMsg& msg) {
         mw::IntRequest t;
@@ -355,24 +315,20 @@ void LoginGame::installGameServer(DevServer& server) {
     });
 
     // The initial data requests, in their empty forms.
-    server.route(app::MSG_C2MS_GET_BACKPACK, [](Session& s, CRecvMsg&) { s.send(ints(app::MSG_MS2C_BACKPACK, {0})); });
-    server.route(app::MSG_C2MS_ITEMS_GET, [](Session& s, CRecvMsg&) { s.send(ints(app::MSG_MS2C_ITEMS_DATA, {0})); });
-    server.route(app::MSG_C2MS_GET_WAR_DATA, [](Session& s, CRecvMsg&) {
-        s.send(ints(app::MSG_MS2C_WAR_DATA_UPDATE, {0, 0}));
-    });
-    server.route(app::MSG_C2MS_GET_TEAM_DATA, [](Session& s, CRecvMsg&) { s.send(emptyTeams()); });
-    server.route(app::MSG_C2MS_VIP_GET_INFO, [](Session& s, CRecvMsg&) {
-        // level, experience, recharge total, no packs, ten purchase counts, no double bonuses
-        s.send(ints(app::MSG_MS2C_VIP_INFO, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    });
-    server.route(app::MSG_C2MS_EQUIPS_GETLIST, [](Session& s, CRecvMsg&) {
-        s.send(ints(app::MSG_MS2C_EQUIPS_LIST, {0, 0}));
-    });
-    server.route(app::MSG_C2MS_INTERACT_INIT,
-                 [](Session& s, CRecvMsg&) { s.send(ints(app::MSG_MS2C_INTERACT_INIT, {0})); });
+    auto answer = [&server](MsgId request, MsgId reply, auto fields) {
+        server.route(request, [reply, fields](Session& s, CRecvMsg&) { s.send(mw::encode(reply, fields)); });
+    };
+    answer(app::MSG_C2MS_GET_BACKPACK, app::MSG_MS2C_BACKPACK, mw::MS2C_Backpack{});
+    answer(app::MSG_C2MS_ITEMS_GET, app::MSG_MS2C_ITEMS_DATA, mw::MS2C_ItemsData{});
+    answer(app::MSG_C2MS_GET_WAR_DATA, app::MSG_MS2C_WAR_DATA_UPDATE, mw::MS2C_WarDataUpdate{});
+    answer(app::MSG_C2MS_GET_TEAM_DATA, app::MSG_MS2C_TEAM_DATA, emptyTeams());
+    answer(app::MSG_C2MS_VIP_GET_INFO, app::MSG_MS2C_VIP_INFO, mw::MS2C_VipInfo{});
+    answer(app::MSG_C2MS_EQUIPS_GETLIST, app::MSG_MS2C_EQUIPS_LIST, mw::MS2C_EquipsList{});
+    answer(app::MSG_C2MS_INTERACT_INIT, app::MSG_MS2C_INTERACT_INIT, mw::MS2C_InteractInit{});
     // MSG_C2MS_WAR_GET_COMBAT_DATA is answered with an idle battle record by the battle routes
     // (routeBattles), which a server that fights installs beside these.
-    server.route(app::MSG_C2MS_INIT_END, [](Session& s, CRecvMsg&) { s.send(CSendMsg(app::MSG_MS2C_INIT_RETURN)); });
+    server.route(app::MSG_C2MS_INIT_END,
+                 [](Session& s, CRecvMsg&) { s.send(mw::encode(app::MSG_MS2C_INIT_RETURN, mw::NoFields{})); });
 }
 
 // ---------------------------------------------------------------- the role's own requests

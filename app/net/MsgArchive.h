@@ -43,6 +43,11 @@ public:
             return fail("an integer beyond 32 bits");
         v = int(x);
     }
+    void value(double& v) {
+        const double x = msg_.ReadFloat();
+        if (ok())
+            v = x;
+    }
     void value(std::string& v) {
         std::string x = msg_.ReadString();
         if (ok())
@@ -54,7 +59,8 @@ public:
         const int64_t n = msg_.ReadIntData();
         if (!ok())
             return;
-        if (n < 0 || uint64_t(n) * fieldsPerItem > msg_.remainingFields())
+        // Weighed by division: a product of a huge count would wrap and pass.
+        if (n < 0 || uint64_t(n) > msg_.remainingFields() / (fieldsPerItem ? fieldsPerItem : 1))
             return fail("a count beyond the message");
         std::vector<T> read(static_cast<size_t>(n));
         for (T& item : read) {
@@ -111,35 +117,54 @@ public:
 
     void value(const int64_t& v) { msg_.WriteInt(v); }
     void value(const int& v) { msg_.WriteInt(v); }
+    void value(const double& v) { msg_.WriteFloat(v); }
     void value(const std::string& v) { msg_.WriteString(v); }
 
 private:
     engine::CSendMsg& msg_;
 };
 
-// Decodes the whole message into `out`. `out` comes in with its context members (those that are
-// not on the wire but decide a branch) and is replaced only when the whole read succeeded; a bad
-// message leaves it untouched and logs one line with the message's name.
-template <typename T> bool decode(engine::CRecvMsg& msg, T& out) {
+// Reads the whole message into `out` without a log line, for a handler that words its own refusal.
+// `out` comes in with its context members (those that are not on the wire but decide a branch)
+// and is replaced only when the whole read succeeded; a bad read leaves it untouched and, when
+// `why` is given, says what was wrong there (empty when the message itself went bad: a missing
+// field or one of another kind).
+template <typename T> bool readWhole(engine::CRecvMsg& msg, T& out, std::string* why = nullptr) {
     T read = out;
     ReadArchive ar(msg);
     read.Serialize(ar);
     if (!ar.ok()) {
-        const std::string_view name = msgName(msg.GetType());
-        engine::logError(kLogTag, name.empty() ? std::to_string(msg.GetType()) : std::string(name),
-                         ": malformed message ignored",
-                         ar.why().empty() ? std::string() : std::string(" (") + ar.why() + ")");
+        if (why)
+            *why = ar.why();
         return false;
     }
     out = std::move(read);
     return true;
 }
 
+// Decodes the whole message into `out` as readWhole does; a bad message logs one line with the
+// message's name.
+template <typename T> bool decode(engine::CRecvMsg& msg, T& out) {
+    std::string why;
+    if (readWhole(msg, out, &why))
+        return true;
+    const std::string_view name = msgName(msg.GetType());
+    engine::logError(kLogTag, name.empty() ? std::to_string(msg.GetType()) : std::string(name),
+                     ": malformed message ignored", why.empty() ? std::string() : " (" + why + ")");
+    return false;
+}
+
+// Writes the fields of `fields` after what `msg` holds already (the part of a reply that follows
+// one that another writer laid down).
+template <typename T> void append(engine::CSendMsg& msg, T fields) {
+    WriteArchive ar(msg);
+    fields.Serialize(ar);
+}
+
 // The message `id` with the fields of `fields`.
 template <typename T> engine::CSendMsg encode(engine::MsgId id, T fields) {
     engine::CSendMsg msg(id);
-    WriteArchive ar(msg);
-    fields.Serialize(ar);
+    append(msg, std::move(fields));
     return msg;
 }
 

@@ -1,5 +1,6 @@
-// Reply handlers: stages, the idle battle and boss battles. Each decodes its whole message before
-// it changes anything, so a short or malformed reply changes no model (one log line says which).
+// Reply handlers: stages, the idle battle and boss battles. Each decodes its whole message into its
+// struct (WarMsgs.h; a fight reply's record through the record parser first) before it changes
+// anything, so a short or malformed reply changes no model (one log line says which).
 //
 // A battle reply whose record cannot be read, or whose fields after it are bad, is reported like
 // a refused battle start (("battlefield", "executebattle_fail")): the battle request queue goes on
@@ -11,8 +12,10 @@
 #include "app/commonLib/GlobalEvent.h"
 #include "app/config/ErrorDescribe.h"
 #include "app/models/Data_Battle.h"
+#include "app/net/LoginMsgs.h"
 #include "app/net/MessageLogic.h"
 #include "app/net/SocketTcp.h"
+#include "app/net/WarMsgs.h"
 #include "app/net/handler_modules.h"
 #include "app/public/catalogues.h"
 #include "app/views/UIManager.h"
@@ -23,54 +26,38 @@ namespace {
 
 constexpr const char* kNoun = "stage reply";
 
-// A count of entries of `fields` integers each; false when it cannot fit in what is left.
-bool readCount(CRecvMsg& m, uint32_t fields, int64_t& n) {
-    n = m.ReadIntData();
-    if (m.isBad())
-        return false;
-    if (n < 0)
-        n = 0;
-    return uint64_t(n) <= m.remainingFields() / fields;
+void refuse(const CRecvMsg& m, const char* what, const std::string& why = {}) {
+    engine::logError(kNetLogTag, kNoun, " ", msgName(m.GetType()), " (", m.GetType(), ") dropped: ", what,
+                     why.empty() ? std::string() : " (" + why + ")");
 }
 
-bool readDrops(CRecvMsg& m, std::vector<DropData>& out) {
-    int64_t n = 0;
-    if (!readCount(m, 4, n))
-        return false;
-    out.reserve(size_t(n));
-    for (int64_t i = 0; i < n; ++i) {
-        DropData& d = out.emplace_back();
-        d.droptype = m.ReadIntData();
-        d.dropid = m.ReadIntData();
-        d.dropgrade = m.ReadIntData();
-        d.count = m.ReadIntData();
-    }
-    return !m.isBad();
+// Reads the whole reply into `out`; a bad one is refused with `what` and changes nothing.
+template <typename T> bool readReply(CRecvMsg& m, T& out, const char* what) {
+    std::string why;
+    if (msgwire::readWhole(m, out, &why))
+        return true;
+    refuse(m, what, why);
+    return false;
 }
 
-// Seconds, battles, wins (not kept), then the drops with their added counts.
-bool readIdleResult(CRecvMsg& m, IdleResultRecord& r) {
-    r.offlinetime = m.ReadIntData();
-    r.runtime = m.ReadIntData();
-    m.ReadIntData();
-    int64_t n = 0;
-    if (!readCount(m, 5, n))
-        return false;
-    r.dropcount = n;
-    r.dropGoods.reserve(size_t(n));
-    for (int64_t i = 0; i < n; ++i) {
-        IdleDropData& d = r.dropGoods.emplace_back();
-        d.droptype = m.ReadIntData();
-        d.dropid = m.ReadIntData();
-        d.dropgrade = m.ReadIntData();
-        d.count = m.ReadIntData();
-        d.addcount = m.ReadIntData();
-    }
-    return !m.isBad();
+std::vector<DropData> dropsOf(const std::vector<msgwire::WarDrop>& drops) {
+    std::vector<DropData> out;
+    out.reserve(drops.size());
+    for (const msgwire::WarDrop& d : drops)
+        out.push_back({d.droptype, d.dropid, d.dropgrade, d.count});
+    return out;
 }
 
-void refuse(const CRecvMsg& m, const char* what) {
-    engine::logError(kNetLogTag, kNoun, " ", msgName(m.GetType()), " (", m.GetType(), ") dropped: ", what);
+// Seconds, battles, the drops with their added counts; the wins are not kept.
+IdleResultRecord idleRecordOf(const msgwire::MS2C_IdleResult& reply) {
+    IdleResultRecord r;
+    r.offlinetime = reply.seconds;
+    r.runtime = reply.fights;
+    r.dropcount = int64_t(reply.drops.size());
+    r.dropGoods.reserve(reply.drops.size());
+    for (const msgwire::IdleDrop& d : reply.drops)
+        r.dropGoods.push_back({d.droptype, d.dropid, d.dropgrade, d.count, d.addcount});
+    return r;
 }
 
 // A battle that will not come: the request queue goes on at once.
@@ -105,54 +92,39 @@ void announce(CRecvMsg& m, const BattleRecordPtr& r) {
 // ---------------------------------------------------------------- the ten handlers
 
 void onWarDataUpdate(SocketTcp&, CRecvMsg& m) {
-    const int64_t passed = m.ReadIntData();
-    int64_t n = 0;
-    std::vector<int64_t> keys;
-    bool ok = readCount(m, 1, n);
-    for (int64_t i = 0; ok && i < n; ++i)
-        keys.push_back(m.ReadIntData());
-    if (!ok || m.isBad())
-        return refuse(m, "bad level reward list");
+    msgwire::MS2C_WarDataUpdate reply;
+    if (!readReply(m, reply, "bad level reward list"))
+        return;
     model_onhook& onhook = Data_Battle_Onhook();
     onhook.awardLevel.clear();
-    for (int64_t key : keys)
+    for (int64_t key : reply.rewardKeys)
         onhook.awardLevel[key] = true;
-    onhook.setOpenLevel(passed);
+    onhook.setOpenLevel(reply.passedKey);
 }
 
 void onUpdateHookInfo(SocketTcp&, CRecvMsg& m) {
-    const int64_t level = m.ReadIntData();
-    const int64_t team = m.ReadIntData();
-    m.ReadIntData(); // time of the next idle battle
-    const int64_t count = m.ReadIntData();
-    const int64_t seconds = m.ReadIntData();
-    const int64_t wins = m.ReadIntData();
-    if (m.isBad())
-        return refuse(m, "short idle information");
+    msgwire::MS2C_HookInfo reply;
+    if (!readReply(m, reply, "short idle information"))
+        return;
     model_onhook& onhook = Data_Battle_Onhook();
-    onhook.setOnhookLevel(level);
-    onhook.onhookteam = team;
-    onhook.updateOnhookInfo(count, seconds, wins);
+    onhook.setOnhookLevel(reply.levelKey);
+    onhook.onhookteam = reply.team;
+    onhook.updateOnhookInfo(reply.fights, reply.seconds, reply.wins);
 }
 
 void onHookResult(SocketTcp&, CRecvMsg& m) {
-    const int64_t exp = m.ReadIntData();
-    const int64_t gold = m.ReadIntData();
-    int64_t n = 0;
-    bool ok = readCount(m, 5, n);
-    for (int64_t i = 0; ok && i < 5 * n; ++i)
-        m.ReadIntData(); // the drops reach the player through the bag
-    if (!ok || m.isBad())
-        return refuse(m, "bad idle reward");
+    msgwire::MS2C_HookResult reply; // the drops reach the player through the bag
+    if (!readReply(m, reply, "bad idle reward"))
+        return;
     dispatchGlobaleEvent("net", std::to_string(m.GetType()),
-                         Value::record({{"exp", Value(exp)}, {"gold", Value(gold)}}));
+                         Value::record({{"exp", Value(reply.exp)}, {"gold", Value(reply.gold)}}));
 }
 
 void onOfflineResult(SocketTcp&, CRecvMsg& m) {
-    IdleResultRecord r;
-    if (!readIdleResult(m, r))
-        return refuse(m, "bad offline result");
-    Data_Battle().offLineData = std::move(r);
+    msgwire::MS2C_IdleResult reply;
+    if (!readReply(m, reply, "bad offline result"))
+        return;
+    Data_Battle().offLineData = idleRecordOf(reply);
 }
 
 void onHookData(SocketTcp&, CRecvMsg& m) {
@@ -179,56 +151,57 @@ void onBossResult(SocketTcp&, CRecvMsg& m) {
     BattleRecordPtr r = readRecord(m, model_battle::CONST_BATTLE_TYPE_BOSS);
     if (!r)
         return reportFailedBattle();
+    msgwire::MS2C_BossResultTail tail;
+    tail.battleResult = r->battleResult;
+    // The level key is the tail's first field: with nothing after the record it is missing.
+    const char* what = m.remainingFields() == 0 ? "no boss level key" : "bad boss drops";
+    if (!readReply(m, tail, what))
+        return reportFailedBattle();
     BattleResultData result = commonResult(*r);
     result.des = "BOSS挑战结果";
     result.nextprompt = "BOSS挑战结束";
-    result.LevelKey = m.ReadIntData();
-    if (m.isBad()) {
-        refuse(m, "no boss level key");
-        return reportFailedBattle();
-    }
-    if (r->battleResult == 1 && !readDrops(m, result.dropout)) {
-        refuse(m, "bad boss drops");
-        return reportFailedBattle();
-    }
+    result.LevelKey = tail.levelKey;
+    result.dropout = dropsOf(tail.drops);
     r->ResultData = std::move(result);
     if (Data_Battle_Msg().addExecuteFightData(r))
         announce(m, r);
 }
 
 void onRushResult(SocketTcp&, CRecvMsg& m) {
+    msgwire::MS2C_RushResult reply;
+    if (!readReply(m, reply, "bad sweep result"))
+        return;
     BattleResultData result;
     result.des = "BOSS扫荡结果";
     result.result = 1;
     result.AttackSumHurt = 0;
     result.sumBout = model_battle::CONST_SUM_BOUT;
     result.boutCount = 2;
-    result.LevelKey = m.ReadIntData();
-    if (!readDrops(m, result.dropout))
-        return refuse(m, "bad sweep result");
+    result.LevelKey = reply.levelKey;
+    result.dropout = dropsOf(reply.drops);
     dispatchGlobaleEventRecord("onhook", "create_rush_result", std::move(result));
 }
 
 void onQuickResult(SocketTcp&, CRecvMsg& m) {
-    IdleResultRecord r;
-    if (!readIdleResult(m, r))
-        return refuse(m, "bad quick-combat result");
-    dispatchGlobaleEventRecord("onhook", "msg_quickcombat_result", std::move(r));
+    msgwire::MS2C_IdleResult reply;
+    if (!readReply(m, reply, "bad quick-combat result"))
+        return;
+    dispatchGlobaleEventRecord("onhook", "msg_quickcombat_result", idleRecordOf(reply));
 }
 
 void onReward(SocketTcp&, CRecvMsg& m) {
-    const int64_t key = m.ReadIntData();
-    if (m.isBad())
-        return refuse(m, "no level key");
-    Data_Battle_Onhook().awardLevel[key] = false;
-    dispatchGlobaleEvent("onhook", "getaward_result", Value::list({Value(key)}));
+    msgwire::MS2C_WarReward reply;
+    if (!readReply(m, reply, "no level key"))
+        return;
+    Data_Battle_Onhook().awardLevel[reply.levelKey] = false;
+    dispatchGlobaleEvent("onhook", "getaward_result", Value::list({Value(reply.levelKey)}));
 }
 
 void onWarError(SocketTcp&, CRecvMsg& m) {
-    const int64_t code = m.ReadIntData();
-    if (m.isBad())
-        return refuse(m, "no result code");
-    UIManager::CreatePrompt_Bar(getErrorDescribe(ResultCode(code)));
+    msgwire::ResultReply reply;
+    if (!readReply(m, reply, "no result code"))
+        return;
+    UIManager::CreatePrompt_Bar(getErrorDescribe(ResultCode(reply.result)));
     // A refused boss challenge or sweep start ends here: the request queue must not wait for it.
     reportFailedBattle();
 }

@@ -17,6 +17,7 @@ struct DrawResult {
         ar.value(level);
         ar.value(num);
     }
+    bool operator==(const DrawResult&) const = default;
 };
 
 // MSG_MS2C_ROLE_DATA_LOGIN, field by field in wire order: identity, the role-chosen flag, the

@@ -313,6 +313,47 @@ TEST_F(LoginGameTest, AccountsAndRolesSurviveInTheStateFileWithoutAPlainPassword
     EXPECT_TRUE(std::filesystem::exists(state + ".corrupt"));
 }
 
+namespace {
+// Gives every field of a message a value of its own, in wire order: two items to each list.
+struct FillArchive {
+    int64_t next = 1;
+    void value(int64_t& v) { v = next++; }
+    void value(std::string& v) { v = "text " + std::to_string(next++); }
+    template <typename T> void list(std::vector<T>& items, uint32_t = 1) {
+        items.resize(2);
+        for (T& item : items)
+            item.Serialize(*this);
+    }
+};
+} // namespace
+
+TEST_F(LoginGameTest, EveryFieldOfTheRoleDataSurvivesTheStateFile) {
+    const std::string state = tmp.file("accounts.json");
+    server->stop();
+    devserver::LoginGameOptions options;
+    options.stateFile = state;
+    start(options);
+    const std::string user = login->accounts().channelAccount("phone:1");
+    devserver::Role role;
+    FillArchive fill;
+    role.Serialize(fill);
+    role.created = true;
+    role.heroTemplateId = 100104;
+    ASSERT_TRUE(login->accounts().setRole(user, role));
+
+    server->stop();
+    start(options);
+    const devserver::Role back = login->accounts().find(user)->role;
+    EXPECT_TRUE(back.created);
+    EXPECT_EQ(back.heroTemplateId, 100104);
+    const auto frame = [](const devserver::Role& r) {
+        const engine::CSendMsg m = mw::encode(app::MSG_MS2C_ROLE_DATA_LOGIN, devserver::roleDataLogin(r));
+        const std::span<const uint8_t> bytes = m.frame();
+        return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    };
+    EXPECT_EQ(frame(back), frame(role)) << "a field of the role data that the state file does not keep";
+}
+
 TEST_F(LoginGameTest, VersionTextAcceptedFromTheResourceVersionOrAny) {
     EXPECT_EQ(login->acceptedVersion(), "1.0.0.0.0.6") << "no resource version served";
     struct Case {

@@ -211,6 +211,60 @@ TEST_F(StageMessages, OfflineQuickSweepAndRewardResults) {
               app::Value::record({{"exp", 120}, {"gold", 3400}}));
 }
 
+// Each reply written field by field from its table of fields, every field a value of its own, so
+// that a field read in another place shows in the decoded values.
+TEST_F(StageMessages, EachReplyReadsTheFieldsOfItsTableInOrder) {
+    model_onhook& onhook = app::Data_Battle_Onhook();
+    // Stage progress: key of the last passed level; n; n level keys whose pass reward waits.
+    deliver(app::MSG_MS2C_WAR_DATA_UPDATE, {4, 2, 7, 9});
+    EXPECT_EQ(onhook.getOpenLevel(), 5);
+    EXPECT_EQ(onhook.awardLevel, (std::map<int64_t, bool>{{7, true}, {9, true}}));
+
+    // Idle information: idle level key; idle team id; time of the next idle fight; idle fights
+    // counted; their total seconds; fights won.
+    deliver(app::MSG_MS2C_WAR_UPDATE_HOOK_INFO, {3, 4, 999999, 6, 300, 3});
+    EXPECT_EQ(onhook.LevelData->Key, 3);
+    EXPECT_EQ(onhook.onhookteam, 4);
+    // 50 s a fight, 72 fights an hour, half of them won, on level 3's 30 experience and 3000 silver.
+    EXPECT_EQ((std::array{onhook.combatetime, onhook.combatefficiency, onhook.winfficiency, onhook.exp, onhook.gold}),
+              (std::array<int64_t, 5>{50, 72, 50, 1080, 108000}));
+
+    // One idle reward: experience; silver; a drop count; per drop kind, id, level, count, added.
+    deliver(app::MSG_MS2C_WAR_HOOK_RESULT, {120, 3400, 1, 6, 11, 12, 13, 14});
+    EXPECT_EQ(app::usedata(last("net " + std::to_string(app::MSG_MS2C_WAR_HOOK_RESULT))),
+              app::Value::record({{"exp", 120}, {"gold", 3400}}));
+
+    // Offline and quick-combat results: seconds covered; fights; wins; a drop count; per drop
+    // kind, template id, level, count, count added to the bag.
+    const std::vector<int64_t> idle = {3600, 12, 9, 2, 8, 21, 22, 23, 24, 3, 1001, 31, 32, 33};
+    const std::vector<app::IdleDropData> idleDrops = {{8, 21, 22, 23, 24}, {3, 1001, 31, 32, 33}};
+    deliver(app::MSG_MS2C_WAR_OFFLINE_RESULT, idle);
+    ASSERT_TRUE(app::Data_Battle().offLineData);
+    const app::IdleResultRecord& off = *app::Data_Battle().offLineData;
+    EXPECT_EQ((std::array{off.offlinetime, off.runtime, off.dropcount}), (std::array<int64_t, 3>{3600, 12, 2}));
+    EXPECT_EQ(off.dropGoods, idleDrops);
+    deliver(app::MSG_MS2C_WAR_QUICK_RESULT, idle);
+    const auto* quick = last("onhook msg_quickcombat_result").get<app::IdleResultRecord>();
+    ASSERT_TRUE(quick);
+    EXPECT_EQ((std::array{quick->offlinetime, quick->runtime, quick->dropcount}),
+              (std::array<int64_t, 3>{3600, 12, 2}));
+    EXPECT_EQ(quick->dropGoods, idleDrops);
+
+    // Boss sweep: the level key; a count n; n drops of type, id, level, count.
+    deliver(app::MSG_MS2C_WAR_RUSH_RESULT, {7, 2, 6, 41, 42, 43, 3, 1001, 51, 52});
+    const auto* sweep = last("onhook create_rush_result").get<app::BattleResultData>();
+    ASSERT_TRUE(sweep);
+    EXPECT_EQ(sweep->LevelKey, 7);
+    EXPECT_EQ(sweep->dropout, (std::vector<app::DropData>{{6, 41, 42, 43}, {3, 1001, 51, 52}}));
+
+    // Boss fight: the record; then the level key; for a won fight a drop count and the drops
+    // {droptype, dropid, dropgrade, count}.
+    deliver(app::MSG_MS2C_WAR_BOSS_RESULT, join({kDuel, {8, 1, 3, 1001, 61, 62}}));
+    ASSERT_EQ(switched.size(), 1u);
+    EXPECT_EQ(switched[0]->ResultData.LevelKey, 8);
+    EXPECT_EQ(switched[0]->ResultData.dropout, (std::vector<app::DropData>{{3, 1001, 61, 62}}));
+}
+
 TEST_F(StageMessages, ShortRepliesChangeNothing) {
     deliver(app::MSG_MS2C_WAR_DATA_UPDATE, {0, 1, 5});
     app::Data_Battle().offLineData = app::IdleResultRecord{1, 1, 0, 0, 0, {}};
@@ -224,6 +278,9 @@ TEST_F(StageMessages, ShortRepliesChangeNothing) {
         {app::MSG_MS2C_WAR_RUSH_RESULT, {7, 2, 6, 0, 0, 1}},
         {app::MSG_MS2C_WAR_QUICK_RESULT, {1, 2, 3, kHuge}},
         {app::MSG_MS2C_WAR_REWARD, {}},
+        // A count so large that four fields times it wraps to 4 in 64 bits.
+        {app::MSG_MS2C_WAR_RUSH_RESULT, {7, (int64_t(1) << 62) + 1, 6, 0, 0, 1}},
+        {app::MSG_MS2C_WAR_DATA_UPDATE, {4, -1}},
         {app::MSG_MS2C_WAR_ERROR, {}},
     };
     engine::LogCapture log(engine::LogLevel::Error);

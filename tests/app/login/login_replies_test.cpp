@@ -69,6 +69,80 @@ TEST_F(LoginReplies, EachLoginSamplesTheTimeAfreshAndSlowRepliesAskAgain) {
     EXPECT_TRUE(app::timeSyncState().times.empty());
 }
 
+// ---------------------------------------------------------------- field order
+
+namespace {
+// A reply as the given fields, written one by one.
+struct Field {
+    Field(int64_t v) : isText(false), number(v) {}
+    Field(int v) : Field(int64_t(v)) {}
+    Field(const char* v) : isText(true), text(v) {}
+    bool isText;
+    int64_t number = 0;
+    std::string text;
+};
+engine::CRecvMsg written(engine::MsgId id, const std::vector<Field>& fields) {
+    engine::CSendMsg m(id);
+    for (const Field& f : fields) {
+        if (f.isText)
+            m.WriteString(f.text);
+        else
+            m.WriteInt(f.number);
+    }
+    return engine::CRecvMsg::fromSend(m);
+}
+void deliver(engine::CRecvMsg m) {
+    app::MsgHandler handler = app::Msg_Logic().find(m.GetType());
+    ASSERT_TRUE(handler) << app::msgName(m.GetType());
+    handler(app::gameTcp(), m);
+}
+} // namespace
+
+// Each reply written field by field from its table of fields, every field a value of its own, and
+// decoded by its handler.
+TEST_F(LoginReplies, EachReplyReadsTheFieldsOfItsTableInOrder) {
+    // The token reply: result; token; user id; with login type 6 the channel user id, with 7 the
+    // account name.
+    app::model_Login& login = app::Data_Login();
+    login.Logic_Operation = 2; // a login-server round only: no game server dialled after it
+    struct TokenCase {
+        int64_t loginType;
+        std::vector<Field> fields;
+        std::string qihuID, account;
+    };
+    for (const TokenCase& c : {TokenCase{0, {0, "tok-0", "100007"}, "", "liubei"},
+                               TokenCase{6, {0, "tok-6", "100008", "qh-user"}, "qh-user", "liubei"},
+                               TokenCase{7, {0, "tok-7", "100009", "uc-account"}, "", "uc-account"}}) {
+        SCOPED_TRACE(c.loginType);
+        login.login_type = c.loginType;
+        login.account = "liubei";
+        login.qihuID.clear();
+        deliver(written(app::MSG_LS2C_LOGIN_TOKEN, c.fields));
+        EXPECT_EQ(login.token, c.fields[1].text);
+        EXPECT_EQ(login.userID, c.fields[2].text);
+        EXPECT_EQ(login.qihuID, c.qihuID);
+        EXPECT_EQ(login.account, c.account);
+    }
+
+    // The time reply: the client time echoed from the request; the server time. Echoed at once,
+    // so the server's time stands as it came.
+    const int64_t now = director()->getDeviceTime();
+    app::g_time = 0;
+    deliver(written(app::MSG_MS2C_LOGIN_TIME, {now, now + 100}));
+    EXPECT_EQ(app::g_time, 100);
+
+    // The world-boss information: activity id, level, health, maximum health, attack bonus, drum
+    // flag, damage, rank, cool-down end (server time), state, attackable-state time, attackable
+    // flag, revival batch current, revival batch total.
+    deliver(written(app::MSG_MS2C_CAMPAIGN_BOSS_INFO,
+                    {102, 40, 41, 42, 43, 44, 45, 46, now + 100 + 10, 47, 48, 49, 50, 51}));
+    const app::BossSlot& slot = app::bossManager().data[1];
+    EXPECT_EQ((std::array{slot.level, slot.hp, slot.max, slot.atk, slot.isdrum, slot.damage, slot.rank, slot.colddown,
+                          slot.state, slot.closetime, slot.atksign, slot.fuhuo1, slot.fuhuo2}),
+              (std::array<int64_t, 13>{40, 41, 42, 43, 44, 45, 46, 11, 47, 48, 49, 50, 51}));
+    app::g_time = 0;
+}
+
 // ---------------------------------------------------------------- role data at login
 
 TEST_F(LoginReplies, TheRoleDataDecidesWhereTheClientGoes) {

@@ -97,7 +97,7 @@ TEST(RoleDataWire, TheServersEncodingDecodesWholeAndTheFieldAfterItReadsRight) {
         EXPECT_EQ(got.drawsToPurple, r.created ? r.drawsToPurple : 0);
         ASSERT_EQ(got.draws.size(), r.draws.size());
         for (size_t i = 0; i < r.draws.size(); ++i) {
-            EXPECT_EQ(got.draws[i].type_, r.draws[i].type);
+            EXPECT_EQ(got.draws[i].type_, r.draws[i].type_);
             EXPECT_EQ(got.draws[i].id, r.draws[i].id);
             EXPECT_EQ(got.draws[i].level, r.draws[i].level);
             EXPECT_EQ(got.draws[i].num, r.draws[i].num);

@@ -18,6 +18,14 @@
 namespace devserver {
 
 namespace {
+// Counts a fault switch down by one; true when it was set.
+bool takeOne(std::atomic<size_t>& left) {
+    for (size_t n = left; n > 0;)
+        if (left.compare_exchange_weak(n, n - 1))
+            return true;
+    return false;
+}
+
 namespace mw = app::msgwire;
 using engine::CRecvMsg;
 using engine::CSendMsg;
@@ -235,11 +243,14 @@ void LoginGame::installGameServer(DevServer& server) {
             sessions_[s.id()] = v.userID;
         }
         reply(s, app::MSG_MS2C_LOGIN_ValidateInfo, engine::eLET_LoginNoError);
-        for (size_t left = cutAfterValidation_; left > 0;)
-            if (cutAfterValidation_.compare_exchange_weak(left, left - 1)) {
-                engine::logInfo(kTag, "connection closed after the validation reply (fault switch)");
-                return s.close();
-            }
+        if (takeOne(cutAfterValidation_)) {
+            engine::logInfo(kTag, "connection closed after the validation reply (fault switch)");
+            return s.close();
+        }
+        if (takeOne(withholdRoleData_)) {
+            engine::logInfo(kTag, "role data withheld after the validation reply (fault switch)");
+            return;
+        }
         s.send(mw::encode(app::MSG_MS2C_ROLE_DATA_LOGIN, roleDataLogin(account->role)));
     });
     server.route(app::MSG_C2MS_ROLE_GET_RANDOM_NAME, [this](Session& s, CRecvMsg& msg) {

@@ -82,6 +82,9 @@ public:
     // The next `n` accepted game-server validations are answered and their connection closed at
     // once, before the role data (0: none).
     void cutAfterValidation(size_t n) { cutAfterValidation_ = n; }
+    // The next `n` accepted game-server validations are answered and nothing follows: the
+    // connection stays open without the role data (0: none).
+    void withholdRoleData(size_t n) { withholdRoleData_ = n; }
 
 private:
     void installLoginServer(DevServer& server);
@@ -96,6 +99,7 @@ private:
     Accounts accounts_;
     std::atomic<bool> answerHeartbeats_{true};
     std::atomic<size_t> cutAfterValidation_{0};
+    std::atomic<size_t> withholdRoleData_{0};
     mutable std::mutex mutex_;
     std::array<int64_t, 19> hintFlags_{};
     std::map<uint64_t, std::string> sessions_; // game-server connection -> user id

@@ -28,6 +28,13 @@ int64_t clientSeconds() {
     return engine::Director::getInstance()->getDeviceTime();
 }
 
+// Ends a login that cannot go on: the holds it took given back, its wait prompt closed, a toast.
+void endLogin(const char* text, int holds) {
+    releaseTouchHolds(holds);
+    closeLoginWait();
+    UIManager_CreatePrompt_Bar(text);
+}
+
 // A failed dial, whether the notice said so or the dial could not even start.
 void connectFailed(SocketTcp& tcp) {
     model_Login& login = Data_Login();
@@ -38,17 +45,23 @@ void connectFailed(SocketTcp& tcp) {
         dispatchGlobaleEvent("resumeconnect", "fail");
         return;
     }
-    UIManager_CreatePrompt_Bar(kConnectFailText);
-    releaseTouchHolds(kHoldsOffOnFailure);
-    closeLoginWait();
+    endLogin(kConnectFailText, kHoldsOffOnFailure);
 }
 
 void loginTimedOut(int holds) {
     logWarn(kNetLogTag, "login reply timed out");
-    releaseTouchHolds(holds);
-    UIManager_CreatePrompt_Bar(kLoginTimeoutText);
     gameTcp().CloseMsgTimeOutCheck();
-    closeLoginWait();
+    endLogin(kLoginTimeoutText, holds);
+}
+
+// The role data the login waits for will not come in a usable form: the connection is closed by
+// the client (no reconnect starts from it, and a late role data cannot move the player on).
+void giveUpRoleData(SocketTcp& tcp, const char* why, const char* text, int holds) {
+    logWarn(kNetLogTag, why, ": the login ends");
+    tcp.roleDataAwaited = false;
+    tcp.CloseMsgTimeOutCheck();
+    tcp.Disconnect(4);
+    endLogin(text, holds);
 }
 
 void sendLoginServerValidation() {
@@ -158,20 +171,29 @@ void loginConnectNotice(SocketTcp& tcp, CRecvMsg& notice) {
 namespace {
 // Lost after the game server's validation reply and before its role data: nothing else would end
 // this login, so it ends here as a lost connection on the later screens does.
-void roleDataLost() {
+void roleDataLost(SocketTcp& tcp) {
     logWarn(kNetLogTag, "the connection was lost before the role data came: the login ends");
-    releaseTouchHolds(kHoldsOffOnFailure);
-    closeLoginWait();
-    UIManager_CreatePrompt_Bar(kConnectionLostText);
+    tcp.CloseMsgTimeOutCheck();
+    endLogin(kConnectionLostText, kHoldsOffOnFailure);
 }
 } // namespace
+
+void awaitRoleData(SocketTcp& tcp) {
+    tcp.roleDataAwaited = true;
+    // A reconnect's attempt keeps its own time-out; a login would otherwise wait for ever.
+    if (Data_Login().ResumeConnect)
+        return;
+    tcp.OpenMsgTimeOutCheck([&tcp] {
+        giveUpRoleData(tcp, "the role data did not come in time", kLoginTimeoutText, kHoldsOffGameServerTimeout);
+    });
+}
 
 void loginDisconnect(SocketTcp& tcp, CRecvMsg&) {
     const int state = tcp.ConnectState;
     logInfo(kNetLogTag, "connection ended in state ", state);
     const bool awaited = std::exchange(tcp.roleDataAwaited, false);
     if (state == 3 && awaited && !Data_Login().ResumeConnect) {
-        roleDataLost();
+        roleDataLost(tcp);
     } else if (state == 1 || state == 3) {
         if (APP && APP->IsCanResumeConnect() && !Data_Login().ResumeConnect) {
             logInfo(kNetLogTag, "the connection was lost in the game: reconnect prompt");

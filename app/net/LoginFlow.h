@@ -32,6 +32,10 @@ inline constexpr int kFirstIdleLevelKey = 1;
 void loginConnectNotice(SocketTcp& tcp, CRecvMsg& notice);
 void loginDisconnect(SocketTcp& tcp, CRecvMsg& notice);
 
+// The game server accepted the validation: until its role data comes, a lost connection or the
+// login time-out ends the login (role data that does not read leaves the time-out running).
+void awaitRoleData(SocketTcp& tcp);
+
 // Fires ("prompt", "wait_close", {markType = "loginwait"}): the login wait prompt closes.
 void closeLoginWait();
 // Takes `holds` off the counted touch lock.

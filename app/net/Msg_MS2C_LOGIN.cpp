@@ -24,10 +24,9 @@ void onValidate(SocketTcp& tcp, CRecvMsg& msg) {
     if (!msgwire::decode(msg, reply))
         return;
     tcp.CloseMsgTimeOutCheck();
-    // Accepted: the role data at login follows and decides where the client goes. Until it comes,
-    // a lost connection ends the login (loginDisconnect).
+    // Accepted: the role data at login follows and decides where the client goes.
     if (reply.result == eLET_LoginNoError) {
-        tcp.roleDataAwaited = true;
+        awaitRoleData(tcp);
         return;
     }
 

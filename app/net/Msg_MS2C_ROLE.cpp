@@ -71,6 +71,7 @@ void storeRoleData(const msgwire::MS2C_RoleDataLogin& role) {
 
 void onRoleDataLogin(SocketTcp& tcp, CRecvMsg& msg) {
     msgwire::MS2C_RoleDataLogin role;
+    // Role data that does not read changes nothing; a login waiting for it ends on its time-out.
     if (!msgwire::decode(msg, role))
         return;
     tcp.CloseMsgTimeOutCheck();

@@ -142,7 +142,11 @@ bool readTables(const fs::path& src, Tables& t, std::string& error) {
         auto row = std::find_if(t.resId.begin(), t.resId.end(),
                                 [&](const json& r) { return intField(r, "id") == 200 + grade; });
         const json* color = row != t.resId.end() && row->contains("color") ? &(*row)["color"] : nullptr;
-        if (!color || !color->is_array() || color->size() < 3) {
+        const auto channel = [&](size_t i) {
+            return (*color)[i].is_number_integer() && (*color)[i].get<int64_t>() >= 0 &&
+                   (*color)[i].get<int64_t>() <= 255;
+        };
+        if (!color || !color->is_array() || color->size() < 3 || !channel(0) || !channel(1) || !channel(2)) {
             error = "ResIDConfig has no quality colour row " + std::to_string(200 + grade);
             return false;
         }
@@ -556,8 +560,14 @@ Result generate(const Options& options) {
             atlasItems[p.atlas].push_back(&p);
             continue;
         }
+        // A name from the tables is only ever a place under the output folder.
+        const fs::path name = fs::path(p.name).lexically_normal();
+        if (name.empty() || name.is_absolute() || *name.begin() == "..") {
+            result.error = p.name + ": not a relative file name under the output folder";
+            return result;
+        }
         Canvas canvas = draw(p, tables.grades, fonts);
-        if (!savePng(canvas, out / p.name, result.error))
+        if (!savePng(canvas, out / name, result.error))
             return result;
         result.files.push_back(p.name);
         ++result.imageFiles;

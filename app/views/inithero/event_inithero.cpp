@@ -229,7 +229,7 @@ void event_inithero::connectionLost() {
         stopTimeout(createTimeout_);
         GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(-1, GTC::CONTROL_TYPE_FOREVER);
     }
-    UIManager_CreatePrompt_Bar(kInitHeroConnectionLostText);
+    UIManager_CreatePrompt_Bar(kConnectionLostText);
     APP->toScene(SCENE_ID_LOGIN);
 }
 

@@ -29,7 +29,6 @@ inline constexpr const char* kRoleNameTooLongText = "输入的角色名长度过
 inline constexpr double kInitHeroReplyTimeout = 10;
 inline constexpr const char* kCreateRoleTimeoutText = "创建角色超时,请检查下网络状况";
 inline constexpr const char* kRandomNameTimeoutText = "获取随机名字超时,请检查下网络状况";
-inline constexpr const char* kInitHeroConnectionLostText = "与服务器的连接已断开,请重新登录";
 
 class event_inithero {
 public:

@@ -222,12 +222,13 @@ TEST_F(StageMessages, EachReplyReadsTheFieldsOfItsTableInOrder) {
 
     // Idle information: idle level key; idle team id; time of the next idle fight; idle fights
     // counted; their total seconds; fights won.
-    deliver(app::MSG_MS2C_WAR_UPDATE_HOOK_INFO, {3, 4, 999999, 6, 300, 3});
+    deliver(app::MSG_MS2C_WAR_UPDATE_HOOK_INFO, {3, 4, 999999, 6, 300, 2});
     EXPECT_EQ(onhook.LevelData->Key, 3);
     EXPECT_EQ(onhook.onhookteam, 4);
-    // 50 s a fight, 72 fights an hour, half of them won, on level 3's 30 experience and 3000 silver.
+    // 50 s a fight, 72 fights an hour, a third of them won (33 %), on level 3's 30 experience and
+    // 3000 silver: 30 × 72 × 33 / 100 rounded up.
     EXPECT_EQ((std::array{onhook.combatetime, onhook.combatefficiency, onhook.winfficiency, onhook.exp, onhook.gold}),
-              (std::array<int64_t, 5>{50, 72, 50, 1080, 108000}));
+              (std::array<int64_t, 5>{50, 72, 33, 713, 71280}));
 
     // One idle reward: experience; silver; a drop count; per drop kind, id, level, count, added.
     deliver(app::MSG_MS2C_WAR_HOOK_RESULT, {120, 3400, 1, 6, 11, 12, 13, 14});

@@ -103,8 +103,12 @@ TEST_F(InitHeroLayouts, BothLayoutsAreReadFromTheLoginFolderWhereAnUpdatePackage
         ASSERT_NE(node, nullptr);
         engine::Node* marked = node->findByName(c.marker);
         ASSERT_NE(marked, nullptr) << "the package's layout was used";
-        if (auto* title = dynamic_cast<engine::ui::Text*>(marked))
+        // The title is in both layouts: its text tells the package's from the shipped one.
+        if (std::string(c.marker) == "title") {
+            auto* title = dynamic_cast<engine::ui::Text*>(marked);
+            ASSERT_NE(title, nullptr);
             EXPECT_EQ(title->getString(), "选择你的第一位武将(新)");
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/components/component_layerManager.h"
 #include "app/config/ErrorDescribe.h"
+#include "app/net/LoginFlow.h"
 #include "app/public/heroConfig.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
@@ -327,7 +328,7 @@ TEST_P(InitHeroLost, ALostConnectionLeadsBackToTheLoginScene) {
     server.drop(Side::Game);
     ASSERT_TRUE(runUntil([&] { return !scenes.empty(); }));
     EXPECT_EQ(scenes, std::vector<std::string>{app::SCENE_ID_LOGIN});
-    EXPECT_EQ(toastCount(app::kInitHeroConnectionLostText), 1u);
+    EXPECT_EQ(toastCount(app::kConnectionLostText), 1u);
     EXPECT_EQ(lockCount(), 0);
     EXPECT_EQ(heardCount("resumeconnect_create"), 0u) << "no reconnect prompt outside the game world";
     director()->advance(12);

@@ -226,30 +226,52 @@ TEST_F(LoginRoadTest, AStartThatCannotDialStillSavesTheServerAndLeavesNoWaitProm
     EXPECT_EQ(login.SaveDataList.get(app::GameSaveKey::KEY_LOGIN_ACCOUNT).asText(), kAccount);
 }
 
-TEST_F(LoginRoadTest, AConnectionCutBetweenTheGameServersValidationAndTheRoleDataEndsAtOnceAndAStartLogsIn) {
+// After the game server's validation reply, the role data may never come: the connection is cut
+// (the login ends at once) or stays open and silent (the login ends on its time-out, and the client
+// closes the connection so that a late role data cannot move the player on). Either way the toast,
+// no wait prompt, the lock given back, the login scene, and the next start logs in.
+struct RoleDataFault {
+    const char* name;
+    void (devserver::LoginGame::*arm)(size_t);
+    double endsAfter, endsBefore; // seconds of game time from the start press
+    const char* toast;
+};
+
+TEST_F(LoginRoadTest, RoleDataThatNeverComesEndsTheLoginAndAStartLogsIn) {
+    const RoleDataFault faults[] = {
+        {"connection cut", &devserver::LoginGame::cutAfterValidation, 0.0, 2.0, "与服务器的连接已断开,请重新登录"},
+        {"role data withheld", &devserver::LoginGame::withholdRoleData, 9.0, 12.0, "登陆超时,请检查下网络状况"},
+    };
     ASSERT_EQ(loginGame->accounts().registerAccount(kAccount, kPassword), engine::eLET_LoginNoError);
     ASSERT_TRUE(enterLoginScene());
     ASSERT_TRUE(press("loginass"));
     typeAccount("UI_LoginAccount", kAccount, kPassword);
     ASSERT_TRUE(press("button_login"));
     ASSERT_TRUE(runUntil([&] { return popup("UI_LoginAccount") == nullptr; }));
-    loginGame->cutAfterValidation(1);
-    app::clearShownPrompts();
-    scenes.clear();
+    for (const RoleDataFault& fault : faults) {
+        SCOPED_TRACE(fault.name);
+        ((*loginGame).*fault.arm)(1);
+        app::clearShownPrompts();
+        scenes.clear();
 
-    ASSERT_TRUE(press("Panel_loginbutton"));
-    ASSERT_TRUE(runUntil([&] { return !toasts().empty(); }));
-    EXPECT_EQ(toasts(), std::vector<std::string>{"与服务器的连接已断开,请重新登录"});
-    EXPECT_EQ(lockCount(), 0) << "given back at once, not by the watchdog";
-    director()->advance(1.0);
-    EXPECT_EQ(onLayer<app::UI_Prompt_Wait>(app::LAYER_ID_NOTICE), nullptr);
-    EXPECT_TRUE(scenes.empty());
-    EXPECT_EQ(runningScene(), "LoginScene");
-    EXPECT_EQ(app::gameTcp().ConnectState, 0);
-    // Nothing of the cut attempt is left to fire later.
-    director()->advance(30.0);
-    EXPECT_EQ(toasts().size(), 1u);
-    EXPECT_EQ(lockCount(), 0);
+        const double pressedAt = director()->getTime();
+        ASSERT_TRUE(press("Panel_loginbutton"));
+        ASSERT_TRUE(runUntil([&] { return !toasts().empty(); }, std::chrono::milliseconds(10000)));
+        EXPECT_EQ(toasts(), std::vector<std::string>{fault.toast});
+        const double endedAfter = director()->getTime() - pressedAt;
+        EXPECT_GE(endedAfter, fault.endsAfter);
+        EXPECT_LT(endedAfter, fault.endsBefore);
+        EXPECT_EQ(lockCount(), 0) << "given back at once, not by the watchdog";
+        director()->advance(1.0);
+        EXPECT_EQ(onLayer<app::UI_Prompt_Wait>(app::LAYER_ID_NOTICE), nullptr);
+        EXPECT_TRUE(scenes.empty());
+        EXPECT_EQ(runningScene(), "LoginScene");
+        EXPECT_NE(app::gameTcp().ConnectState, 3) << "the game-server connection is not left in use";
+        // Nothing of the failed attempt is left to fire later.
+        director()->advance(30.0);
+        EXPECT_EQ(toasts().size(), 1u);
+        EXPECT_EQ(lockCount(), 0);
+    }
 
     ASSERT_TRUE(startAndWaitForNextScene());
     EXPECT_EQ(scenes, std::vector<std::string>{app::SCENE_ID_SELECT_HERO});

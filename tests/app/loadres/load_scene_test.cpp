@@ -146,12 +146,14 @@ TEST_F(LoadScene, WithoutAFirstIdleRecordTheBarGoesOnToTheGameWorldAfterTenSecon
 }
 
 TEST_F(LoadScene, AFirstIdleRecordThatComesLateIsPreloadedWhenItComes) {
-    server.delayReplies(app::MSG_MS2C_WAR_HOOK_DATA, 300ms);
+    // Long enough that the record is still out when the loading reaches its resources on a busy
+    // machine, short enough to come within the ten seconds of waiting at 5 ms a frame.
+    server.delayReplies(app::MSG_MS2C_WAR_HOOK_DATA, 1000ms);
     ASSERT_TRUE(reachLoadScene());
     ASSERT_TRUE(untilStage(Stage::LoadingResources, 5000ms));
     ASSERT_EQ(app::Data_Battle_Msg().LoadInviData, nullptr);
     // Slow frames, so that the wall-clock delay stays well inside the ten seconds of waiting.
-    const auto end = std::chrono::steady_clock::now() + 3000ms;
+    const auto end = std::chrono::steady_clock::now() + 6000ms;
     while (!asked(app::SCENE_ID_GAMEWORLD) && std::chrono::steady_clock::now() < end) {
         director()->advance(1.0 / 30);
         std::this_thread::sleep_for(5ms);

@@ -16,23 +16,25 @@ namespace {
 constexpr const char* kTag = "devserver";
 } // namespace
 
-void routeBattles(DevServer& server, uint64_t seed, std::function<std::vector<SimTeam>()> playerTeams) {
+void routeBattles(DevServer& server, const MonsterConfig& monsters, uint64_t seed,
+                  std::function<std::vector<SimTeam>()> playerTeams) {
+    const MonsterConfig* pool = &monsters;
     auto next = std::make_shared<std::atomic<uint64_t>>(seed);
     if (!playerTeams)
         playerTeams = [] { return std::vector<SimTeam>{defaultPlayerTeam()}; };
 
-    server.route(app::MSG_C2MS_WAR_GET_COMBAT_DATA, [next, playerTeams](Session& session, CRecvMsg& request) {
+    server.route(app::MSG_C2MS_WAR_GET_COMBAT_DATA, [pool, next, playerTeams](Session& session, CRecvMsg& request) {
         int64_t level = request.ReadIntData();
         if (request.isBad() || level < 1) {
             engine::logWarn(kTag, "idle record request without a level; level 1 fought");
             level = 1;
         }
         CSendMsg reply(app::MSG_MS2C_WAR_HOOK_DATA);
-        writeBattleRecord(reply, idleBattle(level, next->fetch_add(1), playerTeams()));
+        writeBattleRecord(reply, idleBattle(*pool, level, next->fetch_add(1), playerTeams()));
         session.send(reply);
     });
 
-    server.route(app::MSG_C2MS_WAR_BOSS_BEGIN, [next, playerTeams](Session& session, CRecvMsg& request) {
+    server.route(app::MSG_C2MS_WAR_BOSS_BEGIN, [pool, next, playerTeams](Session& session, CRecvMsg& request) {
         int64_t level = request.ReadIntData();
         request.ReadIntData(); // the team: the attacking side is the player's teams as they stand
         if (request.isBad() || level < 1) {
@@ -40,7 +42,7 @@ void routeBattles(DevServer& server, uint64_t seed, std::function<std::vector<Si
             level = 1;
         }
         CSendMsg reply(app::MSG_MS2C_WAR_BOSS_RESULT);
-        const SimReport report = writeBattleRecord(reply, bossBattle(level, next->fetch_add(1), playerTeams()));
+        const SimReport report = writeBattleRecord(reply, bossBattle(*pool, level, next->fetch_add(1), playerTeams()));
         reply.WriteInt(level);
         if (report.battleResult == 1) {
             const int64_t drops[][4] = {{app::eDT_Gold, 0, 0, 1000 * level}, {app::eDT_PlayerExp, 0, 0, 100 * level}};

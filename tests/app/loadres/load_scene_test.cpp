@@ -30,7 +30,7 @@ class LoadScene : public LoadResTest {
 public:
     void SetUp() override {
         LoadResTest::SetUp();
-        devserver::routeBattles(server, 5);
+        devserver::routeBattles(server, servertest::shippedMonsters(), 5);
     }
 
     // The login scene's resource list as an update ships it, and its files loaded, as the login

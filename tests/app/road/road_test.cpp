@@ -28,6 +28,7 @@
 #include "server/BattleSim.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
+#include "tests/server/ServerTablesFixture.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ public:
         options.serverClock = [] { return int64_t(1'800'000'000); };
         options.seed = 7;
         loginGame = std::make_unique<devserver::LoginGame>(game, options);
-        devserver::routeBattles(game, 7); // the first idle record of the initial data, as the devserver fights it
+        // The first idle record of the initial data, as the devserver fights it.
+        devserver::routeBattles(game, servertest::shippedMonsters(), 7);
         ASSERT_TRUE(game.start());
 
         // The login server and the server list come from the server-info file the check keeps;

@@ -3,6 +3,9 @@
 // run a server in-process.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
+
 #include "server/ServerTables.h"
 
 namespace servertest {

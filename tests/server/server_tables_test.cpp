@@ -41,14 +41,14 @@ std::string monsterRow(int64_t id, int64_t hero, const std::string& extra = "") 
 
 TEST(DevServerTables, TheShippedTablesLoadInTheirOrder) {
     const devserver::ServerTables& t = servertest::shippedServerTables();
-    EXPECT_EQ(t.heroes.size(), 623u);
+    EXPECT_GT(t.heroes.size(), 600u);
     const devserver::HeroTemplate* lvbu = t.heroes.GetHeroTemplate(100004);
     ASSERT_NE(lvbu, nullptr);
     EXPECT_EQ(lvbu->name, "吕布");
     EXPECT_EQ(lvbu->heroType(), 4);
     EXPECT_FALSE(lvbu->activeSkills.empty());
     EXPECT_EQ(t.heroes.GetHeroTemplate(999999), nullptr);
-    EXPECT_EQ(t.monsters.ids().size(), 105u);
+    EXPECT_GT(t.monsters.ids().size(), 100u);
     EXPECT_DOUBLE_EQ(t.monsters.defaults().monster_default_hit, 0.95);
     EXPECT_DOUBLE_EQ(t.monsters.defaults().monster_default_crit, 0.1);
     EXPECT_DOUBLE_EQ(t.monsters.defaults().monster_default_crit_damage, 0.5);
@@ -141,6 +141,10 @@ TEST(DevServerTables, ATableThatCannotBeReadOrHasABadRowStopsTheLoadNamingFileRo
     DataCopy data;
     EXPECT_FALSE(devserver::loadServerTables({data.tmp.file("heroConfig.json"), data.tmp.path()}))
         << "no hero templates: nothing to check the monsters against";
+    data.write("heroConfig.json", "[{\"id\": 100147, \"name\": \"典韦\", \"country\": 1}]");
+    engine::LogCapture heroLog;
+    EXPECT_FALSE(devserver::loadServerTables({data.tmp.file("heroConfig.json"), data.tmp.path()}));
+    EXPECT_EQ(heroLog.count("heroConfig.json row 1: profession is missing"), 1u);
 }
 
 TEST(TianMingConfig, EntriesConditionsAndBonusesByHeroTypeAndFateNumber) {

@@ -10,6 +10,8 @@
 // of the counter-attack expects.
 #include "server/BattleSim.h"
 
+#include "server/MonsterConfig.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -27,6 +29,7 @@ constexpr int64_t kBuffStun = 2201;
 constexpr int64_t kBuffBurn = 2103;
 constexpr int64_t kBuffAttackUp = 1505;
 constexpr int64_t kNormalAttack = -1;
+constexpr int64_t kBossHpFactor = 3;
 
 class Rng {
 public:
@@ -525,41 +528,56 @@ SimUnit unit(int64_t actor, int64_t pos, int64_t hp, int64_t atk, SimSkill skill
     return u;
 }
 
-// The enemies an idle level draws from: template, skill, base HP and attack.
-const std::vector<SimUnit>& enemyPool() {
-    static const std::vector<SimUnit> pool = {
-        unit(100145, 0, 3600, 420, SimSkill::Strike, 10014501, {kBuffDodge}),
-        unit(100118, 0, 4400, 300, SimSkill::SelfBuff, 10011801, {kBuffCounter}),
-        unit(100102, 0, 3800, 380, SimSkill::Strike, 10010201),
-        unit(100130, 0, 3700, 400, SimSkill::Strike, 10013001),
-        unit(100125, 0, 2800, 380, SimSkill::Burn, 10012501),
-        unit(100147, 0, 4000, 340, SimSkill::Stun, 10014702),
-        unit(100003, 0, 2700, 320, SimSkill::Heal, 10000301),
-        unit(100005, 0, 2900, 360, SimSkill::Sweep, 10000502),
+// The skills and passives the enemies fight with: the simulation's own choice, whatever the
+// monster's template, so that every kind of action and buff turns up in the fights.
+struct Kit {
+    SimSkill skill;
+    int64_t skillId;
+    std::vector<int64_t> passives;
+};
+const std::vector<Kit>& enemyKits() {
+    static const std::vector<Kit> kits = {
+        {SimSkill::Strike, 10014501, {kBuffDodge}},
+        {SimSkill::SelfBuff, 10011801, {kBuffCounter}},
+        {SimSkill::Strike, 10010201, {}},
+        {SimSkill::Strike, 10013001, {}},
+        {SimSkill::Burn, 10012501, {}},
+        {SimSkill::Stun, 10014702, {}},
+        {SimSkill::Heal, 10000301, {}},
+        {SimSkill::Sweep, 10000502, {}},
     };
-    return pool;
+    return kits;
 }
 
-SimUnit scaled(SimUnit u, int64_t pos, int64_t levelKey) {
-    const double scale = 0.5 + 0.1 * double(std::clamp<int64_t>(levelKey, 1, 50));
-    u.pos = pos;
-    u.maxHp = std::llround(u.maxHp * scale);
-    u.atk = std::llround(u.atk * scale);
-    return u;
+// A level's enemies are its monsters' hit points and attack, weaker on the first levels and
+// tougher with the level.
+double levelScale(int64_t levelKey) {
+    return 0.5 + 0.1 * double(std::clamp<int64_t>(levelKey, 1, 50));
 }
 
-SimTeam enemyTeam(Rng& rng, int64_t levelKey, int64_t units, int64_t substitutes) {
+SimUnit monsterUnit(const MonsterRow& m, const Kit& kit, int64_t pos, double scale) {
+    return unit(m.hero_id, pos, std::max<int64_t>(1, std::llround(double(m.hp) * scale)),
+                std::llround(double(m.atk) * scale), kit.skill, kit.skillId, kit.passives);
+}
+
+SimUnit drawEnemy(Rng& rng, const MonsterConfig& monsters, int64_t pos, int64_t levelKey) {
+    const auto& ids = monsters.ids();
+    const MonsterRow* m = monsters.get_monster(ids[size_t(rng.range(0, int64_t(ids.size()) - 1))]);
+    const auto& kits = enemyKits();
+    return monsterUnit(*m, kits[size_t(rng.range(0, int64_t(kits.size()) - 1))], pos, levelScale(levelKey));
+}
+
+SimTeam enemyTeam(Rng& rng, const MonsterConfig& monsters, int64_t levelKey, int64_t units, int64_t substitutes) {
     SimTeam team;
     team.formation = rng.range(1, 3);
     std::vector<int64_t> cells = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-    const auto& pool = enemyPool();
     for (int64_t i = 0; i < units; ++i) {
         const size_t at = size_t(rng.range(0, int64_t(cells.size()) - 1));
-        team.starters.push_back(scaled(pool[size_t(rng.range(0, int64_t(pool.size()) - 1))], cells[at], levelKey));
+        team.starters.push_back(drawEnemy(rng, monsters, cells[at], levelKey));
         cells.erase(cells.begin() + std::ptrdiff_t(at));
     }
     for (int64_t i = 0; i < substitutes; ++i)
-        team.substitutes.push_back(scaled(pool[size_t(rng.range(0, int64_t(pool.size()) - 1))], 0, levelKey));
+        team.substitutes.push_back(drawEnemy(rng, monsters, 0, levelKey));
     return team;
 }
 
@@ -591,26 +609,31 @@ SimTeam defaultPlayerTeam() {
     return team;
 }
 
-BattleSetup idleBattle(int64_t levelKey, uint64_t seed, std::vector<SimTeam> player) {
+BattleSetup idleBattle(const MonsterConfig& monsters, int64_t levelKey, uint64_t seed, std::vector<SimTeam> player) {
     BattleSetup setup;
     setup.seed = seed;
     setup.attack = std::move(player);
     Rng rng(seed ^ 0x5EEDull);
     const int64_t teams = 2 + (levelKey % 2);
     for (int64_t i = 0; i < teams; ++i)
-        setup.defend.push_back(enemyTeam(rng, levelKey, rng.range(3, 5), rng.range(0, 2)));
+        setup.defend.push_back(enemyTeam(rng, monsters, levelKey, rng.range(3, 5), rng.range(0, 2)));
     return setup;
 }
 
-BattleSetup bossBattle(int64_t levelKey, uint64_t seed, std::vector<SimTeam> player) {
+BattleSetup bossBattle(const MonsterConfig& monsters, int64_t levelKey, uint64_t seed, std::vector<SimTeam> player) {
     BattleSetup setup;
     setup.seed = seed;
     setup.attack = std::move(player);
     Rng rng(seed ^ 0xB055ull);
-    SimTeam guards = enemyTeam(rng, levelKey, 3, 1);
-    SimTeam boss = enemyTeam(rng, levelKey, 2, 0);
+    SimTeam guards = enemyTeam(rng, monsters, levelKey, 3, 1);
+    SimTeam boss = enemyTeam(rng, monsters, levelKey, 2, 0);
+    // Each level has its own boss, the same at every challenge, with three times a monster's
+    // hit points.
+    const auto& ids = monsters.ids();
+    const MonsterRow& row = *monsters.get_monster(ids[size_t(std::max<int64_t>(levelKey - 1, 0)) % ids.size()]);
     SimUnit lord =
-        scaled(unit(100006, 5, 16000, 700, SimSkill::Sweep, 10000602, {kBuffCounter, kBuffStunImmune}), 5, levelKey);
+        monsterUnit(row, {SimSkill::Sweep, 10000602, {kBuffCounter, kBuffStunImmune}}, 5, levelScale(levelKey));
+    lord.maxHp *= kBossHpFactor;
     lord.isShowName = 1;
     lord.bossMark = 1;
     std::erase_if(boss.starters, [](const SimUnit& u) { return u.pos == 5; });

@@ -10,7 +10,7 @@
 // themselves; hits may miss or be critical; a unit with the counter-attack buff hits back.
 //
 //   engine::CSendMsg reply(app::MSG_MS2C_WAR_HOOK_DATA);
-//   devserver::SimReport report = devserver::writeBattleRecord(reply, devserver::idleBattle(1, seed));
+//   devserver::SimReport report = devserver::writeBattleRecord(reply, devserver::idleBattle(monsters, 1, seed));
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,6 +22,7 @@
 namespace devserver {
 
 class DevServer;
+class MonsterConfig;
 
 enum class SimSkill { Strike, Drain, Sweep, Stun, Burn, Heal, SelfBuff };
 
@@ -64,15 +65,21 @@ SimReport writeBattleRecord(engine::CSendMsg& msg, const BattleSetup& setup);
 
 // The team the player fights with until the game server keeps the player's own teams.
 SimTeam defaultPlayerTeam();
-// An idle fight of the level (two or three enemy teams, tougher with the level); a boss fight
-// puts the level's boss, shown by name and marked, in a team of its own.
-BattleSetup idleBattle(int64_t levelKey, uint64_t seed, std::vector<SimTeam> player = {defaultPlayerTeam()});
-BattleSetup bossBattle(int64_t levelKey, uint64_t seed, std::vector<SimTeam> player = {defaultPlayerTeam()});
+// An idle fight of the level: two or three enemy teams of monsters drawn from the table (their
+// templates, hit points and attack; tougher with the level), fighting with skills and passives
+// the simulation gives them. A boss fight puts the level's boss, a monster of its own shown by
+// name and marked, in a team of its own.
+BattleSetup idleBattle(const MonsterConfig& monsters, int64_t levelKey, uint64_t seed,
+                       std::vector<SimTeam> player = {defaultPlayerTeam()});
+BattleSetup bossBattle(const MonsterConfig& monsters, int64_t levelKey, uint64_t seed,
+                       std::vector<SimTeam> player = {defaultPlayerTeam()});
 
 // Answers MSG_C2MS_WAR_GET_COMBAT_DATA {level key} with MSG_MS2C_WAR_HOOK_DATA and
 // MSG_C2MS_WAR_BOSS_BEGIN {level key, team index} with MSG_MS2C_WAR_BOSS_RESULT (record, level
 // key, and the drops when won). Seeds count up from `seed`, one per fight. `playerTeams` gives the
-// attacking side (by default the default player team).
-void routeBattles(DevServer& server, uint64_t seed = 1, std::function<std::vector<SimTeam>()> playerTeams = {});
+// attacking side (by default the default player team). The enemies come from `monsters`, which
+// outlives the server.
+void routeBattles(DevServer& server, const MonsterConfig& monsters, uint64_t seed = 1,
+                  std::function<std::vector<SimTeam>()> playerTeams = {});
 
 } // namespace devserver

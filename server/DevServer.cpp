@@ -326,10 +326,16 @@ void DevServer::dispatch(Connection& c, std::span<const uint8_t> body, CRecvMsg 
 void DevServer::queueFrame(Connection& c, std::span<const uint8_t> frame) {
     const MsgId id = engine::wire::loadLE<uint32_t>(frame.data() + engine::wire::kLengthBytes);
     std::chrono::milliseconds delay{0};
+    bool held = false;
     {
         std::lock_guard lock(mutex_);
         if (auto it = delays_.find(id); it != delays_.end())
             delay = it->second;
+        held = held_.contains(id);
+    }
+    if (held) {
+        delayed_.push_back({std::chrono::steady_clock::time_point::max(), c.id_, {frame.begin(), frame.end()}});
+        return;
     }
     if (delay.count() > 0) {
         delayed_.push_back({std::chrono::steady_clock::now() + delay, c.id_, {frame.begin(), frame.end()}});
@@ -399,6 +405,14 @@ void DevServer::setListening(Side side, bool listen) {
 
 void DevServer::releaseDelayed() {
     const auto now = std::chrono::steady_clock::now();
+    std::set<MsgId> released;
+    {
+        std::lock_guard lock(mutex_);
+        released.swap(releasing_);
+    }
+    for (Delayed& d : delayed_)
+        if (released.contains(engine::wire::loadLE<uint32_t>(d.frame.data() + engine::wire::kLengthBytes)))
+            d.due = now;
     std::vector<Delayed> due;
     std::erase_if(delayed_, [&](Delayed& d) {
         if (d.due > now)
@@ -422,8 +436,10 @@ int DevServer::pollTimeoutMs() const {
     int timeout = 100;
     const auto now = std::chrono::steady_clock::now();
     for (const Delayed& d : delayed_) {
+        if (d.due == std::chrono::steady_clock::time_point::max())
+            continue; // held: released by a call, which the next poll round sees
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(d.due - now).count();
-        timeout = std::min<int>(timeout, int(std::max<int64_t>(left, 0)) + 1);
+        timeout = std::min<int>(timeout, int(std::clamp<int64_t>(left, 0, timeout)) + 1);
     }
     return timeout;
 }
@@ -525,6 +541,17 @@ void DevServer::delayReplies(MsgId id, std::chrono::milliseconds delay) {
         delays_[id] = delay;
     else
         delays_.erase(id);
+}
+
+void DevServer::holdReplies(MsgId id) {
+    std::lock_guard lock(mutex_);
+    held_.insert(id);
+}
+
+void DevServer::releaseReplies(MsgId id) {
+    std::lock_guard lock(mutex_);
+    held_.erase(id);
+    releasing_.insert(id);
 }
 
 void DevServer::drop(Side side) {

@@ -21,6 +21,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -100,6 +101,10 @@ public:
     void closeAfterMessages(Side side, size_t n);
     // Messages with this id that the server sends wait `delay` before they go (0: no delay).
     void delayReplies(MsgId id, std::chrono::milliseconds delay);
+    // Messages with this id that the server sends wait until releaseReplies(id) lets the held ones
+    // and any later ones go.
+    void holdReplies(MsgId id);
+    void releaseReplies(MsgId id);
     // The next `n` connections of `side` are taken and closed at their first message, which no
     // handler answers: the client connects, sends its login and sees the server hang up.
     void refuseNextConnections(Side side, size_t n);
@@ -159,6 +164,7 @@ private:
     std::vector<std::pair<uint64_t, Side>> open_; // open connections, oldest first
     std::map<Side, size_t> closeAfter_;
     std::map<MsgId, std::chrono::milliseconds> delays_;
+    std::set<MsgId> held_, releasing_;
     std::map<Side, bool> refusing_;
     std::map<Side, size_t> refuseNext_;
 

@@ -5,12 +5,14 @@
 namespace devserver {
 
 std::string usage() {
-    return "usage: devserver --ls-port P --ms-port Q [--serve] [--state FILE] [--any-version]\n"
+    return "usage: devserver --ls-port P --ms-port Q [--serve] [--state FILE] [--data DIR] [--any-version]\n"
            "       devserver --serve\n"
            "Serves a login server on 127.0.0.1:P and a game server on 127.0.0.1:Q until interrupted,\n"
            "writing every message in and out to standard output (passwords and tokens masked).\n"
            "A port of 0 takes a free one; --serve alone uses 7701 and 7702.\n"
            "  --state FILE    keep the accounts and roles in FILE (else in memory only)\n"
+           "  --data DIR      read the monster and fate tables from DIR (else server/data of the\n"
+           "                  source tree); a table that does not load stops the start\n"
            "  --any-version   accept any client version text at the game server's login\n";
 }
 
@@ -42,6 +44,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.stateFile = args[++i];
+        } else if (a == "--data") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = "--data needs a folder";
+                return std::nullopt;
+            }
+            line.dataDir = args[++i];
         } else if (a == "--ls-port" || a == "--ms-port") {
             if (i + 1 >= args.size() || !parsePort(args[i + 1], a == "--ls-port" ? line.lsPort : line.msPort)) {
                 error = a + " needs a port number from 0 to 65535";

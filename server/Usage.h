@@ -18,6 +18,7 @@ struct CommandLine {
     int lsPort = kDefaultLsPort;
     int msPort = kDefaultMsPort;
     std::string stateFile; // accounts and roles kept here; empty: in memory
+    std::string dataDir;   // the server's own tables; empty: server/data of the source tree
     bool anyVersion = false;
 };
 

@@ -9,6 +9,7 @@
 #include "server/BattleSim.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
+#include "server/ServerTables.h"
 #include "server/UpdateServer.h"
 #include "server/Usage.h"
 
@@ -88,6 +89,17 @@ int main(int argc, char** argv) {
         std::fputs((devserver::usage() + kUpdateUsage).c_str(), stdout);
         return 0;
     }
+    // The login and game servers play by the tables; one that does not load stops the start.
+    std::unique_ptr<const devserver::ServerTables> tables;
+    if (line) {
+        devserver::TablePaths paths = devserver::shippedTablePaths();
+        if (!line->dataDir.empty())
+            paths.dataDir = line->dataDir;
+        if (!(tables = devserver::loadServerTables(paths))) {
+            std::fprintf(stderr, "devserver: the tables did not load; not starting\n");
+            return 1;
+        }
+    }
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     std::unique_ptr<devserver::UpdateServer> updates;
@@ -115,9 +127,9 @@ int main(int argc, char** argv) {
     devserver::LoginGame loginGame(server, login);
     // Battles beside the login: the idle record of the initial batch, boss challenges.
     if (seed)
-        devserver::routeBattles(server, *seed);
+        devserver::routeBattles(server, tables->monsters, *seed);
     else
-        devserver::routeBattles(server);
+        devserver::routeBattles(server, tables->monsters);
     std::printf("devserver: seed %llu\n", (unsigned long long)loginGame.seed());
     if (!server.start())
         return 1;

@@ -3,15 +3,17 @@
 #include <random>
 
 #include "app/MyApp.h"
+#include "app/components/AutoPlayTouch.h"
+#include "app/models/Data_Login.h"
 #include "app/views/GameWorldScene.h"
 #include "app/views/InitHeroScene.h"
 #include "app/views/LoadScene.h"
 #include "app/views/inithero/UI_InviHero.h"
 #include "app/views/inithero/event_inithero.h"
 #include "app/views/loginview/LoginScene.h"
+#include "app/views/loginview/login_event.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/TouchTesting.h"
 
 namespace app {
 
@@ -20,24 +22,24 @@ constexpr const char* kTag = "autoplay";
 constexpr double kPause = 0.8;      // between two actions, so that each screen can be seen
 constexpr double kStepLimit = 30.0; // the longest a step waits for its screen
 
-const char* stepName(AutoPlay::Step s) {
+// What the step waits for, as its log lines name it.
+const char* awaited(AutoPlay::Step s) {
     switch (s) {
     case AutoPlay::Step::Login:
         return "login scene";
     case AutoPlay::Step::Register:
         return "register popup";
     case AutoPlay::Step::Submit:
-        return "registration";
+        return "end of the registration";
     case AutoPlay::Step::Start:
-        return "start";
+        return "start button";
     case AutoPlay::Step::RoleCreation:
-        return "role creation";
+        return "role creation or loading scene";
     case AutoPlay::Step::Loading:
-        return "loading";
-    case AutoPlay::Step::Done:
         return "game world";
+    case AutoPlay::Step::Done:
     case AutoPlay::Step::GaveUp:
-        return "given up";
+        break;
     }
     return "?";
 }
@@ -58,7 +60,7 @@ template <typename T> T* currentScene() {
 } // namespace
 
 AutoPlay::AutoPlay(std::string account) : account_(std::move(account)), password_(madeUpPassword()) {
-    engine::logInfo(kTag, "playing the road as \"", account_, "\"");
+    engine::logInfo(kTag, "playing the road by itself (a new account would be \"", account_, "\")");
     engine::Director::getInstance()->getScheduler()->scheduleUpdate([this](float dt) { onFrame(dt); }, &key_,
                                                                     engine::Scheduler::kPrioritySystem);
 }
@@ -73,7 +75,35 @@ void AutoPlay::advance(Step next) {
     sinceStep_ = 0;
     pause_ = 0;
     acted_ = false;
-    engine::logInfo(kTag, "step: ", stepName(next));
+    if (next == Step::Done)
+        engine::logInfo(kTag, "in the game world");
+    else
+        engine::logInfo(kTag, "step: waiting for the ", awaited(next));
+}
+
+void AutoPlay::onLoginScene() {
+    auto* login = currentScene<LoginScene>();
+    if (!login || !login->isWired())
+        return;
+    if (autoplay::tapNamed("button_exit")) { // the notice board
+        pause_ = 0;
+        return;
+    }
+    // The account the client remembers logs in with the start button; without one the player
+    // registers a new account from the account button.
+    if (hasUsableAccount()) {
+        road_ = Road::RememberedAccount;
+        if (autoplay::tapNamed("Panel_loginbutton")) {
+            engine::logInfo(kTag, "logging in with the remembered account \"", Data_Login().account, "\"");
+            advance(Step::RoleCreation);
+        }
+        return;
+    }
+    road_ = Road::NewAccount;
+    if (autoplay::tapNamed("loginass")) {
+        engine::logInfo(kTag, "registering the new account \"", account_, "\"");
+        advance(Step::Register);
+    }
 }
 
 void AutoPlay::onFrame(float dt) {
@@ -82,7 +112,8 @@ void AutoPlay::onFrame(float dt) {
     sinceStep_ += dt;
     pause_ += dt;
     if (sinceStep_ > kStepLimit) {
-        engine::logWarn(kTag, "the ", stepName(step_), " did not come within ", kStepLimit, " s; stopping here");
+        missed_ = awaited(step_);
+        engine::logError(kTag, "the ", missed_, " did not come within ", kStepLimit, " s; stopping here");
         step_ = Step::GaveUp;
         return;
     }
@@ -92,17 +123,10 @@ void AutoPlay::onFrame(float dt) {
     auto* login = currentScene<LoginScene>();
     switch (step_) {
     case Step::Login:
-        if (!login || !login->isWired())
-            return;
-        if (engine::tapNodeByName("button_exit")) { // the notice board
-            pause_ = 0;
-            return;
-        }
-        if (LoginScene::pressButton("loginass"))
-            advance(Step::Register);
+        onLoginScene();
         break;
     case Step::Register:
-        if (login && login->findPopup("UI_LoginAccount") && LoginScene::pressButton("button_register"))
+        if (login && login->findPopup("UI_LoginAccount") && autoplay::tapNamed("button_register"))
             advance(Step::Submit);
         break;
     case Step::Submit:
@@ -114,14 +138,14 @@ void AutoPlay::onFrame(float dt) {
             login->fillField("UI_Register", "input_1", account_);
             login->fillField("UI_Register", "input_2", password_);
             login->fillField("UI_Register", "input_3", password_);
-            acted_ = LoginScene::pressButton("button_login");
+            acted_ = autoplay::tapNamed("button_login");
             pause_ = 0;
         } else if (!login->findPopup("UI_Register")) {
             advance(Step::Start);
         }
         break;
     case Step::Start:
-        if (login && LoginScene::pressButton("Panel_loginbutton"))
+        if (login && autoplay::tapNamed("Panel_loginbutton"))
             advance(Step::RoleCreation);
         break;
     case Step::RoleCreation: {
@@ -135,17 +159,15 @@ void AutoPlay::onFrame(float dt) {
             return;
         if (engine::Node* ok = screen->layoutNode("ok")) {
             engine::logInfo(kTag, "creating the role \"", screen->nameText(), "\"");
-            engine::injectTouch(engine::worldCenterOf(*ok));
+            autoplay::tapAt(autoplay::centreOf(*ok));
             acted_ = true;
             advance(Step::Loading);
         }
         break;
     }
     case Step::Loading:
-        if (currentScene<GameWorldScene>()) {
+        if (currentScene<GameWorldScene>())
             advance(Step::Done);
-            engine::logInfo(kTag, "in the game world");
-        }
         break;
     case Step::Done:
     case Step::GaveUp:

@@ -1,10 +1,11 @@
 #pragma once
 // A player that plays the road by itself, for runs without a person at the screen (tools/run off
-// screen): it registers an account of the given name with a password made up for the run, logs
-// in, creates the role with the first random name offered, and lets the loading scene take it to
-// the game world. It taps the screens through the touch dispatcher as a finger would, one step at
-// a time with a pause between, and logs each step; it gives up, with a log line, when a step has
-// waited 30 s of game time for its screen.
+// screen). With an account the client remembers it presses start and logs in with it; without
+// one it registers an account of the given name with a password made up for the run. Either way
+// it creates the role with the first random name offered when the account has none, and lets the
+// loading scene take it to the game world. It taps the screens through the touch dispatcher as a
+// finger would, one step at a time with a pause between, and logs each step; when a step has
+// waited 30 s of game time for its screen it names that screen and gives up.
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@ namespace app {
 class AutoPlay {
 public:
     enum class Step { Login, Register, Submit, Start, RoleCreation, Loading, Done, GaveUp };
+    enum class Road { Undecided, NewAccount, RememberedAccount };
 
     explicit AutoPlay(std::string account);
     ~AutoPlay();
@@ -20,13 +22,19 @@ public:
     AutoPlay& operator=(const AutoPlay&) = delete;
 
     Step step() const { return step_; }
+    Road road() const { return road_; }
+    // The screen the player waited for in vain; empty unless it gave up.
+    const std::string& missedScreen() const { return missed_; }
 
 private:
     void onFrame(float dt);
     void advance(Step next);
+    void onLoginScene();
 
     std::string account_, password_;
     Step step_ = Step::Login;
+    Road road_ = Road::Undecided;
+    std::string missed_;
     double sinceStep_ = 0; // game time since the step began
     double pause_ = 0;     // game time since the last action
     bool acted_ = false;   // the step's action was taken; waiting for its outcome

@@ -170,6 +170,8 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
             }
             if (stopAfterShot && drawing.renderer && drawing.renderer->isScreenshotWritten())
                 quit = true;
+            if (autoplay && autoplay->step() == AutoPlay::Step::GaveUp)
+                quit = true; // it said which screen did not come
         },
         &quit, engine::Scheduler::kPrioritySystem);
     director->runWallClock(quit, options.seconds, options.fast);
@@ -178,10 +180,17 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     if (drawing.renderer && !options.screenshot.empty() && !drawing.renderer->isScreenshotWritten())
         engine::logWarn("client", "no screenshot: the run ended at ", director->getTime(), " s, before --at ",
                         options.screenshotAt, " s");
+    // A self-playing run that did not reach the game world failed, whatever ended it.
+    int status = 0;
+    if (autoplay && autoplay->step() != AutoPlay::Step::Done) {
+        if (autoplay->step() != AutoPlay::Step::GaveUp)
+            engine::logError("client", "the run ended before the self-playing player reached the game world");
+        status = kAutoPlayFailed;
+    }
     autoplay.reset();
     tearDown(drawing);
     setUpdatePromptFactory(nullptr);
-    return 0;
+    return status;
 }
 
 int clientMain(const std::vector<std::string>& args, const std::atomic<bool>& stop) {

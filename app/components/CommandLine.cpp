@@ -22,8 +22,10 @@ std::string clientUsage() {
            "  --screenshot F write the frame at --at SECONDS of game time (default 0) to F as PNG;\n"
            "                the client then stops unless --seconds says how long to run\n"
            "  --screenshot-dir D  write a PNG of every scene the client shows into D\n"
-           "  --autoplay A  play the road by itself: register account A (6 to 20 bytes) with a\n"
-           "                made-up password, create its role and go on to the game world\n"
+           "  --autoplay A  play the road by itself: log in with the account the client remembers,\n"
+           "                or else register account A (6 to 20 bytes) with a made-up password;\n"
+           "                create the role when the account has none and go on to the game world.\n"
+           "                A screen that does not come within 30 s ends the run with status 3\n"
            "  Without --headless the client draws: in a window when there is a display (or with\n"
            "  --window), else off screen.\n";
 }

@@ -9,7 +9,6 @@
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/TouchTesting.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -312,10 +311,6 @@ bool LoginScene::fillField(std::string_view viewName, std::string_view inputName
         return false;
     field->setString(text);
     return true;
-}
-
-bool LoginScene::pressButton(std::string_view name) {
-    return engine::tapNodeByName(name);
 }
 
 } // namespace app

@@ -74,15 +74,12 @@ public:
     // Whether the controls answer (the last step of the start has run).
     bool isWired() const { return wired_; }
 
-    // ---- for tests and tools: drive the screen as a finger would
+    // ---- for the self-playing player and tests
     // The popup of that view name ("UI_LoginAccount", "UI_Register", "UI_serverList") on the
     // popup layer, or null.
     engine::Node* findPopup(std::string_view viewName) const;
     // Puts `text` into the text field of `inputName` ("input_1" ...) of that popup.
     bool fillField(std::string_view viewName, std::string_view inputName, const std::string& text);
-    // Taps the centre of the first visible node of that name in the running scene, through the
-    // touch dispatcher (so that shades and the touch lock have their say).
-    static bool pressButton(std::string_view name);
 
 protected:
     void onCreate() override;

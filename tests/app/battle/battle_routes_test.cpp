@@ -9,6 +9,7 @@
 #include "app/models/Data_Battle.h"
 #include "server/BattleSim.h"
 #include "tests/app/net/NetFixture.h"
+#include "tests/server/ServerTablesFixture.h"
 
 using namespace apptest;
 
@@ -20,7 +21,7 @@ protected:
         NetTest::SetUp();
         app::resetDataBattle();
         app::Data_Battle();
-        devserver::routeBattles(server, 7);
+        devserver::routeBattles(server, servertest::shippedMonsters(), 7);
         app::createGlobalEventListener("battlefieldcut", "create", [this](engine::EventCustom& e) {
             switched.push_back(e.get<app::BattlefieldCutEvent>()->battledata);
         });

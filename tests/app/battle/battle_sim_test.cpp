@@ -5,6 +5,8 @@
 // every kind of entry the replay meets, with ids the client's tables know.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 
 #include "app/models/Data_Battle_Msg.h"
@@ -14,7 +16,9 @@
 #include "app/public/catalogues.h"
 #include "app/public/heroConfig.h"
 #include "server/BattleSim.h"
+#include "server/MonsterConfig.h"
 #include "tests/app/public_tables/SharedTablesFixture.h"
+#include "tests/server/ServerTablesFixture.h"
 
 namespace {
 
@@ -25,7 +29,8 @@ devserver::BattleSetup setupFor(uint64_t seed) {
     if (seed % 3 == 0)
         player.push_back(devserver::defaultPlayerTeam());
     const int64_t level = 1 + int64_t(seed % 12);
-    return seed % 5 == 0 ? devserver::bossBattle(level, seed, player) : devserver::idleBattle(level, seed, player);
+    return seed % 5 == 0 ? devserver::bossBattle(servertest::shippedMonsters(), level, seed, player)
+                         : devserver::idleBattle(servertest::shippedMonsters(), level, seed, player);
 }
 
 struct Fight {
@@ -246,4 +251,54 @@ TEST_F(DevServerFights, ASeedGivesOneFightAndOtherSeedsOthers) {
     };
     EXPECT_EQ(frame(17), frame(17));
     EXPECT_NE(frame(17), frame(18));
+}
+
+// The enemies are the monster table's: each stands on its row's hero template with the row's
+// hit points and attack under one factor of the level (the boss with three times the hit
+// points), and a level's boss is the same at every challenge.
+TEST_F(DevServerFights, EnemiesAreMonstersOfTheTableWithTheirRowsHitPointsAndAttack) {
+    const devserver::MonsterConfig& monsters = servertest::shippedMonsters();
+    std::map<int64_t, const devserver::MonsterRow*> byTemplate;
+    for (int64_t id : monsters.ids())
+        byTemplate[monsters.get_monster(id)->hero_id] = monsters.get_monster(id);
+    std::set<int64_t> templates;
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+        const int64_t level = 1 + int64_t(seed % 12);
+        const bool boss = seed % 2 == 0;
+        const devserver::BattleSetup setup =
+            boss ? devserver::bossBattle(monsters, level, seed) : devserver::idleBattle(monsters, level, seed);
+        std::optional<double> factor;
+        const devserver::SimUnit* lord = nullptr;
+        for (const devserver::SimTeam& team : setup.defend)
+            for (const auto* units : {&team.starters, &team.substitutes})
+                for (const devserver::SimUnit& u : *units) {
+                    auto row = byTemplate.find(u.actorID);
+                    ASSERT_NE(row, byTemplate.end()) << "seed " << seed << ": template " << u.actorID;
+                    templates.insert(u.actorID);
+                    if (u.bossMark) {
+                        lord = &u;
+                        continue;
+                    }
+                    const double f = double(u.maxHp) / double(row->second->hp);
+                    if (!factor)
+                        factor = f;
+                    EXPECT_NEAR(f, *factor, 0.001) << "seed " << seed << ": one level, one factor";
+                    EXPECT_NEAR(double(u.atk) / double(row->second->atk), *factor, 0.01) << "seed " << seed;
+                }
+        ASSERT_TRUE(factor) << "seed " << seed;
+        ASSERT_EQ(lord != nullptr, boss) << "seed " << seed;
+        if (!lord)
+            continue;
+        EXPECT_EQ(lord->isShowName, 1);
+        const devserver::MonsterRow& row = *byTemplate.at(lord->actorID);
+        EXPECT_NEAR(double(lord->maxHp) / double(row.hp), 3 * *factor, 0.01) << "seed " << seed;
+        const devserver::BattleSetup again = devserver::bossBattle(monsters, level, seed + 1000);
+        const auto& guards = again.defend.back().starters;
+        EXPECT_TRUE(std::any_of(guards.begin(), guards.end(),
+                                [&](const devserver::SimUnit& u) {
+                                    return u.bossMark == 1 && u.actorID == lord->actorID && u.maxHp == lord->maxHp;
+                                }))
+            << "level " << level << ": the same boss at another challenge";
+    }
+    EXPECT_GT(templates.size(), 30u) << "the enemies come from the whole table";
 }

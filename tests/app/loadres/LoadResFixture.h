@@ -13,6 +13,7 @@
 #include "app/views/LoadScene.h"
 #include "app/views/loadres/event_loadres.h"
 #include "server/BattleSim.h"
+#include "tests/server/ServerTablesFixture.h"
 
 namespace loadrestest {
 

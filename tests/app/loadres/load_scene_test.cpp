@@ -30,7 +30,7 @@ class LoadScene : public LoadResTest {
 public:
     void SetUp() override {
         LoadResTest::SetUp();
-        devserver::routeBattles(server, 5);
+        devserver::routeBattles(server, servertest::shippedMonsters(), 5);
     }
 
     // The login scene's resource list as an update ships it, and its files loaded, as the login
@@ -146,20 +146,24 @@ TEST_F(LoadScene, WithoutAFirstIdleRecordTheBarGoesOnToTheGameWorldAfterTenSecon
 }
 
 TEST_F(LoadScene, AFirstIdleRecordThatComesLateIsPreloadedWhenItComes) {
-    // Long enough that the record is still out when the loading reaches its resources on a busy
-    // machine, short enough to come within the ten seconds of waiting at 5 ms a frame.
-    server.delayReplies(app::MSG_MS2C_WAR_HOOK_DATA, 1000ms);
+    server.holdReplies(app::MSG_MS2C_WAR_HOOK_DATA);
     ASSERT_TRUE(reachLoadScene());
     ASSERT_TRUE(untilStage(Stage::LoadingResources, 5000ms));
+    const double waitFrom = director()->getTime();
+    director()->advance(2.0);
     ASSERT_EQ(app::Data_Battle_Msg().LoadInviData, nullptr);
-    // Slow frames, so that the wall-clock delay stays well inside the ten seconds of waiting.
-    const auto end = std::chrono::steady_clock::now() + 6000ms;
+    EXPECT_FALSE(asked(app::SCENE_ID_GAMEWORLD)) << "the loading waits for the record";
+
+    server.releaseReplies(app::MSG_MS2C_WAR_HOOK_DATA);
+    // Slow frames, so that the record's wall-clock way and its preload stay well inside the ten
+    // seconds of waiting.
+    const auto end = std::chrono::steady_clock::now() + 5000ms;
     while (!asked(app::SCENE_ID_GAMEWORLD) && std::chrono::steady_clock::now() < end) {
         director()->advance(1.0 / 30);
-        std::this_thread::sleep_for(5ms);
+        std::this_thread::sleep_for(10ms);
     }
     ASSERT_TRUE(asked(app::SCENE_ID_GAMEWORLD));
-    EXPECT_LT(director()->getTime(), 12.0);
+    EXPECT_LT(director()->getTime() - waitFrom, 10.0) << "the record ended the wait, not the time-out";
     EXPECT_NE(app::Data_Battle_Msg().LoadInviData, nullptr);
     EXPECT_FALSE(app::ManagerBattleRes().BattleRes.empty());
     EXPECT_EQ(targetsHeard(100), 1u);

@@ -63,7 +63,7 @@ public:
     }
     // Taps a node of that name and runs one frame.
     bool press(const char* name) {
-        const bool tapped = app::LoginScene::pressButton(name);
+        const bool tapped = engine::tapNodeByName(name);
         director()->advance(1.0 / 30);
         return tapped;
     }

@@ -28,6 +28,7 @@
 #include "server/BattleSim.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
+#include "tests/server/ServerTablesFixture.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ public:
         options.serverClock = [] { return int64_t(1'800'000'000); };
         options.seed = 7;
         loginGame = std::make_unique<devserver::LoginGame>(game, options);
-        devserver::routeBattles(game, 7); // the first idle record of the initial data, as the devserver fights it
+        // The first idle record of the initial data, as the devserver fights it.
+        devserver::routeBattles(game, servertest::shippedMonsters(), 7);
         ASSERT_TRUE(game.start());
 
         // The login server and the server list come from the server-info file the check keeps;
@@ -88,7 +90,7 @@ public:
         pumpUntil([&] { return director()->getTime() >= end; });
     }
     bool press(const char* name) {
-        const bool tapped = app::LoginScene::pressButton(name);
+        const bool tapped = engine::tapNodeByName(name);
         pumpFor(1.0 / 30);
         return tapped;
     }
@@ -262,10 +264,56 @@ TEST_F(RoadTest, TheSelfPlayingPlayerRegistersCreatesItsRoleAndReachesTheGameWor
     app::AutoPlay player("zhaoyun01");
     ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 60))
         << "stopped at step " << int(player.step()) << ", scenes " << testing::PrintToString(scenes);
+    EXPECT_EQ(player.road(), app::AutoPlay::Road::NewAccount);
     EXPECT_EQ(scenes.back(), app::SCENE_ID_GAMEWORLD);
     EXPECT_EQ(count(Side::Game, "MSG_C2MS_ROLE_CREATE_ROLE"), 1u);
     EXPECT_EQ(requests(Side::Login),
               (std::vector<std::string>{"MSG_C2LS_LOGIN_Register", "MSG_C2LS_LOGIN_ValidateInfo"}));
+}
+
+TEST_F(RoadTest, TheSelfPlayingPlayerLogsInWithTheRememberedAccountAndReachesTheGameWorld) {
+    // What an earlier run left: the account and its role on the server, the account in the save.
+    ASSERT_EQ(loginGame->accounts().registerAccount(kAccount, kPassword), engine::eLET_LoginNoError);
+    int result = 0;
+    const std::string user = loginGame->accounts().checkPassword(kAccount, kPassword, result).value_or("");
+    devserver::Role role;
+    role.created = true;
+    role.guid = "{21212121-3434-5656-7878-909090909090}";
+    role.name = "卧龙";
+    role.heroTemplateId = 100120;
+    role.numId = 4242;
+    ASSERT_TRUE(loginGame->accounts().setRole(user, role));
+    app::Data_Login().account = kAccount;
+    app::Data_Login().password = kPassword;
+    app::Data_Login().saveToLocal();
+
+    engine::LogCapture log(engine::LogLevel::Info);
+    boot();
+    app::AutoPlay player("zhaoyun01");
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 60))
+        << "stopped at step " << int(player.step()) << ", scenes " << testing::PrintToString(scenes);
+    EXPECT_EQ(player.road(), app::AutoPlay::Road::RememberedAccount);
+    EXPECT_EQ(scenes.back(), app::SCENE_ID_GAMEWORLD);
+    EXPECT_EQ(requests(Side::Login), std::vector<std::string>{"MSG_C2LS_LOGIN_ValidateInfo"});
+    EXPECT_EQ(count(Side::Game, "MSG_C2MS_ROLE_CREATE_ROLE"), 0u);
+    EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getName(), "卧龙");
+    EXPECT_EQ(log.count("logging in with the remembered account \"zhugeliang\""), 1u);
+}
+
+TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheScreenThatDidNotComeWhenTheRememberedAccountIsRefused) {
+    // The save remembers an account this server has never seen.
+    app::Data_Login().account = kAccount;
+    app::Data_Login().password = kPassword;
+    app::Data_Login().saveToLocal();
+    engine::LogCapture log(engine::LogLevel::Info);
+    boot();
+    app::AutoPlay player("zhaoyun01");
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::GaveUp; }, 60))
+        << "at step " << int(player.step());
+    EXPECT_EQ(player.road(), app::AutoPlay::Road::RememberedAccount);
+    EXPECT_EQ(player.missedScreen(), "role creation or loading scene");
+    EXPECT_EQ(log.count("the role creation or loading scene did not come within 30 s; stopping here"), 1u);
+    EXPECT_EQ(count(Side::Login, "MSG_C2LS_LOGIN_Register"), 0u) << "it does not register instead";
 }
 
 TEST_F(RoadTest, TheSelfPlayingPlayerGivesUpWhenItsScreenNeverComes) {
@@ -274,4 +322,5 @@ TEST_F(RoadTest, TheSelfPlayingPlayerGivesUpWhenItsScreenNeverComes) {
     EXPECT_EQ(player.step(), app::AutoPlay::Step::Login);
     director()->advance(0.2);
     EXPECT_EQ(player.step(), app::AutoPlay::Step::GaveUp);
+    EXPECT_EQ(player.missedScreen(), "login scene");
 }

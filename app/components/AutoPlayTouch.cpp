@@ -1,0 +1,39 @@
+#include "app/components/AutoPlayTouch.h"
+
+#include "engine/core/Director.h"
+
+namespace app::autoplay {
+
+namespace {
+const engine::Node* findVisible(const engine::Node& parent, std::string_view name) {
+    for (const auto& child : parent.getChildren()) {
+        if (child->getName() == name && child->isVisibleInTree())
+            return child.get();
+        if (const engine::Node* found = findVisible(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+void tapAt(engine::Vec2 worldPoint) {
+    auto* dispatcher = engine::Director::getInstance()->getEventDispatcher();
+    dispatcher->handleTouch(engine::TouchPhase::Began, worldPoint);
+    dispatcher->handleTouch(engine::TouchPhase::Ended, worldPoint);
+}
+
+engine::Vec2 centreOf(const engine::Node& node) {
+    const engine::Size& size = node.getContentSize();
+    return node.convertToWorldSpace({size.width / 2, size.height / 2});
+}
+
+bool tapNamed(std::string_view name) {
+    const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    const engine::Node* found = scene ? findVisible(*scene, name) : nullptr;
+    if (!found)
+        return false;
+    tapAt(centreOf(*found));
+    return true;
+}
+
+} // namespace app::autoplay

@@ -1,0 +1,22 @@
+#pragma once
+// The self-playing player's finger: taps that go through the touch dispatcher as a person's
+// would, so that shades, swallowing listeners and the touch lock have their say.
+#include <string_view>
+
+#include "engine/base/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+namespace app::autoplay {
+
+// A press and a release at one world point.
+void tapAt(engine::Vec2 worldPoint);
+// The world centre of the node's content rectangle.
+engine::Vec2 centreOf(const engine::Node& node);
+// Taps the centre of the first visible node of that name in the running scene (depth first);
+// false when there is none.
+bool tapNamed(std::string_view name);
+
+} // namespace app::autoplay

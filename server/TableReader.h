@@ -1,0 +1,49 @@
+#pragma once
+// Reading the server's table files: a document read whole, then its rows field by field. The
+// first error names the file, the row and the field; later reads of a failed row give zeros.
+//
+//   std::string error;
+//   auto doc = devserver::tables::readDocument(path, error);
+//   devserver::tables::Row r(path, (*doc)[0], error);
+//   int64_t id = r.integer("id");
+//   if (!error.empty()) ...
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace devserver::tables {
+
+// The JSON document of the file; nothing, with `error` set, when it cannot be read or parsed.
+std::optional<nlohmann::json> readDocument(const std::string& path, std::string& error);
+
+class Row {
+public:
+    // `where` names the row in errors ("heroConfig.json row 12"); `error` collects the first.
+    Row(std::string where, const nlohmann::json& row, std::string& error);
+
+    int64_t integer(const char* field);
+    double number(const char* field);
+    // The field's number, or `fallback` when the row has no such field.
+    double number(const char* field, double fallback);
+    std::string text(const char* field);
+    std::vector<int64_t> integers(const char* field);
+    // The nested object or list, or null (an error) when absent or of another kind.
+    const nlohmann::json* object(const char* field);
+    const nlohmann::json* list(const char* field);
+
+    bool ok() const { return error_.empty(); }
+    const std::string& where() const { return where_; }
+
+private:
+    const nlohmann::json* find(const char* field);
+    void fail(const char* field, const char* why);
+
+    std::string where_;
+    const nlohmann::json& row_;
+    std::string& error_;
+};
+
+} // namespace devserver::tables

@@ -1,0 +1,26 @@
+#pragma once
+// The development server's tables as it loads them at its start, loaded once for the tests that
+// run a server in-process.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "server/ServerTables.h"
+
+namespace servertest {
+
+inline const devserver::ServerTables& shippedServerTables() {
+    static const std::unique_ptr<const devserver::ServerTables> tables = devserver::loadServerTables();
+    if (!tables) {
+        ADD_FAILURE() << "the development server's shipped tables did not load";
+        std::abort();
+    }
+    return *tables;
+}
+
+inline const devserver::MonsterConfig& shippedMonsters() {
+    return shippedServerTables().monsters;
+}
+
+} // namespace servertest

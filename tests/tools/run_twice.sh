@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# tools/run twice in a row off screen with one writable folder: the first run registers a new
+# account, creates its role and reaches the game world; the second logs in with the account the
+# client remembers, which the development server knows from its state file beside that folder,
+# and reaches the game world without registering. Then a TERM sent to tools/run alone stops the
+# server and the client it started.
+#   run_twice.sh SOURCE_DIR BUILD_DIR
+set -uo pipefail
+root="$1"
+bin="$2"
+work="$(mktemp -d)"
+run_pid=""
+trap '[ -n "$run_pid" ] && kill -TERM "$run_pid" 2>/dev/null; rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*"
+    for f in "$work"/run*.log; do [ -f "$f" ] && { echo "--- $f (last lines)"; tail -n 30 "$f"; }; done
+    exit 1
+}
+listening() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+
+# Three ports in a row on which nothing listens, away from the shipped 7701-7703.
+base=""
+for try in $(seq 0 49); do
+    b=$((20000 + ((RANDOM + try * 97) % 10000) * 3))
+    if ! listening "$b" && ! listening $((b + 1)) && ! listening $((b + 2)); then base="$b"; break; fi
+done
+[ -n "$base" ] || fail "no free ports"
+
+export TOOLS_RUN_NO_BUILD=1 TOOLS_RUN_BIN_DIR="$bin" TOOLS_RUN_PORT_BASE="$base"
+unset DISPLAY WAYLAND_DISPLAY
+run() { # NUMBER SECONDS
+    "$root/tools/run" --writable "$work/client" --screenshot-dir "$work/shots$1" --seconds "$2" >"$work/run$1.log" 2>&1
+}
+
+run 1 28
+status=$?
+[ "$status" -eq 0 ] || fail "the first run ended with status $status"
+grep -q 'autoplay: registering the new account' "$work/run1.log" || fail "the first run did not register"
+grep -q 'autoplay: in the game world' "$work/run1.log" || fail "the first run did not reach the game world"
+[ -s "$work/client.devserver-state.json" ] || fail "no server state beside the writable folder"
+account="$(sed -n 's/.*autoplay: registering the new account "\(.*\)".*/\1/p' "$work/run1.log")"
+
+run 2 22
+status=$?
+[ "$status" -eq 0 ] || fail "the second run ended with status $status"
+grep -qF "autoplay: logging in with the remembered account \"$account\"" "$work/run2.log" ||
+    fail "the second run did not log in with the remembered account $account"
+grep -q 'autoplay: registering' "$work/run2.log" && fail "the second run registered again"
+grep -q 'autoplay: in the game world' "$work/run2.log" || fail "the second run did not reach the game world"
+
+# A TERM to tools/run alone, while its client plays.
+"$root/tools/run" --writable "$work/client" --screenshot-dir "$work/shots3" --seconds 60 >"$work/run3.log" 2>&1 &
+run_pid=$!
+for _ in $(seq 200); do
+    grep -q 'autoplay: step' "$work/run3.log" 2>/dev/null && break
+    sleep 0.1
+done
+grep -q 'autoplay: step' "$work/run3.log" || fail "the third run's client did not start"
+kill -TERM "$run_pid"
+for _ in $(seq 100); do
+    kill -0 "$run_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$run_pid" 2>/dev/null && fail "tools/run did not stop on TERM"
+wait "$run_pid"
+status=$?
+run_pid=""
+[ "$status" -eq 143 ] || fail "tools/run ended with status $status on TERM, not 143"
+for p in "$base" $((base + 1)) $((base + 2)); do listening "$p" && fail "port $p still taken after the TERM"; done
+ps -eo args | grep -F -- "$work/client" | grep -v grep && fail "the client still runs after the TERM"
+echo "ok: two runs reached the game world (new account $account, then remembered); TERM stopped the third"

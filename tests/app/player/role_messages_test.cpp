@@ -275,6 +275,39 @@ TEST_F(RoleMessages, AShortMessageChangesNothing) {
     app::gameTcp().CloseMsgTimeOutCheck();
 }
 
+TEST_F(RoleMessages, ADrawCountWhoseWeightWrapsIsRefused) {
+    mw::MS2C_RoleDataLogin known = loginData(1, "刘备");
+    known.gold = 100;
+    known.draws = {{1, 100104, 1, 1}};
+    deliver(mw::encode(app::MSG_MS2C_ROLE_DATA_LOGIN, known));
+    scenes.clear();
+
+    // 2^62 + 1 results of four fields each: 4 x count wraps to 4 in 64 bits, and four fields
+    // do follow.
+    engine::CSendMsg lying(app::MSG_MS2C_ROLE_DATA_LOGIN);
+    lying.WriteString("{g}");
+    lying.WriteString("曹操");
+    for (int i = 0; i < 6; ++i)
+        lying.WriteInt(999);
+    lying.WriteString("{guild}");
+    lying.WriteInt(1);
+    lying.WriteString("");
+    for (int i = 0; i < 21; ++i)
+        lying.WriteInt(1);
+    lying.WriteInt((int64_t(1) << 62) + 1);
+    for (int i = 0; i < 4; ++i)
+        lying.WriteInt(2);
+    lying.WriteInt(0); // guide mark
+
+    engine::LogCapture log(engine::LogLevel::Error);
+    deliver(lying);
+    EXPECT_EQ(log.count("malformed message ignored"), 1u);
+    EXPECT_EQ(attr().getName(), "刘备");
+    EXPECT_EQ(attr().getGold(), 100);
+    EXPECT_EQ(app::MAIN_PLAYER().drawcardManager.data.size(), 1u);
+    EXPECT_TRUE(scenes.empty());
+}
+
 TEST_F(RoleMessages, EachPushChangesItsValueAndFiresItsEvent) {
     using A = app::model_playerBaseAttr;
     auto id = [](app::MsgId m) { return std::to_string(m); };

@@ -247,12 +247,15 @@ TEST_F(LoginReplies, BossInformationFillsItsSlotWithTheCoolDownLeft) {
         const char* what;
         int64_t id;
         int64_t coolDownFromServerNow;
-        int slot;         // 0: no slot written
-        int64_t colddown; // stored
+        int slot;            // 0: no slot written
+        int64_t colddown;    // stored
+        int64_t sentEnd = 0; // the cool-down end sent when not 0, else the server's now + the above
     };
-    for (const Case& c : {Case{"ends 10 s after the server's now", 101, 10, 1, 11},
-                          Case{"ended already", 104, -5, 4, -1}, Case{"the same id again overwrites", 101, 0, 1, -1},
-                          Case{"id 105 names no slot", 105, 10, 0, 0}, Case{"id 100 is no boss", 100, 10, 0, 0}}) {
+    for (const Case& c :
+         {Case{"ends 10 s after the server's now", 101, 10, 1, 11}, Case{"ended already", 104, -5, 4, -1},
+          Case{"the same id again overwrites", 101, 0, 1, -1}, Case{"id 105 names no slot", 105, 10, 0, 0},
+          Case{"id 100 is no boss", 100, 10, 0, 0},
+          Case{"an end the clock cannot be taken from", 102, 0, 0, 0, std::numeric_limits<int64_t>::min()}}) {
         SCOPED_TRACE(c.what);
         heard.clear();
         engine::LogCapture log(engine::LogLevel::Warn);
@@ -260,7 +263,7 @@ TEST_F(LoginReplies, BossInformationFillsItsSlotWithTheCoolDownLeft) {
         info.activityId = c.id;
         info.level = 40;
         info.hp = 123;
-        info.colddownEnd = director()->getDeviceTime() + app::g_time + c.coolDownFromServerNow;
+        info.colddownEnd = c.sentEnd ? c.sentEnd : director()->getDeviceTime() + app::g_time + c.coolDownFromServerNow;
         info.fuhuo2 = 3;
         ASSERT_TRUE(server.push(mw::encode(app::MSG_MS2C_CAMPAIGN_BOSS_INFO, info)));
         if (c.slot == 0) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/texture/SpriteFrameCache.h"
+#include "engine/texture/TextureCache.h"
 #include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -16,5 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cache->removeSpriteFramesFromFile("fuzz/sheet.plist");
     if (cache->isSpriteFramesWithFileLoaded("fuzz/sheet.plist"))
         __builtin_trap();
+    // The images the sheets named (placeholders: none exists) go too, or the cache grows by one
+    // per name the fuzzer makes up.
+    engine::TextureCache::getInstance()->removeAllTextures();
     return 0;
 }

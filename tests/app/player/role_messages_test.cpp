@@ -53,6 +53,23 @@ engine::CSendMsg roleDataWithSentinel(const devserver::Role& r) {
     return m;
 }
 
+// The role data of 曹操 by hand up to its count of draw results (the integers before it all
+// `integer`); the caller writes what follows.
+engine::CSendMsg roleDataUpToTheDrawCount(int64_t integer, int64_t drawCount) {
+    engine::CSendMsg m(app::MSG_MS2C_ROLE_DATA_LOGIN);
+    m.WriteString("{g}");
+    m.WriteString("曹操");
+    for (int i = 0; i < 6; ++i)
+        m.WriteInt(integer);
+    m.WriteString("{guild}");
+    m.WriteInt(1);
+    m.WriteString("");
+    for (int i = 0; i < 21; ++i)
+        m.WriteInt(1);
+    m.WriteInt(drawCount);
+    return m;
+}
+
 mw::MS2C_RoleDataLogin loginData(int64_t chosen, const std::string& name) {
     mw::MS2C_RoleDataLogin d;
     d.roleChosen = chosen;
@@ -236,17 +253,7 @@ TEST_F(RoleMessages, AShortMessageChangesNothing) {
         else
             cut.WriteInt(whole.ReadIntData());
     }
-    engine::CSendMsg lying(app::MSG_MS2C_ROLE_DATA_LOGIN);
-    lying.WriteString("{g}");
-    lying.WriteString("曹操");
-    for (int i = 0; i < 6; ++i)
-        lying.WriteInt(1);
-    lying.WriteString("{guild}");
-    lying.WriteInt(1);
-    lying.WriteString("");
-    for (int i = 0; i < 21; ++i)
-        lying.WriteInt(1);
-    lying.WriteInt(1'000'000); // draw results
+    engine::CSendMsg lying = roleDataUpToTheDrawCount(1, 1'000'000);
     lying.WriteInt(0);
 
     app::gameTcp().OpenMsgTimeOutCheck([] {});
@@ -284,17 +291,7 @@ TEST_F(RoleMessages, ADrawCountWhoseWeightWrapsIsRefused) {
 
     // 2^62 + 1 results of four fields each: 4 x count wraps to 4 in 64 bits, and four fields
     // do follow.
-    engine::CSendMsg lying(app::MSG_MS2C_ROLE_DATA_LOGIN);
-    lying.WriteString("{g}");
-    lying.WriteString("曹操");
-    for (int i = 0; i < 6; ++i)
-        lying.WriteInt(999);
-    lying.WriteString("{guild}");
-    lying.WriteInt(1);
-    lying.WriteString("");
-    for (int i = 0; i < 21; ++i)
-        lying.WriteInt(1);
-    lying.WriteInt((int64_t(1) << 62) + 1);
+    engine::CSendMsg lying = roleDataUpToTheDrawCount(999, (int64_t(1) << 62) + 1);
     for (int i = 0; i < 4; ++i)
         lying.WriteInt(2);
     lying.WriteInt(0); // guide mark

@@ -55,7 +55,7 @@ bool GlobalTouchControl::isControl() const {
     return isForeverControl || isTimerControl;
 }
 
-void GlobalTouchControl::TounchContrlScheduler(float amount, int kind, std::source_location caller) {
+void GlobalTouchControl::TounchContrlScheduler(float amount, int kind, engine::SourceLocation caller) {
     if (kind == CONTROL_TYPE_TIMER) {
         isTimerControl = true;
         if (timerSchedulerHandler)

@@ -8,10 +8,10 @@
 // error line naming its last takers, so a hold that some failure forgot cannot freeze the
 // screen for good.
 #include <cstdint>
-#include <source_location>
 #include <string>
 #include <vector>
 
+#include "engine/base/SourceLocation.h"
 #include "engine/core/Scheduler.h"
 
 namespace engine {
@@ -36,7 +36,7 @@ struct GlobalTouchControl {
     // True when the counted or the timed lock is on (both flags go to the log).
     bool isControl() const;
     void TounchContrlScheduler(float amount, int kind = CONTROL_TYPE_TIMER,
-                               std::source_location caller = std::source_location::current());
+                               engine::SourceLocation caller = engine::SourceLocation::current());
 
     // Where the counted lock was last raised (newest last), for the watchdog's report.
     std::vector<std::string> recentTakers;

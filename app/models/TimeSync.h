@@ -19,7 +19,9 @@ struct TimeSyncState {
 TimeSyncState& timeSyncState();
 
 // Applies one time reply (client time echoed, server time, client clock now, all whole seconds):
-// either sets g_time and returns false, or keeps the sample and returns true: ask again.
+// either sets g_time and returns false, or keeps the sample and returns true: ask again. Times
+// whose delay, estimate or offset leave the 64-bit range are refused with a log line: nothing
+// changes and it returns false.
 bool applyLoginTime(int64_t echoedClientTime, int64_t serverTime, int64_t now);
 
 } // namespace app

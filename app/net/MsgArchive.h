@@ -8,6 +8,7 @@
 // disagree on the order of the fields. Branches read their condition first.
 //
 // Header only, on the wire codec alone: the development server links it without the engine.
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -59,8 +60,8 @@ public:
         const int64_t n = msg_.ReadIntData();
         if (!ok())
             return;
-        // Weighed by division: a product of a huge count would wrap and pass.
-        if (n < 0 || uint64_t(n) > msg_.remainingFields() / (fieldsPerItem ? fieldsPerItem : 1))
+        // Weighed by division: a product of a huge count could wrap past the check.
+        if (n < 0 || uint64_t(n) > msg_.remainingFields() / std::max<uint32_t>(fieldsPerItem, 1))
             return fail("a count beyond the message");
         std::vector<T> read(static_cast<size_t>(n));
         for (T& item : read) {

@@ -1,5 +1,7 @@
 // Reply handlers: the campaign family (world boss, campaign notices), the game hints behind the
 // red dots, and the server-time reply.
+#include <cstdint>
+
 #include "app/commonLib/GlobalEvent.h"
 #include "app/config/ErrorDescribe.h"
 #include "app/models/GameModel.h"
@@ -49,7 +51,13 @@ void onBossInfo(SocketTcp&, CRecvMsg& msg) {
         logWarn(kNetLogTag, "boss activity ", info.activityId, " names no boss slot; ignored");
         return;
     }
-    const int64_t left = info.colddownEnd - clientSeconds() - g_time;
+    int64_t serverNow = 0, left = 0;
+    if (__builtin_add_overflow(clientSeconds(), g_time, &serverNow) ||
+        __builtin_sub_overflow(info.colddownEnd, serverNow, &left) || left == INT64_MAX) {
+        logWarn(kNetLogTag, "boss information with the cool-down end ", info.colddownEnd,
+                " beyond the integer range from now; ignored");
+        return;
+    }
     slot->level = info.level;
     slot->hp = info.hp;
     slot->max = info.max;

@@ -38,7 +38,7 @@ void VersionCheckScene::onViewEvent(engine::NodeEvent e) {
 // ---------------------------------------------------------------- its event logic
 
 void event_logic_update::register_event() {
-    auto on = [this](const char* event, std::function<void(const Value&)> handler) {
+    auto on = [](const char* event, std::function<void(const Value&)> handler) {
         return GlobalEventConfig{"models_update", event,
                                  [handler = std::move(handler)](engine::EventCustom& e) { handler(usedata(e)); }, 1,
                                  ""};

@@ -287,7 +287,6 @@ private:
     using ActionInterval::ActionInterval;
     FiniteActionPtr inner_;
     unsigned times_ = 1, total_ = 0;
-    double nextDt_ = 0;
 };
 
 class RepeatForever : public Action {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, once, when any is missing.
-# Sourced by tools/run and tools/test.
+# Sourced by tools/run, tools/test and tools/fuzz; `ensure_packages fuzz` adds the fuzz build's.
 
 CLIENT_PACKAGES=(
     cmake ninja-build g++ pkg-config
@@ -10,11 +10,15 @@ CLIENT_PACKAGES=(
     libcurl4-openssl-dev libzip-dev libsodium-dev
     fonts-wqy-microhei clang-format
 )
+# The fuzz build: clang with libFuzzer and the sanitizer runtimes.
+CLIENT_FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 ensure_packages() {
     local missing=()
+    local wanted=("${CLIENT_PACKAGES[@]}")
+    [ "${1:-}" = "fuzz" ] && wanted+=("${CLIENT_FUZZ_PACKAGES[@]}")
     local p
-    for p in "${CLIENT_PACKAGES[@]}"; do
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0

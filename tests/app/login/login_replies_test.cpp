@@ -3,6 +3,8 @@
 // boss; every malformed reply changes nothing.
 #include "LoginFixture.h"
 
+#include <limits>
+
 #include "app/config/ErrorDescribe.h"
 #include "app/net/ActivitorMsgs.h"
 #include "app/net/LoginMsgs.h"
@@ -45,6 +47,34 @@ TEST(TimeSync, QuickAnswersSettleAtOnceSlowOnesNeedThreeAgreeingSamples) {
         EXPECT_EQ(app::g_time, c.serverOffset == -S ? -S : S + c.serverOffset - now);
         EXPECT_EQ(app::timeSyncState().times, c.samples);
     }
+    app::g_time = 0;
+}
+
+TEST(TimeSync, TimesBeyondTheIntegerRangeAreRefusedAndChangeNothing) {
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min(), kMax = std::numeric_limits<int64_t>::max();
+    struct Case {
+        const char* what;
+        int64_t echoed, server, now;
+        std::vector<int64_t> samplesBefore;
+    };
+    const std::vector<Case> cases = {
+        {"the smallest client time: now - echoed overflows", kMin, 5000, 1000, {}},
+        {"the largest client time: a delay below the smallest", kMax, 5000, -10, {}},
+        {"the largest server time: the estimate passes 2^63", 1000, kMax, 1003, {}},
+        {"the smallest server time: the offset passes -2^63", 1000, kMin, 1000, {}},
+        {"slow samples whose sum overflows", 1000 - kMax / 2, 5000, 1000, {kMax / 2, kMax / 2, kMax / 2}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app::timeSyncState().times = c.samplesBefore;
+        app::g_time = 77;
+        engine::LogCapture log(engine::LogLevel::Error);
+        EXPECT_FALSE(app::applyLoginTime(c.echoed, c.server, c.now)) << "a refused reply asks for nothing";
+        EXPECT_EQ(log.count("time reply refused"), 1u);
+        EXPECT_EQ(app::timeSyncState().times, c.samplesBefore);
+        EXPECT_EQ(app::g_time, 77);
+    }
+    app::timeSyncState().times.clear();
     app::g_time = 0;
 }
 
@@ -291,12 +321,15 @@ TEST_F(LoginReplies, BossInformationFillsItsSlotWithTheCoolDownLeft) {
         const char* what;
         int64_t id;
         int64_t coolDownFromServerNow;
-        int slot;         // 0: no slot written
-        int64_t colddown; // stored
+        int slot;            // 0: no slot written
+        int64_t colddown;    // stored
+        int64_t sentEnd = 0; // the cool-down end sent when not 0, else the server's now + the above
     };
-    for (const Case& c : {Case{"ends 10 s after the server's now", 101, 10, 1, 11},
-                          Case{"ended already", 104, -5, 4, -1}, Case{"the same id again overwrites", 101, 0, 1, -1},
-                          Case{"id 105 names no slot", 105, 10, 0, 0}, Case{"id 100 is no boss", 100, 10, 0, 0}}) {
+    for (const Case& c :
+         {Case{"ends 10 s after the server's now", 101, 10, 1, 11}, Case{"ended already", 104, -5, 4, -1},
+          Case{"the same id again overwrites", 101, 0, 1, -1}, Case{"id 105 names no slot", 105, 10, 0, 0},
+          Case{"id 100 is no boss", 100, 10, 0, 0},
+          Case{"an end the clock cannot be taken from", 102, 0, 0, 0, std::numeric_limits<int64_t>::min()}}) {
         SCOPED_TRACE(c.what);
         heard.clear();
         engine::LogCapture log(engine::LogLevel::Warn);
@@ -304,7 +337,7 @@ TEST_F(LoginReplies, BossInformationFillsItsSlotWithTheCoolDownLeft) {
         info.activityId = c.id;
         info.level = 40;
         info.hp = 123;
-        info.colddownEnd = director()->getDeviceTime() + app::g_time + c.coolDownFromServerNow;
+        info.colddownEnd = c.sentEnd ? c.sentEnd : director()->getDeviceTime() + app::g_time + c.coolDownFromServerNow;
         info.fuhuo2 = 3;
         ASSERT_TRUE(server.push(mw::encode(app::MSG_MS2C_CAMPAIGN_BOSS_INFO, info)));
         if (c.slot == 0) {

@@ -53,6 +53,23 @@ engine::CSendMsg roleDataWithSentinel(const devserver::Role& r) {
     return m;
 }
 
+// The role data of 曹操 by hand up to its count of draw results (the integers before it all
+// `integer`); the caller writes what follows.
+engine::CSendMsg roleDataUpToTheDrawCount(int64_t integer, int64_t drawCount) {
+    engine::CSendMsg m(app::MSG_MS2C_ROLE_DATA_LOGIN);
+    m.WriteString("{g}");
+    m.WriteString("曹操");
+    for (int i = 0; i < 6; ++i)
+        m.WriteInt(integer);
+    m.WriteString("{guild}");
+    m.WriteInt(1);
+    m.WriteString("");
+    for (int i = 0; i < 21; ++i)
+        m.WriteInt(1);
+    m.WriteInt(drawCount);
+    return m;
+}
+
 mw::MS2C_RoleDataLogin loginData(int64_t chosen, const std::string& name) {
     mw::MS2C_RoleDataLogin d;
     d.roleChosen = chosen;
@@ -236,17 +253,7 @@ TEST_F(RoleMessages, AShortMessageChangesNothing) {
         else
             cut.WriteInt(whole.ReadIntData());
     }
-    engine::CSendMsg lying(app::MSG_MS2C_ROLE_DATA_LOGIN);
-    lying.WriteString("{g}");
-    lying.WriteString("曹操");
-    for (int i = 0; i < 6; ++i)
-        lying.WriteInt(1);
-    lying.WriteString("{guild}");
-    lying.WriteInt(1);
-    lying.WriteString("");
-    for (int i = 0; i < 21; ++i)
-        lying.WriteInt(1);
-    lying.WriteInt(1'000'000); // draw results
+    engine::CSendMsg lying = roleDataUpToTheDrawCount(1, 1'000'000);
     lying.WriteInt(0);
 
     app::gameTcp().OpenMsgTimeOutCheck([] {});
@@ -273,6 +280,29 @@ TEST_F(RoleMessages, AShortMessageChangesNothing) {
     EXPECT_TRUE(heard.empty());
     EXPECT_NE(app::gameTcp().TimeOutCheckScheduler, 0u) << "still waiting: the time-out ends the wait";
     app::gameTcp().CloseMsgTimeOutCheck();
+}
+
+TEST_F(RoleMessages, ADrawCountWhoseWeightWrapsIsRefused) {
+    mw::MS2C_RoleDataLogin known = loginData(1, "刘备");
+    known.gold = 100;
+    known.draws = {{1, 100104, 1, 1}};
+    deliver(mw::encode(app::MSG_MS2C_ROLE_DATA_LOGIN, known));
+    scenes.clear();
+
+    // 2^62 + 1 results of four fields each: 4 x count wraps to 4 in 64 bits, and four fields
+    // do follow.
+    engine::CSendMsg lying = roleDataUpToTheDrawCount(999, (int64_t(1) << 62) + 1);
+    for (int i = 0; i < 4; ++i)
+        lying.WriteInt(2);
+    lying.WriteInt(0); // guide mark
+
+    engine::LogCapture log(engine::LogLevel::Error);
+    deliver(lying);
+    EXPECT_EQ(log.count("malformed message ignored"), 1u);
+    EXPECT_EQ(attr().getName(), "刘备");
+    EXPECT_EQ(attr().getGold(), 100);
+    EXPECT_EQ(app::MAIN_PLAYER().drawcardManager.data.size(), 1u);
+    EXPECT_TRUE(scenes.empty());
 }
 
 TEST_F(RoleMessages, EachPushChangesItsValueAndFiresItsEvent) {

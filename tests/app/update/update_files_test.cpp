@@ -1,6 +1,7 @@
 // The update server's files as data, the order of version names and the decision of the check.
 #include <gtest/gtest.h>
 
+#include "app/ProcessReset.h"
 #include "app/update/ManageResUpdate.h"
 #include "app/update/UpdateFiles.h"
 #include "app/update/UpdateSettings.h"
@@ -140,10 +141,7 @@ void PrintTo(const Decision& d, std::ostream* os) {
 
 class UpdateDecisionTest : public ::testing::TestWithParam<Decision> {
 protected:
-    void TearDown() override {
-        engine::HostBridge::setBackend(nullptr);
-        resetUpdateSettings();
-    }
+    void TearDown() override { app::resetProcess(); }
 };
 } // namespace
 

@@ -114,23 +114,26 @@ public:
     std::vector<ShownPrompt> shown;
 };
 
-inline std::shared_ptr<RecordingPromptFactory>& promptRecorder() {
-    static std::shared_ptr<RecordingPromptFactory> recorder;
+// The recorder in force; the client's factory slot owns it, so the process reset ends it.
+inline std::weak_ptr<RecordingPromptFactory>& promptRecorder() {
+    static std::weak_ptr<RecordingPromptFactory> recorder;
     return recorder;
 }
 // Puts a fresh recorder of toasts and two-button prompts in force.
 inline void recordPrompts() {
-    promptRecorder() = std::make_shared<RecordingPromptFactory>();
-    app::setPromptFactory(promptRecorder());
+    auto recorder = std::make_shared<RecordingPromptFactory>();
+    promptRecorder() = recorder;
+    app::setPromptFactory(recorder);
 }
-// What was shown since recordPrompts or the last clear, oldest first.
+// What was shown since recordPrompts or the last clear, oldest first; nothing without a recorder.
 inline const std::vector<ShownPrompt>& shownPrompts() {
     static const std::vector<ShownPrompt> none;
-    return promptRecorder() ? promptRecorder()->shown : none;
+    auto recorder = promptRecorder().lock();
+    return recorder ? recorder->shown : none;
 }
 inline void clearShownPrompts() {
-    if (promptRecorder())
-        promptRecorder()->shown.clear();
+    if (auto recorder = promptRecorder().lock())
+        recorder->shown.clear();
 }
 
 } // namespace testsupport

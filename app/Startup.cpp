@@ -12,11 +12,6 @@
 #include "app/components/ComponentRegistry.h"
 #include "app/components/ModuleLoader.h"
 #include "app/components/StartupConfig.h"
-#include "app/models/Data_Login.h"
-#include "app/models/GameModel.h"
-#include "app/models/player/model_user.h"
-#include "app/net/init.h"
-#include "app/update/EndApplication.h"
 #include "app/update/GameUpdateConfig.h"
 #include "app/update/ManageResUpdate.h"
 #include "app/views/BattlefieldScene.h"
@@ -27,7 +22,6 @@
 #include "app/views/MainScene.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/VersionCheckScene.h"
-#include "app/views/control_newbieGuide.h"
 #include "app/views/loginview/LoginScene.h"
 #include "engine/base/Log.h"
 #include "engine/base/StackTrace.h"
@@ -112,31 +106,10 @@ void LoadCommonLib_Model() {
     requireModule("app/commonLib/widgetHelper", [] { (void)widgetHelper(); });
 }
 
-void loadGameModules() {
-    LoadCommonLib_Model();
-    requireModule("app/net/init", net_init);
-    requireModule("app/effect/newbieguide/control_newbieGuide", loadNewbieGuideControl);
-    // The models, in their order: the player root (USER, MAIN_PLAYER and its managers, whose
-    // listeners need the catalogue above), the login data, the game model.
-    requireModule("app/models/player/model_user", [] { (void)USER(); });
-    requireModule("app/models/Data_Login", [] { Data_Login().InviData(); });
-    requireModule("app/models/GameModel", [] { (void)GAME_MODEL(); });
-}
-
-void shutdownClient() {
-    resetManageResUpdate(); // its transfers stop before the scenes go
-    resetApplicationEnd();
+void destroyApplication() {
     delete g_app;
     g_app = nullptr;
     APP = nullptr;
-    UI_Manager::unload();
-    ViewFactory::clear();
-    ComponentRegistry::clear();
-    resetDebugCommands();
-    resetAudioManager();
-    resetResLoad();
-    resetResRelease();
-    resetModules();
 }
 
 } // namespace app

@@ -20,13 +20,8 @@ bool runStartup(std::string* error = nullptr);
 // Step 9; each of its modules loads once.
 void LoadCommonLib_Model();
 
-// The game modules that the loading stage after the update loads, as far as they exist, each
-// once: step 9, the catalogues with the message handlers, the newbie guide's controller, and the
-// login data (InviData).
-void loadGameModules();
-
-// Throws away everything start-up made (tests start every case from a clean process state).
-void shutdownClient();
+// Deletes the application object (APP and its scenes' logic); the process reset calls it.
+void destroyApplication();
 
 // The view names the application can create.
 void registerViews();

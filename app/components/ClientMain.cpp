@@ -4,18 +4,17 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/ProcessReset.h"
 #include "app/Startup.h"
 #include "app/components/AutoPlay.h"
 #include "app/config/ClientConstants.h"
 #include "app/models/DeploySettings.h"
 #include "app/public/SharedTableCheck.h"
 #include "app/update/EndApplication.h"
-#include "app/update/UpdatePrompts.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/UserDefault.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/SdlWindow.h"
@@ -112,12 +111,8 @@ void setUpSound(const ClientOptions& options) {
 }
 
 void tearDown(Drawing& d) {
-    shutdownClient();
-    engine::UserDefault::destroyInstance();
-    engine::Director::destroyInstance(); // the renderer goes with it, before its window
-    engine::ui::setFontMetrics(nullptr);
+    resetProcess(); // the Director with it, and the renderer with the Director, before its window
     d = {};
-    engine::AudioEngine::destroyInstance();
 }
 } // namespace
 
@@ -139,14 +134,11 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     Drawing drawing;
     setUpDrawing(options, drawing);
     setUpSound(options);
-    // The update scene's prompts on screen (the recording factory stays the default for tests).
-    setUpdatePromptFactory(std::make_shared<UIManagerUpdatePrompts>());
     resetApplicationEnd();
     std::string error;
     if (!runStartup(&error)) {
         std::fprintf(stderr, "client: start-up failed: %s\n", error.c_str());
         tearDown(drawing);
-        setUpdatePromptFactory(nullptr);
         return 1;
     }
     std::unique_ptr<AutoPlay> autoplay;
@@ -189,7 +181,6 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     }
     autoplay.reset();
     tearDown(drawing);
-    setUpdatePromptFactory(nullptr);
     return status;
 }
 

@@ -25,7 +25,8 @@ struct OnhookLevelRow {
 class model_onhook {
 public:
     using LevelLookup = std::function<std::optional<OnhookLevelRow>(int64_t key)>;
-    // The idle-level rows the models read; none set means no rows. Kept across resets.
+    // The idle-level rows the models read; none set means no rows. Kept across the model's
+    // resets; the process reset drops it.
     static void setLevelLookup(LevelLookup lookup);
     static std::optional<OnhookLevelRow> levelRow(int64_t key);
 

@@ -1,9 +1,7 @@
 #include "app/update/UpdatePrompts.h"
 
-#include "app/commonLib/GlobalEvent.h"
 #include "app/views/UIManager.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
 #include "engine/ui/Button.h"
 
 namespace app {
@@ -17,68 +15,8 @@ std::shared_ptr<UpdatePromptFactory>& factorySlot() {
 }
 } // namespace
 
-RecordingUpdatePrompts::RecordingUpdatePrompts() = default;
-
-RecordingUpdatePrompts::~RecordingUpdatePrompts() {
-    if (listener_ && engine::Director::peek())
-        GLOBAL_EVENT_DISPTACHER()->removeEventListener(listener_);
-}
-
-void RecordingUpdatePrompts::CreatePrompt_Wait(const std::string& mark, const std::string& content) {
-    engine::logInfo(kTag, "wait prompt ", mark, ": ", content);
-    if (!listener_)
-        listener_ = createGlobalEventListener("prompt", "wait_close", [this](engine::EventCustom& e) {
-            const std::string markType = usedata(e).get("markType").asText("");
-            for (Shown& s : shown_)
-                if (s.kind == "wait" && s.prompt.mark == markType)
-                    s.open = false;
-        });
-    Shown s;
-    s.kind = "wait";
-    s.prompt.mark = mark;
-    s.prompt.content = content;
-    shown_.push_back(std::move(s));
-}
-
-void RecordingUpdatePrompts::CreatePrompt_Operate(const UpdateOperatePrompt& prompt) {
-    std::string buttons;
-    for (const std::string& b : prompt.buttons)
-        buttons += (buttons.empty() ? "" : " | ") + b;
-    engine::logInfo(kTag, "prompt ", prompt.mark, ": ", prompt.title, " / ", prompt.content, " [", buttons, "]");
-    shown_.push_back(Shown{"operate", prompt, true});
-}
-
-const RecordingUpdatePrompts::Shown* RecordingUpdatePrompts::openOperate() const {
-    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it)
-        if (it->kind == "operate" && it->open)
-            return &*it;
-    return nullptr;
-}
-
-bool RecordingUpdatePrompts::waitOpen(const std::string& mark) const {
-    for (const Shown& s : shown_)
-        if (s.kind == "wait" && s.open && s.prompt.mark == mark)
-            return true;
-    return false;
-}
-
-bool RecordingUpdatePrompts::press(int button) {
-    for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) {
-        if (it->kind != "operate" || !it->open)
-            continue;
-        if (button < 1 || size_t(button) > it->prompt.buttons.size())
-            return false;
-        it->open = false;
-        // The answer may raise the next prompt, which would move the vector under `it`.
-        std::function<void(int)> answer = it->prompt.listenButton;
-        if (answer)
-            answer(button);
-        return true;
-    }
-    return false;
-}
-
 void UIManagerUpdatePrompts::CreatePrompt_Wait(const std::string& mark, const std::string& content) {
+    engine::logInfo(kTag, "wait prompt ", mark, ": ", content);
     WaitParams params;
     params.mark = mark;
     params.content = content;
@@ -86,6 +24,10 @@ void UIManagerUpdatePrompts::CreatePrompt_Wait(const std::string& mark, const st
 }
 
 void UIManagerUpdatePrompts::CreatePrompt_Operate(const UpdateOperatePrompt& prompt) {
+    std::string buttons;
+    for (const std::string& b : prompt.buttons)
+        buttons += (buttons.empty() ? "" : " | ") + b;
+    engine::logInfo(kTag, "prompt ", prompt.mark, ": ", prompt.title, " / ", prompt.content, " [", buttons, "]");
     OperateParams params;
     params.mark = prompt.mark;
     params.title = prompt.title;
@@ -118,7 +60,7 @@ void UIManagerUpdatePrompts::CreatePrompt_Operate(const UpdateOperatePrompt& pro
 UpdatePromptFactory& updatePrompts() {
     auto& slot = factorySlot();
     if (!slot)
-        slot = std::make_shared<RecordingUpdatePrompts>();
+        slot = std::make_shared<UIManagerUpdatePrompts>();
     return *slot;
 }
 

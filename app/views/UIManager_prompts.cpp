@@ -8,16 +8,40 @@ namespace app {
 
 namespace {
 constexpr const char* kTag = "prompt";
-std::vector<ShownPrompt>& shown() {
-    static std::vector<ShownPrompt> list;
-    return list;
+
+std::shared_ptr<PromptFactory>& factorySlot() {
+    static std::shared_ptr<PromptFactory> slot;
+    return slot;
+}
+
+// Held for the call, so that a factory put in meanwhile does not pull this one from under it.
+std::shared_ptr<PromptFactory> prompts() {
+    auto& slot = factorySlot();
+    if (!slot)
+        slot = std::make_shared<PromptFactory>();
+    return slot;
 }
 } // namespace
 
+void PromptFactory::CreatePrompt_Bar(const std::string& text) {
+    UIManager::CreatePrompt_Bar(text);
+}
+
+void PromptFactory::CreatePrompt_Operate(const std::string& mark, const std::string& title, const std::string& text) {
+    OperateParams params;
+    params.mark = mark;
+    params.title = title;
+    params.content = text;
+    UIManager::CreatePrompt_Operate(std::move(params));
+}
+
+void setPromptFactory(std::shared_ptr<PromptFactory> factory) {
+    factorySlot() = std::move(factory);
+}
+
 void UIManager_CreatePrompt_Bar(const std::string& text) {
     engine::logInfo(kTag, "toast: ", text);
-    shown().push_back({"bar", "", text});
-    UIManager::CreatePrompt_Bar(text);
+    prompts()->CreatePrompt_Bar(text);
 }
 
 void UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode code) {
@@ -26,19 +50,7 @@ void UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode code) {
 
 void UIManager_CreatePrompt_Operate(const std::string& mark, const std::string& title, const std::string& text) {
     engine::logInfo(kTag, "prompt ", mark, ": ", title, " / ", text);
-    shown().push_back({"operate", mark, text});
-    OperateParams params;
-    params.mark = mark;
-    params.title = title;
-    params.content = text;
-    UIManager::CreatePrompt_Operate(std::move(params));
-}
-
-const std::vector<ShownPrompt>& shownPrompts() {
-    return shown();
-}
-void clearShownPrompts() {
-    shown().clear();
+    prompts()->CreatePrompt_Operate(mark, title, text);
 }
 
 } // namespace app

@@ -1,9 +1,9 @@
 #pragma once
 // The prompts that the connection and login code show: the one-line toast, the toast of a result
-// code's text and the two-button prompt, shown by the UI manager's prompt factory. Each call also
-// logs its text at Info and is recorded, so that tests can read what the player was shown.
+// code's text and the two-button prompt. Each call logs its text at Info and goes to the prompt
+// factory in force: the UI manager's, unless another one was put in front of it.
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "app/public/info_code.h"
 
@@ -16,13 +16,15 @@ void UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode code);
 // A two-button prompt under `mark`, whose buttons only close it.
 void UIManager_CreatePrompt_Operate(const std::string& mark, const std::string& title, const std::string& text);
 
-struct ShownPrompt {
-    std::string kind; // "bar" or "operate"
-    std::string mark; // the operate prompt's mark; empty for a toast
-    std::string text;
+// Where those prompts go. The base class is the UI manager's factory; a replacement that also
+// wants them on screen calls the base.
+class PromptFactory {
+public:
+    virtual ~PromptFactory() = default;
+    virtual void CreatePrompt_Bar(const std::string& text);
+    virtual void CreatePrompt_Operate(const std::string& mark, const std::string& title, const std::string& text);
 };
-// What was shown since the last clear, oldest first.
-const std::vector<ShownPrompt>& shownPrompts();
-void clearShownPrompts();
+// Null puts the UI manager's factory back.
+void setPromptFactory(std::shared_ptr<PromptFactory> factory);
 
 } // namespace app

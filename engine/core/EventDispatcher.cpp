@@ -64,6 +64,14 @@ void EventDispatcher::finishCustomDispatch(CustomList& list) {
     list.pending.clear();
 }
 
+std::map<std::string, size_t> EventDispatcher::customListenerCounts() const {
+    std::map<std::string, size_t> counts;
+    for (const auto& [name, list] : custom_)
+        if (size_t n = customListenerCount(name))
+            counts[name] = n;
+    return counts;
+}
+
 size_t EventDispatcher::customListenerCount(const std::string& name) const {
     auto it = custom_.find(name);
     if (it == custom_.end())

@@ -15,6 +15,7 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -70,6 +71,8 @@ public:
     void dispatchCustomEvent(const std::string& name, std::any data = {});
     void dispatchEvent(EventCustom& event);
     size_t customListenerCount(const std::string& name) const;
+    // The live custom listeners of every event name that has any.
+    std::map<std::string, size_t> customListenerCounts() const;
 
     ListenerId addTouchListenerWithSceneGraphPriority(TouchListener listener, Node* node);
     ListenerId addTouchListenerWithFixedPriority(TouchListener listener, int fixedPriority);

@@ -1,12 +1,13 @@
 #pragma once
-// A clean engine for each test: a fresh Director on the manual clock at time 0, a temporary
-// writable folder, and the search paths emptied.
+// A fresh process for each test (the one process reset, before and after): a fresh Director on
+// the manual clock at time 0, a temporary writable folder, and the search paths emptied.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include "app/ProcessReset.h"
 #include "engine/core/Director.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/FileUtils.h"
@@ -38,32 +39,26 @@ private:
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::UserDefault::destroyInstance();
-        engine::Director::destroyInstance();
-        engine::FileUtils::destroyInstance();
+        app::resetProcess();
         engine::FileUtils::getInstance()->setWritablePath(tmp.path() + "/writable");
         engine::Director::getInstance()->setDeviceEpoch(1'700'000'000);
     }
-    void TearDown() override {
-        engine::UserDefault::destroyInstance();
-        engine::Director::destroyInstance();
-        engine::FileUtils::destroyInstance();
+    void TearDown() override { app::resetProcess(); }
+    // A fresh process again, set up by this fixture: for a test that starts the client twice.
+    void restartProcess() {
+        app::resetProcess();
+        SetUp();
     }
     engine::Director* director() { return engine::Director::getInstance(); }
     TempDir tmp;
 };
 
-// The shipped layouts found as start-up leaves the search paths ("res/"), the layout cache
-// dropped after each test.
+// The shipped layouts found as start-up leaves the search paths ("res/").
 class LayoutTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::FileUtils::getInstance()->setSearchPaths({"res/"});
-    }
-    void TearDown() override {
-        engine::LayoutLoader::destroyInstance();
-        EngineTest::TearDown();
     }
 };
 

@@ -29,8 +29,8 @@ public:
     // The daily city-war attack allowance of a VIP level (the VIP table's every_day
     // map_war_play_num); nothing for a level the table lacks.
     using AtkAllowanceLookup = std::function<std::optional<int64_t>(int64_t vipLv)>;
-    // Set by the VIP table when it loads; kept across resets. None set: the allowance that
-    // every row of the VIP table gives.
+    // Set by the VIP table when it loads; kept across the model's resets, dropped by the process
+    // reset. None set: the allowance that every row of the VIP table gives.
     static void setAtkAllowanceLookup(AtkAllowanceLookup lookup);
     static constexpr int64_t kDefaultAtkAllowance = 5;
 

@@ -36,9 +36,7 @@ class BattleTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        app::net_reset();
         app::net_init();
-        app::resetDataBattle();
         app::Data_Battle();
         listen("battlefieldcut", "create", [this](engine::EventCustom& e) {
             const auto* p = e.get<app::BattlefieldCutEvent>();
@@ -46,12 +44,6 @@ protected:
         });
         listen("battlefield", "executebattle_fail", [this](engine::EventCustom&) { ++failed; });
     }
-    void TearDown() override {
-        app::resetDataBattle();
-        app::net_reset();
-        EngineTest::TearDown();
-    }
-
     void listen(const std::string& module, const std::string& event, app::GlobalEventCallback fn) {
         app::createGlobalEventListener(module, event, std::move(fn));
     }

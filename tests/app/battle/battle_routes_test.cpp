@@ -19,16 +19,11 @@ class BattleRoutes : public NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
-        app::resetDataBattle();
         app::Data_Battle();
         devserver::routeBattles(server, servertest::shippedMonsters(), 7);
         app::createGlobalEventListener("battlefieldcut", "create", [this](engine::EventCustom& e) {
             switched.push_back(e.get<app::BattlefieldCutEvent>()->battledata);
         });
-    }
-    void TearDown() override {
-        app::resetDataBattle();
-        NetTest::TearDown();
     }
     std::vector<app::BattleRecordPtr> switched;
 };

@@ -52,20 +52,6 @@ protected:
         EngineTest::SetUp();
         // The player's base attributes, which a payment reads, listen by message ids.
         app::loadCatalogues();
-        app::ManagerSDK::resetHostBridges();
-        app::resetDeploySettings();
-        app::resetDataLogin();
-        app::g_time = 0;
-    }
-    void TearDown() override {
-        app::resetUser();
-        app::ManagerSDK::resetHostBridges();
-        engine::HostBridge::setBackend(nullptr);
-        engine::MainThreadQueue::clear();
-        app::resetDataLogin();
-        app::resetDeploySettings();
-        app::g_time = 0;
-        EngineTest::TearDown();
     }
 
     static app::DeploySettings settingsFor(const std::string& channel, int loginType) {

@@ -32,8 +32,6 @@ public:
         LoginTest::SetUp();
     }
     void TearDown() override {
-        app::ManagerSDK::resetHostBridges();
-        engine::HostBridge::setBackend(nullptr);
         LoginTest::TearDown();
         capture.reset();
     }
@@ -74,6 +72,7 @@ TEST_F(HostCallbackTest, TheLoadingStageLoadsTheChannelsBridgesOnAndroid) {
     s.channel = "360";
     s.login_type = 6;
     app::setDeploySettings(s);
+    app::resetModules(); // a loading stage of its own: the fixture's ran before this channel was set
     app::ManageResUpdate().LoadingScripte();
     EXPECT_TRUE(app::Script2J_isLoaded());
     EXPECT_FALSE(app::Script2J_9u_isLoaded());

@@ -17,11 +17,6 @@ protected:
         EngineTest::SetUp();
         engine::FileUtils::getInstance()->setSearchPaths({"src/"}); // as start-up sets it
         app::loadCatalogues();
-        app::resetErrorDescribe();
-    }
-    void TearDown() override {
-        app::resetErrorDescribe();
-        EngineTest::TearDown();
     }
     std::string write(const std::string& name, const std::string& text) {
         std::ofstream(tmp.file(name)) << text;

@@ -22,17 +22,6 @@ using namespace logintest;
 
 class InitHeroTest : public LoginTest {
 public:
-    void SetUp() override {
-        LoginTest::SetUp();
-        // The loading stage after the update loads the shared tables; the road here skips it.
-        app::resetSharedTables();
-        app::loadSharedTables();
-    }
-    void TearDown() override {
-        LoginTest::TearDown();
-        app::resetSharedTables();
-    }
-
     // Logs a new account in and waits until the screen is open and its first random name shown.
     // Routes a test replaces must be in place before this.
     void enterRoleCreation(bool waitForName = true) {
@@ -95,7 +84,7 @@ public:
     void advanceBy(double seconds) { director()->advance(seconds); }
     size_t toastCount(const std::string& text) const {
         size_t n = 0;
-        for (const auto& p : app::shownPrompts())
+        for (const auto& p : testsupport::shownPrompts())
             n += p.kind == "bar" && p.text == text;
         return n;
     }

@@ -12,6 +12,7 @@
 #include "app/public/init.h"
 #include "app/shell/ShellFixture.h"
 #include "app/update/GameUpdateConfig.h"
+#include "app/update/ManageResUpdate.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/ViewBase.h"
 #include "app/views/inithero/UI_InviHero.h"
@@ -35,12 +36,7 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         ASSERT_TRUE(app::runStartup());
-        app::resetSharedTables();
-        app::loadSharedTables();
-    }
-    void TearDown() override {
-        app::resetSharedTables();
-        ShellTest::TearDown();
+        app::ManageResUpdate().LoadingScripte();
     }
 };
 

@@ -131,9 +131,9 @@ TEST_F(InitHeroTest, TappingAHeroMovesTheMarkAndCreateSendsThatHeroWithTheName) 
                       app::createGlobaleEventName(app::kInitHeroModule, event)),
                   0u)
             << event;
-    EXPECT_EQ(app::shownPrompts().size(), 0u) << "no time-out toast after the change either";
+    EXPECT_EQ(testsupport::shownPrompts().size(), 0u) << "no time-out toast after the change either";
     director()->advance(10);
-    EXPECT_EQ(app::shownPrompts().size(), 0u);
+    EXPECT_EQ(testsupport::shownPrompts().size(), 0u);
 }
 
 // ---------------------------------------------------------------- the name limits
@@ -166,12 +166,12 @@ TEST_F(InitHeroTest, NameLimitsAreTheWidthInTheNameFontNotTheByteCount) {
     size_t sent = 0;
     for (const NameCase& c : cases) {
         SCOPED_TRACE(c.what);
-        app::clearShownPrompts();
+        testsupport::clearShownPrompts();
         typeName(c.name);
         tapOk();
         if (c.toast) {
-            ASSERT_EQ(app::shownPrompts().size(), 1u);
-            EXPECT_EQ(app::shownPrompts()[0].text, c.toast);
+            ASSERT_EQ(testsupport::shownPrompts().size(), 1u);
+            EXPECT_EQ(testsupport::shownPrompts()[0].text, c.toast);
             EXPECT_EQ(lockCount(), 0);
             director()->advance(0.2);
             EXPECT_EQ(requests(app::MSG_C2MS_ROLE_CREATE_ROLE).size(), sent) << "nothing sent";

@@ -23,19 +23,11 @@ class LoadResTest : public LoginTest {
 public:
     void SetUp() override {
         LoginTest::SetUp();
-        app::resetSharedTables();
-        app::loadSharedTables();
-        app::manager_reset();
-        app::manager_init();
-        app::resetDataBattle();
         listen("models_loadres", "update_logic_schedule");
     }
     void TearDown() override {
         loadScene.reset();
         LoginTest::TearDown();
-        app::manager_reset();
-        app::resetDataBattle();
-        app::resetSharedTables();
     }
 
     // The account "liubei" with a role, so that its login goes to the loading scene.
@@ -91,7 +83,7 @@ public:
     }
     // A later toast than any before the call: what the player was last shown.
     std::string lastToast() const {
-        for (auto it = app::shownPrompts().rbegin(); it != app::shownPrompts().rend(); ++it)
+        for (auto it = testsupport::shownPrompts().rbegin(); it != testsupport::shownPrompts().rend(); ++it)
             if (it->kind == "bar")
                 return it->text;
         return "";

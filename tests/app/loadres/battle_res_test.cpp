@@ -73,7 +73,6 @@ protected:
           {"id": 20145, "actionlist": {"entrance": "zy_f_entrance", "idle": "zy_f_idle", "shanbi": "zy_f_shanbi",
             "behit": "zy_f_beiji", "skill_1": "zy_f_skill_1", "skill_2": "zy_f_skill_2", "die": "zy_f_die"}}])";
         engine::FileUtils::getInstance()->setSearchPaths({front, "src/", "res/"});
-        resetAll();
         app::loadSharedTables();
         app::manager_init();
         finished = app::createGlobalEventListener("loadbattleres", "loadbattleres_finish",
@@ -81,19 +80,7 @@ protected:
     }
     void TearDown() override {
         app::GLOBAL_EVENT_DISPTACHER()->removeEventListener(finished);
-        resetAll();
         EngineTest::TearDown();
-    }
-    static void resetAll() {
-        app::manager_reset();
-        app::resetResLoad();
-        app::resetSharedTables();
-        app::resetResFrameConfig();
-        app::resetTextureConfig();
-        app::resetGlobalTouchControl();
-        engine::TextureCache::destroyInstance();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::ArmatureDataManager::destroyInstance();
     }
 
     int lockCount() const { return app::GLOBAL_TOUCH_CONTROL().foreverControlCount; }

@@ -28,9 +28,9 @@
 #include "app/shell/ShellFixture.h"
 #include "app/tools/TIME_HELPER.h"
 #include "app/update/ManageResUpdate.h"
-#include "app/views/UIManager_prompts.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
+#include "support/PromptRecorders.h"
 
 namespace logintest {
 
@@ -47,13 +47,24 @@ class LoginTest : public testsupport::ShellTest {
 public:
     void SetUp() override {
         ShellTest::SetUp();
-        resetClientState();
         serverClock = 1'800'000'000;
         devserver::LoginGameOptions options;
         options.serverClock = [this] { return serverClock.load(); };
         loginGame = std::make_unique<devserver::LoginGame>(server, options);
         ASSERT_TRUE(server.start());
+        bootClient();
+    }
+    void TearDown() override {
+        // The server logs from its own thread on the Director's clock: it stops first; the timer
+        // and the connection go before their scheduler.
+        server.stop();
+        ShellTest::TearDown();
+    }
 
+    // The client as it starts, pointed at the server, past the logo on the update scene, with the
+    // game's modules loaded by the update's loading stage.
+    void bootClient() {
+        testsupport::recordPrompts();
         app::DeploySettings deploy;
         deploy.loginHost = "127.0.0.1";
         deploy.loginPort = server.lsPort();
@@ -63,33 +74,10 @@ public:
         ASSERT_TRUE(app::runStartup());
         // The resource version of a client without updates (start-up sets the module's own).
         app::GAME_CURRENT_VERSION_INFO_NAME() = devserver::kNoResourceVersion;
-        app::loadGameModules();
+        app::ManageResUpdate().LoadingScripte();
         // Past the logo, so that no scene change of the start-up road falls into a test.
         director()->advance(7.0);
         ASSERT_EQ(runningScene(), "VersionCheckScene");
-    }
-    void TearDown() override {
-        // The server logs from its own thread on the Director's clock: it stops first; the timer
-        // and the connection go before their scheduler.
-        server.stop();
-        for (engine::ListenerId id : listeners)
-            app::GLOBAL_EVENT_DISPTACHER()->removeEventListener(id);
-        resetClientState();
-        ShellTest::TearDown();
-    }
-
-    static void resetClientState() {
-        app::resetGlobalDataUpdate();
-        app::net_reset();
-        app::resetDeploySettings();
-        app::resetDataLogin();
-        app::resetGameModel();
-        app::resetBossManager();
-        app::resetNewbieGuideManager();
-        app::clearShownPrompts();
-        app::InviHeroName().clear();
-        app::timeSyncState().times.clear();
-        app::g_time = 0;
     }
 
     // Runs frames until `done` holds or `timeout` of wall time passes.

@@ -39,15 +39,15 @@ TEST_F(LoginWatch, LoginServerSilenceTimesOutAfterTenSecondsAndALateTokenStillHa
     ASSERT_TRUE(server.waitForRequest("MSG_C2LS_LOGIN_ValidateInfo", 2000ms).has_value());
 
     advanceTo(t0 + 9.9);
-    EXPECT_TRUE(app::shownPrompts().empty());
+    EXPECT_TRUE(testsupport::shownPrompts().empty());
     advanceTo(t0 + 10.1);
-    ASSERT_EQ(app::shownPrompts().size(), 1u);
-    EXPECT_EQ(app::shownPrompts()[0].text, "登陆超时,请检查下网络状况");
+    ASSERT_EQ(testsupport::shownPrompts().size(), 1u);
+    EXPECT_EQ(testsupport::shownPrompts()[0].text, "登陆超时,请检查下网络状况");
     EXPECT_EQ(lockCount(), kExtraHolds) << "one hold off: the one the dial took";
     EXPECT_EQ(heardCount("prompt_wait_close"), 1u);
     EXPECT_EQ(app::gameTcp().ConnectState, 1) << "the connection stays open";
     advanceTo(t0 + 30);
-    EXPECT_EQ(app::shownPrompts().size(), 1u) << "the check ran once";
+    EXPECT_EQ(testsupport::shownPrompts().size(), 1u) << "the check ran once";
 
     // The token arrives late: handled as ever.
     int result = -1;
@@ -69,10 +69,10 @@ TEST_F(LoginWatch, GameServerSilenceTimesOutTakingTenHolds) {
     const double t0 = untilState(3);
     EXPECT_EQ(lockCount(), kExtraHolds + 2);
     advanceTo(t0 + 9.9);
-    EXPECT_TRUE(app::shownPrompts().empty());
+    EXPECT_TRUE(testsupport::shownPrompts().empty());
     advanceTo(t0 + 10.1);
-    ASSERT_EQ(app::shownPrompts().size(), 1u);
-    EXPECT_EQ(app::shownPrompts()[0].text, "登陆超时,请检查下网络状况");
+    ASSERT_EQ(testsupport::shownPrompts().size(), 1u);
+    EXPECT_EQ(testsupport::shownPrompts()[0].text, "登陆超时,请检查下网络状况");
     EXPECT_EQ(lockCount(), 0) << "ten holds off";
     EXPECT_EQ(app::gameTcp().ConnectState, 3);
 }
@@ -84,7 +84,7 @@ TEST_F(LoginWatch, AFailedDialShowsItsToastOrTellsTheReconnectPrompt) {
     for (bool reconnecting : {false, true}) {
         SCOPED_TRACE(reconnecting ? "while reconnecting" : "at the login");
         heard.clear();
-        app::clearShownPrompts();
+        testsupport::clearShownPrompts();
         app::Data_Login().ResumeConnect = reconnecting;
         app::GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(kExtraHolds, app::GlobalTouchControl::CONTROL_TYPE_FOREVER);
         app::Msg_Logic().ConnectLS_Logic();
@@ -92,13 +92,13 @@ TEST_F(LoginWatch, AFailedDialShowsItsToastOrTellsTheReconnectPrompt) {
         EXPECT_EQ(app::gameTcp().ConnectState, 0);
         EXPECT_FALSE(app::gameTcp().isConnected);
         if (!reconnecting) {
-            ASSERT_EQ(app::shownPrompts().size(), 1u);
-            EXPECT_EQ(app::shownPrompts()[0].text, "连接服务器失败,请检查下网络状况");
+            ASSERT_EQ(testsupport::shownPrompts().size(), 1u);
+            EXPECT_EQ(testsupport::shownPrompts()[0].text, "连接服务器失败,请检查下网络状况");
             EXPECT_EQ(heardCount("prompt_wait_close"), 1u);
             EXPECT_EQ(lockCount(), 0) << "ten holds off";
         } else {
             EXPECT_EQ(heardCount("resumeconnect_fail"), 1u);
-            EXPECT_TRUE(app::shownPrompts().empty());
+            EXPECT_TRUE(testsupport::shownPrompts().empty());
         }
         app::GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(-100, app::GlobalTouchControl::CONTROL_TYPE_FOREVER);
     }
@@ -107,8 +107,8 @@ TEST_F(LoginWatch, AFailedDialShowsItsToastOrTellsTheReconnectPrompt) {
 TEST_F(LoginWatch, NoLoginServerAddressEndsLikeAFailedDial) {
     app::Data_Login().LS_IP.clear();
     app::Msg_Logic().ConnectLS_Logic();
-    ASSERT_EQ(app::shownPrompts().size(), 1u);
-    EXPECT_EQ(app::shownPrompts()[0].text, "连接服务器失败,请检查下网络状况");
+    ASSERT_EQ(testsupport::shownPrompts().size(), 1u);
+    EXPECT_EQ(testsupport::shownPrompts()[0].text, "连接服务器失败,请检查下网络状况");
     EXPECT_EQ(lockCount(), 0) << "the hold of the dial given back";
 }
 

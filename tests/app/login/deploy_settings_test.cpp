@@ -25,16 +25,6 @@ const char* kGood = R"({
 
 class Deploy : public testsupport::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        resetDeploySettings();
-        resetDataLogin();
-    }
-    void TearDown() override {
-        resetDataLogin();
-        resetDeploySettings();
-        EngineTest::TearDown();
-    }
     std::string write(const std::string& name, const std::string& text) {
         const std::string path = tmp.file(name);
         std::ofstream(path) << text;

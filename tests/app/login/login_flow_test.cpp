@@ -191,14 +191,14 @@ TEST_F(LoginFlow, RegistrationSendsAccountAndPasswordAndKeepsTheLoginServerOpen)
     EXPECT_EQ(sent.password, "pw-Secret-3");
     EXPECT_EQ(lockCount(), 0) << "its one hold given back";
     director()->advance(11); // no time-out after the reply
-    EXPECT_TRUE(app::shownPrompts().empty());
+    EXPECT_TRUE(testsupport::shownPrompts().empty());
     EXPECT_EQ(app::gameTcp().ConnectState, 1);
     EXPECT_EQ(server.connectionCount(Side::Login), 1u);
 
     // The same account again: the login server refuses it, the popup stays.
     app::Msg_Logic().ConnectLS_Logic();
-    ASSERT_TRUE(runUntil([&] { return !app::shownPrompts().empty(); }));
-    EXPECT_EQ(app::shownPrompts().back().text, app::getErrorDescribe(engine::eLET_RepeatAccount));
+    ASSERT_TRUE(runUntil([&] { return !testsupport::shownPrompts().empty(); }));
+    EXPECT_EQ(testsupport::shownPrompts().back().text, app::getErrorDescribe(engine::eLET_RepeatAccount));
     EXPECT_EQ(heardCount("login_event_registersucceed"), 1u);
 }
 
@@ -216,7 +216,7 @@ TEST_F(LoginFlow, RejectionsShowTheirTextAndFreeTheLock) {
                           Case{"UC channel without a token", 7, "", engine::eLET_NoAccount, true}}) {
         SCOPED_TRACE(c.what);
         heard.clear();
-        app::clearShownPrompts();
+        testsupport::clearShownPrompts();
         app::model_Login& login = app::Data_Login();
         if (c.loginType == 0) {
             useOwnAccount("caocao" + std::to_string(c.result), "right");
@@ -225,8 +225,8 @@ TEST_F(LoginFlow, RejectionsShowTheirTextAndFreeTheLock) {
         login.login_type = c.loginType;
         login.token = c.token;
         app::Msg_Logic().ConnectLS_Logic();
-        ASSERT_TRUE(runUntil([&] { return app::gameTcp().ConnectState == 0 && !app::shownPrompts().empty(); }));
-        EXPECT_EQ(app::shownPrompts().back().text, app::getErrorDescribe(c.result));
+        ASSERT_TRUE(runUntil([&] { return app::gameTcp().ConnectState == 0 && !testsupport::shownPrompts().empty(); }));
+        EXPECT_EQ(testsupport::shownPrompts().back().text, app::getErrorDescribe(c.result));
         EXPECT_EQ(heardCount("login_event_loginAccountfail"), c.loginButtonAgain ? 1u : 0u);
         ASSERT_GE(heardCount("prompt_wait_close"), 1u);
         EXPECT_EQ(heard.back().payload.get("markType").asText(), "loginwait");
@@ -240,8 +240,8 @@ TEST_F(LoginFlow, AWrongVersionAsksForARestartAndTheNextStartBeginsAtTheLoginSer
     useOwnAccount();
     login.CurrentVersion = "1.0.0.0.0.5";
     app::Msg_Logic().ConnectLS_Logic();
-    ASSERT_TRUE(runUntil([&] { return !app::shownPrompts().empty(); }));
-    const app::ShownPrompt& p = app::shownPrompts().back();
+    ASSERT_TRUE(runUntil([&] { return !testsupport::shownPrompts().empty(); }));
+    const testsupport::ShownPrompt& p = testsupport::shownPrompts().back();
     EXPECT_EQ(p.kind, "operate");
     EXPECT_EQ(p.mark, "banbentis");
     EXPECT_EQ(p.text, "检查到游戏版本错误，请重启游戏?");

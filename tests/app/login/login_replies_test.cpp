@@ -259,8 +259,8 @@ TEST_F(LoginReplies, RoleCreationWithRandomNames) {
     const int holds = lockCount();
     app::GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(1, app::GlobalTouchControl::CONTROL_TYPE_FOREVER);
     app::gameTcp().SendMessage(app::MSG_C2MS_ROLE_CREATE_ROLE, {100101, "另一个"});
-    ASSERT_TRUE(runUntil([&] { return !app::shownPrompts().empty(); }));
-    EXPECT_EQ(app::shownPrompts().back().text, app::getErrorDescribe(app::eRI_ErrorRoleID));
+    ASSERT_TRUE(runUntil([&] { return !testsupport::shownPrompts().empty(); }));
+    EXPECT_EQ(testsupport::shownPrompts().back().text, app::getErrorDescribe(app::eRI_ErrorRoleID));
     EXPECT_EQ(lockCount(), std::max(0, holds + 1 - 10));
     EXPECT_EQ(scenes.size(), 1u);
 

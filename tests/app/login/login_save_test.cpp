@@ -29,15 +29,7 @@ class LoginSave : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        resetDeploySettings();
-        resetDataLogin();
         GAME_CURRENT_VERSION_INFO_NAME() = "0.0.6";
-    }
-    void TearDown() override {
-        resetDataLogin();
-        resetDeploySettings();
-        AMSOUND = AMMUSIC = 1;
-        EngineTest::TearDown();
     }
     static std::string writable() { return engine::FileUtils::getInstance()->getWritablePath(); }
     static void store(const std::string& text) {

@@ -80,7 +80,7 @@ public:
     }
     std::vector<std::string> toasts() const {
         std::vector<std::string> out;
-        for (const app::ShownPrompt& p : app::shownPrompts())
+        for (const testsupport::ShownPrompt& p : testsupport::shownPrompts())
             if (p.kind == "bar")
                 out.push_back(p.text);
         return out;

@@ -95,7 +95,7 @@ TEST_F(LoginRoadTest, ARefusedPasswordShowsItsTextKeepsThePopupAndFreesTouches) 
     ASSERT_TRUE(enterLoginScene());
     ASSERT_TRUE(press("loginass"));
     typeAccount("UI_LoginAccount", kAccount, "not-the-password");
-    app::clearShownPrompts();
+    testsupport::clearShownPrompts();
     ASSERT_TRUE(press("button_login"));
     EXPECT_EQ(lockCount(), 1);
     ASSERT_TRUE(runUntil([&] { return !toasts().empty(); }));
@@ -164,7 +164,7 @@ const std::string k20(20, 'a'), k21(21, 'a');
 TEST_P(CredentialRules, OnlyTheFirstFailingTestShowsItsToastAndNothingIsSent) {
     const CredentialCase& c = GetParam();
     ASSERT_TRUE(enterLoginScene());
-    app::clearShownPrompts();
+    testsupport::clearShownPrompts();
     const std::string before = app::Data_Login().account;
     const bool registering = std::string(c.event) == "event_registeraccount";
     app::Value payload =
@@ -210,7 +210,7 @@ TEST_F(LoginRoadTest, AStartThatCannotDialStillSavesTheServerAndLeavesNoWaitProm
     login.chooseserver = 2;
     login.Logic_Operation = 2; // a token held: the start dials the game server
     ASSERT_TRUE(enterLoginScene());
-    app::clearShownPrompts();
+    testsupport::clearShownPrompts();
     for (int attempt = 1; attempt <= 2; ++attempt) {
         SCOPED_TRACE(attempt);
         ASSERT_TRUE(press("Panel_loginbutton"));

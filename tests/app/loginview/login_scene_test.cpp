@@ -20,15 +20,7 @@ constexpr const char* kTitleWithFinish = R"({
   "movements": [{"name": "Animation1", "frames": 45, "fps": 30, "loop": false,
                  "events": [{"frame": 44, "name": "finish"}]}]})";
 
-class LoginSceneTest : public LoginViewTest {
-public:
-    void TearDown() override {
-        app::ManagerSDK::resetHostBridges();
-        engine::HostBridge::setBackend(nullptr);
-        engine::ui::setFontMetrics(nullptr);
-        LoginViewTest::TearDown();
-    }
-};
+class LoginSceneTest : public LoginViewTest {};
 
 // Every glyph the same width, so that a text's rendered width is known exactly.
 class FixedMetrics : public engine::ui::FontMetrics {

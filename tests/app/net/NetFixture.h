@@ -29,7 +29,6 @@ class NetTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        app::net_reset();
         app::net_init();
         // The login flow's place: record the notices, and mark the connection up on success.
         app::Msg_Logic().eNetMsg_Connect_logic = [this](app::SocketTcp& tcp, engine::CRecvMsg& msg) {
@@ -46,7 +45,6 @@ protected:
         // The server logs from its own thread, and the log's clock is the Director's: the server
         // stops before the Director goes, the connection object before its scheduler goes.
         server.stop();
-        app::net_reset();
         EngineTest::TearDown();
     }
 

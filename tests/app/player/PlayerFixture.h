@@ -24,6 +24,7 @@
 #include "app/public/catalogues.h"
 #include "app/public/msg_def.h"
 #include "app/shell/ShellFixture.h"
+#include "app/update/ManageResUpdate.h"
 
 namespace playertest {
 
@@ -38,30 +39,10 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         ASSERT_TRUE(app::runStartup());
-        app::net_reset();
-        app::net_init();
-        app::LevelUpConfig_reset();
-        app::LevelUpConfig_load();
-        resetModels();
-        (void)app::USER(); // as the models' loading makes it, before any message
+        app::ManageResUpdate().LoadingScripte(); // the models' loading makes USER before any message
         listeners.push_back(app::GLOBAL_EVENT_DISPTACHER()->addCustomEventListener(
             app::EVENT_SCENE_TRANSITION_BEFORE,
             [this](engine::EventCustom& e) { scenes.push_back(app::usedata(e).get("inSceneID").asText()); }));
-    }
-    void TearDown() override {
-        for (engine::ListenerId id : listeners)
-            app::GLOBAL_EVENT_DISPTACHER()->removeEventListener(id);
-        resetModels();
-        app::net_reset();
-        app::LevelUpConfig_reset();
-        ShellTest::TearDown();
-    }
-    static void resetModels() {
-        app::resetGameModel(); // the player root with it
-        app::resetDataBattle();
-        app::resetBossManager();
-        app::resetNewbieGuideManager();
-        app::resetDataLogin();
     }
 
     // Hands the message to the handler of its id.

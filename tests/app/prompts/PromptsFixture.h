@@ -27,20 +27,11 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         loadCatalogues();
-        resetErrorDescribe();
-        // The update scene is only the stage here: its own prompts are recorded, not shown.
-        setUpdatePromptFactory(std::make_shared<RecordingUpdatePrompts>());
         ASSERT_TRUE(runStartup());
         director()->advance(7.0); // logo, then the update scene with its fade done
         ASSERT_EQ(runningScene(), "VersionCheckScene");
         ASSERT_FALSE(director()->isInTransition());
     }
-    void TearDown() override {
-        setUpdatePromptFactory(nullptr);
-        resetErrorDescribe();
-        ShellTest::TearDown();
-    }
-
     component_layerManager* layers() const {
         return APP->getCurScene()->getComponentAs<component_layerManager>("layerManager");
     }

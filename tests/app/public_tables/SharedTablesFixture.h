@@ -17,14 +17,10 @@ namespace tabletest {
 class ShippedTables : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        engine::FileUtils::destroyInstance();
-        app::resetSharedTables();
+        app::resetProcess();
         app::loadSharedTables();
     }
-    static void TearDownTestSuite() {
-        app::resetSharedTables();
-        engine::FileUtils::destroyInstance();
-    }
+    static void TearDownTestSuite() { app::resetProcess(); }
 };
 
 // A writable folder with the update folder in front of the shipped data, as start-up sets it.
@@ -32,14 +28,9 @@ class UpdatedTables : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        app::resetSharedTables();
         updateScripts = tmp.path() + "/writable/updatefile/update_scripts/";
         engine::FileUtils::getInstance()->createDirectory(updateScripts + "public");
         engine::FileUtils::getInstance()->setSearchPaths({updateScripts, "src/"});
-    }
-    void TearDown() override {
-        app::resetSharedTables();
-        EngineTest::TearDown();
     }
     static nlohmann::json shipped(const std::string& table) {
         std::ifstream in(app::tables::shippedTablePath(table));

@@ -42,7 +42,6 @@ class RoadTest : public testsupport::UpdateTest {
 public:
     void SetUp() override {
         UpdateTest::SetUp();
-        logintest::LoginTest::resetClientState();
         devserver::LoginGameOptions options;
         options.serverClock = [] { return int64_t(1'800'000'000); };
         options.seed = 7;
@@ -65,7 +64,6 @@ public:
     }
     void TearDown() override {
         game.stop();
-        logintest::LoginTest::resetClientState();
         UpdateTest::TearDown();
     }
 

@@ -2,6 +2,8 @@
 // Boots the client's start-up road headless on the manual clock, in a temporary writable folder.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "app/MyApp.h"
 #include "app/Startup.h"
 #include "app/commonLib/GlobalTouchControl.h"
@@ -11,6 +13,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/texture/TextureCache.h"
 #include "support/EngineFixture.h"
+#include "support/PromptRecorders.h"
 
 namespace testsupport {
 
@@ -18,26 +21,19 @@ class ShellTest : public EngineTest {
 protected:
     // The update check has no update server and ends at once, rather than dialling the
     // development deployment's, which a development server left running on this machine could
-    // answer. Tests that want an update server point the check at their own.
+    // answer. Tests that want an update server point the check at their own. The update scene is
+    // only the stage of the road here: its prompts are recorded, not shown.
     void SetUp() override {
         EngineTest::SetUp();
         app::setUpdateSettings(app::UpdateSettings{});
-    }
-    void TearDown() override {
-        app::resetUpdateSettings();
-        app::shutdownClient();
-        app::resetGlobalTouchControl();
-        app::resetDataLogin();
-        app::CONFIG() = app::StartupConfig{};
-        engine::LayoutLoader::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        EngineTest::TearDown();
+        updatePrompts = recordUpdatePrompts();
     }
     // The road's current scene view name, as the Director shows it.
     std::string runningScene() {
         auto* s = director()->getRunningScene();
         return s ? s->getName() : "";
     }
+    std::shared_ptr<RecordingUpdatePrompts> updatePrompts;
 };
 
 } // namespace testsupport

@@ -30,7 +30,6 @@ protected:
     }
     void TearDown() override {
         app.reset();
-        shutdownClient();
         EngineTest::TearDown();
     }
     std::unique_ptr<MyApp> app;

@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/StackTrace.h"
 #include "engine/platform/HostBridge.h"
+#include "engine/texture/TextureCache.h"
 
 using namespace app;
 
@@ -108,8 +109,7 @@ TEST_F(StartupRoadTest, DebugLevelDecidesTestCommandsAndTheConfigLine) {
         EXPECT_EQ(testCommandsLoaded(), c.commands) << c.debug;
         EXPECT_TRUE(G_onCommand().empty());
         EXPECT_EQ(capture.count("config: views app/views"), c.configLogged ? 1u : 0u) << c.debug;
-        shutdownClient();
-        engine::Director::destroyInstance();
+        restartProcess();
     }
 }
 
@@ -152,5 +152,4 @@ TEST_F(StartupRoadTest, CallAndroidPrintOnlyOnAndroid) {
     CallAndroidPrint("hello");
     ASSERT_EQ(android->count("PrintAndroidLog"), 1u);
     EXPECT_EQ(android->calls()[0].args, engine::HostArgs{engine::HostValue("hello")});
-    engine::HostBridge::setBackend(nullptr);
 }

@@ -9,14 +9,6 @@ using namespace app;
 namespace {
 class TouchLockTest : public testsupport::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        resetGlobalTouchControl();
-    }
-    void TearDown() override {
-        resetGlobalTouchControl();
-        EngineTest::TearDown();
-    }
     GlobalTouchControl& lock() { return GLOBAL_TOUCH_CONTROL(); }
     static constexpr int kCounted = GlobalTouchControl::CONTROL_TYPE_FOREVER;
 };

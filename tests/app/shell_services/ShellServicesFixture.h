@@ -1,7 +1,7 @@
 #pragma once
 // A clean engine and clean shell services for the resource loader and releaser: the UI test
-// engine (scratch folder as the only search path, generated images), with the client tables and
-// the loaders reset before and after each test.
+// engine (scratch folder as the only search path, generated images); its process reset empties
+// the client tables and the loaders before and after each test.
 #include <string>
 
 #include "app/commonLib/resLoadLogic.h"
@@ -15,21 +15,6 @@ namespace shelltest {
 
 class ShellServicesTest : public uitest::UiTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        resetApp();
-    }
-    void TearDown() override {
-        resetApp();
-        UiTest::TearDown();
-    }
-    static void resetApp() {
-        app::resetResLoad();
-        app::resetResRelease();
-        app::resetTextureConfig();
-        app::resetResFrameConfig();
-        engine::ArmatureDataManager::destroyInstance();
-    }
     // The texture formats the loaders look up, as the table file under the scratch folder.
     void writeTextureConfig(const std::string& rowsJson) { writeFile("config/textureConfig.json", rowsJson); }
     // A sheet of one frame over `texture`, under the name the game gives it ("x/y.plist" is read

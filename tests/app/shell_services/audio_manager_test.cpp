@@ -20,16 +20,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::FileUtils::getInstance()->addSearchPath("src/");
-        engine::AudioEngine::destroyInstance();
         engine::AudioEngine::setDefaultChoice(engine::AudioEngine::BackendChoice::Silent);
         backend = engine::AudioEngine::getInstance()->useSilentBackend();
-        resetAudioManager();
         loadAudioManager();
-    }
-    void TearDown() override {
-        resetAudioManager();
-        engine::AudioEngine::destroyInstance();
-        EngineTest::TearDown();
     }
     // The files of the effects played since the last call.
     std::vector<std::string> played() {

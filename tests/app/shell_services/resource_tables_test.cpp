@@ -19,14 +19,7 @@ class ResourceTablesTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        resetResFrameConfig();
-        resetTextureConfig();
         engine::FileUtils::getInstance()->addSearchPath("src/");
-    }
-    void TearDown() override {
-        resetResFrameConfig();
-        resetTextureConfig();
-        EngineTest::TearDown();
     }
     // Puts `text` at DIR/config/NAME.json of a folder searched before src/, as an update would.
     void writeUpdate(const std::string& name, const std::string& text) {

@@ -23,15 +23,9 @@ class TipManager : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        app::resetGameModel();
         app::net_init(); // the catalogue numbers the reply's id, the handlers go into Msg_Logic
         app::createGlobalEventListener("model_tipManager", "tipStateChange",
                                        [this](engine::EventCustom& e) { payloads.push_back(app::usedata(e)); });
-    }
-    void TearDown() override {
-        app::net_reset();
-        app::resetGameModel();
-        EngineTest::TearDown();
     }
     app::model_tipManager& tips() { return app::GAME_MODEL().getTipManager(); }
     // The reply as the connection delivers it.

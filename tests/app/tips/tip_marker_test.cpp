@@ -24,12 +24,7 @@ class TipMarker : public testsupport::LayoutTest {
 protected:
     void SetUp() override {
         LayoutTest::SetUp();
-        app::resetGameModel();
         baseline = listeners();
-    }
-    void TearDown() override {
-        app::resetGameModel();
-        LayoutTest::TearDown();
     }
     static size_t listeners() {
         return app::GLOBAL_EVENT_DISPTACHER()->customListenerCount("model_tipManager_tipStateChange");

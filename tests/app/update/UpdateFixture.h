@@ -49,30 +49,18 @@ class UpdateTest : public ShellTest {
 public:
     void SetUp() override {
         ShellTest::SetUp();
-        engine::MainThreadQueue::clear();
         seed = *engine::parseSecretSeed(testKeyFile("test_ed25519.key"));
         serverRoot = tmp.path() + "/server";
         fs::create_directories(serverRoot);
         server = std::make_unique<devserver::UpdateServer>(devserver::UpdateServer::Options{serverRoot, 0});
         ASSERT_TRUE(server->start());
         pointAt(server->baseUrl());
-        prompts = std::make_shared<app::RecordingUpdatePrompts>();
-        app::setUpdatePromptFactory(prompts);
+        prompts = updatePrompts;
     }
 
     void TearDown() override {
-        app::shutdownClient();
+        app::resetProcess(); // the client's transfers stop before their server does
         server->stop();
-        prompts.reset();
-        app::setUpdatePromptFactory(nullptr);
-        app::resetUpdateSettings();
-        app::resetSharedTables();
-        app::net_reset();
-        app::resetResFrameConfig();
-        app::resetTextureConfig();
-        app::resetErrorDescribe();
-        engine::HostBridge::setBackend(nullptr);
-        engine::MainThreadQueue::clear();
         ShellTest::TearDown();
     }
 
@@ -162,7 +150,7 @@ public:
     engine::SecretSeed seed{};
     std::string serverRoot;
     std::unique_ptr<devserver::UpdateServer> server;
-    std::shared_ptr<app::RecordingUpdatePrompts> prompts;
+    std::shared_ptr<RecordingUpdatePrompts> prompts;
     std::vector<int> results;
     std::vector<int> resultSteps;
     std::set<std::string> progressTexts;

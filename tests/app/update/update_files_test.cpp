@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/commonLib/serialize.h"
+#include "app/ProcessReset.h"
 #include "app/update/ManageResUpdate.h"
 #include "app/update/UpdateFiles.h"
 #include "app/update/UpdateSettings.h"
@@ -163,10 +164,7 @@ void PrintTo(const Decision& d, std::ostream* os) {
 
 class UpdateDecisionTest : public ::testing::TestWithParam<Decision> {
 protected:
-    void TearDown() override {
-        engine::HostBridge::setBackend(nullptr);
-        resetUpdateSettings();
-    }
+    void TearDown() override { app::resetProcess(); }
 };
 } // namespace
 

@@ -217,7 +217,7 @@ class UpdateOnScreenTest : public UpdateSceneTest {
 public:
     void SetUp() override {
         UpdateSceneTest::SetUp();
-        app::setUpdatePromptFactory(std::make_shared<app::UIManagerUpdatePrompts>());
+        app::setUpdatePromptFactory(nullptr); // the client's own: the UI manager's
     }
     template <typename T> T* shownOnNotice() {
         auto* layers = app::APP->getCurScene()->getComponentAs<app::component_layerManager>("layerManager");

@@ -17,12 +17,7 @@ class AnimationTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        engine::ArmatureDataManager::destroyInstance();
         engine::FileUtils::getInstance()->setSearchPaths({CLIENT_TEST_FIXTURES "/animation", tmp.path()});
-    }
-    void TearDown() override {
-        engine::ArmatureDataManager::destroyInstance();
-        EngineTest::TearDown();
     }
     engine::ArmatureDataManager* manager() { return engine::ArmatureDataManager::getInstance(); }
 

@@ -46,17 +46,11 @@ class AudioTest : public testsupport::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        AudioEngine::destroyInstance();
         FileUtils::getInstance()->createDirectory(tmp.path() + "/music");
         writeWav(tmp.file("music/s_button.wav"), 50);
         FileUtils::getInstance()->setSearchPaths({tmp.path()});
         AudioEngine::setDefaultChoice(AudioEngine::BackendChoice::Silent);
         silent = AudioEngine::getInstance()->useSilentBackend();
-    }
-    void TearDown() override {
-        AudioEngine::destroyInstance();
-        AudioEngine::setDefaultChoice(AudioEngine::BackendChoice::Auto);
-        EngineTest::TearDown();
     }
     AudioEngine* audio() { return AudioEngine::getInstance(); }
     SilentAudioBackend* silent = nullptr;

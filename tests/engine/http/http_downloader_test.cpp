@@ -13,6 +13,7 @@
 #include <fstream>
 #include <thread>
 
+#include "app/ProcessReset.h"
 #include "engine/core/MainThread.h"
 #include "engine/http/HttpDownloader.h"
 
@@ -117,7 +118,7 @@ private:
 class HttpDownload : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::MainThreadQueue::clear();
+        app::resetProcess();
         dir = fs::temp_directory_path() / ("http-test-" + std::to_string(::getpid()) + "-" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
@@ -125,7 +126,7 @@ protected:
     }
     void TearDown() override {
         fs::remove_all(dir);
-        engine::MainThreadQueue::clear();
+        app::resetProcess();
     }
 
     // Records every ending and progress report of one task.

@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "app/ProcessReset.h"
 #include "engine/base/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/platform/HostBridge.h"
@@ -15,12 +16,8 @@ using engine::RecordingHost;
 namespace {
 class HostBridgeTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::MainThreadQueue::clear(); }
-    void TearDown() override {
-        HostBridge::setBackend(nullptr);
-        HostBridge::clearCallbacks();
-        engine::MainThreadQueue::clear();
-    }
+    void SetUp() override { app::resetProcess(); }
+    void TearDown() override { app::resetProcess(); }
 };
 } // namespace
 

@@ -50,12 +50,6 @@ protected:
     }
     void TearDown() override {
         ::unsetenv("SDL_VIDEODRIVER");
-        app::resetGlobalTouchControl();
-        app::resetDataLogin();
-        app::CONFIG() = app::StartupConfig{};
-        LayoutLoader::destroyInstance();
-        TextureCache::destroyInstance();
-        SpriteFrameCache::destroyInstance();
         EngineTest::TearDown();
     }
     int run(std::vector<std::string> args, const char* logLevel = "none") {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "app/ProcessReset.h"
 #include "engine/core/Director.h"
 #include "engine/core/MainThread.h"
 #include "engine/layout/LayoutLoader.h"
@@ -43,14 +44,9 @@ private:
     std::string path_;
 };
 
+// The one process reset: the engine's singletons with everything above them.
 inline void resetEngine() {
-    engine::TextureCache::destroyInstance(); // joins its worker before the queue goes
-    engine::SpriteFrameCache::destroyInstance();
-    engine::LayoutLoader::destroyInstance();
-    engine::Director::destroyInstance();
-    engine::MainThreadQueue::clear();
-    engine::FileUtils::destroyInstance();
-    engine::ui::setFontMetrics(nullptr);
+    app::resetProcess();
 }
 
 class UiTest : public ::testing::Test {

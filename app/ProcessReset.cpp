@@ -1,0 +1,134 @@
+#include "app/ProcessReset.h"
+
+#include "app/Startup.h"
+#include "app/commands/G_onCommand.h"
+#include "app/commonLib/AudioManager.h"
+#include "app/commonLib/GlobalTouchControl.h"
+#include "app/commonLib/resLoadLogic.h"
+#include "app/commonLib/resReleaseLogicByFile.h"
+#include "app/components/ComponentRegistry.h"
+#include "app/components/ModuleLoader.h"
+#include "app/components/StartupConfig.h"
+#include "app/config/ErrorDescribe.h"
+#include "app/config/ResFrameConfig.h"
+#include "app/config/ResFrameConfig_ResIDConfig.h"
+#include "app/config/textureConfig.h"
+#include "app/manager/init.h"
+#include "app/models/Data_Battle.h"
+#include "app/models/Data_Battle_Onhook.h"
+#include "app/models/Data_Login.h"
+#include "app/models/DeploySettings.h"
+#include "app/models/GameModel.h"
+#include "app/models/NewbieGuideManager.h"
+#include "app/models/TimeSync.h"
+#include "app/models/model_bossManager.h"
+#include "app/models/player/model_playerBaseAttr.h"
+#include "app/net/GlobalUpdate.h"
+#include "app/net/LoginFlow.h"
+#include "app/net/init.h"
+#include "app/public/init.h"
+#include "app/tools/ManagerSDK.h"
+#include "app/tools/TIME_HELPER.h"
+#include "app/update/EndApplication.h"
+#include "app/update/ManageResUpdate.h"
+#include "app/update/UpdatePrompts.h"
+#include "app/update/UpdateSettings.h"
+#include "app/views/UIManager_prompts.h"
+#include "app/views/UI_Manager.h"
+#include "app/views/ViewBase.h"
+#include "app/views/prompt/UI_Prompt_Wait.h"
+#include "engine/animation/ArmatureDataManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/core/MainThread.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/net/CTcpClient.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/texture/SpriteFrameCache.h"
+#include "engine/texture/TextureCache.h"
+#include "engine/ui/TextMetrics.h"
+
+namespace app {
+
+namespace {
+
+// clang-format off
+constexpr ProcessResetEntry kResets[] = {
+    // What runs on its own: the game timer, the connection with the handler table, the update's
+    // transfers. They stop before the models and scenes they write to go.
+    {"game timer (GlobalDataUpdate)",      [] { resetGlobalDataUpdate(); }},
+    {"connection and handlers (net)",      [] { net_reset(); }},
+    {"update manager (ManageResUpdate)",   [] { resetManageResUpdate(); }},
+    {"update version names",               [] { GAME_CURRENT_VERSION_INFO_NAME() = DEFAULT_RESOURCE_VERSION;
+                                                GAME_CURRENT_APK_VERSION_INFO() = GAME_VERSION_INFO_NAME; }},
+    // The models, whose listeners sit on the bus.
+    {"game model and player root",         [] { resetGameModel(); }},
+    {"battle models (Data_Battle)",        [] { resetDataBattle(); }},
+    {"boss manager",                       [] { resetBossManager(); }},
+    {"newbie guide manager",               [] { resetNewbieGuideManager(); }},
+    {"login model (Data_Login)",           [] { resetDataLogin(); }},
+    {"role-creation name",                 [] { InviHeroName().clear(); }},
+    {"server time (g_time, time sync)",    [] { g_time = 0; timeSyncState() = TimeSyncState{}; }},
+    {"idle-level look-up",                 [] { model_onhook::setLevelLookup({}); }},
+    {"attack-allowance look-up",           [] { model_playerBaseAttr::setAtkAllowanceLookup({}); }},
+    {"battle resource preloader entry",    [] { setInitBattleUseRes(nullptr); }},
+    // The application and the shell: the scenes go with the application object.
+    {"application end request",            [] { resetApplicationEnd(); }},
+    {"application (APP)",                  [] { destroyApplication(); }},
+    {"update prompt factory",              [] { setUpdatePromptFactory(nullptr); }},
+    {"prompt factory",                     [] { setPromptFactory(nullptr); }},
+    {"UI manager and reconnect logic",     [] { UI_Manager::unload(); }},
+    {"view types (ViewFactory)",           [] { ViewFactory::clear(); }},
+    {"components (ComponentRegistry)",     [] { ComponentRegistry::clear(); }},
+    {"debug commands",                     [] { resetDebugCommands(); }},
+    {"audio manager",                      [] { resetAudioManager(); }},
+    {"resource loader",                    [] { resetResLoad(); }},
+    {"resource releaser",                  [] { resetResRelease(); }},
+    {"touch lock (GLOBAL_TOUCH_CONTROL)",  [] { resetGlobalTouchControl(); }},
+    {"host bridges (ManagerSDK)",          [] { ManagerSDK::resetHostBridges(); }},
+    // Settings and tables.
+    {"start-up configuration (CONFIG)",    [] { CONFIG() = StartupConfig{}; }},
+    {"deployment settings",                [] { resetDeploySettings(); }},
+    {"update settings",                    [] { resetUpdateSettings(); }},
+    {"shared tables",                      [] { resetSharedTables(); }},
+    {"resource frame tables",              [] { resetResFrameConfig(); resetResIDConfig(); }},
+    {"texture formats",                    [] { resetTextureConfig(); }},
+    {"result-code texts",                  [] { resetErrorDescribe(); }},
+    {"battle resource managers",           [] { manager_reset(); }},
+    {"loaded modules",                     [] { resetModules(); }},
+    // The engine: the callbacks it makes by name, the caches (the texture cache joins its
+    // decoder), what the loop would drain, the Director (its scheduler, its bus and the scene
+    // tree), the files last.
+    {"connection callbacks",               [] { engine::MsgCallbacks::clear(); }},
+    {"host bridge",                        [] { engine::HostBridge::setBackend(nullptr);
+                                                engine::HostBridge::clearCallbacks(); }},
+    {"layout cache",                       [] { engine::LayoutLoader::destroyInstance(); }},
+    {"armature data",                      [] { engine::ArmatureDataManager::destroyInstance(); }},
+    {"sprite frames",                      [] { engine::SpriteFrameCache::destroyInstance(); }},
+    {"textures",                           [] { engine::TextureCache::destroyInstance(); }},
+    // The decoders and transfers that post to the queue have stopped by now.
+    {"main-thread queue",                  [] { engine::MainThreadQueue::clear(); }},
+    {"audio engine",                       [] { engine::AudioEngine::destroyInstance();
+                                                engine::AudioEngine::setDefaultChoice(
+                                                    engine::AudioEngine::BackendChoice::Auto); }},
+    {"key-value store (UserDefault)",      [] { engine::UserDefault::destroyInstance(); }},
+    {"Director",                           [] { engine::Director::destroyInstance(); }},
+    {"font metrics",                       [] { engine::ui::setFontMetrics(nullptr); }},
+    {"files (FileUtils)",                  [] { engine::FileUtils::destroyInstance(); }},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const ProcessResetEntry> processResets() {
+    return kResets;
+}
+
+void resetProcess() {
+    for (const ProcessResetEntry& e : kResets)
+        e.reset();
+}
+
+} // namespace app

@@ -16,6 +16,7 @@
 #include "app/models/GameModel.h"
 #include "app/models/player/model_user.h"
 #include "app/net/init.h"
+#include "app/public/init.h"
 #include "app/update/EndApplication.h"
 #include "app/update/GameUpdateConfig.h"
 #include "app/update/ManageResUpdate.h"
@@ -114,6 +115,9 @@ void LoadCommonLib_Model() {
 
 void loadGameModules() {
     LoadCommonLib_Model();
+    // The shared tables before the models, as the loading stage after the update loads them: the
+    // hero manager builds its atlas from the hero templates when the player root is made.
+    requireModule("app/public/init", loadSharedTables);
     requireModule("app/net/init", net_init);
     requireModule("app/effect/newbieguide/control_newbieGuide", loadNewbieGuideControl);
     // The models, in their order: the player root (USER, MAIN_PLAYER and its managers, whose

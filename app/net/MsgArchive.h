@@ -48,6 +48,12 @@ public:
         if (ok())
             v = std::move(x);
     }
+    // A float field (tag 2); an integer in its place is a field of another kind.
+    void value(double& v) {
+        const double x = msg_.ReadFloat();
+        if (ok())
+            v = x;
+    }
     // A count, then that many items; each item takes at least `fieldsPerItem` fields, so a count
     // the rest of the message cannot hold is refused before anything is read.
     template <typename T> void list(std::vector<T>& items, uint32_t fieldsPerItem = 1) {
@@ -112,6 +118,7 @@ public:
     void value(const int64_t& v) { msg_.WriteInt(v); }
     void value(const int& v) { msg_.WriteInt(v); }
     void value(const std::string& v) { msg_.WriteString(v); }
+    void value(const double& v) { msg_.WriteFloat(v); }
 
 private:
     engine::CSendMsg& msg_;

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "server/HeroState.h"
+
 namespace devserver {
 
 // One result of the role's last hero draw.
@@ -50,6 +52,9 @@ struct Role {
     int64_t freeDrawsToday = 0, drawsToPurple = 0;
     std::vector<DrawRecord> draws;
     int64_t guideMark = 0;
+
+    // ---- heroes, fragments and hiring (server/HeroState.h), beside the role data
+    HeroHoldings holdings;
 };
 
 struct Account {
@@ -88,6 +93,10 @@ public:
     // True when a created role has this numeric id.
     bool numIdTaken(int64_t numId) const;
     size_t size() const;
+
+    // ---- for the hero and hire routes
+    // Every account's user id and role, in user-id order.
+    std::vector<std::pair<std::string, Role>> roles() const;
 
 private:
     std::string newUserIdLocked();

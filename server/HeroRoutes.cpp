@@ -403,8 +403,8 @@ void Routes::installHire(DevServer& server) {
         std::vector<Hireable> out;
         for (const auto& [user, role] : world->ctx.accounts.roles())
             if (role.created && role.guid != selfGuid)
-                out.push_back(
-                    {user, role.guid, role.name, role.level, role.heroTemplateId, termsOf(role.holdings.asHireling, role.level)});
+                out.push_back({user, role.guid, role.name, role.level, role.heroTemplateId,
+                               termsOf(role.holdings.asHireling, role.level)});
         std::lock_guard lock(world->mutex);
         for (const Robot& r : world->robots)
             out.push_back({"", r.id, r.name, r.level, r.heroTemplateId, termsOf(r.terms, r.level)});
@@ -482,7 +482,8 @@ void Routes::installHire(DevServer& server) {
             return answer(app::eHS_CantFind);
         if (target->terms.coolTime > t)
             return answer(app::eHS_Frozen);
-        const int64_t price = int64_t(std::floor(hireCurrentPrice(target->terms.price, target->terms.reducePriceTime, t)));
+        const int64_t price =
+            int64_t(std::floor(hireCurrentPrice(target->terms.price, target->terms.reducePriceTime, t)));
         if (me->second.gold < price)
             return answer(app::eHS_NotEnougthGold);
         HireTerms terms = target->terms;
@@ -609,7 +610,8 @@ void routeHeroes(DevServer& server, HeroRouteContext context) {
     for (int i = 0; i < kHireRobots && !pool.empty(); ++i) {
         Robot r;
         char id[48];
-        std::snprintf(id, sizeof id, "{0B0B0B0B-0000-4000-8000-%012llX}", (unsigned long long)(random() & 0xFFFFFFFFFFFFull));
+        std::snprintf(id, sizeof id, "{0B0B0B0B-0000-4000-8000-%012llX}",
+                      (unsigned long long)(random() & 0xFFFFFFFFFFFFull));
         r.id = id;
         r.name = names[i % std::size(names)];
         r.level = std::uniform_int_distribution<int64_t>(5, 40)(random);

@@ -27,14 +27,15 @@ json holdingsJson(const HeroHoldings& h) {
     for (const auto& [id, count] : h.fragments)
         fragments.push_back({id, count});
     const HireTerms& t = h.asHireling;
-    return {{"heroes", heroes},
-            {"fragments", fragments},
-            {"universalFragments", h.universalFragments},
-            {"nextHeroSerial", h.nextHeroSerial},
-            {"hiredPlayer", h.hiredPlayer},
-            {"lastCollected", h.lastCollected},
-            {"hireTerms",
-             {{"price", t.price}, {"gyTime", t.gyTime}, {"coolTime", t.coolTime}, {"reducePriceTime", t.reducePriceTime}}}};
+    return {
+        {"heroes", heroes},
+        {"fragments", fragments},
+        {"universalFragments", h.universalFragments},
+        {"nextHeroSerial", h.nextHeroSerial},
+        {"hiredPlayer", h.hiredPlayer},
+        {"lastCollected", h.lastCollected},
+        {"hireTerms",
+         {{"price", t.price}, {"gyTime", t.gyTime}, {"coolTime", t.coolTime}, {"reducePriceTime", t.reducePriceTime}}}};
 }
 
 HeroHoldings holdingsFrom(const json& j) {

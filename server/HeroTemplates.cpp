@@ -83,7 +83,8 @@ HeroTables readHeroTables(const std::string& folder) {
             continue;
         std::vector<ProfessionStep>& steps = t.professions[integer(r, "id")];
         for (const json& u : r["upgrade"])
-            steps.push_back({number(u, "hp"), number(u, "atk"), number(u, "pdef"), number(u, "mdef"), integer(u, "gold")});
+            steps.push_back(
+                {number(u, "hp"), number(u, "atk"), number(u, "pdef"), number(u, "mdef"), integer(u, "gold")});
     }
     for (const json& r : readArray(folder + "/skillLvUpConfig.json"))
         if (r.is_object())

@@ -79,7 +79,9 @@ int withRow(int base, const OccuUpgrade* row, double OccuUpgrade::*field) {
 } // namespace
 
 #define HERO_STAT_GETTERS(Name, compute, field)                                                                        \
-    int hero::getBase##Name() const { return compute(id, ownerLevel()); }                                              \
+    int hero::getBase##Name() const {                                                                                  \
+        return compute(id, ownerLevel());                                                                              \
+    }                                                                                                                  \
     int hero::get##Name##Total() const {                                                                               \
         const int base = compute(id, ownerLevel());                                                                    \
         return occupatpower > 0 ? withRow(base, occuRow(occupatpower), &OccuUpgrade::field) : base;                    \
@@ -128,8 +130,7 @@ int64_t hero::getPower(int64_t playerLv) const {
     const double mDef = heroConfig_computeMDef(id, L) + row.mdef;
     const HeroRow& t = *fixProperty;
     const double critDamage = t.crit_damage + 1;
-    const double multiplier =
-        (t.hit - 0.95) + (t.crit - 0.05) + (critDamage - 0.5) / 2 + t.miss + 1 + skillLv * 0.05;
+    const double multiplier = (t.hit - 0.95) + (t.crit - 0.05) + (critDamage - 0.5) / 2 + t.miss + 1 + skillLv * 0.05;
     return floorToInt((hp / 5 + attack + pDef + mDef) * multiplier);
 }
 

@@ -291,9 +291,65 @@ TEST_F(HeroRoad, OneAccountHiresAnotherAndCollectsItsYield) {
     const int64_t exp = int64_t(std::floor(record.get("perSecGetExp").asNumber() * 120));
     const int64_t silver = int64_t(std::floor(record.get("perSecGetGold").asNumber() * 120));
     ASSERT_GT(exp, 0);
-    EXPECT_EQ(toasts(), std::vector<std::string>{"获得经验: " + std::to_string(exp) + "  获得银两: " +
-                                                 std::to_string(silver)});
+    EXPECT_EQ(toasts(),
+              std::vector<std::string>{"获得经验: " + std::to_string(exp) + "  获得银两: " + std::to_string(silver)});
     EXPECT_TRUE(runUntil([&] { return attr().getGold() == 15000 - app::HIRE_BASE_PRICE + silver; }));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HeroRoad, RefusalsChangeNothingAndCarryTheirCodes) {
+    engine::LogCapture log(engine::LogLevel::Verbose);
+    const std::string user = knownAccount("liubei", "刘备");
+    ASSERT_TRUE(loginGame->accounts().updateRole(user, [](devserver::Role& r) {
+        r.holdings.heroes.push_back({"{last}", 109002, 0, 0, 0, 0, 1});   // the last stage
+        r.holdings.heroes.push_back({"{locked}", 100003, 0, 1, 0, 0, 1}); // locked
+    }));
+    const devserver::Role start = stored(user);
+    ASSERT_TRUE(login("liubei"));
+    ASSERT_TRUE(runUntil([&] { return heroes().heros.size() == start.holdings.heroes.size(); }));
+    const std::string first = start.holdings.heroes[0].guid; // the chosen hero, stage 0
+    int lacking = 0;                                         // fragments too few to merge
+    for (const auto& [id, count] : start.holdings.fragments)
+        if (count < app::GetHeroTemplate(int(id))->unite)
+            lacking = int(id);
+    ASSERT_NE(lacking, 0);
+    app::clearShownPrompts();
+
+    // Toasts, in the order the replies come.
+    request(app::MSG_C2MS_SEND_HERO_EVOLUTION, mw::C2MS_HeroGuid{"{nobody}"});
+    request(app::MSG_C2MS_SEND_HERO_EVOLUTION, mw::C2MS_HeroGuid{"{last}"});
+    request(app::MSG_C2MS_SEND_HERO_EVOLUTION, mw::C2MS_HeroGuid{first});
+    request(app::MSG_C2MS_HERO_UPGRADE_SKILL, mw::C2MS_HeroGuid{first});
+    request(app::MSG_C2MS_HERO_REDUCED, mw::C2MS_HeroGuid{first});
+    request(app::MSG_C2MS_PIECE_TO_SOUL, mw::C2MS_PieceToSoul{lacking, 1000});
+    ASSERT_TRUE(runUntil([&] { return toasts().size() == 6; }));
+    EXPECT_EQ(toasts(), (std::vector<std::string>{"查找英雄失败", "英雄无法觉醒", "碎片不足", "技能强度达到最大",
+                                                  "无法重置", "碎片不足"}));
+    // Merge and split failures are only logged.
+    request(app::MSG_C2MS_PIECE_HERO_MERGE, mw::C2MS_PieceMerge{int64_t(app::GetHeroPieceID(100104))});
+    request(app::MSG_C2MS_PIECE_HERO_MERGE, mw::C2MS_PieceMerge{lacking});
+    request(app::MSG_C2MS_PIECE_HERO_SPLIT, mw::C2MS_PieceSplit{{"{locked}"}});
+    request(app::MSG_C2MS_PIECE_HERO_SPLIT, mw::C2MS_PieceSplit{{first, "{nobody}"}});
+    ASSERT_TRUE(runUntil([&] { return log.count("MSG_MS2C_PIECE_HERO_SPLIT_RE: ") >= 2; }));
+    EXPECT_EQ(log.count("已拥有该英雄"), 1u);
+    EXPECT_EQ(log.count("MSG_MS2C_PIECE_HERO_MERGE_RE: 碎片不足"), 1u);
+    EXPECT_EQ(log.count("英雄已锁定，无法分解"), 1u);
+    EXPECT_EQ(log.count("没有可分解的英雄"), 1u);
+    // Without silver: the profession strength is refused too.
+    loginGame->accounts().updateRole(user, [](devserver::Role& r) { r.gold = 0; });
+    app::clearShownPrompts();
+    request(app::MSG_C2MS_HERO_OCCU_UPGRADE, mw::C2MS_HeroGuid{first});
+    ASSERT_TRUE(runUntil([&] { return toasts().size() == 1; }));
+    EXPECT_EQ(toasts(), std::vector<std::string>{"银两不足"});
+
+    devserver::Role now = stored(user);
+    EXPECT_EQ(now.holdings, start.holdings) << "no refusal changed the heroes or the fragments";
+    EXPECT_EQ(now.jianghun, start.jianghun);
+    EXPECT_EQ(heroes().heros.size(), start.holdings.heroes.size());
+    EXPECT_EQ(heroes().getHero(first)->id, start.holdings.heroes[0].templateId);
 }
 
 } // namespace

@@ -16,8 +16,8 @@ protected:
     void SetUp() override {
         HeroTest::SetUp();
         attr()._lv = 1;
-        for (const char* e : {"shengji", "juexing", "skill", "zhiye", "chongsheng", "suipian", "suihua", "hecheng",
-                              "fenjie"})
+        for (const char* e :
+             {"shengji", "juexing", "skill", "zhiye", "chongsheng", "suipian", "suihua", "hecheng", "fenjie"})
             listen(app::kHeroManagerModule, e);
     }
     void hold(const std::string& guid, int id, std::optional<int> lv = std::nullopt) {
@@ -174,11 +174,10 @@ TEST_F(HeroManager, ReplyEventsChangeTheHeroAndFireTheirEvents) {
     netMsg(app::MSG_MS2C_PIECE_HERO_SPLIT_RE);
     netMsg(app::MSG_MS2C_PIECE_HERO_MERGE_RE);
     netMsg(app::MSG_MS2C_PIECE_TO_SOUL_RE);
-    EXPECT_EQ(heardNames(), (std::vector<std::string>{"model_heroManager_shengji", "model_heroManager_juexing",
-                                                      "model_heroManager_skill", "model_heroManager_zhiye",
-                                                      "model_heroManager_chongsheng", "model_heroManager_suipian",
-                                                      "model_heroManager_suihua", "model_heroManager_hecheng",
-                                                      "model_heroManager_fenjie"}));
+    EXPECT_EQ(heardNames(), (std::vector<std::string>{
+                                "model_heroManager_shengji", "model_heroManager_juexing", "model_heroManager_skill",
+                                "model_heroManager_zhiye", "model_heroManager_chongsheng", "model_heroManager_suipian",
+                                "model_heroManager_suihua", "model_heroManager_hecheng", "model_heroManager_fenjie"}));
     EXPECT_TRUE(heard[3].payload.isTable()) << "zhiye carries an empty payload";
     netMsg(app::MSG_MS2C_DEL_HERO, app::Value::record({{"guid", "g"}}));
     EXPECT_EQ(heroes().getHero("g"), nullptr);

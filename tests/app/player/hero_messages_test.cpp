@@ -153,9 +153,9 @@ protected:
         HeroTest::SetUp();
         for (const char* e : {"shengji", "juexing", "skill", "zhiye", "chongsheng", "suipian"})
             listen(app::kHeroManagerModule, e);
-        for (app::MsgId id : {app::MSG_MS2C_DEL_HERO, app::MSG_MS2C_PIECE_HERO_DATA, app::MSG_MS2C_PIECE_UPDATE,
-                              app::MSG_MS2C_PIECE_HERO_MERGE_RE, app::MSG_MS2C_PIECE_HERO_SPLIT_RE,
-                              app::MSG_MS2C_PIECE_TO_SOUL_RE})
+        for (app::MsgId id :
+             {app::MSG_MS2C_DEL_HERO, app::MSG_MS2C_PIECE_HERO_DATA, app::MSG_MS2C_PIECE_UPDATE,
+              app::MSG_MS2C_PIECE_HERO_MERGE_RE, app::MSG_MS2C_PIECE_HERO_SPLIT_RE, app::MSG_MS2C_PIECE_TO_SOUL_RE})
             listen("netMsg", std::to_string(id));
     }
     static mw::HeroWire w(const std::string& guid, int64_t id, int64_t skill = 0) { return {guid, id, 1, 0, skill, 0}; }

@@ -178,8 +178,9 @@ TEST(HeroConversions, DisplayTextsOfAttributeValues) {
         const char* per;
     };
     const Case cases[] = {
-        {0.05, 500, "5%"},           {0.1234, 1234, "12.34%"}, {0.57, 5700, "57%"},
-        {double(0.015f), 150, "1.5%"}, {0.12345, 1234, "12.34%"}, {0, 0, "0%"},
+        {0.05, 500, "5%"},         {0.1234, 1234, "12.34%"},
+        {0.57, 5700, "57%"},       {double(0.015f), 150, "1.5%"},
+        {0.12345, 1234, "12.34%"}, {0, 0, "0%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.v);

@@ -100,7 +100,8 @@ TEST_F(HireMessages, OwnHireInformationStoresTheIdAndFiresEveryField) {
 }
 
 TEST_F(HireMessages, AListPageFiresItsRecordsInOrderAndAnEmptyPageAnEmptyList) {
-    deliver(mw::encode(app::MSG_MS2C_HIRESYS_HIRELING_INFO, mw::MS2C_HirelingPage{3, 25, {record("{x}"), record("{y}")}}));
+    deliver(
+        mw::encode(app::MSG_MS2C_HIRESYS_HIRELING_INFO, mw::MS2C_HirelingPage{3, 25, {record("{x}"), record("{y}")}}));
     deliver(mw::encode(app::MSG_MS2C_HIRESYS_HIRELING_INFO, mw::MS2C_HirelingPage{1, 0, {}}));
     ASSERT_EQ(heard.size(), 2u);
     const app::Value& page = heard[0].payload;

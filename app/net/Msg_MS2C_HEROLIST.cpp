@@ -41,6 +41,7 @@ void onHeroList(CRecvMsg&, const msgwire::MS2C_HeroList& r) {
     engine::logInfo(kLogTag, "MSG_MS2C_BACKPACK: ", r.heroes.size(), " heroes");
     MAIN_PLAYER().getHeroManager().clearHeros();
     addAll(r.heroes);
+    engine::logInfo(kLogTag, "hero list applied: ", MAIN_PLAYER().getHeroManager().heros.size(), " heroes held");
 }
 
 void onAddHero(CRecvMsg&, const msgwire::MS2C_HeroList& r) {

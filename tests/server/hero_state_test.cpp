@@ -104,10 +104,9 @@ TEST(DevServerHeroes, TheHirePriceFallsByATenthPerFullPeriodDownToTheFloor) {
         int64_t initial, elapsed, shown;
     };
     const Case cases[] = {
-        {20000, 0, 20000},           {20000, period - 1, 20000},    {20000, period, 18000},
-        {20000, 6 * period, 10628},  {20000, 7 * period, 10000},    {20000, 50 * period, 10000},
-        {20000, -100, 20000},        {12000, period, 10800},        {12000, 2 * period, 10000},
-        {10000, 5 * period, 10000},  {9000, period - 1, 9000},      {9000, period, 10000},
+        {20000, 0, 20000},          {20000, period - 1, 20000},  {20000, period, 18000},   {20000, 6 * period, 10628},
+        {20000, 7 * period, 10000}, {20000, 50 * period, 10000}, {20000, -100, 20000},     {12000, period, 10800},
+        {12000, 2 * period, 10000}, {10000, 5 * period, 10000},  {9000, period - 1, 9000}, {9000, period, 10000},
     };
     for (const Case& c : cases)
         EXPECT_EQ(int64_t(devserver::hireCurrentPrice(c.initial, 1000, 1000 + c.elapsed)), c.shown)

@@ -294,6 +294,14 @@ TEST_F(HeroRoad, OneAccountHiresAnotherAndCollectsItsYield) {
     EXPECT_EQ(toasts(),
               std::vector<std::string>{"获得经验: " + std::to_string(exp) + "  获得银两: " + std::to_string(silver)});
     EXPECT_TRUE(runUntil([&] { return attr().getGold() == 15000 - app::HIRE_BASE_PRICE + silver; }));
+
+    // The own hire information names the hireling, with its protection.
+    attr().setGuYongID("");
+    app::gameTcp().SendMessage(app::MSG_C2MS_HIRESYS_GET_INFO);
+    ASSERT_TRUE(heardEvent("net_" + std::to_string(app::MSG_MS2C_HIRESYS_INFO)));
+    EXPECT_EQ(attr().getGuYongID(), hireling.guid);
+    EXPECT_EQ(heard.back().payload.get("playerName").asText(), "孙策");
+    EXPECT_EQ(heard.back().payload.get("coolTime").asInt(), serverClock - 120 + app::HIRE_FREEZE_SEC);
 }
 
 } // namespace

@@ -81,6 +81,7 @@ json roleJson(const Role& r) {
     for (const app::msgwire::DrawResult& d : r.draws)
         draws.push_back({d.type_, d.id, d.level, d.num});
     j["draws"] = draws;
+    j["holdings"] = holdingsJson(r.holdings);
     return j;
 }
 
@@ -95,6 +96,7 @@ Role roleFrom(const json& j) {
     for (const json& d : j.value("draws", json::array()))
         r.draws.push_back(
             {d.at(0).get<int64_t>(), d.at(1).get<int64_t>(), d.at(2).get<int64_t>(), d.at(3).get<int64_t>()});
+    r.holdings = holdingsFrom(j.value("holdings", json::object()));
     return r;
 }
 } // namespace
@@ -267,6 +269,14 @@ bool Accounts::numIdTaken(int64_t numId) const {
         if (a.role.created && a.role.numId == numId)
             return true;
     return false;
+}
+
+std::vector<std::pair<std::string, Role>> Accounts::roles() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::pair<std::string, Role>> out;
+    for (const auto& [id, a] : byUser_)
+        out.emplace_back(id, a.role);
+    return out;
 }
 
 size_t Accounts::size() const {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/net/RoleMsgs.h"
+#include "server/HeroState.h"
 
 namespace devserver {
 
@@ -31,6 +32,9 @@ struct Role : app::msgwire::MS2C_RoleDataLogin {
     }
     bool created = false;
     int64_t heroTemplateId = 0;
+
+    // ---- heroes, fragments and hiring (server/HeroState.h), beside the role data
+    HeroHoldings holdings;
 };
 
 struct Account {
@@ -69,6 +73,10 @@ public:
     // True when a created role has this numeric id.
     bool numIdTaken(int64_t numId) const;
     size_t size() const;
+
+    // ---- for the hero and hire routes
+    // Every account's user id and role, in user-id order.
+    std::vector<std::pair<std::string, Role>> roles() const;
 
 private:
     std::string newUserIdLocked();

@@ -19,6 +19,13 @@ HeroTemplate readTemplate(tables::Row& r, std::string& error) {
     h.bigID = r.integer("bigID");
     h.lvLimit = r.integer("lvLimit");
     h.wake_des_id = r.integer("wake_des_id");
+    h.unite = r.integer("unite");
+    h.split = r.integer("split");
+    h.wake_gold = r.integer("wake_gold");
+    h.wake_tile_id = r.integer("wake_tile_id");
+    h.wake_tile_num = r.integer("wake_tile_num");
+    h.wake_JH = r.integer("wake_JH");
+    h.reduced_des_id = r.integer("reduced_des_id");
     h.base_hp = r.number("base_hp");
     h.base_atk = r.number("base_atk");
     h.base_pdef = r.number("base_pdef");

@@ -14,6 +14,7 @@
 #include "app/net/WarMsgs.h"
 #include "app/public/catalogues.h"
 #include "engine/base/Log.h"
+#include "server/HeroRoutes.h"
 
 namespace devserver {
 
@@ -146,6 +147,8 @@ LoginGame::LoginGame(DevServer& server, LoginGameOptions options)
     installLoginServer(server);
     installGameServer(server);
     installRoleRequests(server);
+    // Heroes, fragments and hiring (they answer the hero list request in place of its empty form).
+    routeHeroes(server, {accounts_, options_.serverClock, [this](const Session& s) { return userOf(s); }, seed_});
 }
 
 void LoginGame::drawRandomFields(Role& role) {
@@ -291,6 +294,10 @@ void LoginGame::installGameServer(DevServer& server) {
         r.equCaps = kNewRoleEquipCaps;
         r.drawsToPurple = kNewRoleDrawsToPurple;
         r.guideMark = account->role.guideMark;
+        {
+            std::lock_guard lock(mutex_);
+            seedStartingHeroes(r, random_, options_.serverClock(), shippedHeroTables());
+        }
         accounts_.setRole(user, r);
         reply(s, app::MSG_MS2C_CREATE_ROLE_REPLY, app::eRI_Success);
         // The client goes from this reply to the loading scene; a second role data would enter it

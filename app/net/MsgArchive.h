@@ -44,6 +44,7 @@ public:
             return fail("an integer beyond 32 bits");
         v = int(x);
     }
+    // A float field (tag 2); an integer in its place is a field of another kind.
     void value(double& v) {
         const double x = msg_.ReadFloat();
         if (ok())

@@ -14,6 +14,7 @@
 #include "app/public/catalogues.h"
 #include "engine/net/NetTestPeer.h"
 #include "server/DevServer.h"
+#include "server/HeroTables.h"
 #include "server/LoginGame.h"
 #include "server/Transcript.h"
 #include "server/Usage.h"
@@ -24,6 +25,18 @@ using devserver::Side;
 namespace mw = app::msgwire;
 
 namespace {
+
+// A new role's silver: its own, and the silver of one awakening of the template whose fragments
+// it was given enough of to merge and awaken, and of one skill level.
+int64_t newRoleSilver(const devserver::Role& role) {
+    const devserver::HeroTables& t = devserver::shippedHeroTables();
+    int64_t extra = 0;
+    for (const auto& [id, count] : role.holdings.fragments)
+        if (const devserver::HeroTemplate* tpl = t.hero(id); tpl && count >= tpl->unite + tpl->wake_tile_num)
+            extra += tpl->wake_gold + t.skillSilver.at(1);
+    EXPECT_GT(extra, 0) << "fragments enough to merge and awaken";
+    return devserver::kNewRoleSilver + extra;
+}
 
 // One dialled connection and what it received.
 class Client {
@@ -218,7 +231,8 @@ TEST_F(LoginGameTest, TheGameServerChecksTokenAndVersionThenSendsTheRoleDataAndC
     EXPECT_EQ(ms.decoded<mw::ResultReply>(app::MSG_MS2C_CREATE_ROLE_REPLY).result, app::eRI_Success);
     EXPECT_EQ(ms.decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_LEVEL).value, devserver::kNewRoleLevel);
     EXPECT_EQ(ms.decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_EXP).value, 0);
-    EXPECT_EQ(ms.decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_GOLD).value, devserver::kNewRoleSilver);
+    EXPECT_EQ(ms.decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_GOLD).value,
+              newRoleSilver(login->accounts().find(t.userID)->role));
     ms.settle(50ms);
     EXPECT_EQ(ms.count(app::MSG_MS2C_ROLE_DATA_LOGIN), 1u) << "no second role data after a creation";
     ms.send(app::MSG_C2MS_ROLE_CREATE_ROLE, mw::C2MS_CreateRole{100101, "二号"});
@@ -553,14 +567,16 @@ TEST_F(LoginGameTest, AfterARoleCreationLevelExperienceAndSilverArePushedAndTheN
     auto ms = loggedIn(*this, *login, *server, "liubei", clientName());
     ms->send(app::MSG_C2MS_ROLE_CREATE_ROLE, mw::C2MS_CreateRole{100104, "刘玄德"});
     EXPECT_EQ(ms->decoded<mw::ResultReply>(app::MSG_MS2C_CREATE_ROLE_REPLY).result, app::eRI_Success);
-    EXPECT_EQ(ms->decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_GOLD).value, devserver::kNewRoleSilver);
+    const devserver::Role created = login->accounts().roles().back().second;
+    EXPECT_EQ(ms->decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_GOLD).value, newRoleSilver(created));
     ms->settle(50ms);
     std::vector<engine::MsgId> got;
     for (engine::MsgId id : rolePushIds())
         for (size_t i = 0; i < ms->count(id); ++i)
             got.push_back(id);
+    // The hero soul of one awakening came with the starting heroes.
     EXPECT_EQ(got, (std::vector<engine::MsgId>{app::MSG_MS2C_ROLE_UPDATA_LEVEL, app::MSG_MS2C_ROLE_UPDATA_EXP,
-                                               app::MSG_MS2C_ROLE_UPDATA_GOLD}));
+                                               app::MSG_MS2C_ROLE_UPDATA_GOLD, app::MSG_MS2C_ROLE_UPDATA_HERO_SOUL}));
     EXPECT_EQ(ms->count(app::MSG_MS2C_ROLE_DATA_LOGIN), 1u) << "no second role data";
 
     // Guide progress, then the next login.

@@ -45,7 +45,7 @@ public:
     model_guild& getGuild() { return guild; }
 
     model_playerBaseAttr baseAttr;
-    model_heroManager heroManager;
+    model_heroManager heroManager{*this};
     model_goodsManager goodsManager;
     model_missionManager missionManager;
     model_marketManager marketManager;

@@ -251,7 +251,7 @@ TEST_F(LoginRoadTest, RoleDataThatNeverComesEndsTheLoginAndAStartLogsIn) {
     for (const RoleDataFault& fault : faults) {
         SCOPED_TRACE(fault.name);
         ((*loginGame).*fault.arm)(1);
-        app::clearShownPrompts();
+        testsupport::clearShownPrompts();
         scenes.clear();
 
         const double pressedAt = director()->getTime();

@@ -39,11 +39,16 @@ protected:
     void SetUp() override {
         ShellTest::SetUp();
         ASSERT_TRUE(app::runStartup());
+        beforeLoadingStage();
         app::ManageResUpdate().LoadingScripte(); // the models' loading makes USER before any message
         listeners.push_back(app::GLOBAL_EVENT_DISPTACHER()->addCustomEventListener(
             app::EVENT_SCENE_TRANSITION_BEFORE,
             [this](engine::EventCustom& e) { scenes.push_back(app::usedata(e).get("inSceneID").asText()); }));
     }
+
+    // Runs after the start-up and before the loading stage: where a test puts its own copy of a
+    // table in the update folder, as an update package would.
+    virtual void beforeLoadingStage() {}
 
     // Hands the message to the handler of its id.
     void deliver(const engine::CSendMsg& sent) {

@@ -11,6 +11,7 @@
 #include "app/models/player/model_player.h"
 #include "app/models/player/model_user.h"
 #include "server/BattleSim.h"
+#include "tests/server/ServerTablesFixture.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ class TwoClients : public logintest::LoginTest {
 protected:
     void SetUp() override {
         LoginTest::SetUp();
-        devserver::routeBattles(server, 7); // the first idle record of the initial data
+        devserver::routeBattles(server, servertest::shippedMonsters(), 7); // the first idle record of the initial data
         // An account with a role, so that the login loads the player.
         ASSERT_EQ(loginGame->accounts().registerAccount("liubei", "pw-Secret-1"), engine::eLET_LoginNoError);
         int result = 0;

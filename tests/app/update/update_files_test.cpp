@@ -1,8 +1,8 @@
 // The update server's files as data, the order of version names and the decision of the check.
 #include <gtest/gtest.h>
 
-#include "app/commonLib/serialize.h"
 #include "app/ProcessReset.h"
+#include "app/commonLib/serialize.h"
 #include "app/update/ManageResUpdate.h"
 #include "app/update/UpdateFiles.h"
 #include "app/update/UpdateSettings.h"

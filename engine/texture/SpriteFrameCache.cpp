@@ -1,7 +1,7 @@
 #include "engine/texture/SpriteFrameCache.h"
 
+#include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
-#include "engine/layout/JsonReader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/texture/TextureCache.h"
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
+#include "app/public/TableFile.h"
 #include "app/public/heroConfig.h"
 #include "app/public/init.h"
-#include "app/public/TableFile.h"
 #include "engine/base/JsonFields.h"
 #include "engine/platform/FileUtils.h"
 

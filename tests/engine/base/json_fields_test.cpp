@@ -43,22 +43,41 @@ TEST(JsonFieldsParse, BuildsWhatTheGeneralParserBuildsAndRefusesWhatItRefuses) {
         R"({"id": 1, "name": "关羽", "hit": 0.95, "neg": -3, "list": [1, -2, 3.5, "x", true, false, null]})",
         R"([{"a": {"b": {"c": []}}}, {}, []])",
         R"( "top" )",
-        "18446744073709551615",           // the largest unsigned
-        "18446744073709551616",           // one more: a double
-        "-9223372036854775808",           // the smallest signed
-        "-9223372036854775809",           // one less: a double
-        "-0",                             // a signed zero
-        "1e3",                            // a whole number written as a double stays a double
-        "0.1e-2",                         //
-        R"({"k": 1, "k": 2})",            // the last of two equal keys
-        R"("tab\tquote\"slash\/back\\")", // simple escapes
-        R"("\u5173\u7fbd \ud83d\ude00")", // escaped code points, a surrogate pair
-        "\xEF\xBB\xBF{\"bom\": 1}",       // a byte-order mark
+        "18446744073709551615",                        // the largest unsigned
+        "18446744073709551616",                        // one more: a double
+        "-9223372036854775808",                        // the smallest signed
+        "-9223372036854775809",                        // one less: a double
+        "-0",                                          // a signed zero
+        "1e3",                                         // a whole number written as a double stays a double
+        "0.1e-2",                                      //
+        R"({"k": 1, "k": 2})",                         // the last of two equal keys
+        R"("tab\tquote\"slash\/back\\")",              // simple escapes
+        R"("\u5173\u7fbd \ud83d\ude00")",              // escaped code points, a surrogate pair
+        "\xEF\xBB\xBF{\"bom\": 1}",                    // a byte-order mark
         std::string(300, '[') + std::string(300, ']'), // deeper than the quick path goes
         // broken
-        "", "{", R"({"a" 1})", R"({"a": 1,})", "[1 2]", "01", "1.", "-", "1e", "+1", "tru", "nul",
-        R"("\x")", "\"a\x01\"", "\"\xC0\xAF\"", "\"\xED\xA0\x80\"", "\"\xF4\x90\x80\x80\"", "\"\xE4\xBD\"",
-        "1e999", R"({"a": 1} x)", "\"unterminated", R"({1: 2})",
+        "",
+        "{",
+        R"({"a" 1})",
+        R"({"a": 1,})",
+        "[1 2]",
+        "01",
+        "1.",
+        "-",
+        "1e",
+        "+1",
+        "tru",
+        "nul",
+        R"("\x")",
+        "\"a\x01\"",
+        "\"\xC0\xAF\"",
+        "\"\xED\xA0\x80\"",
+        "\"\xF4\x90\x80\x80\"",
+        "\"\xE4\xBD\"",
+        "1e999",
+        R"({"a": 1} x)",
+        "\"unterminated",
+        R"({1: 2})",
     };
     for (const std::string& text : cases) {
         SCOPED_TRACE(text.substr(0, 60));

@@ -43,23 +43,28 @@ bool readCopy(const std::string& path, const TakeRow& takeRow, const std::functi
     auto text = engine::FileUtils::readWholeFile(path);
     if (!text)
         return refuse("cannot be read");
-    std::string error;
-    const std::optional<Json> json = engine::jsonfile::parse(*text, error);
-    if (!json)
-        return refuse("not JSON: " + error);
-    if (!json->is_array())
-        return refuse("not a list of rows");
-    for (size_t i = 0; i < json->size(); ++i) {
-        const Json& row = (*json)[i];
-        std::string why;
+    std::string error, why;
+    auto takeOne = [&](const Json& row, size_t i) {
         if (!row.is_object())
             why = "not a record";
         else if (!takeRow(row, why) && why.empty())
             why = "does not fit the table";
-        if (!why.empty())
-            return refuse(rowName(row, i) + ": " + why);
+        if (why.empty())
+            return true;
+        why = rowName(row, i) + ": " + why;
+        return false;
+    };
+    switch (engine::jsonfile::parseList(*text, error, takeOne, clear)) {
+    case engine::jsonfile::ListRead::Done:
+        break;
+    case engine::jsonfile::ListRead::Stopped:
+        return refuse(why);
+    case engine::jsonfile::ListRead::NotJson:
+        return refuse("not JSON: " + error);
+    case engine::jsonfile::ListRead::NotAList:
+        return refuse("not a list of rows");
     }
-    if (std::string why; check && !check(why))
+    if (check && !check(why))
         return refuse(why.empty() ? "does not fit the table" : why);
     return true;
 }

@@ -27,6 +27,34 @@ public:
         return p_ == end_;
     }
 
+    // The entries of a top-level list, each handed over once read; false when the text is not
+    // such a list in the quick form, or when `take` refuses one (then `stopped`).
+    bool eachOfList(const std::function<bool(const Json&, size_t)>& take, bool& stopped) {
+        space();
+        if (p_ == end_ || *p_ != '[')
+            return false;
+        ++p_;
+        space();
+        if (p_ != end_ && *p_ == ']')
+            return ++p_, space(), p_ == end_;
+        for (size_t i = 0;; ++i) {
+            Json item;
+            if (!value(item, 1))
+                return false;
+            if (!take(item, i))
+                return stopped = true, false;
+            space();
+            if (p_ == end_)
+                return false;
+            if (*p_ == ']')
+                return ++p_, space(), p_ == end_;
+            if (*p_ != ',')
+                return false;
+            ++p_;
+            space();
+        }
+    }
+
 private:
     static constexpr int kMaxDepth = 200;
 
@@ -324,6 +352,26 @@ std::optional<Json> parse(std::string_view bytes, std::string& error) {
     error = "byte " + std::to_string(byte) + " (line " + std::to_string(line) + ", column " + std::to_string(column) +
             "): " + (what.empty() ? "not JSON" : std::string(what));
     return std::nullopt;
+}
+
+ListRead parseList(std::string_view bytes, std::string& error, const std::function<bool(const Json&, size_t)>& take,
+                   const std::function<void()>& restart) {
+    bool stopped = false;
+    if (QuickParser(bytes).eachOfList(take, stopped))
+        return ListRead::Done;
+    if (stopped)
+        return ListRead::Stopped;
+    // Not in the quick form: the whole text through the general parser, from the start.
+    restart();
+    std::optional<Json> whole = parse(bytes, error);
+    if (!whole)
+        return ListRead::NotJson;
+    if (!whole->is_array())
+        return ListRead::NotAList;
+    for (size_t i = 0; i < whole->size(); ++i)
+        if (!take((*whole)[i], i))
+            return ListRead::Stopped;
+    return ListRead::Done;
 }
 
 std::string Place::str() const {

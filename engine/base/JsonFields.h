@@ -6,6 +6,7 @@
 // spelt out when something is wrong, so reading a well-formed file builds no strings; each read
 // looks its member up once.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -24,6 +25,14 @@ using Json = nlohmann::json;
 // The whole text as one value; nullopt with `error` set otherwise:
 // "byte 17 (line 2, column 5): syntax error while parsing ...".
 std::optional<Json> parse(std::string_view bytes, std::string& error);
+
+// A text that holds one list, its entries handed to `take` one by one (with their index) as they
+// are read, so that a long list never stands whole in memory. `take` returning false stops the
+// read (Stopped; the reason is the caller's). Entries already taken may be taken again from the
+// start: `restart` is called first, and the caller drops what it took.
+enum class ListRead { Done, Stopped, NotJson, NotAList };
+ListRead parseList(std::string_view bytes, std::string& error, const std::function<bool(const Json&, size_t)>& take,
+                   const std::function<void()>& restart);
 
 // A position in the document: a chain of keys and indices back to the top.
 struct Place {

@@ -54,7 +54,6 @@ public:
     bool ok() const { return !problem_.any(); }
     const std::string& problem() const { return problem_.text(); }
     const Json& json() const { return row_; }
-    const engine::jsonfile::Fields& fields() const { return fields_; }
 
 private:
     const Json& row_;

@@ -33,26 +33,16 @@ public:
         space();
         if (p_ == end_ || *p_ != '[')
             return false;
-        ++p_;
+        Json item;
+        bool read = items(
+            1,
+            [&]() -> Json& {
+                item = Json();
+                return item;
+            },
+            [&](size_t i) { return take(item, i) || (stopped = true, false); });
         space();
-        if (p_ != end_ && *p_ == ']')
-            return ++p_, space(), p_ == end_;
-        for (size_t i = 0;; ++i) {
-            Json item;
-            if (!value(item, 1))
-                return false;
-            if (!take(item, i))
-                return stopped = true, false;
-            space();
-            if (p_ == end_)
-                return false;
-            if (*p_ == ']')
-                return ++p_, space(), p_ == end_;
-            if (*p_ != ',')
-                return false;
-            ++p_;
-            space();
-        }
+        return read && p_ == end_;
     }
 
 private:
@@ -129,18 +119,16 @@ private:
         }
     }
 
-    bool array(Json& out, int depth) {
+    // The entries of the list at '[': each is read into `slot()`, then `done(index)` may stop.
+    template <typename Slot, typename Done> bool items(int depth, Slot slot, Done done) {
         if (depth > kMaxDepth)
             return false;
         ++p_; // '['
-        out = Json::array();
-        auto& items = out.get_ref<Json::array_t&>();
         space();
         if (p_ != end_ && *p_ == ']')
             return ++p_, true;
-        for (;;) {
-            items.emplace_back();
-            if (!value(items.back(), depth))
+        for (size_t i = 0;; ++i) {
+            if (!value(slot(), depth) || !done(i))
                 return false;
             space();
             if (p_ == end_)
@@ -152,6 +140,13 @@ private:
             ++p_;
             space();
         }
+    }
+
+    bool array(Json& out, int depth) {
+        out = Json::array();
+        auto& list = out.get_ref<Json::array_t&>();
+        return items(
+            depth, [&]() -> Json& { return list.emplace_back(); }, [](size_t) { return true; });
     }
 
     // Continuation bytes of one UTF-8 sequence led by `lead`, checked as strictly as the

@@ -1,11 +1,10 @@
 #pragma once
 // Reading the client's own tables. Each table is one file, src/config/NAME.json: a JSON array of
-// row objects, each row carrying its key. The file is found through the search paths, so that a
-// downloaded update's copy is read before the shipped one.
-//
-// A file that cannot be read or parsed, or that has one bad row, is not used at all: the problem
-// is logged with the file and the row, and the shipped copy (the bundle's own src/config/NAME.json)
-// is read instead. When the shipped copy is bad too the table stays empty.
+// row objects, each row carrying its key. They load through the shared tables' loader
+// (app/public/TableFile.h): the update's copy is read before the shipped one, and a copy that
+// cannot be read or parsed, or that has one bad row, is not used at all (the problem is logged
+// with the file, the row and the field, and the shipped copy is read instead). When the shipped
+// copy is bad too the table stays empty.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -15,26 +14,15 @@
 #include <string_view>
 #include <vector>
 
+#include "app/public/TableFile.h"
 #include "engine/base/Geometry.h"
-#include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 
 namespace app {
 
 namespace configfile {
 
-inline constexpr const char* kTag = "config";
-
 // The name the search paths resolve for a table ("config/NAME.json").
 std::string searchName(std::string_view table);
-// The shipped copy of a file that the search paths resolve under src/: root + "src/" + name.
-std::string shippedPath(std::string_view name);
-
-// Where a file's rows come from, first choice first (one entry when no update replaces it).
-std::vector<std::string> candidates(std::string_view name);
-
-// The rows of `path` as a JSON array, or nothing with `why` set.
-std::optional<nlohmann::json> readRows(const std::string& path, std::string& why);
 
 // Field readers for one row: true with `out` set, or false with `why` naming the field. A field
 // that is absent is an error unless it is optional (then `out` keeps its value and true is
@@ -46,9 +34,6 @@ bool getTextList(const nlohmann::json& row, const char* field, std::vector<std::
 // [r, g, b] or [r, g, b, a], each 0..255.
 bool getColor3(const nlohmann::json& row, const char* field, engine::Color3B& out, std::string& why);
 bool getColor4(const nlohmann::json& row, const char* field, engine::Color4B& out, std::string& why);
-
-// A short text that names a row in log lines: its key when it has one, else its position.
-std::string rowName(const nlohmann::json& row, size_t index);
 
 } // namespace configfile
 
@@ -64,34 +49,14 @@ template <typename Table> using ConfigTableCheck = std::function<bool(const Tabl
 template <typename Table>
 Table loadConfigFile(std::string_view name, const ConfigRowReader<Table>& addRow,
                      const ConfigTableCheck<Table>& check = nullptr) {
-    for (const std::string& path : configfile::candidates(name)) {
-        std::string why;
-        auto rows = configfile::readRows(path, why);
-        if (!rows) {
-            engine::logError(configfile::kTag, path, ": ", why);
-            continue;
-        }
-        Table built{};
-        bool good = true;
-        for (size_t i = 0; i < rows->size() && good; ++i) {
-            const auto& row = (*rows)[i];
-            if (!row.is_object()) {
-                why = "is not an object";
-            } else if (addRow(row, built, why)) {
-                continue;
-            }
-            engine::logError(configfile::kTag, path, ": row ", configfile::rowName(row, i), ": ", why);
-            good = false;
-        }
-        if (good && check && !check(built, why)) {
-            engine::logError(configfile::kTag, path, ": ", why);
-            good = false;
-        }
-        if (good)
-            return built;
-    }
-    engine::logError(configfile::kTag, name, " has no usable copy; its table stays empty");
-    return Table{};
+    Table built{};
+    std::function<bool(std::string&)> checkBuilt;
+    if (check)
+        checkBuilt = [&](std::string& why) { return check(built, why); };
+    const std::string used = tables::readTableFile(
+        name, [&](const nlohmann::json& row, std::string& why) { return addRow(row, built, why); },
+        [&] { built = Table{}; }, checkBuilt);
+    return used.empty() ? Table{} : std::move(built);
 }
 
 // The client table NAME, from config/NAME.json.

@@ -19,14 +19,14 @@ struct Tables {
     std::map<int, std::string> maps;
 };
 
-std::optional<Tables>& tables() {
+std::optional<Tables>& frameTables() {
     static std::optional<Tables> t;
     return t;
 }
 
 Tables& loaded() {
     loadResFrameConfig();
-    return *tables();
+    return *frameTables();
 }
 
 bool addResRow(const json& row, ResConfigTable& into, std::string& why) {
@@ -128,7 +128,7 @@ std::vector<std::string> ResRecord::sheets() const {
 }
 
 void loadResFrameConfig() {
-    if (tables())
+    if (frameTables())
         return;
     loadResIDConfig();
     Tables t;
@@ -136,11 +136,11 @@ void loadResFrameConfig() {
     t.colours = loadConfigTable<ColourTable>("GLOBAL_COLOUR_VALUSE", addColourRow);
     t.frames = loadConfigTable<std::map<int, FrameShowData>>("ResFrameIcon", addFrameRow, checkFrames);
     t.maps = loadConfigTable<std::map<int, std::string>>("MapConfig", addMapRow);
-    tables() = std::move(t);
+    frameTables() = std::move(t);
 }
 
 void resetResFrameConfig() {
-    tables().reset();
+    frameTables().reset();
     resetResIDConfig();
 }
 

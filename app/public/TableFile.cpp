@@ -1,5 +1,6 @@
 #include "app/public/TableFile.h"
 
+#include <cmath>
 #include <limits>
 
 #include "app/public/global_def.h"
@@ -16,78 +17,60 @@ std::vector<TableLoadNote>& notes() {
     return list;
 }
 
-const char* kindOf(const Json& v) {
-    switch (v.type()) {
-    case Json::value_t::null:
-        return "null";
-    case Json::value_t::boolean:
-        return "a boolean";
-    case Json::value_t::string:
-        return "a text";
-    case Json::value_t::array:
-        return "a list";
-    case Json::value_t::object:
-        return "a record";
-    case Json::value_t::number_float:
-        return "a real number";
-    default:
-        return "a whole number";
-    }
-}
-
-std::string idOf(const Json& row) {
-    if (!row.is_object() || !row.contains("id"))
-        return "?";
-    return row["id"].dump();
+// "row 51 (id 51)": the row's place and key, for the log line.
+std::string rowName(const Json& row, size_t index) {
+    std::string at = "row " + std::to_string(index + 1);
+    if (row.is_object())
+        for (const char* k : {"id", "key"}) {
+            auto it = row.find(k);
+            if (it != row.end() && (it->is_string() || it->is_number()))
+                return at + " (" + k + " " + it->dump() + ")";
+        }
+    return at + " (id ?)";
 }
 
 // Reads one copy whole; on the first problem logs it and clears what was staged.
-bool readCopy(const std::string& path, const std::function<bool(const Json&, std::string&)>& takeRow,
-              const std::function<void()>& clear, bool fallbackFollows, std::string& refused) {
+bool readCopy(const std::string& path, const TakeRow& takeRow, const std::function<void()>& clear,
+              const std::function<bool(std::string&)>& check, bool fallbackFollows, std::string& refused) {
     clear();
     const char* then = fallbackFollows ? "; using the shipped copy" : "; the table stays empty";
-    auto text = engine::FileUtils::getInstance()->getDataFromFile(path);
-    if (!text) {
-        refused = "cannot be read";
+    auto refuse = [&](std::string why) {
+        refused = std::move(why);
         engine::logError(kTag, path, ": ", refused, then);
+        clear();
         return false;
-    }
-    const Json json = Json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_array()) {
-        refused = json.is_discarded() ? "not JSON" : "not a list of rows";
-        engine::logError(kTag, path, ": ", refused, then);
-        return false;
-    }
-    for (size_t i = 0; i < json.size(); ++i) {
-        std::string why;
-        if (!json[i].is_object())
+    };
+    auto text = engine::FileUtils::readWholeFile(path);
+    if (!text)
+        return refuse("cannot be read");
+    std::string error, why;
+    auto takeOne = [&](const Json& row, size_t i) {
+        if (!row.is_object())
             why = "not a record";
-        else if (!takeRow(json[i], why) && why.empty())
+        else if (!takeRow(row, why) && why.empty())
             why = "does not fit the table";
-        if (!why.empty()) {
-            refused = "row " + std::to_string(i + 1) + " (id " + idOf(json[i]) + "): " + why;
-            engine::logError(kTag, path, ": ", refused, then);
-            clear();
-            return false;
-        }
+        if (why.empty())
+            return true;
+        why = rowName(row, i) + ": " + why;
+        return false;
+    };
+    switch (engine::jsonfile::parseList(*text, error, takeOne, clear)) {
+    case engine::jsonfile::ListRead::Done:
+        break;
+    case engine::jsonfile::ListRead::Stopped:
+        return refuse(why);
+    case engine::jsonfile::ListRead::NotJson:
+        return refuse("not JSON: " + error);
+    case engine::jsonfile::ListRead::NotAList:
+        return refuse("not a list of rows");
     }
+    if (check && !check(why))
+        return refuse(why.empty() ? "does not fit the table" : why);
     return true;
 }
 } // namespace
 
 // ---------------------------------------------------------------- RowReader
-
-const Json* RowReader::find(std::string_view field, bool required) {
-    if (!ok())
-        return nullptr;
-    auto it = row_.find(field);
-    if (it == row_.end()) {
-        if (required)
-            fail("no \"" + std::string(field) + "\"");
-        return nullptr;
-    }
-    return &*it;
-}
 
 std::optional<int> asInteger(const Json& v) {
     if (v.is_number_unsigned()) {
@@ -110,117 +93,79 @@ std::optional<int> attackTypeByName(std::string_view name) {
     return std::nullopt;
 }
 
+namespace {
+constexpr long long kIntMin = std::numeric_limits<int>::min();
+constexpr long long kIntMax = std::numeric_limits<int>::max();
+} // namespace
+
 int RowReader::integer(std::string_view field) {
-    if (!find(field, true))
-        return 0;
-    return optionalInteger(field).value_or(0);
+    int v = 0;
+    return ok() && fields_.integer(field, v, kIntMin, kIntMax, true) ? v : 0;
 }
 
 std::optional<int> RowReader::optionalInteger(std::string_view field) {
-    const Json* v = find(field, false);
-    if (!v)
+    const Json* v = ok() ? fields_.find(field) : nullptr;
+    int64_t n = 0;
+    if (!v || !fields_.wholeValue(*v, field, n, kIntMin, kIntMax))
         return std::nullopt;
-    auto i = asInteger(*v);
-    if (!i && v->is_number_integer())
-        fail("\"" + std::string(field) + "\" is out of range");
-    else if (!i)
-        fail("\"" + std::string(field) + "\" is " + kindOf(*v) + ", not a whole number");
-    return i;
+    return int(n);
 }
 
 double RowReader::number(std::string_view field) {
-    const Json* v = find(field, true);
-    if (!v)
-        return 0;
-    return optionalNumber(field).value_or(0);
+    double v = 0;
+    return ok() && fields_.number(field, v, -HUGE_VAL, HUGE_VAL, true) ? v : 0;
 }
 
 std::optional<double> RowReader::optionalNumber(std::string_view field) {
-    const Json* v = find(field, false);
-    if (!v)
+    const Json* v = ok() ? fields_.find(field) : nullptr;
+    double d = 0;
+    if (!v || !fields_.numberValue(*v, field, d, -HUGE_VAL, HUGE_VAL))
         return std::nullopt;
-    if (!v->is_number()) {
-        fail("\"" + std::string(field) + "\" is " + kindOf(*v) + ", not a number");
-        return std::nullopt;
-    }
-    return v->get<double>();
+    return d;
 }
 
 std::string RowReader::text(std::string_view field) {
-    const Json* v = find(field, true);
-    if (!v)
-        return {};
-    return optionalText(field).value_or("");
+    std::string v;
+    return ok() && fields_.string(field, v, true) ? v : std::string();
 }
 
 std::optional<std::string> RowReader::optionalText(std::string_view field) {
-    const Json* v = find(field, false);
-    if (!v)
+    const Json* v = ok() ? fields_.find(field) : nullptr;
+    std::string s;
+    if (!v || !fields_.stringValue(*v, field, s))
         return std::nullopt;
-    if (!v->is_string()) {
-        fail("\"" + std::string(field) + "\" is " + kindOf(*v) + ", not a text");
-        return std::nullopt;
-    }
-    return v->get<std::string>();
+    return s;
 }
 
 std::vector<int> RowReader::integers(std::string_view field) {
     std::vector<int> out;
-    const Json* v = list(field);
-    if (!v)
-        return out;
-    for (const Json& e : *v) {
-        auto i = asInteger(e);
-        if (!i) {
-            fail("\"" + std::string(field) + "\" holds " + kindOf(e) + ", not only whole numbers");
-            return {};
-        }
-        out.push_back(*i);
-    }
+    if (ok())
+        fields_.integers(field, out, kIntMin, kIntMax, true);
     return out;
 }
 
 std::vector<std::string> RowReader::texts(std::string_view field) {
     std::vector<std::string> out;
-    const Json* v = list(field);
-    if (!v)
-        return out;
-    for (const Json& e : *v) {
-        if (!e.is_string()) {
-            fail("\"" + std::string(field) + "\" holds " + kindOf(e) + ", not only texts");
-            return {};
-        }
-        out.push_back(e.get<std::string>());
-    }
+    if (ok())
+        fields_.strings(field, out, true);
     return out;
 }
 
 const Json* RowReader::list(std::string_view field) {
-    const Json* v = find(field, true);
-    if (v && !v->is_array()) {
-        fail("\"" + std::string(field) + "\" is " + kindOf(*v) + ", not a list");
-        return nullptr;
-    }
-    return v;
+    return ok() ? fields_.array(field, true) : nullptr;
 }
 
 const Json* RowReader::record(std::string_view field) {
-    const Json* v = find(field, true);
-    if (v && !v->is_object()) {
-        fail("\"" + std::string(field) + "\" is " + kindOf(*v) + ", not a record");
-        return nullptr;
-    }
-    return v;
+    return ok() ? fields_.object(field, true) : nullptr;
 }
 
 void RowReader::fail(std::string why) {
-    if (ok())
-        problem_ = why.empty() ? "does not fit the table" : std::move(why);
+    problem_.note(why.empty() ? "does not fit the table" : std::move(why));
 }
 
 void RowReader::adopt(const RowReader& nested, std::string_view where) {
     if (!nested.ok())
-        fail(std::string(where) + ": " + nested.problem());
+        problem_.note(std::string(where) + ": " + nested.problem());
 }
 
 // ---------------------------------------------------------------- files
@@ -240,25 +185,25 @@ std::string shippedTablePath(std::string_view table) {
     return engine::FileUtils::getInstance()->getResourceRoot() + "src/" + tableSearchName(table);
 }
 
-bool readTable(std::string_view table, const std::function<bool(const Json& row, std::string& why)>& takeRow,
-               const std::function<void()>& clear) {
-    TableLoadNote note{std::string(table), {}, {}};
-    const std::string shipped = shippedTablePath(table);
-    const std::string found = engine::FileUtils::getInstance()->fullPathForFilename(tableSearchName(table));
-    bool ok = false;
+std::string readTableFile(std::string_view searchName, const TakeRow& takeRow, const std::function<void()>& clear,
+                          const std::function<bool(std::string& why)>& check, std::string* refused) {
+    const std::string shipped = engine::FileUtils::getInstance()->getResourceRoot() + "src/" + std::string(searchName);
+    const std::string found = engine::FileUtils::getInstance()->fullPathForFilename(searchName);
+    std::string why;
     if (!found.empty() && found != shipped) {
-        ok = readCopy(found, takeRow, clear, true, note.refused);
-        if (ok)
-            note.file = found;
-        if (!ok)
-            note.refused = found + ": " + note.refused;
+        if (readCopy(found, takeRow, clear, check, true, why))
+            return found;
+        if (refused)
+            *refused = found + ": " + why;
     }
-    if (!ok) {
-        std::string why;
-        ok = readCopy(shipped, takeRow, clear, false, why);
-        if (ok)
-            note.file = shipped;
-    }
+    std::string shippedWhy;
+    return readCopy(shipped, takeRow, clear, check, false, shippedWhy) ? shipped : std::string();
+}
+
+bool readTable(std::string_view table, const TakeRow& takeRow, const std::function<void()>& clear) {
+    TableLoadNote note{std::string(table), {}, {}};
+    note.file = readTableFile(tableSearchName(table), takeRow, clear, nullptr, &note.refused);
+    const bool ok = !note.file.empty();
     // One note per table: a table read again (the check's own tables) replaces its note.
     for (TableLoadNote& earlier : notes())
         if (earlier.table == note.table) {

@@ -5,10 +5,12 @@
 // "public/<table>.json" along the search paths. An update drops a replacement into the update
 // folder, which the search paths try before the shipped copy. A replacement that does not read,
 // is not a list of rows, or has one row that breaks the table's form is refused whole (a table
-// is never half replaced): the file and row are logged and the shipped copy is read instead.
+// is never half replaced): the file, row and field are logged and the shipped copy is read instead.
 // Should the shipped copy fail too, the table stays empty and its getters give nothing; the
 // client carries on either way.
 #include <nlohmann/json.hpp>
+
+#include "engine/base/JsonFields.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,11 +25,14 @@ namespace app::tables {
 
 using Json = nlohmann::json;
 
-// The fields of one row. The first problem is kept; reads after it return defaults, so a
-// parser reads every field straight through and asks ok() once at the end.
+// The fields of one row, read with the engine's field reader: each field is looked up once. The
+// first problem is kept ("hp: expected a whole number, got a string"); reads after it return
+// defaults, so a parser reads every field straight through and asks ok() once at the end.
 class RowReader {
 public:
-    explicit RowReader(const Json& row) : row_(row) {}
+    explicit RowReader(const Json& row) : row_(row), fields_(row, top_, problem_) {}
+    RowReader(const RowReader&) = delete;
+    RowReader& operator=(const RowReader&) = delete;
 
     int integer(std::string_view field);
     std::optional<int> optionalInteger(std::string_view field);
@@ -40,21 +45,21 @@ public:
     // A list or record field as it stands; null when missing or of another kind (a problem).
     const Json* list(std::string_view field);
     const Json* record(std::string_view field);
-    bool has(std::string_view field) const { return row_.contains(field); }
+    bool has(std::string_view field) const { return fields_.has(field); }
 
     // Checks of one's own; the reason should name the field.
     void fail(std::string why);
     // Takes over the problem of a reader of a nested record, under the given place.
     void adopt(const RowReader& nested, std::string_view where);
-    bool ok() const { return problem_.empty(); }
-    const std::string& problem() const { return problem_; }
+    bool ok() const { return !problem_.any(); }
+    const std::string& problem() const { return problem_.text(); }
     const Json& json() const { return row_; }
 
 private:
-    const Json* find(std::string_view field, bool required);
-
     const Json& row_;
-    std::string problem_;
+    engine::jsonfile::Place top_;
+    engine::jsonfile::Problem problem_;
+    engine::jsonfile::Fields fields_;
 };
 
 // Whole numbers that fit an int, and the same as the value of a list entry.
@@ -74,22 +79,27 @@ void clearTableLoadNotes();
 std::string tableSearchName(std::string_view table);
 std::string shippedTablePath(std::string_view table);
 
-// Reads the first good copy of `table`. `takeRow` parses one row into the caller's staging
-// area, giving false and a reason for a row that breaks the form; `clear` drops what was
-// staged before the next copy is tried. False when no copy could be read whole.
-bool readTable(std::string_view table, const std::function<bool(const Json& row, std::string& why)>& takeRow,
-               const std::function<void()>& clear);
+// Reads the first good copy of the file `searchName` (a name under src/, "public/heroConfig.json"):
+// the update's copy when there is one, else the shipped one. `takeRow` parses one row into the
+// caller's staging area, giving false and a reason for a row that breaks the form; `check`, when
+// given, looks at the whole staged table; `clear` drops what was staged before the next copy is
+// tried. Every refusal is logged with the file, the row and the field. Returns the path of the
+// copy in use, empty when none could be read whole (then `refused` says why the update's copy,
+// if any, was refused).
+using TakeRow = std::function<bool(const Json& row, std::string& why)>;
+std::string readTableFile(std::string_view searchName, const TakeRow& takeRow, const std::function<void()>& clear,
+                          const std::function<bool(std::string& why)>& check, std::string* refused = nullptr);
+
+// Reads the first good copy of `table` (public/<table>.json) and notes which copy is in use.
+// False when no copy could be read whole.
+bool readTable(std::string_view table, const TakeRow& takeRow, const std::function<void()>& clear);
 
 template <typename Key> std::optional<Key> readKey(RowReader& r);
 template <> inline std::optional<int> readKey<int>(RowReader& r) {
-    if (!r.has("id"))
-        return std::nullopt;
-    return r.integer("id");
+    return r.optionalInteger("id");
 }
 template <> inline std::optional<std::string> readKey<std::string>(RowReader& r) {
-    if (!r.has("id"))
-        return std::nullopt;
-    return r.text("id");
+    return r.optionalText("id");
 }
 
 // Loads `table` into `out`, keyed by each row's "id"; `parse(reader, key)` builds a row. A
@@ -103,7 +113,7 @@ bool loadTable(std::string_view table, std::map<Key, Row>& out, Parse parse) {
             RowReader r(json);
             std::optional<Key> key = readKey<Key>(r);
             if (!key) {
-                why = r.ok() ? "no \"id\"" : r.problem();
+                why = r.ok() ? "id: missing" : r.problem();
                 return false;
             }
             Row row = parse(r, *key);

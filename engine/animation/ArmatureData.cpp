@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "engine/animation/JsonRead.h"
+#include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -18,51 +18,50 @@ constexpr size_t kMaxMovements = 1000;
 constexpr size_t kMaxEvents = 10000;
 constexpr double kMaxExtent = 100000;
 
-using jsonread::FieldReader;
-using jsonread::Json;
+using jsonfile::Fields;
+using jsonfile::Json;
+using jsonfile::Place;
+using jsonfile::Problem;
 
-bool readBox(FieldReader& r, const Json& root, ArmatureData& out) {
-    const Json* box = r.member(root, "", "box", true);
-    if (!box || !r.object(*box, "box"))
+bool readBox(const Fields& root, ArmatureData& out) {
+    const Json* box = root.object("box", true);
+    if (!box)
         return false;
+    Place place = root.place().child("box");
+    Fields f(*box, place, root.problem());
     double w = 0, h = 0;
-    r.number(*box, "box", "width", w, true, 0, kMaxExtent);
-    r.number(*box, "box", "height", h, true, 0, kMaxExtent);
-    if (!r.ok())
+    if (!f.number("width", w, 0, kMaxExtent, true) || !f.number("height", h, 0, kMaxExtent, true))
         return false;
     if (w <= 0)
-        return r.fail("box.width", "must be above 0");
+        return f.fail("width", "must be above 0");
     if (h <= 0)
-        return r.fail("box.height", "must be above 0");
+        return f.fail("height", "must be above 0");
     // Without an origin the box stands centred on the armature's position, as a figure does.
     double x = -w / 2, y = 0;
-    r.number(*box, "box", "x", x, false, -kMaxExtent, kMaxExtent);
-    r.number(*box, "box", "y", y, false, -kMaxExtent, kMaxExtent);
+    if (!f.number("x", x, -kMaxExtent, kMaxExtent) || !f.number("y", y, -kMaxExtent, kMaxExtent))
+        return false;
     out.box = Rect(float(x), float(y), float(w), float(h));
-    return r.ok();
+    return true;
 }
 
-bool readEvents(FieldReader& r, const Json& movement, const std::string& path, MovementData& out) {
-    const Json* events = r.member(movement, path, "events", false);
+bool readEvents(const Fields& movement, MovementData& out) {
+    const Json* events = movement.find("events");
     if (!events)
-        return r.ok();
-    std::string place = FieldReader::join(path, "events");
+        return true;
     if (!events->is_array())
-        return r.fail(place, "expected a list");
+        return movement.fail("events", "expected a list");
     if (events->size() > kMaxEvents)
-        return r.fail(place, "more than " + std::to_string(kMaxEvents) + " events");
+        return movement.fail("events", "more than " + std::to_string(kMaxEvents) + " events");
+    Place place = movement.place().child("events");
     for (size_t i = 0; i < events->size(); ++i) {
-        std::string at = FieldReader::index(place, i);
+        Place at = place.at(i);
         const Json& e = (*events)[i];
-        if (!r.object(e, at))
-            return false;
+        if (!e.is_object())
+            return movement.problem().fail(at, "expected an object");
+        Fields f(e, at, movement.problem());
         FrameEventData ev;
-        int64_t frame = 0;
-        if (!r.integer(e, at, "frame", frame, true, 0, out.frames - 1))
+        if (!f.integer("frame", ev.frame, 0, out.frames - 1, true) || !f.string("name", ev.name, true, true))
             return false;
-        if (!r.string(e, at, "name", ev.name, true))
-            return false;
-        ev.frame = int(frame);
         out.events.push_back(std::move(ev));
     }
     std::stable_sort(out.events.begin(), out.events.end(),
@@ -70,40 +69,36 @@ bool readEvents(FieldReader& r, const Json& movement, const std::string& path, M
     return true;
 }
 
-bool readMovement(FieldReader& r, const Json& m, const std::string& path, MovementData& out) {
-    if (!r.object(m, path))
-        return false;
-    int64_t frames = 0, blend = 0;
-    r.string(m, path, "name", out.name, true);
-    r.integer(m, path, "frames", frames, true, 1, kMaxFrames);
-    r.number(m, path, "fps", out.fps, true, 0, kMaxFps);
-    r.boolean(m, path, "loop", out.loop, true);
-    r.integer(m, path, "blend", blend, false, 0, kMaxFrames);
-    if (!r.ok())
+bool readMovement(const Json& m, const Place& place, Problem& problem, MovementData& out) {
+    if (!m.is_object())
+        return problem.fail(place, "expected an object");
+    Fields f(m, place, problem);
+    if (!f.string("name", out.name, true, true) || !f.integer("frames", out.frames, 1, kMaxFrames, true) ||
+        !f.number("fps", out.fps, 0, kMaxFps, true) || !f.boolean("loop", out.loop, true) ||
+        !f.integer("blend", out.blendFrames, 0, kMaxFrames))
         return false;
     if (out.fps <= 0)
-        return r.fail(FieldReader::join(path, "fps"), "must be above 0");
-    out.frames = int(frames);
-    out.blendFrames = int(blend);
-    return readEvents(r, m, path, out);
+        return f.fail("fps", "must be above 0");
+    return readEvents(f, out);
 }
 
-bool readMovements(FieldReader& r, const Json& root, ArmatureData& out) {
-    const Json* list = r.member(root, "", "movements", true);
+bool readMovements(const Fields& root, ArmatureData& out) {
+    const Json* list = root.member("movements", true);
     if (!list)
         return false;
     if (!list->is_array() || list->empty())
-        return r.fail("movements", "expected a list of at least one movement");
+        return root.fail("movements", "expected a list of at least one movement");
     if (list->size() > kMaxMovements)
-        return r.fail("movements", "more than " + std::to_string(kMaxMovements));
+        return root.fail("movements", "more than " + std::to_string(kMaxMovements));
+    Place place = root.place().child("movements");
     std::unordered_set<std::string> names;
     for (size_t i = 0; i < list->size(); ++i) {
-        std::string path = FieldReader::index("movements", i);
+        Place at = place.at(i);
         MovementData m;
-        if (!readMovement(r, (*list)[i], path, m))
+        if (!readMovement((*list)[i], at, root.problem(), m))
             return false;
         if (!names.insert(m.name).second)
-            return r.fail(path + ".name", "\"" + m.name + "\" appears twice");
+            return root.problem().fail(at.child("name"), "\"" + m.name + "\" appears twice");
         out.movements.push_back(std::move(m));
     }
     return true;
@@ -126,21 +121,26 @@ int ArmatureData::movementIndex(std::string_view movement) const {
 
 ArmatureReadResult readArmatureData(std::string_view bytes) {
     ArmatureReadResult result;
-    auto root = jsonread::parse(bytes, result.error);
+    auto root = jsonfile::parse(bytes, result.error);
     if (!root)
         return result;
-
-    FieldReader r;
+    Problem problem;
+    Place top;
+    if (!root->is_object()) {
+        problem.fail(top, "expected an object");
+        result.error = problem.text();
+        return result;
+    }
+    Fields f(*root, top, problem);
     auto data = std::make_shared<ArmatureData>();
     int64_t version = 1;
     Color4B color;
-    if (r.object(*root, "") && r.integer(*root, "", "version", version, false, 1, 1) &&
-        r.string(*root, "", "armature", data->name, true) && readBox(r, *root, *data) &&
-        r.color(*root, "", "color", color, true) && readMovements(r, *root, *data)) {
+    if (f.integer("version", version, 1, 1) && f.string("armature", data->name, true, true) && readBox(f, *data) &&
+        f.color4("color", color, true) && readMovements(f, *data)) {
         data->color = color;
         result.data = std::move(data);
     } else {
-        result.error = r.error();
+        result.error = problem.text();
     }
     return result;
 }

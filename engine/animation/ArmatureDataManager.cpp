@@ -3,12 +3,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 #include <thread>
 
-#include "engine/animation/JsonRead.h"
 #include "engine/base/Log.h"
 #include "engine/core/MainThread.h"
 #include "engine/platform/FileUtils.h"
@@ -21,21 +18,12 @@ constexpr std::string_view kExtension = ".json";
 
 // Our files are "NAME.json"; the game may name them with the editor's extension.
 std::string findAnimationFile(std::string_view file) {
-    return jsonread::findResourceFile(file, kExtension, {".ExportJson"});
+    return findResourceFile(file, kExtension, {".ExportJson"});
 }
 
 ArmatureDataManager* g_manager = nullptr;
 std::atomic<uint64_t> g_generations{0};
 
-std::string readWholeFile(const std::string& path, bool& ok) {
-    std::ifstream in(path, std::ios::binary);
-    ok = bool(in);
-    if (!ok)
-        return {};
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    ok = !in.bad();
-    return bytes;
-}
 } // namespace
 
 // One thread that reads and parses files in the order asked; results go to the frame loop.
@@ -76,11 +64,10 @@ private:
                 job = std::move(jobs_.front());
                 jobs_.pop_front();
             }
-            bool ok = false;
-            std::string bytes = readWholeFile(job.path, ok);
+            std::optional<std::string> bytes = FileUtils::readWholeFile(job.path);
             ArmatureReadResult result;
-            if (ok)
-                result = readArmatureData(bytes);
+            if (bytes)
+                result = readArmatureData(*bytes);
             else
                 result.error = "cannot be read";
             ArmatureDataManager::postCompletionFromWorker(job.generation, std::move(job.key), std::move(result));
@@ -114,7 +101,7 @@ ArmatureDataManager::ArmatureDataManager() : generation_(++g_generations) {}
 ArmatureDataManager::~ArmatureDataManager() = default; // joins the worker first thing
 
 std::string ArmatureDataManager::fileKey(std::string_view file) {
-    return jsonread::resourceKey(file, kExtension, {".ExportJson"});
+    return resourceKey(file, kExtension, {".ExportJson"});
 }
 
 bool ArmatureDataManager::isFileLoaded(const std::string& file) const {

@@ -32,10 +32,6 @@ Registry& registry() {
     return types;
 }
 
-bool endsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
-
 // ---------------------------------------------------------------- common members
 
 bool readScale(const Fields& f, Node& n) {
@@ -275,10 +271,7 @@ bool LayoutLoader::isTypeRegistered(std::string_view type) {
 }
 
 std::string LayoutLoader::layoutKey(std::string_view name) {
-    for (std::string_view ext : {".json", ".csb"})
-        if (endsWith(name, ext))
-            return std::string(name.substr(0, name.size() - ext.size()));
-    return std::string(name);
+    return resourceKey(name, ".json", {".csb"});
 }
 
 LayoutFile LayoutLoader::parse(std::string_view bytes, std::string_view fileName) {

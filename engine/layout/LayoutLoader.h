@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/JsonFields.h"
 #include "engine/core/Node.h"
-#include "engine/layout/JsonReader.h"
 #include "engine/layout/Timeline.h"
 #include "engine/texture/ImageRef.h"
 

@@ -1,12 +1,11 @@
 #pragma once
-// The device identifier that the phone login sends.
+// The device identifier that the phone login sends, as the native module holds it.
 #include <string>
 
 namespace engine {
 
-// "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}". Unless one was set, it is derived from the machine's
-// id (hashed, so the raw id never leaves the device), or random for the process when the
-// machine has none. The login data may keep it in the save and set it back at start.
+// The engine makes no identifier of its own: the game makes one per installation and hands it
+// over with setPhoneGuid (app/public/PhoneGuid.h). Empty until then.
 std::string PHONE_GUID();
 void setPhoneGuid(std::string guid);
 

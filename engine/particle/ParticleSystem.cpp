@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/animation/JsonRead.h"
+#include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -17,57 +17,41 @@ constexpr int kMaxParticles = 10000;
 constexpr double kMaxSeconds = 3600;
 constexpr double kMaxMagnitude = 100000;
 
-using jsonread::FieldReader;
-using jsonread::Json;
+using jsonfile::Fields;
+using jsonfile::Json;
 
-bool readTiming(FieldReader& r, const Json& root, ParticleConfig& c) {
+bool readTiming(const Fields& f, ParticleConfig& c) {
     double duration = 0, rate = 0, life = 0, lifeVar = 0;
-    int64_t max = 0;
-    r.number(root, "", "duration", duration, true, -1, kMaxSeconds);
-    if (r.ok() && duration < 0 && duration != -1)
-        return r.fail("duration", "must be -1 or at least 0");
-    r.number(root, "", "emissionRate", rate, true, 0, kMaxParticles);
-    r.number(root, "", "life", life, true, 0, kMaxSeconds);
-    if (r.ok() && life <= 0)
-        return r.fail("life", "must be above 0");
-    r.number(root, "", "lifeVariance", lifeVar, false, 0, kMaxSeconds);
-    r.integer(root, "", "maxParticles", max, false, 0, kMaxParticles);
-    r.boolean(root, "", "additive", c.additive, true);
-    if (!r.ok())
+    int max = 0;
+    if (!f.number("duration", duration, -1, kMaxSeconds, true))
+        return false;
+    if (duration < 0 && duration != -1)
+        return f.fail("duration", "must be -1 or at least 0");
+    if (!f.number("emissionRate", rate, 0, kMaxParticles, true) || !f.number("life", life, 0, kMaxSeconds, true))
+        return false;
+    if (life <= 0)
+        return f.fail("life", "must be above 0");
+    if (!f.number("lifeVariance", lifeVar, 0, kMaxSeconds) || !f.integer("maxParticles", max, 0, kMaxParticles) ||
+        !f.boolean("additive", c.additive, true))
         return false;
     c.duration = float(duration), c.emissionRate = float(rate), c.life = float(life);
-    c.lifeVariance = float(lifeVar), c.maxParticles = int(max);
+    c.lifeVariance = float(lifeVar), c.maxParticles = max;
     return true;
 }
 
-bool readMotion(FieldReader& r, const Json& root, ParticleConfig& c) {
-    double v[6] = {c.speed, c.speedVariance, c.angle, c.angleVariance, c.startSize, c.endSize};
-    r.number(root, "", "speed", v[0], false, -kMaxMagnitude, kMaxMagnitude);
-    r.number(root, "", "speedVariance", v[1], false, 0, kMaxMagnitude);
-    r.number(root, "", "angle", v[2], false, -kMaxMagnitude, kMaxMagnitude);
-    r.number(root, "", "angleVariance", v[3], false, 0, kMaxMagnitude);
-    r.number(root, "", "startSize", v[4], false, 0, kMaxMagnitude);
-    r.number(root, "", "endSize", v[5], false, 0, kMaxMagnitude);
-    if (const Json* g = r.member(root, "", "gravity", false)) {
-        if (!g->is_array() || g->size() != 2 || !(*g)[0].is_number() || !(*g)[1].is_number() ||
-            !std::isfinite((*g)[0].get<double>()) || !std::isfinite((*g)[1].get<double>()))
-            return r.fail("gravity", "expected [x, y]");
-        c.gravity = {(*g)[0].get<float>(), (*g)[1].get<float>()};
-    }
-    r.color(root, "", "startColor", c.startColor, false);
-    r.color(root, "", "endColor", c.endColor, false);
-    std::string type;
-    r.string(root, "", "positionType", type, false);
-    if (!r.ok())
+bool readMotion(const Fields& f, ParticleConfig& c) {
+    ParticleConfig m = c;
+    if (!f.number("speed", m.speed, -kMaxMagnitude, kMaxMagnitude) ||
+        !f.number("speedVariance", m.speedVariance, 0, kMaxMagnitude) ||
+        !f.number("angle", m.angle, -kMaxMagnitude, kMaxMagnitude) ||
+        !f.number("angleVariance", m.angleVariance, 0, kMaxMagnitude) ||
+        !f.number("startSize", m.startSize, 0, kMaxMagnitude) || !f.number("endSize", m.endSize, 0, kMaxMagnitude) ||
+        !f.vec2("gravity", m.gravity) || !f.color4("startColor", m.startColor) || !f.color4("endColor", m.endColor))
         return false;
-    if (type == "grouped")
-        c.positionType = ParticlePositionType::Grouped;
-    else if (type.empty() || type == "free")
-        c.positionType = ParticlePositionType::Free;
-    else
-        return r.fail("positionType", "expected \"free\" or \"grouped\"");
-    c.speed = float(v[0]), c.speedVariance = float(v[1]), c.angle = float(v[2]), c.angleVariance = float(v[3]);
-    c.startSize = float(v[4]), c.endSize = float(v[5]);
+    if (!f.choice("positionType", m.positionType,
+                  {{"free", ParticlePositionType::Free}, {"grouped", ParticlePositionType::Grouped}}))
+        return false;
+    c = m;
     return true;
 }
 
@@ -77,16 +61,22 @@ uint8_t mix(uint8_t a, uint8_t b, float t) {
 } // namespace
 
 std::optional<ParticleConfig> readParticleConfig(std::string_view bytes, std::string& error) {
-    auto root = jsonread::parse(bytes, error);
+    auto root = jsonfile::parse(bytes, error);
     if (!root)
         return std::nullopt;
-    FieldReader r;
+    jsonfile::Problem problem;
+    jsonfile::Place top;
+    if (!root->is_object()) {
+        problem.fail(top, "expected an object");
+        error = problem.text();
+        return std::nullopt;
+    }
+    Fields f(*root, top, problem);
     ParticleConfig config;
     int64_t version = 1;
-    if (r.object(*root, "") && r.integer(*root, "", "version", version, false, 1, 1) && readTiming(r, *root, config) &&
-        readMotion(r, *root, config))
+    if (f.integer("version", version, 1, 1) && readTiming(f, config) && readMotion(f, config))
         return config;
-    error = r.error();
+    error = problem.text();
     return std::nullopt;
 }
 
@@ -103,7 +93,7 @@ std::optional<ParticleConfig> parseParticleConfig(std::string_view bytes, std::s
 ParticleSystem::ParticleSystem() = default;
 
 std::shared_ptr<ParticleSystem> ParticleSystem::create(const std::string& file) {
-    std::string path = jsonread::findResourceFile(file, ".json", {".plist"});
+    std::string path = findResourceFile(file, ".json", {".plist"});
     auto bytes = path.empty() ? std::nullopt : FileUtils::getInstance()->getDataFromFile(path);
     if (!bytes) {
         logError(kTag, file, ": ", path.empty() ? "not found along the search paths" : "cannot be read");

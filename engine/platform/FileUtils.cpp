@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -154,14 +155,61 @@ std::optional<std::string> FileUtils::getDataFromFile(std::string_view name) con
     std::string path = fullPathForFilename(name);
     if (path.empty())
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    return readWholeFile(path);
+}
+
+std::optional<std::string> FileUtils::readWholeFile(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f)
         return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad())
+    std::string data;
+    // One read of the size the file has now; a file that grows meanwhile is read to its end.
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        long size = std::ftell(f);
+        if (size > 0)
+            data.reserve(size_t(size));
+        std::rewind(f);
+    }
+    char buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
+        data.append(buf, n);
+    bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed)
         return std::nullopt;
-    return std::move(out).str();
+    return data;
+}
+
+namespace {
+bool endsWith(std::string_view s, std::string_view tail) {
+    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
+}
+} // namespace
+
+std::string resourceKey(std::string_view name, std::string_view ourExtension,
+                        std::initializer_list<std::string_view> foreignExtensions) {
+    if (endsWith(name, ourExtension))
+        return std::string(name.substr(0, name.size() - ourExtension.size()));
+    for (auto ext : foreignExtensions)
+        if (endsWith(name, ext))
+            return std::string(name.substr(0, name.size() - ext.size()));
+    return std::string(name);
+}
+
+std::string findResourceFile(std::string_view name, std::string_view ourExtension,
+                             std::initializer_list<std::string_view> foreignExtensions) {
+    if (name.empty())
+        return {};
+    FileUtils* files = FileUtils::getInstance();
+    std::string key = resourceKey(name, ourExtension, foreignExtensions);
+    std::string path = files->fullPathForFilename(key + std::string(ourExtension));
+    if (path.empty() && key + std::string(ourExtension) != name)
+        path = files->fullPathForFilename(name);
+    for (auto ext : foreignExtensions)
+        if (path.empty())
+            path = files->fullPathForFilename(key + std::string(ext));
+    return path;
 }
 
 bool FileUtils::writeStringToFile(std::string_view data, const std::string& path) const {

@@ -4,6 +4,7 @@
 // Relative search paths are taken from the resource root (the folder that ships beside the
 // binary, `bundle/` in the source tree); absolute ones are used as they are. A relative file
 // name is looked up in every search path in order, then in the resource root itself.
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,9 @@ public:
     bool renameFile(const std::string& from, const std::string& to) const;
     // Whole reads through the search paths; empty optional when missing or unreadable.
     std::optional<std::string> getDataFromFile(std::string_view name) const;
+    // The whole of the file at `path` (no search), or nothing when it cannot be opened or read.
+    // Touches no state, so loader threads use it too.
+    static std::optional<std::string> readWholeFile(const std::string& path);
     std::string getStringFromFile(std::string_view name) const { return getDataFromFile(name).value_or(""); }
     bool writeStringToFile(std::string_view data, const std::string& path) const;
     // A write that survives a crash: a temporary file beside the target, flushed to disk,
@@ -65,5 +69,15 @@ private:
     std::vector<std::string> searchPaths_;
     bool popupNotify_ = true;
 };
+
+// Finds a resource file of ours. Names come from the game with the editor's extensions
+// (".ExportJson", ".plist") or with none; our files carry `ourExtension` (".json"). Tries the
+// base name with our extension first, then the name as given, then the base name with each
+// foreign extension. Empty when none exists.
+std::string findResourceFile(std::string_view name, std::string_view ourExtension,
+                             std::initializer_list<std::string_view> foreignExtensions);
+// The name without our extension or one of the foreign ones: the key a file is known by.
+std::string resourceKey(std::string_view name, std::string_view ourExtension,
+                        std::initializer_list<std::string_view> foreignExtensions);
 
 } // namespace engine

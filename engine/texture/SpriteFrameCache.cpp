@@ -1,7 +1,7 @@
 #include "engine/texture/SpriteFrameCache.h"
 
+#include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
-#include "engine/layout/JsonReader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/texture/TextureCache.h"
 
@@ -10,10 +10,6 @@ namespace engine {
 namespace {
 constexpr std::string_view kTag = "texture";
 SpriteFrameCache* g_frames = nullptr;
-
-bool endsWith(std::string_view s, std::string_view tail) {
-    return s.size() >= tail.size() && s.substr(s.size() - tail.size()) == tail;
-}
 } // namespace
 
 SpriteFrameCache* SpriteFrameCache::getInstance() {
@@ -28,10 +24,7 @@ void SpriteFrameCache::destroyInstance() {
 }
 
 std::string SpriteFrameCache::sheetKey(std::string_view sheet) {
-    for (std::string_view ext : {".json", ".plist"})
-        if (endsWith(sheet, ext))
-            return std::string(sheet.substr(0, sheet.size() - ext.size()));
-    return std::string(sheet);
+    return resourceKey(sheet, ".json", {".plist"});
 }
 
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(std::string_view sheet) const {

@@ -15,30 +15,13 @@ namespace {
 constexpr std::string_view kTag = "texture";
 TextureCache* g_cache = nullptr;
 
-std::string readWholeFile(const std::string& path, std::string& error) {
-    std::string data;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        char buf[65536];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, f)) > 0)
-            data.append(buf, n);
-        if (std::ferror(f))
-            error = "read error";
-        std::fclose(f);
-    } else {
-        error = "cannot open";
-    }
-    return data;
-}
-
 DecodedImage loadFile(const std::string& fullPath) {
     if (fullPath.empty())
         return DecodedImage{0, 0, {}, "file not found"};
-    std::string error;
-    std::string bytes = readWholeFile(fullPath, error);
-    if (!error.empty())
-        return DecodedImage{0, 0, {}, error};
-    return decodeImage(bytes);
+    std::optional<std::string> bytes = FileUtils::readWholeFile(fullPath);
+    if (!bytes)
+        return DecodedImage{0, 0, {}, "cannot be read"};
+    return decodeImage(*bytes);
 }
 } // namespace
 

@@ -95,19 +95,19 @@ TEST_F(UpdatedTables, ADamagedReplacementIsRefusedWholeAndTheShippedCopyIsUsed) 
              rows[50]["hp"] = "many";
              return rows.dump();
          },
-         "row 51 (id 51): \"hp\" is a text, not a whole number"},
+         "row 51 (id 51): hp: expected a whole number, got a string"},
         {"a missing field",
          [](nlohmann::json rows) {
              rows[2].erase("name");
              return rows.dump();
          },
-         "row 3 (id 3): no \"name\""},
+         "row 3 (id 3): name: missing"},
         {"a row without a key",
          [](nlohmann::json rows) {
              rows[4].erase("id");
              return rows.dump();
          },
-         "row 5 (id ?): no \"id\""},
+         "row 5 (id ?): id: missing"},
         {"a key twice",
          [](nlohmann::json rows) {
              rows[7]["id"] = 7;
@@ -125,7 +125,7 @@ TEST_F(UpdatedTables, ADamagedReplacementIsRefusedWholeAndTheShippedCopyIsUsed) 
              rows[1]["exp"] = 5000000000LL;
              return rows.dump();
          },
-         "row 2 (id 2): \"exp\" is out of range"},
+         "row 2 (id 2): exp: out of range"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

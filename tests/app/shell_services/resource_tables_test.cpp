@@ -180,24 +180,26 @@ TEST_F(ResourceTablesTest, ADamagedUpdateIsLoggedAndTheShippedCopyUsedWhole) {
         const char* logged; // what the log line names
     };
     const Case cases[] = {
-        {"ResConfig", "[{\"key\": ", "is not valid JSON"},
-        {"ResConfig", R"({"key": "a"})", "is not a JSON array"},
+        {"ResConfig", "[{\"key\": ", "not JSON: byte 9 (line 1, column 9): syntax error"},
+        {"ResConfig", R"({"key": "a"})", "not a list of rows"},
         {"ResConfig", R"([{"key": "a", "restype": "png", "respath": "x/", "res": ["a"]}, {"key": "b", "restype": "png",
             "respath": "x/"}])",
-         "row 2 (\"b\"): field res is not a list"},
-        {"ResConfig", R"([{"key": "a", "restype": "png", "respath": "x/", "res": [1]}])", "row 1 (\"a\")"},
+         "row 2 (key \"b\"): res: missing"},
+        {"ResConfig", R"([{"key": "a", "restype": "png", "respath": "x/", "res": [1]}])",
+         "row 1 (key \"a\"): res: expected only strings"},
         {"ResConfig", R"([{"key": "a", "restype": "png", "respath": "x/", "res": []},
             {"key": "a", "restype": "png", "respath": "x/", "res": []}])",
          "repeats a key"},
-        {"ResConfig", R"([3])", "row 1: is not an object"},
+        {"ResConfig", R"([3])", "row 1 (id ?): not a record"},
         {"GLOBAL_COLOUR_VALUSE", R"([{"key": "server_state_1", "color": [1, 2, 300]}])", "not a colour"},
-        {"ResFrameIcon", R"([{"id": 20008, "actionlist": {"idle": "x"}}])", "actionlist has no field entrance"},
+        {"ResFrameIcon", R"([{"id": 20008, "actionlist": {"idle": "x"}}])", "actionlist entrance: missing"},
         {"ResFrameIcon", R"([{"id": 20008, "actionlist": {"entrance": "a", "idle": "a", "shanbi": "a",
             "behit": "a", "skill_1": "a", "skill_2": "a", "die": "a"}}])",
          "has no row 20000"},
         {"ResIDConfig", R"([{"id": 40007, "icon": "x.png"}])", "has no card frame row 101"},
         {"ResIDConfig", R"([{"id": 4294967297, "icon": "x.png"}])", "out of range"},
-        {"MapConfig", R"([{"id": "1", "file": "map/x.jpg"}])", "field id is not a whole number"},
+        {"MapConfig", R"([{"id": "1", "file": "map/x.jpg"}])",
+         "row 1 (id \"1\"): id: expected a whole number, got a string"},
         {"textureConfig", R"([{"key": "map/game_back_7.png", "PixelFormat": "RGBA4444"},
             {"key": "a.png", "PixelFormat": "A8"}])",
          "PixelFormat A8 is not RGBA8888, RGBA4444 or RGB565"},
@@ -237,7 +239,9 @@ TEST_F(ResourceTablesTest, WithoutAnyUsableFileATableIsEmptyAndItsGettersGiveNot
     EXPECT_EQ(getFrameShowData(DEFAULT_FRAME_ID), nullptr);
     EXPECT_EQ(ResIDConfig().getConfig_cardframe(1), nullptr);
     EXPECT_TRUE(ResConfig().empty());
-    EXPECT_EQ(log.count("ResFrameIcon.json: is not valid JSON"), 1u);
     EXPECT_EQ(log.count("MapConfig.json: cannot be read"), 1u);
-    EXPECT_EQ(log.count("config/ResFrameIcon.json has no usable copy"), 1u);
+    ASSERT_EQ(log.count("config/ResFrameIcon.json: not JSON"), 1u);
+    for (const auto& line : log.lines())
+        if (line.text.find("config/ResFrameIcon.json") != std::string::npos)
+            EXPECT_NE(line.text.find("; the table stays empty"), std::string::npos) << line.text;
 }

@@ -59,7 +59,7 @@ TEST(ArmatureDataReader, RejectsBadFilesWithOneLineNamingFileAndPlace) {
         {"[1, 2]", "top level: expected an object"},
         {std::string(100000, '[') + std::string(100000, ']'), "top level: expected an object"}, // no recursion
         {R"({"box": {"width": 1, "height": 1}, "color": "#ffffff", "movements": []})", "armature: missing"},
-        {R"({"armature": 7})", "armature: expected a text"},
+        {R"({"armature": 7})", "armature: expected a string"},
         {R"({"version": 2, "armature": "a"})", "version"},
         {R"({"armature": "a", "box": {"width": 0, "height": 1}})", "box.width"},
         {R"({"armature": "a", "box": {"width": 1, "height": "tall"}})", "box.height"},

@@ -88,7 +88,7 @@ TEST_F(SharedTableCheck, FailsOnADanglingReferenceOrAChangedSplit) {
     // The icon table is a client table: its update copy sits under config/.
     auto icons = [this](std::function<void(nlohmann::json&)> change) {
         return [this, change] {
-            std::ifstream in(configfile::shippedPath(configfile::searchName("ResIDConfig")));
+            std::ifstream in(std::string(CLIENT_BUNDLE_DIR) + "/src/" + configfile::searchName("ResIDConfig"));
             auto rows = nlohmann::json::parse(in);
             change(rows);
             engine::FileUtils::getInstance()->createDirectory(updateScripts + "config");
@@ -174,7 +174,8 @@ TEST_F(SharedTableCheck, PrintsEachProblemAndFails) {
 // The command as the client runs it: an update of the icon table that lost the equipment icon
 // row of the first templates fails it.
 TEST_F(SharedTableCheck, TheCommandFailsOnAnUpdatedIconTableMissingARow) {
-    auto rows = nlohmann::json::parse(std::ifstream(configfile::shippedPath(configfile::searchName("ResIDConfig"))));
+    auto rows = nlohmann::json::parse(
+        std::ifstream(std::string(CLIENT_BUNDLE_DIR) + "/src/" + configfile::searchName("ResIDConfig")));
     rows.erase(std::remove_if(rows.begin(), rows.end(), [](const nlohmann::json& r) { return r["id"] == 30001; }),
                rows.end());
     const std::string scripts = updateRoot() + UPDATE_SCRIPTS_FOLDER;

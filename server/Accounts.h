@@ -31,6 +31,9 @@ struct Role : app::msgwire::MS2C_RoleDataLogin {
     }
     bool created = false;
     int64_t heroTemplateId = 0;
+    // The arena: the rank (0 before the role enters the ladder), the day (server days since the
+    // epoch) the challenge counts belong to, and the arena tokens until the server keeps items.
+    int64_t arenaRank = 0, arenaDay = 0, arenaTokens = 0;
 };
 
 struct Account {
@@ -69,6 +72,8 @@ public:
     // True when a created role has this numeric id.
     bool numIdTaken(int64_t numId) const;
     size_t size() const;
+    // Every account, by user id.
+    std::vector<Account> all() const;
 
 private:
     std::string newUserIdLocked();

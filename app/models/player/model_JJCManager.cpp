@@ -12,8 +12,11 @@ model_JJCManager::model_JJCManager() {
     if (MSG_MS2C_PVP_RANK_INFO_RE == 0)
         throw std::logic_error("the arena manager needs the message catalogue loaded before it");
     listeners_ = createGlobalEventListenerWithConfig({
-        {"netMsg", std::to_string(MSG_MS2C_PVP_RANK_INFO_RE),
-         [](engine::EventCustom&) { dispatchGlobaleEvent(kModule, "rank"); }, 1, {}},
+        {"netMsg",
+         std::to_string(MSG_MS2C_PVP_RANK_INFO_RE),
+         [](engine::EventCustom&) { dispatchGlobaleEvent(kModule, "rank"); },
+         1,
+         {}},
     });
     registeredOn_ = GLOBAL_EVENT_DISPTACHER();
 }

@@ -30,7 +30,8 @@ void ranking::ClearData() {
 
 void model_RankingManager::requestRankData(int64_t type) {
     if (getRanking(type, 1)) {
-        dispatchGlobaleEvent("netMsg", std::to_string(MSG_MS2C_RANK_RE), Value::list({Value(type), Value(pageCount(type))}));
+        dispatchGlobaleEvent("netMsg", std::to_string(MSG_MS2C_RANK_RE),
+                             Value::list({Value(type), Value(pageCount(type))}));
         return;
     }
     msgwire::sendRequest(MSG_C2MS_GET_RANK, msgwire::C2MS_GetRank{type, 1});

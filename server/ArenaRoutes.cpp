@@ -111,9 +111,9 @@ int64_t teamPower(const SimTeam& team) {
 json arenaPlayerInfo(const std::string& name, const SimTeam& team) {
     json members = json::array();
     for (const SimUnit& u : team.starters) {
-        json hero = {{"hero_t_id", u.actorID}, {"hp", u.maxHp},      {"atk", u.atk},      {"pdef", u.atk / 4},
-                     {"mdef", u.atk / 4},      {"miss", 5},          {"hit", 95},         {"crit", 10},
-                     {"crit_damage", 150},     {"tenacity", 5},      {"skill_lv", 1},     {"fc", unitPower(u)}};
+        json hero = {{"hero_t_id", u.actorID}, {"hp", u.maxHp}, {"atk", u.atk},  {"pdef", u.atk / 4},
+                     {"mdef", u.atk / 4},      {"miss", 5},     {"hit", 95},     {"crit", 10},
+                     {"crit_damage", 150},     {"tenacity", 5}, {"skill_lv", 1}, {"fc", unitPower(u)}};
         members.push_back({{"battle_pos", u.pos}, {"hero_img", hero}, {"equips", json::object()}});
     }
     return {{"owner_name", name}, {"fc", teamPower(team)}, {"members", members}};
@@ -134,13 +134,12 @@ mw::MS2C_QiandaoConfig serverQiandaoConfig() {
 
 const std::vector<ArenaBand>& arenaBands() {
     static const std::vector<ArenaBand> bands = {
-        {1, 50000, 280, 40},   {2, 47500, 250, 38},   {3, 45000, 240, 36},   {4, 42500, 230, 34},
-        {5, 40000, 220, 32},   {6, 37500, 210, 30},   {7, 35000, 200, 28},   {8, 32500, 190, 26},
-        {9, 30000, 180, 24},   {10, 27500, 170, 22},  {11, 25000, 150, 20},  {21, 22500, 140, 19},
-        {31, 20000, 130, 18},  {41, 17500, 120, 17},  {51, 15000, 110, 16},  {71, 13750, 100, 15},
-        {101, 12500, 95, 14},  {201, 11250, 90, 13},  {301, 10000, 85, 12},  {401, 9000, 80, 11},
-        {501, 8000, 75, 10},   {701, 7000, 70, 9},    {1001, 6000, 65, 8},   {2001, 5000, 60, 7},
-        {3001, 4500, 55, 6},   {4001, 4000, 50, 5},
+        {1, 50000, 280, 40},  {2, 47500, 250, 38},  {3, 45000, 240, 36},  {4, 42500, 230, 34},  {5, 40000, 220, 32},
+        {6, 37500, 210, 30},  {7, 35000, 200, 28},  {8, 32500, 190, 26},  {9, 30000, 180, 24},  {10, 27500, 170, 22},
+        {11, 25000, 150, 20}, {21, 22500, 140, 19}, {31, 20000, 130, 18}, {41, 17500, 120, 17}, {51, 15000, 110, 16},
+        {71, 13750, 100, 15}, {101, 12500, 95, 14}, {201, 11250, 90, 13}, {301, 10000, 85, 12}, {401, 9000, 80, 11},
+        {501, 8000, 75, 10},  {701, 7000, 70, 9},   {1001, 6000, 65, 8},  {2001, 5000, 60, 7},  {3001, 4500, 55, 6},
+        {4001, 4000, 50, 5},
     };
     return bands;
 }
@@ -342,9 +341,7 @@ void ArenaRoutes::install(DevServer& server) {
         mw::C2MS_PvpBegin begin;
         if (user.empty() || !mw::decode(msg, begin))
             return;
-        auto refuse = [&](int64_t code) {
-            s.send(mw::encode(app::MSG_MS2C_PVP_PLAY_RESULT, mw::ResultReply{code}));
-        };
+        auto refuse = [&](int64_t code) { s.send(mw::encode(app::MSG_MS2C_PVP_PLAY_RESULT, mw::ResultReply{code})); };
         freshenDay(user);
         const Role before = login_.accounts().find(user)->role;
         if (before.arenaUsed >= kArenaChallengesADay + before.arenaBought)

@@ -81,8 +81,8 @@ public:
 
 private:
     struct Slot {
-        std::string user;   // an account's role, or
-        int64_t robot = 0;  // a robot (1 up)
+        std::string user;  // an account's role, or
+        int64_t robot = 0; // a robot (1 up)
     };
     struct Robot {
         std::string name;

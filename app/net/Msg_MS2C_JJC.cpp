@@ -26,7 +26,7 @@
 #include "app/net/handler_modules.h"
 #include "app/public/catalogues.h"
 #include "app/public/info_code.h"
-#include "app/views/UIManager.h"
+#include "app/views/UIManager_prompts.h"
 #include "engine/base/Log.h"
 
 namespace app {
@@ -88,13 +88,15 @@ void onPlayNum(CRecvMsg& m, const msgwire::MS2C_PvpPlayNum& reply) {
 
 void onBuyGoods(CRecvMsg& m, const msgwire::ResultReply& reply) {
     if (reply.result != ePVP_Succed)
-        UIManager::CreatePrompt_Bar(getErrorDescribe(ResultCode(reply.result)));
+        UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(reply.result));
     announceNet(m);
 }
 
 void onBuyPlayNum(CRecvMsg&, const msgwire::ResultReply& reply) {
-    UIManager::CreatePrompt_Bar(reply.result == ePVP_Succed ? std::string("购买成功")
-                                                            : getErrorDescribe(ResultCode(reply.result)));
+    if (reply.result == ePVP_Succed)
+        UIManager_CreatePrompt_Bar("购买成功");
+    else
+        UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(reply.result));
 }
 
 void onPlayError(CRecvMsg& m, const msgwire::ResultReply& reply) {

@@ -5,8 +5,8 @@
 
 #include "../battle/RecordFixtures.h"
 #include "app/commonLib/serialize.h"
-#include "app/models/player/model_JJCManager.h"
 #include "app/config/ErrorDescribe.h"
+#include "app/models/player/model_JJCManager.h"
 #include "app/net/ActivitorMsgs.h"
 #include "app/net/ArenaMsgs.h"
 #include "app/net/PlayerDataMsgs.h"
@@ -252,9 +252,9 @@ TEST_F(Arena, AFightResultAppliesOnlyWhenItReadsWhole) {
 
     // Won, with two rewards (kind, template id, level, count).
     jjc().preAddLog({31, "孙权"});
-    EXPECT_EQ(deliverLeft(written(app::MSG_MS2C_PVP_PLAY_RESULT,
-                                  join({ok(1), ints(battletest::kDuel), ints({2, 6, 0, 0, 500, 5, 10004, 0, 20}),
-                                        {kSentinel}}))),
+    EXPECT_EQ(deliverLeft(written(
+                  app::MSG_MS2C_PVP_PLAY_RESULT,
+                  join({ok(1), ints(battletest::kDuel), ints({2, 6, 0, 0, 500, 5, 10004, 0, 20}), {kSentinel}}))),
               1u);
     ASSERT_EQ(announced.size(), 1u);
     const app::BattleRecordPtr r = announced[0];
@@ -320,8 +320,8 @@ TEST_F(Arena, LeaderboardRepliesAreCutIntoPagesOfTen) {
         int n;
         std::vector<int64_t> pageSizes;
     };
-    for (const Case& c : {Case{0, {0}}, Case{10, {10}}, Case{11, {10, 1}}, Case{25, {10, 10, 5}},
-                          Case{30, {10, 10, 10}}}) {
+    for (const Case& c :
+         {Case{0, {0}}, Case{10, {10}}, Case{11, {10, 1}}, Case{25, {10, 10, 5}}, Case{30, {10, 10, 10}}}) {
         SCOPED_TRACE(c.n);
         boards.ClearData();
         heard.clear();
@@ -387,17 +387,16 @@ TEST_F(Arena, NoticesSubstituteAddAndRemove) {
     listen("netMsg", del);
     app::model_notifyManager& n = app::MAIN_PLAYER().notifyManager;
     // Count, then time, type, description, target per notice.
-    EXPECT_EQ(deliverLeft(written(app::MSG_MS2C_INTERACT_INIT,
-                                  {2, 1700000000, 1, "$J打败了你，$J夺走了排名", "曹操", 1700000100, 2, "城池失守", "$J",
-                                   kSentinel})),
+    EXPECT_EQ(deliverLeft(written(app::MSG_MS2C_INTERACT_INIT, {2, 1700000000, 1, "$J打败了你，$J夺走了排名", "曹操",
+                                                                1700000100, 2, "城池失守", "$J", kSentinel})),
               1u);
     EXPECT_EQ(n.data, (std::vector<app::notifyRecord>{{1700000000, 1, "曹操打败了你，曹操夺走了排名", "曹操"},
                                                       {1700000100, 2, "城池失守", "$J"}}));
     EXPECT_TRUE(heard.empty()) << "the list reply fires nothing";
 
-    EXPECT_EQ(deliverLeft(withSentinel(app::MSG_MS2C_INTERACT_ADD,
-                                       mw::InteractNotice{1700000200, 3, "奇遇：$J", "a$Jb"})),
-              1u);
+    EXPECT_EQ(
+        deliverLeft(withSentinel(app::MSG_MS2C_INTERACT_ADD, mw::InteractNotice{1700000200, 3, "奇遇：$J", "a$Jb"})),
+        1u);
     ASSERT_EQ(n.data.size(), 3u);
     EXPECT_EQ(n.data[2].des, "奇遇：a$Jb") << "the target is taken literally";
     EXPECT_EQ(heard.back().payload, Value::record({{"mode", Value(int64_t(3))}}));

@@ -13,10 +13,10 @@
 #include "app/net/LoginMsgs.h"
 #include "app/net/PlayerDataMsgs.h"
 #include "app/net/SendArgs.h"
+#include "app/public/info_code.h"
 #include "app/public/init.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
-#include "app/public/info_code.h"
 #include "app/public/qiandaoConfig.h"
 #include "engine/base/Log.h"
 #include "engine/net/NetTestPeer.h"
@@ -205,5 +205,6 @@ TEST_F(ArenaRoad, ABossInformationOpensOneDialogWhoseAttackGetsItsReply) {
     app::gameTcp().SendMessage(app::MSG_C2MS_CAMPAIGN_BOSS_BEGIN, {int64_t(101), int64_t(1)});
     ASSERT_TRUE(runUntil([&] { return log.count("boss battle result") == 2; }));
     EXPECT_EQ(log.count("boss activity 101 asked for it"), 1u) << "no boss information comes unasked";
-    EXPECT_EQ(log.count("boss battle result " + std::to_string(app::eC_AtkCD)), 1u) << "the second waits out the cool-down";
+    EXPECT_EQ(log.count("boss battle result " + std::to_string(app::eC_AtkCD)), 1u)
+        << "the second waits out the cool-down";
 }

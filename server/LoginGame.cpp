@@ -1,7 +1,5 @@
 #include "server/LoginGame.h"
 
-#include "server/ArenaRoutes.h"
-
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -16,6 +14,7 @@
 #include "app/net/WarMsgs.h"
 #include "app/public/catalogues.h"
 #include "engine/base/Log.h"
+#include "server/ArenaRoutes.h"
 
 namespace devserver {
 

@@ -98,8 +98,9 @@ protected:
         login->accounts().setRole(user, r);
         users.push_back(user);
         peers.push_back(std::make_unique<Peer>(server->msPort(), "arena-peer-" + account));
-        peers.back()->send(app::MSG_C2MS_LOGIN_ValidateInfo,
-                           mw::C2MS_LoginValidateInfo{user, login->accounts().issueToken(user), login->acceptedVersion()});
+        peers.back()->send(
+            app::MSG_C2MS_LOGIN_ValidateInfo,
+            mw::C2MS_LoginValidateInfo{user, login->accounts().issueToken(user), login->acceptedVersion()});
         EXPECT_TRUE(peers.back()->wait(app::MSG_MS2C_ROLE_DATA_LOGIN));
         return *peers.back();
     }
@@ -135,7 +136,8 @@ TEST_F(ArenaServer, TheLadderAndItsTargets) {
     const auto targets = p.reply<mw::MS2C_PvpRows>(app::MSG_MS2C_PVP_TARGET_RE);
     EXPECT_EQ(ranksOf(targets), (std::vector<int64_t>{30, 29, 28, 27, 26}));
     p.send(app::MSG_C2MS_PVP_GET_RANK_INFO, mw::IntRequest{2});
-    EXPECT_EQ(ranksOf(p.reply<mw::MS2C_PvpRows>(app::MSG_MS2C_PVP_RANK_INFO_RE)), (std::vector<int64_t>{6, 7, 8, 9, 10}));
+    EXPECT_EQ(ranksOf(p.reply<mw::MS2C_PvpRows>(app::MSG_MS2C_PVP_RANK_INFO_RE)),
+              (std::vector<int64_t>{6, 7, 8, 9, 10}));
 
     // The information reads with the client's reader, texts with quotes and line feeds too.
     const app::Value first = app::unserialize(targets.rows.at(0).info);

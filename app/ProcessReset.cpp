@@ -22,6 +22,7 @@
 #include "app/models/NewbieGuideManager.h"
 #include "app/models/TimeSync.h"
 #include "app/models/model_bossManager.h"
+#include "app/models/player/model_JJCManager.h"
 #include "app/models/player/model_playerBaseAttr.h"
 #include "app/net/GlobalUpdate.h"
 #include "app/net/LoginFlow.h"
@@ -70,6 +71,7 @@ constexpr ProcessResetEntry kResets[] = {
     {"newbie guide manager",               [] { resetNewbieGuideManager(); }},
     {"login model (Data_Login)",           [] { resetDataLogin(); }},
     {"role-creation name",                 [] { InviHeroName().clear(); }},
+    {"arena target description (PVPQC)",   [] { PVPQC.clear(); }},
     {"server time (g_time, time sync)",    [] { g_time = 0; timeSyncState() = TimeSyncState{}; }},
     {"idle-level look-up",                 [] { model_onhook::setLevelLookup({}); }},
     {"attack-allowance look-up",           [] { model_playerBaseAttr::setAtkAllowanceLookup({}); }},

@@ -48,6 +48,9 @@ constexpr std::pair<const char*, int64_t Role::*> kRoleNumbers[] = {
     {"bossChallengeBought", &Role::bossChallengeBought},
     {"arenaUsed", &Role::arenaUsed},
     {"arenaBought", &Role::arenaBought},
+    {"arenaRank", &Role::arenaRank},
+    {"arenaDay", &Role::arenaDay},
+    {"arenaTokens", &Role::arenaTokens},
     {"cityWarAttacks", &Role::cityWarAttacks},
     {"cityWarAttacksBought", &Role::cityWarAttacksBought},
     {"goldBuy", &Role::goldBuy},
@@ -282,6 +285,19 @@ std::vector<std::pair<std::string, Role>> Accounts::roles() const {
 size_t Accounts::size() const {
     std::lock_guard lock(mutex_);
     return byUser_.size();
+}
+
+} // namespace devserver
+
+namespace devserver {
+
+std::vector<Account> Accounts::all() const {
+    std::lock_guard lock(mutex_);
+    std::vector<Account> out;
+    out.reserve(byUser_.size());
+    for (const auto& [user, account] : byUser_)
+        out.push_back(account);
+    return out;
 }
 
 } // namespace devserver

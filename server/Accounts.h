@@ -35,6 +35,9 @@ struct Role : app::msgwire::MS2C_RoleDataLogin {
 
     // ---- heroes, fragments and hiring (server/HeroState.h), beside the role data
     HeroHoldings holdings;
+    // The arena: the rank (0 before the role enters the ladder), the day (server days since the
+    // epoch) the challenge counts belong to, and the arena tokens until the server keeps items.
+    int64_t arenaRank = 0, arenaDay = 0, arenaTokens = 0;
 };
 
 struct Account {
@@ -73,6 +76,8 @@ public:
     // True when a created role has this numeric id.
     bool numIdTaken(int64_t numId) const;
     size_t size() const;
+    // Every account, by user id.
+    std::vector<Account> all() const;
 
     // ---- for the hero and hire routes
     // Every account's user id and role, in user-id order.

@@ -515,6 +515,21 @@ bool DevServer::push(const CSendMsg& msg, Side side) {
     return true;
 }
 
+bool DevServer::pushTo(uint64_t connection, const CSendMsg& msg, Side side) {
+    {
+        std::lock_guard lock(mutex_);
+        bool open = false;
+        for (auto& [id, s] : open_)
+            open = open || (id == connection && s == side);
+        if (!open)
+            return false;
+        const auto frame = msg.frame();
+        commands_.push_back({Command::Kind::Push, side, connection, {frame.begin(), frame.end()}});
+    }
+    wake();
+    return true;
+}
+
 bool DevServer::refuseConnections(Side side, bool refuse, std::chrono::milliseconds timeout) {
     {
         std::lock_guard lock(mutex_);

@@ -90,6 +90,8 @@ public:
     // ---- acting on clients
     // Sends a message to the newest open connection of `side`; false when there is none.
     bool push(const CSendMsg& msg, Side side = Side::Game);
+    // Sends a message to that open connection of `side`; false when it is not open.
+    bool pushTo(uint64_t connection, const CSendMsg& msg, Side side = Side::Game);
     // Closes every connection of `side` at once (the clients see the peer close).
     void drop(Side side);
 

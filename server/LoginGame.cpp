@@ -14,6 +14,7 @@
 #include "app/net/WarMsgs.h"
 #include "app/public/catalogues.h"
 #include "engine/base/Log.h"
+#include "server/ArenaRoutes.h"
 #include "server/HeroRoutes.h"
 
 namespace devserver {
@@ -172,6 +173,15 @@ std::string LoginGame::acceptedVersion() const {
 void LoginGame::setHintFlags(const std::array<int64_t, 19>& flags) {
     std::lock_guard lock(mutex_);
     hintFlags_ = flags;
+}
+
+std::vector<uint64_t> LoginGame::sessionsOf(const std::string& user) const {
+    std::lock_guard lock(mutex_);
+    std::vector<uint64_t> out;
+    for (auto it = sessions_.rbegin(); it != sessions_.rend(); ++it)
+        if (it->second == user)
+            out.push_back(it->first);
+    return out;
 }
 
 std::string LoginGame::userOf(const Session& s) const {
@@ -345,8 +355,11 @@ void LoginGame::installGameServer(DevServer& server) {
     answer(app::MSG_C2MS_INTERACT_INIT, app::MSG_MS2C_INTERACT_INIT, mw::MS2C_InteractInit{});
     // MSG_C2MS_WAR_GET_COMBAT_DATA is answered with an idle battle record by the battle routes
     // (routeBattles), which a server that fights installs beside these.
-    server.route(app::MSG_C2MS_INIT_END,
-                 [](Session& s, CRecvMsg&) { s.send(mw::encode(app::MSG_MS2C_INIT_RETURN, mw::NoFields{})); });
+    // The batch ends with the server's own sign-in table, then the end marker.
+    server.route(app::MSG_C2MS_INIT_END, [](Session& s, CRecvMsg&) {
+        s.send(mw::encode(app::MSG_MS2C_QIANDAO_CONFIG, serverQiandaoConfig()));
+        s.send(mw::encode(app::MSG_MS2C_INIT_RETURN, mw::NoFields{}));
+    });
 }
 
 // ---------------------------------------------------------------- the role's own requests

@@ -75,6 +75,10 @@ public:
     // The version text the validation accepts (when not any).
     std::string acceptedVersion() const;
     uint64_t seed() const { return seed_; }
+    // The user validated on this game-server connection, or empty.
+    std::string userOf(const Session& s) const;
+    // The game-server connections validated for the user, newest first (some may have closed).
+    std::vector<uint64_t> sessionsOf(const std::string& user) const;
 
     // ---- fault switches and test settings (any thread)
     void setAnswerHeartbeats(bool answer) { answerHeartbeats_ = answer; }
@@ -90,8 +94,6 @@ private:
     void installLoginServer(DevServer& server);
     void installGameServer(DevServer& server);
     void installRoleRequests(DevServer& server);
-    // The user validated on this game-server connection, or empty.
-    std::string userOf(const Session& s) const;
     // A new role's random fields: a GUID and a numeric id no other role has.
     void drawRandomFields(Role& role);
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <thread>
 
+#include "server/ArenaRoutes.h"
 #include "server/BattleSim.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
@@ -130,6 +131,10 @@ int main(int argc, char** argv) {
         devserver::routeBattles(server, tables->monsters, *seed);
     else
         devserver::routeBattles(server, tables->monsters);
+    // The arena ladder, the world boss, the leaderboards and the notices.
+    devserver::ArenaOptions arenaOptions;
+    arenaOptions.seed = loginGame.seed();
+    devserver::ArenaRoutes arena(server, loginGame, arenaOptions);
     std::printf("devserver: seed %llu\n", (unsigned long long)loginGame.seed());
     if (!server.start())
         return 1;

@@ -1,6 +1,11 @@
 #include "app/models/model_bossManager.h"
 
 #include <memory>
+#include <stdexcept>
+
+#include "app/public/msg_s2c.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
 
 namespace app {
 
@@ -11,6 +16,32 @@ std::unique_ptr<model_bossManager>& instance() {
 }
 } // namespace
 
+model_bossManager::model_bossManager() {
+    if (MSG_MS2C_CAMPAIGN_BOSS_INFO == 0)
+        throw std::logic_error("the boss manager needs the message catalogue loaded before it");
+    listeners_ = createGlobalEventListenerWithConfig({
+        {"netMsg",
+         std::to_string(MSG_MS2C_CAMPAIGN_BOSS_INFO),
+         [](engine::EventCustom& e) {
+             const Value k = usedata(e).get("k");
+             if (!k.isNumber()) {
+                 engine::logWarn("worldboss", "boss information without an activity id; no dialog");
+                 return;
+             }
+             createBossDialog(k.asInt());
+         },
+         1,
+         {}},
+    });
+    registeredOn_ = GLOBAL_EVENT_DISPTACHER();
+}
+
+model_bossManager::~model_bossManager() {
+    engine::Director* director = engine::Director::peek();
+    if (director && director->getEventDispatcher() == registeredOn_)
+        listeners_.removeAll();
+}
+
 model_bossManager& bossManager() {
     if (!instance())
         instance() = std::make_unique<model_bossManager>();
@@ -19,6 +50,10 @@ model_bossManager& bossManager() {
 
 void resetBossManager() {
     instance().reset();
+}
+
+void createBossDialog(int64_t k) {
+    engine::logInfo("worldboss", "the world-boss dialog is not built yet; boss activity ", k, " asked for it");
 }
 
 } // namespace app

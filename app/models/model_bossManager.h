@@ -1,21 +1,26 @@
 #pragma once
-// The world-boss slots 1 to 4 that the boss information reply writes. The boss dialog opens on
-// ("netMsg", the reply's id as text, {k = activity id}); the player object will own this manager.
+// The world-boss slots 1 to 4 that the boss information reply writes, and the opening of the
+// world-boss dialog on each boss information (("netMsg", the reply's id as text, {k = activity
+// id})). The player root makes it and hands out this one instance.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
+#include "app/commonLib/GlobalEvent.h"
+
 namespace app {
 
 struct BossSlot {
+    int64_t time = 0; // opening time; the information does not carry it
     int64_t level = 99;
     int64_t hp = 9999999;
     int64_t max = 9999999;
-    int64_t atk = 0;
-    int64_t isdrum = 0;
-    int64_t damage = 0;
-    int64_t rank = 0;
-    int64_t colddown = -1; // seconds of cool-down left, -1 when none
+    double atk = 0.8; // attack bonus
+    int64_t isdrum = 1;
+    int64_t damage = 9999;
+    int64_t rank = 99;
+    int64_t colddown = 30; // seconds of cool-down left, -1 when none
+    int64_t fuhuo = 1;     // revival setting; the information does not carry it
     int64_t state = 2;     // 0 fighting, 1 waiting for revival, 2 waiting for the start
     int64_t closetime = 0;
     int64_t atksign = 0;
@@ -25,12 +30,26 @@ struct BossSlot {
 class model_bossManager {
 public:
     static constexpr int kSlotCount = 4;
+    // Listens for the boss information; throws when the message catalogue is not loaded yet.
+    model_bossManager();
+    ~model_bossManager();
+    model_bossManager(const model_bossManager&) = delete;
+    model_bossManager& operator=(const model_bossManager&) = delete;
+
     // Slot 1 to 4; null for any other.
     BossSlot* slot(int64_t index) { return index >= 1 && index <= kSlotCount ? &data[size_t(index - 1)] : nullptr; }
     std::array<BossSlot, kSlotCount> data{};
+
+private:
+    GlobalEventListenerMap listeners_;
+    engine::EventDispatcher* registeredOn_ = nullptr;
 };
 
 model_bossManager& bossManager();
 void resetBossManager();
+
+// Opens the world-boss dialog for boss activity `k`, whose attack button asks for that activity.
+// The dialog is not built yet: this logs one line.
+void createBossDialog(int64_t k);
 
 } // namespace app

@@ -61,7 +61,7 @@ void onBossInfo(SocketTcp&, CRecvMsg& msg) {
     slot->level = info.level;
     slot->hp = info.hp;
     slot->max = info.max;
-    slot->atk = info.atk;
+    slot->atk = double(info.atk);
     slot->isdrum = info.isdrum;
     slot->damage = info.damage;
     slot->rank = info.rank;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/config/ResFrameConfig_ResIDConfig.h"
+#include "app/public/ArenaCfg.h"
 #include "app/public/BuffConfig.h"
 #include "app/public/EquipmentConfig.h"
 #include "app/public/LevelUpConfig.h"
@@ -219,6 +220,23 @@ void checkLevels(Report& report) {
     }
 }
 
+// The reward bands begin at rising ranks, the first at rank 1; the shop's goods cost tokens.
+void checkArena(Report& report) {
+    dense(report, "ArenaGoodses", ArenaGoodses());
+    dense(report, "ArenaRankReward", ArenaRankReward());
+    int last = 0;
+    for (const auto& [key, band] : ArenaRankReward()) {
+        if (band.rank <= last)
+            report.problem("ArenaRankReward", "band ", key, " begins at rank ", band.rank, ", not above ", last);
+        last = band.rank;
+    }
+    if (!ArenaRankReward().empty() && ArenaRankReward().begin()->second.rank != 1)
+        report.problem("ArenaRankReward", "the first band begins at rank ", ArenaRankReward().begin()->second.rank);
+    for (const auto& [id, goods] : ArenaGoodses())
+        if (goods.price_sjl <= 0 || goods.goods.obj_num <= 0)
+            report.problem("ArenaGoodses", "goods ", id, " cost ", goods.price_sjl, " and give ", goods.goods.obj_num);
+}
+
 void checkEquipment(Report& report) {
     dense(report, "AttrType", AttrType(), size_t(E_SKILL_LV));
     dense(report, "EquipStrengthenCfg", EquipStrengthenCfg());
@@ -301,6 +319,7 @@ SharedTableReport checkLoadedSharedTables() {
     checkHeroes(report);
     checkFormations(report);
     checkLevels(report);
+    checkArena(report);
     checkEquipment(report);
     checkResourceRows(report);
     if (g_SpeedScale().size() != 9 || g_SpeedScale().begin()->first != 1)

@@ -1,5 +1,6 @@
 #include "app/public/init.h"
 
+#include "app/public/ArenaCfg.h"
 #include "app/public/BuffConfig.h"
 #include "app/public/EquipmentConfig.h"
 #include "app/public/LevelUpConfig.h"
@@ -11,6 +12,7 @@
 #include "app/public/formationConfig.h"
 #include "app/public/global_def.h"
 #include "app/public/heroConfig.h"
+#include "app/public/qiandaoConfig.h"
 #include "app/public/skillLvUpConfig.h"
 #include "engine/base/Log.h"
 
@@ -36,7 +38,9 @@ const Module kModules[] = {
     {"cardLvUpNeedExpConfig", cardLvUpNeedExpConfig_load, cardLvUpNeedExpConfig_reset},
     {"SkillConfig", SkillConfig_load, SkillConfig_reset},
     {"BuffConfig", BuffConfig_load, BuffConfig_reset},
+    {"ArenaCfg", ArenaCfg_load, ArenaCfg_reset},
     {"PeerageCfg", PeerageCfg_load, PeerageCfg_reset},
+    {"qiandaoConfig", qiandaoConfig_load, qiandaoConfig_reset},
     {"skillLvUpConfig", skillLvUpConfig_load, skillLvUpConfig_reset},
     {"LevelUpConfig", LevelUpConfig_load, LevelUpConfig_reset},
 };

@@ -1,8 +1,33 @@
 #pragma once
-// The notice manager: the interaction notices.
-// Made with the player root, before any login; its records and operations are not built yet.
+// The interaction notices (`model_notifyManager`): what other players did to the player (an
+// arena attack, a city-war attack, an encounter revenge), in arrival order. The notice list reply
+// rebuilds it, the pushes add and remove.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace app {
 
-class model_notifyManager {};
+struct notifyRecord {
+    int64_t time = 0;  // Unix seconds
+    int64_t type_ = 0; // IET_...
+    std::string des;   // the description with its "$J" replaced by the target
+    std::string target;
+    bool operator==(const notifyRecord&) const = default;
+};
+
+class model_notifyManager {
+public:
+    // Every "$J" of `des` replaced by `target`, taken literally.
+    static std::string substitute(std::string_view des, std::string_view target);
+
+    // Appends the notice with its description substituted.
+    void add(int64_t time, int64_t type, std::string_view des, std::string target);
+    // Removes the notice at `position` (from 1); false, removing nothing, outside the list.
+    bool removeAt(int64_t position);
+
+    std::vector<notifyRecord> data;
+};
 
 } // namespace app

@@ -33,7 +33,8 @@ namespace app {
 
 class model_player {
 public:
-    model_player() = default;
+    // The world-boss manager is made with the root; the boss reply fills that same instance.
+    model_player() { (void)app::bossManager(); }
     model_player(const model_player&) = delete;
     model_player& operator=(const model_player&) = delete;
 
@@ -60,7 +61,7 @@ public:
     model_guild guild;
     model_qiandaoManager qiandaoManager;
     // The world-boss slots stay with the boss reply's own instance (model_bossManager.h), which
-    // the boss information fills; the root hands that instance out.
+    // the boss information fills; the root makes it and hands it out.
     model_bossManager& bossManager() { return app::bossManager(); }
     app::drawcardManager drawcardManager;
     model_notifyManager notifyManager;

@@ -167,9 +167,10 @@ TEST_F(LoginReplies, EachReplyReadsTheFieldsOfItsTableInOrder) {
     deliver(written(app::MSG_MS2C_CAMPAIGN_BOSS_INFO,
                     {102, 40, 41, 42, 43, 44, 45, 46, now + 100 + 10, 47, 48, 49, 50, 51}));
     const app::BossSlot& slot = app::bossManager().data[1];
-    EXPECT_EQ((std::array{slot.level, slot.hp, slot.max, slot.atk, slot.isdrum, slot.damage, slot.rank, slot.colddown,
-                          slot.state, slot.closetime, slot.atksign, slot.fuhuo1, slot.fuhuo2}),
-              (std::array<int64_t, 13>{40, 41, 42, 43, 44, 45, 46, 11, 47, 48, 49, 50, 51}));
+    EXPECT_EQ((std::array{slot.level, slot.hp, slot.max, slot.isdrum, slot.damage, slot.rank, slot.colddown, slot.state,
+                          slot.closetime, slot.atksign, slot.fuhuo1, slot.fuhuo2}),
+              (std::array<int64_t, 12>{40, 41, 42, 44, 45, 46, 11, 47, 48, 49, 50, 51}));
+    EXPECT_DOUBLE_EQ(slot.atk, 43);
     app::g_time = 0;
 }
 

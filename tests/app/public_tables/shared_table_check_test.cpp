@@ -9,6 +9,7 @@
 #include "app/components/CommandLine.h"
 #include "app/config/ConfigFile.h"
 #include "app/config/ResFrameConfig_ResIDConfig.h"
+#include "app/public/ArenaCfg.h"
 #include "app/public/BuffConfig.h"
 #include "app/public/PeerageCfg.h"
 #include "app/public/SharedTableCheck.h"
@@ -113,6 +114,7 @@ TEST_F(SharedTableCheck, FailsOnADanglingReferenceOrAChangedSplit) {
     const Reload heroes = [] { heroConfig_reset(), heroConfig_load(); };
     const Reload levels = [] { cardLvUpNeedExpConfig_reset(), cardLvUpNeedExpConfig_load(); };
     const Reload peerage = [] { PeerageCfg_reset(), PeerageCfg_load(); };
+    const Reload arena = [] { ArenaCfg_reset(), ArenaCfg_load(); };
     const Case cases[] = {
         {"a buff set naming a buff without a row", fixture("dangling_buff_set"), buffs,
          "BuffIdSets: CtrlBuffID names buff 2299, which BuffConfig lacks"},
@@ -141,6 +143,8 @@ TEST_F(SharedTableCheck, FailsOnADanglingReferenceOrAChangedSplit) {
          "ResIDConfig: equipment 20011 shows the icon 30005, which has no row"},
         {"a gap in the peerage ranks", edit("PeerageCfg", [&](nlohmann::json& rows) { rows.erase(rows.begin() + 20); }),
          peerage, "PeerageCfg: keys are not 1 to 50: 21 is missing"},
+        {"arena bands out of order", edit("ArenaRankReward", [&](nlohmann::json& rows) { row(rows, 12)["rank"] = 11; }),
+         arena, "ArenaRankReward: band 12 begins at rank 11, not above 11"},
     };
     loadSharedTables();
     ASSERT_TRUE(checkLoadedSharedTables().ok());
@@ -153,7 +157,8 @@ TEST_F(SharedTableCheck, FailsOnADanglingReferenceOrAChangedSplit) {
         EXPECT_EQ(report.problems[0].rfind(c.problem, 0), 0u) << report.problems[0];
         // Back to the shipped copy for the next case.
         engine::FileUtils::getInstance()->setSearchPaths({updateScripts, "src/"});
-        for (const char* table : {"SkillConfig", "heroConfig", "cardLvUpNeedExpConfig", "PeerageCfg"})
+        for (const char* table :
+             {"SkillConfig", "heroConfig", "cardLvUpNeedExpConfig", "PeerageCfg", "ArenaRankReward"})
             engine::FileUtils::getInstance()->removeFile(updateScripts + tables::tableSearchName(table));
         engine::FileUtils::getInstance()->removeFile(updateScripts + configfile::searchName("ResIDConfig"));
         c.reload();

@@ -40,7 +40,9 @@ TEST_F(UpdatedTables, LoadsOnceSetsTheSkillSwitchAndASecondCallReadsNothing) {
                                             "cardLvUpNeedExpConfig",
                                             "SkillConfig",
                                             "BuffConfig",
+                                            "ArenaCfg",
                                             "PeerageCfg",
+                                            "qiandaoConfig",
                                             "skillLvUpConfig",
                                             "LevelUpConfig"};
     EXPECT_EQ(sharedTableModulesLoaded(), order);

@@ -1,0 +1,248 @@
+// The development server's arena, driven by bare native clients: the ladder and its targets, the
+// challenge and its refusals, the day's counts reset at the server's midnight, extra challenges,
+// the shop, the ranking pages, the rank kept in the state file, and the player information that
+// the client's reader takes.
+#include <gtest/gtest.h>
+
+#include "app/commonLib/serialize.h"
+#include "app/net/ArenaMsgs.h"
+#include "app/net/LoginMsgs.h"
+#include "app/public/catalogues.h"
+#include "app/public/info_code.h"
+#include "app/public/msg_c2s.h"
+#include "app/public/msg_s2c.h"
+#include "engine/net/NetTestPeer.h"
+#include "server/ArenaRoutes.h"
+#include "server/DevServer.h"
+#include "server/LoginGame.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+namespace mw = app::msgwire;
+using namespace std::chrono_literals;
+constexpr int64_t kNoon = 1'800'000'000 / 86400 * 86400 + 43200;
+
+// A role's bare game-server connection.
+class Peer {
+public:
+    Peer(int port, const std::string& name) : inbox_(name) {
+        tcp_ = engine::CTcpClient::createWithScript("127.0.0.1", port, inbox_.name());
+        tcp_->ChangeToConnectState();
+        nettest::pollUntil(*tcp_, [&] { return inbox_.count(engine::eNetMsg_Connect) == 1; });
+    }
+    template <typename T> void send(engine::MsgId id, T fields) { tcp_->SendMsg(mw::encode(id, std::move(fields))); }
+    // The newest message of `id` once `n` of them are there.
+    std::optional<engine::CRecvMsg> wait(engine::MsgId id, size_t n = 1) {
+        if (!nettest::pollUntil(*tcp_, [&] { return inbox_.count(id) >= n; }))
+            return std::nullopt;
+        for (auto it = inbox_.got.rbegin(); it != inbox_.got.rend(); ++it)
+            if (it->GetType() == id)
+                return *it;
+        return std::nullopt;
+    }
+    template <typename T> T reply(engine::MsgId id, size_t n = 1) {
+        T out;
+        auto m = wait(id, n);
+        EXPECT_TRUE(m) << app::msgName(id);
+        if (m) {
+            EXPECT_TRUE(mw::decode(*m, out)) << app::msgName(id);
+        }
+        return out;
+    }
+    size_t count(engine::MsgId id) const { return inbox_.count(id); }
+
+private:
+    nettest::Inbox inbox_;
+    std::shared_ptr<engine::CTcpClient> tcp_;
+};
+
+class ArenaServer : public ::testing::Test {
+protected:
+    void SetUp() override { start(); }
+    void start(const std::string& stateFile = {}) {
+        app::loadCatalogues();
+        server = std::make_unique<devserver::DevServer>();
+        devserver::LoginGameOptions options;
+        options.stateFile = stateFile;
+        options.serverClock = [this] { return clock.load(); };
+        login = std::make_unique<devserver::LoginGame>(*server, options);
+        devserver::ArenaOptions arenaOptions;
+        arenaOptions.seed = 5;
+        arenaOptions.serverClock = [this] { return clock.load(); };
+        arena = std::make_unique<devserver::ArenaRoutes>(*server, *login, arenaOptions);
+        ASSERT_TRUE(server->start());
+    }
+    void stop() {
+        peers.clear();
+        server->stop();
+        arena.reset();
+        login.reset();
+        server.reset();
+    }
+    void TearDown() override {
+        if (server)
+            stop();
+    }
+    // A role of its own, logged in on a bare connection.
+    Peer& online(const std::string& name, const std::function<void(devserver::Role&)>& set = {}) {
+        const std::string account = "acc" + std::to_string(peers.size());
+        EXPECT_EQ(login->accounts().registerAccount(account, "pw-1"), engine::eLET_LoginNoError);
+        int result = 0;
+        const std::string user = *login->accounts().checkPassword(account, "pw-1", result);
+        devserver::Role r;
+        r.created = true;
+        r.name = name;
+        if (set)
+            set(r);
+        login->accounts().setRole(user, r);
+        users.push_back(user);
+        peers.push_back(std::make_unique<Peer>(server->msPort(), "arena-peer-" + account));
+        peers.back()->send(
+            app::MSG_C2MS_LOGIN_ValidateInfo,
+            mw::C2MS_LoginValidateInfo{user, login->accounts().issueToken(user), login->acceptedVersion()});
+        EXPECT_TRUE(peers.back()->wait(app::MSG_MS2C_ROLE_DATA_LOGIN));
+        return *peers.back();
+    }
+    devserver::Role role(size_t i) { return login->accounts().find(users[i])->role; }
+
+    std::atomic<int64_t> clock{kNoon};
+    std::unique_ptr<devserver::DevServer> server;
+    std::unique_ptr<devserver::LoginGame> login;
+    std::unique_ptr<devserver::ArenaRoutes> arena;
+    std::vector<std::unique_ptr<Peer>> peers;
+    std::vector<std::string> users;
+    testsupport::TempDir tmp;
+};
+
+std::vector<int64_t> ranksOf(const mw::MS2C_PvpRows& rows) {
+    std::vector<int64_t> out;
+    for (const mw::PvpRow& r : rows.rows)
+        out.push_back(r.rank);
+    return out;
+}
+
+} // namespace
+
+TEST_F(ArenaServer, TheLadderAndItsTargets) {
+    EXPECT_EQ(arena->ladderSize(), devserver::kArenaRobots);
+    EXPECT_EQ(arena->targetsOf(1), (std::vector<int64_t>{2, 3, 4, 5, 6})) << "below, for the top";
+    EXPECT_EQ(arena->targetsOf(3), (std::vector<int64_t>{2, 1, 4, 5, 6}));
+    Peer& p = online("刘备");
+    p.send(app::MSG_C2MS_PVP_GET_INFO, mw::NoFields{});
+    EXPECT_EQ(p.reply<mw::MS2C_PvpInfo>(app::MSG_MS2C_PVP_INFO_RE).rank, devserver::kArenaRobots + 1);
+    EXPECT_EQ(role(0).arenaRank, devserver::kArenaRobots + 1);
+    p.send(app::MSG_C2MS_PVP_GET_TARGET, mw::NoFields{});
+    const auto targets = p.reply<mw::MS2C_PvpRows>(app::MSG_MS2C_PVP_TARGET_RE);
+    EXPECT_EQ(ranksOf(targets), (std::vector<int64_t>{30, 29, 28, 27, 26}));
+    p.send(app::MSG_C2MS_PVP_GET_RANK_INFO, mw::IntRequest{2});
+    EXPECT_EQ(ranksOf(p.reply<mw::MS2C_PvpRows>(app::MSG_MS2C_PVP_RANK_INFO_RE)),
+              (std::vector<int64_t>{6, 7, 8, 9, 10}));
+
+    // The information reads with the client's reader, texts with quotes and line feeds too.
+    const app::Value first = app::unserialize(targets.rows.at(0).info);
+    EXPECT_EQ(first.get("owner_name").asText(), arena->nameAt(30));
+    EXPECT_GT(first.get("fc").asInt(), 0);
+    EXPECT_EQ(first.get("members").get(1).get("battle_pos").asInt(), 1);
+    EXPECT_GT(first.get("members").get(1).get("hero_img").get("hp").asInt(), 0);
+    const app::Value odd =
+        app::unserialize(devserver::serialisedValue(devserver::arenaPlayerInfo("a\"b\\c\nd\x01", {})));
+    EXPECT_EQ(odd.get("owner_name").asText(), "a\"b\\c\nd\x01");
+}
+
+TEST_F(ArenaServer, AChallengeAndItsRefusals) {
+    Peer& attacker = online("刘备", [](devserver::Role& r) { r.arenaDay = kNoon / 86400; });
+    online("孙权");
+    const int64_t defenderRank = arena->rankOf(users[1]);
+    const int64_t own = arena->rankOf(users[0]);
+    ASSERT_EQ(own, defenderRank + 1);
+
+    // A rank that is not among the targets: the one code.
+    attacker.send(app::MSG_C2MS_PVP_BEGIN, mw::C2MS_PvpBegin{1, 1});
+    auto refused = attacker.wait(app::MSG_MS2C_PVP_PLAY_RESULT);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->fieldCount(), 1u);
+    EXPECT_EQ(refused->ReadIntData(), app::ePVP_TargetErr);
+
+    attacker.send(app::MSG_C2MS_PVP_BEGIN, mw::C2MS_PvpBegin{defenderRank, 1});
+    auto fought = attacker.wait(app::MSG_MS2C_PVP_PLAY_RESULT, 2);
+    ASSERT_TRUE(fought);
+    EXPECT_EQ(fought->ReadIntData(), app::ePVP_Succed);
+    const int64_t won = fought->ReadIntData();
+    EXPECT_EQ(attacker.reply<mw::MS2C_PvpPlayNum>(app::MSG_MS2C_PVP_PLAY_NUM_UDDATE).atttime, 1);
+    EXPECT_TRUE(peers[1]->wait(app::MSG_MS2C_INTERACT_ADD));
+    EXPECT_EQ(role(0).arenaRank, won ? defenderRank : own);
+    EXPECT_EQ(role(1).arenaRank, won ? own : defenderRank);
+    EXPECT_GT(role(0).arenaTokens, 0);
+
+    // The notice list answers with the notice; a removal is echoed.
+    peers[1]->send(app::MSG_C2MS_INTERACT_INIT, mw::NoFields{});
+    EXPECT_EQ(peers[1]->reply<mw::MS2C_InteractInit>(app::MSG_MS2C_INTERACT_INIT).notices.size(), 1u);
+    peers[1]->send(app::MSG_C2MS_INTERACT_DEL, mw::IntRequest{1});
+    EXPECT_EQ(peers[1]->reply<mw::IntRequest>(app::MSG_MS2C_INTERACT_DEL).value, 1);
+    peers[1]->send(app::MSG_C2MS_INTERACT_INIT, mw::NoFields{});
+    EXPECT_TRUE(peers[1]->reply<mw::MS2C_InteractInit>(app::MSG_MS2C_INTERACT_INIT, 2).notices.empty());
+
+    // No challenge left: refused until the server's midnight gives the day's again.
+    login->accounts().updateRole(users[0], [](devserver::Role& r) { r.arenaUsed = devserver::kArenaChallengesADay; });
+    const int64_t now = arena->rankOf(users[0]);
+    const int64_t target = arena->targetsOf(now).front();
+    attacker.send(app::MSG_C2MS_PVP_BEGIN, mw::C2MS_PvpBegin{target, 1});
+    auto spent = attacker.wait(app::MSG_MS2C_PVP_PLAY_RESULT, 3);
+    ASSERT_TRUE(spent);
+    EXPECT_EQ(spent->ReadIntData(), app::ePVP_CantPlay);
+    clock = kNoon + 43200; // midnight
+    attacker.send(app::MSG_C2MS_PVP_BEGIN, mw::C2MS_PvpBegin{target, 1});
+    auto again = attacker.wait(app::MSG_MS2C_PVP_PLAY_RESULT, 4);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->ReadIntData(), app::ePVP_Succed);
+    EXPECT_EQ(role(0).arenaUsed, 1);
+}
+
+TEST_F(ArenaServer, ExtraChallengesAndTheShop) {
+    Peer& p = online("刘备", [](devserver::Role& r) {
+        r.yuanBao = 120;
+        r.arenaTokens = 10;
+        r.arenaDay = kNoon / 86400;
+    });
+    size_t n = 0;
+    auto buy = [&] {
+        p.send(app::MSG_C2MS_PVP_BUY_PLAY_NUM, mw::NoFields{});
+        return p.reply<mw::ResultReply>(app::MSG_MS2C_PVP_BUY_PLAY_NUM_RE, ++n).result;
+    };
+    EXPECT_EQ(buy(), app::ePVP_Succed);
+    EXPECT_EQ(buy(), app::ePVP_Succed);
+    EXPECT_EQ(buy(), app::ePVP_NoEnoughtYB);
+    EXPECT_EQ((std::array{role(0).yuanBao, role(0).arenaBought}), (std::array<int64_t, 2>{20, 2}));
+    login->accounts().updateRole(users[0], [](devserver::Role& r) {
+        r.yuanBao = 1000;
+        r.arenaBought = devserver::kArenaExtraLimit;
+    });
+    EXPECT_EQ(buy(), app::ePVP_BuyLimit);
+
+    size_t m = 0;
+    auto shop = [&](int64_t id) {
+        p.send(app::MSG_C2MS_PVP_BUY_GOODS, mw::IntRequest{id});
+        return p.reply<mw::ResultReply>(app::MSG_MS2C_PVP_BUY_GOODS, ++m).result;
+    };
+    EXPECT_EQ(shop(9), app::ePVP_NoGoods);
+    EXPECT_EQ(shop(3), app::ePVP_NoEnoughtSJL);
+    EXPECT_EQ(shop(1), app::ePVP_Succed);
+    EXPECT_EQ(role(0).arenaTokens, 2);
+}
+
+TEST_F(ArenaServer, TheRankIsKeptInTheStateFile) {
+    stop();
+    const std::string file = tmp.file("state.json");
+    start(file);
+    Peer& p = online("刘备");
+    p.send(app::MSG_C2MS_PVP_GET_INFO, mw::NoFields{});
+    const int64_t rank = p.reply<mw::MS2C_PvpInfo>(app::MSG_MS2C_PVP_INFO_RE).rank;
+    const std::string user = users[0];
+    stop();
+    users.clear();
+    start(file);
+    EXPECT_EQ(arena->rankOf(user), rank);
+    EXPECT_EQ(arena->nameAt(rank), "刘备");
+    EXPECT_EQ(arena->ladderSize(), devserver::kArenaRobots + 1);
+}

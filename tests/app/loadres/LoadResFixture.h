@@ -30,17 +30,6 @@ public:
         LoginTest::TearDown();
     }
 
-    // The account "liubei" with a role, so that its login goes to the loading scene.
-    void useAccountWithRole() {
-        useOwnAccount();
-        int result = 0;
-        const std::string user = loginGame->accounts().checkPassword("liubei", "pw-Secret-1", result).value_or("");
-        devserver::Role role;
-        role.created = true;
-        role.guid = "{11111111-2222-3333-4444-555555555555}";
-        role.name = "刘备";
-        ASSERT_TRUE(loginGame->accounts().setRole(user, role));
-    }
     // Logs in until the loading scene is the current scene (its entering fade just begun).
     bool reachLoadScene() {
         useAccountWithRole();

@@ -122,6 +122,18 @@ public:
         login.password = password;
         login.Logic_Operation = 1;
     }
+    // The account "liubei" of useOwnAccount with the role "刘备", so that its login goes to the
+    // loading scene.
+    void useAccountWithRole() {
+        useOwnAccount();
+        int result = 0;
+        const std::string user = loginGame->accounts().checkPassword("liubei", "pw-Secret-1", result).value_or("");
+        devserver::Role role;
+        role.created = true;
+        role.guid = "{11111111-2222-3333-4444-555555555555}";
+        role.name = "刘备";
+        ASSERT_TRUE(loginGame->accounts().setRole(user, role));
+    }
 
     // The whole login of an own account up to the role data, then the initial requests as the
     // loading scene sends them, until the end of the batch has started the game timer.

@@ -12,6 +12,7 @@
 #include "app/public/catalogues.h"
 #include "engine/base/Log.h"
 #include "engine/platform/UserDefault.h"
+#include "support/HandWrittenMessage.h"
 
 using namespace logintest;
 namespace mw = app::msgwire;
@@ -102,26 +103,10 @@ TEST_F(LoginReplies, EachLoginSamplesTheTimeAfreshAndSlowRepliesAskAgain) {
 // ---------------------------------------------------------------- field order
 
 namespace {
-// A reply as the given fields, written one by one.
-struct Field {
-    Field(int64_t v) : isText(false), number(v) {}
-    Field(int v) : Field(int64_t(v)) {}
-    Field(const char* v) : isText(true), text(v) {}
-    bool isText;
-    int64_t number = 0;
-    std::string text;
-};
-engine::CRecvMsg written(engine::MsgId id, const std::vector<Field>& fields) {
-    engine::CSendMsg m(id);
-    for (const Field& f : fields) {
-        if (f.isText)
-            m.WriteString(f.text);
-        else
-            m.WriteInt(f.number);
-    }
-    return engine::CRecvMsg::fromSend(m);
-}
-void deliver(engine::CRecvMsg m) {
+using testsupport::Field;
+using testsupport::written;
+void deliver(const engine::CSendMsg& sent) {
+    engine::CRecvMsg m = engine::CRecvMsg::fromSend(sent);
     app::MsgHandler handler = app::Msg_Logic().find(m.GetType());
     ASSERT_TRUE(handler) << app::msgName(m.GetType());
     handler(app::gameTcp(), m);

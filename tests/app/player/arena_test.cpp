@@ -18,6 +18,7 @@
 #include "app/views/UIManager_prompts.h"
 #include "engine/base/Log.h"
 #include "server/ArenaRoutes.h"
+#include "support/HandWrittenMessage.h"
 #include "support/PromptRecorders.h"
 
 using namespace playertest;
@@ -28,26 +29,8 @@ namespace {
 
 constexpr int64_t kSentinel = 424242;
 
-// A field of a hand-written message: an integer or a text.
-struct Field {
-    Field(int64_t v) : number(v) {}
-    Field(int v) : number(v) {}
-    Field(std::string v) : isText(true), text(std::move(v)) {}
-    Field(const char* v) : isText(true), text(v) {}
-    bool isText = false;
-    int64_t number = 0;
-    std::string text;
-};
-engine::CSendMsg written(engine::MsgId id, const std::vector<Field>& fields) {
-    engine::CSendMsg m(id);
-    for (const Field& f : fields) {
-        if (f.isText)
-            m.WriteString(f.text);
-        else
-            m.WriteInt(f.number);
-    }
-    return m;
-}
+using testsupport::Field;
+using testsupport::written;
 std::vector<Field> ints(const std::vector<int64_t>& v) {
     return {v.begin(), v.end()};
 }

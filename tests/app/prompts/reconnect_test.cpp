@@ -39,14 +39,7 @@ public:
     // Logs an account with a role in, loads, and enters the game world (its fade over); the time
     // the game timer started.
     double inGameWorld(bool answerHeartbeats) {
-        useOwnAccount();
-        int result = 0;
-        const std::string user = loginGame->accounts().checkPassword("liubei", "pw-Secret-1", result).value_or("");
-        devserver::Role role;
-        role.created = true;
-        role.guid = "{11111111-2222-3333-4444-555555555555}";
-        role.name = "刘备";
-        EXPECT_TRUE(loginGame->accounts().setRole(user, role));
+        useAccountWithRole();
         loginGame->setAnswerHeartbeats(answerHeartbeats);
         recordScenes();
         app::Msg_Logic().ConnectLS_Logic();

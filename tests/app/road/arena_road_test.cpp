@@ -105,14 +105,9 @@ TEST_F(ArenaRoad, TwoAccountsFightSeeTheNoticeAndStandOnTheLeaderboard) {
     ASSERT_TRUE(secondOnline(second));
 
     // The client's player logs in with a role of its own and loads the game world.
-    ASSERT_EQ(loginGame->accounts().registerAccount("liubei", "pw-Secret-1"), engine::eLET_LoginNoError);
+    useOwnAccount();
     ASSERT_TRUE(loginGame->accounts().setRole(userOf("liubei", "pw-Secret-1"), createdRole("刘备")));
     recordScenes();
-    app::model_Login& login = app::Data_Login();
-    login.login_type = 0;
-    login.account = "liubei";
-    login.password = "pw-Secret-1";
-    login.Logic_Operation = 1;
     app::Msg_Logic().ConnectLS_Logic();
     ASSERT_TRUE(runBoth([&] { return !scenes.empty(); }));
     app::Msg_Logic().requestData();

@@ -40,15 +40,7 @@ protected:
     void SetUp() override {
         LoginTest::SetUp();
         devserver::routeBattles(server, servertest::shippedMonsters(), 7); // the first idle record of the initial data
-        // An account with a role, so that the login loads the player.
-        ASSERT_EQ(loginGame->accounts().registerAccount("liubei", "pw-Secret-1"), engine::eLET_LoginNoError);
-        int result = 0;
-        const std::string user = loginGame->accounts().checkPassword("liubei", "pw-Secret-1", result).value_or("");
-        devserver::Role role;
-        role.created = true;
-        role.guid = "{11111111-2222-3333-4444-555555555555}";
-        role.name = "刘备";
-        ASSERT_TRUE(loginGame->accounts().setRole(user, role));
+        useAccountWithRole();                                              // so that the login loads the player
     }
     // The account's login up to the initial data, the game timer started.
     void logIn() {

@@ -1,11 +1,13 @@
 #include "server/HeroTables.h"
 
 #include <cmath>
-#include <fstream>
+#include <functional>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
+#include "server/TableReader.h"
 
 #ifndef DEVSERVER_TABLES_DIR
 #define DEVSERVER_TABLES_DIR "bundle/src/public"
@@ -17,23 +19,25 @@ namespace {
 using json = nlohmann::json;
 constexpr const char* kTag = "devserver";
 
-json readArray(const std::string& path) {
-    std::ifstream in(path);
-    json doc = in ? json::parse(in, nullptr, false) : json();
-    if (!doc.is_array()) {
-        engine::logError(kTag, path, " is missing or not a list of rows; read as empty");
-        return json::array();
+// The rows of a table file, each read by `take`; a table that does not read whole is logged and
+// stays empty (a later row's fault takes back what the earlier rows gave).
+template <typename Table>
+void readRows(const std::string& path, Table& into,
+              const std::function<void(tables::Row&, Table&, std::string& error)>& take) {
+    std::string error;
+    std::optional<json> doc = tables::readDocument(path, error);
+    if (doc && !doc->is_array())
+        error = path + ": not a list of rows";
+    Table read;
+    for (size_t i = 0; doc && error.empty() && i < doc->size(); ++i) {
+        tables::Row r(path + " row " + std::to_string(i + 1), (*doc)[i], error);
+        take(r, read, error);
     }
-    return doc;
-}
-
-int64_t integer(const json& row, const char* key) {
-    const auto it = row.find(key);
-    return it != row.end() && it->is_number() ? it->get<int64_t>() : 0;
-}
-double number(const json& row, const char* key) {
-    const auto it = row.find(key);
-    return it != row.end() && it->is_number() ? it->get<double>() : 0;
+    if (!error.empty()) {
+        engine::logError(kTag, error, "; read as empty");
+        return;
+    }
+    into = std::move(read);
 }
 } // namespace
 
@@ -49,17 +53,23 @@ HeroTables readHeroTables(const std::string& folder) {
         t.heroes = heroes->rows();
     else
         engine::logError(kTag, error, "; no hero templates");
-    for (const json& r : readArray(folder + "/OccuCfg.json")) {
-        if (!r.is_object() || !r.contains("upgrade") || !r["upgrade"].is_array())
-            continue;
-        std::vector<ProfessionStep>& steps = t.professions[integer(r, "id")];
-        for (const json& u : r["upgrade"])
-            steps.push_back(
-                {number(u, "hp"), number(u, "atk"), number(u, "pdef"), number(u, "mdef"), integer(u, "gold")});
-    }
-    for (const json& r : readArray(folder + "/skillLvUpConfig.json"))
-        if (r.is_object())
-            t.skillSilver[integer(r, "id")] = integer(r, "UseGold");
+    using Professions = std::map<int64_t, std::vector<ProfessionStep>>;
+    readRows<Professions>(folder + "/OccuCfg.json", t.professions,
+                          [](tables::Row& r, Professions& into, std::string& error) {
+                              const int64_t id = r.integer("id");
+                              const json* upgrade = r.list("upgrade");
+                              if (!upgrade)
+                                  return;
+                              std::vector<ProfessionStep>& steps = into[id];
+                              for (size_t i = 0; i < upgrade->size() && error.empty(); ++i) {
+                                  tables::Row u(r.where() + " upgrade " + std::to_string(i + 1), (*upgrade)[i], error);
+                                  steps.push_back({u.number("hp"), u.number("atk"), u.number("pdef"), u.number("mdef"),
+                                                   u.integer("gold")});
+                              }
+                          });
+    using Costs = std::map<int64_t, int64_t>;
+    readRows<Costs>(folder + "/skillLvUpConfig.json", t.skillSilver,
+                    [](tables::Row& r, Costs& into, std::string&) { into[r.integer("id")] = r.integer("UseGold"); });
     engine::logInfo(kTag, "hero tables from ", folder, ": ", t.heroes.size(), " templates, ", t.professions.size(),
                     " professions, ", t.skillSilver.size(), " skill levels");
     return t;

@@ -241,7 +241,9 @@ TEST_F(ResourceTablesTest, WithoutAnyUsableFileATableIsEmptyAndItsGettersGiveNot
     EXPECT_TRUE(ResConfig().empty());
     EXPECT_EQ(log.count("MapConfig.json: cannot be read"), 1u);
     ASSERT_EQ(log.count("config/ResFrameIcon.json: not JSON"), 1u);
-    for (const auto& line : log.lines())
-        if (line.text.find("config/ResFrameIcon.json") != std::string::npos)
+    for (const auto& line : log.lines()) {
+        if (line.text.find("config/ResFrameIcon.json") != std::string::npos) {
             EXPECT_NE(line.text.find("; the table stays empty"), std::string::npos) << line.text;
+        }
+    }
 }

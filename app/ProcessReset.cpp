@@ -2,8 +2,8 @@
 
 #include "app/Startup.h"
 #include "app/commands/G_onCommand.h"
-#include "app/commonLib/AudioManager.h"
 #include "app/commonLib/GlobalTouchControl.h"
+#include "app/commonLib/GlobalUpdate.h"
 #include "app/commonLib/resLoadLogic.h"
 #include "app/commonLib/resReleaseLogicByFile.h"
 #include "app/components/ComponentRegistry.h"
@@ -13,28 +13,27 @@
 #include "app/config/ResFrameConfig.h"
 #include "app/config/ResFrameConfig_ResIDConfig.h"
 #include "app/config/textureConfig.h"
+#include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/manager/init.h"
 #include "app/models/Data_Battle.h"
 #include "app/models/Data_Battle_Onhook.h"
 #include "app/models/Data_Login.h"
 #include "app/models/DeploySettings.h"
 #include "app/models/GameModel.h"
-#include "app/models/NewbieGuideManager.h"
 #include "app/models/TimeSync.h"
 #include "app/models/model_bossManager.h"
 #include "app/models/player/model_JJCManager.h"
 #include "app/models/player/model_playerBaseAttr.h"
-#include "app/net/GlobalUpdate.h"
 #include "app/net/LoginFlow.h"
 #include "app/net/init.h"
 #include "app/public/init.h"
+#include "app/tools/AudioManager.h"
 #include "app/tools/ManagerSDK.h"
 #include "app/tools/TIME_HELPER.h"
 #include "app/update/EndApplication.h"
 #include "app/update/ManageResUpdate.h"
 #include "app/update/UpdatePrompts.h"
 #include "app/update/UpdateSettings.h"
-#include "app/views/UIManager_prompts.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/ViewBase.h"
 #include "app/views/prompt/UI_Prompt_Wait.h"
@@ -81,7 +80,7 @@ constexpr ProcessResetEntry kResets[] = {
     {"application (APP)",                  [] { destroyApplication(); }},
     {"update prompt factory",              [] { setUpdatePromptFactory(nullptr); }},
     {"prompt factory",                     [] { setPromptFactory(nullptr); }},
-    {"UI manager and reconnect logic",     [] { UI_Manager::unload(); }},
+    {"UI manager and reconnect logic",     [] { UIManager::unload(); }},
     {"view types (ViewFactory)",           [] { ViewFactory::clear(); }},
     {"components (ComponentRegistry)",     [] { ComponentRegistry::clear(); }},
     {"debug commands",                     [] { resetDebugCommands(); }},

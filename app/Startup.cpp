@@ -4,7 +4,6 @@
 
 #include "app/MyApp.h"
 #include "app/commands/G_onCommand.h"
-#include "app/commonLib/AudioManager.h"
 #include "app/commonLib/GLOBAL_COMMON_ACTION.h"
 #include "app/commonLib/resLoadLogic.h"
 #include "app/commonLib/resReleaseLogicByFile.h"
@@ -12,16 +11,17 @@
 #include "app/components/ComponentRegistry.h"
 #include "app/components/ModuleLoader.h"
 #include "app/components/StartupConfig.h"
+#include "app/tools/AudioManager.h"
 #include "app/update/GameUpdateConfig.h"
 #include "app/update/ManageResUpdate.h"
 #include "app/views/BattlefieldScene.h"
 #include "app/views/GameWorldScene.h"
-#include "app/views/InitHeroScene.h"
-#include "app/views/LoadScene.h"
 #include "app/views/LogoScene.h"
 #include "app/views/MainScene.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/VersionCheckScene.h"
+#include "app/views/inithero/InitHeroScene.h"
+#include "app/views/loadres/LoadScene.h"
 #include "app/views/loginview/LoginScene.h"
 #include "engine/base/Log.h"
 #include "engine/base/StackTrace.h"
@@ -53,8 +53,8 @@ void step7ApplicationModule() {
         if (CONFIG().DEBUG > 0)
             loadTestCommands();
     });
-    reloadModule("app/views/UI_Manager", [] { UI_Manager::load(); });
-    requireModule("app/commonLib/AudioManager", [] { loadAudioManager(); });
+    reloadModule("app/views/UI_Manager", [] { UIManager::load(); });
+    requireModule("app/tools/AudioManager", [] { loadAudioManager(); });
     requireModule("app/views/views", [] { registerViews(); });
 }
 

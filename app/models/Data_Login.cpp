@@ -4,11 +4,11 @@
 #include <cmath>
 #include <memory>
 
-#include "app/commonLib/AudioManager.h"
 #include "app/commonLib/serialize.h"
 #include "app/config/ResFrameConfig.h"
 #include "app/models/PasswordBox.h"
 #include "app/models/ServerInfo.h"
+#include "app/tools/AudioManager.h"
 #include "app/update/ManageResUpdate.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"

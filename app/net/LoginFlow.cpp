@@ -13,7 +13,7 @@
 #include "app/public/PhoneGuid.h"
 #include "app/public/msg_c2s.h"
 #include "app/update/ManageResUpdate.h"
-#include "app/views/UIManager_prompts.h"
+#include "app/views/UI_Manager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 

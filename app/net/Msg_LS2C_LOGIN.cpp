@@ -6,7 +6,7 @@
 #include "app/net/MessageLogic.h"
 #include "app/net/handler_modules.h"
 #include "app/tools/Script2J.h"
-#include "app/views/UIManager_prompts.h"
+#include "app/views/UI_Manager.h"
 #include "engine/base/Log.h"
 
 namespace app {

@@ -13,7 +13,7 @@
 #include "app/net/SocketTcp.h"
 #include "app/net/handler_modules.h"
 #include "app/public/msg_s2c.h"
-#include "app/views/UIManager_prompts.h"
+#include "app/views/UI_Manager.h"
 #include "engine/base/Log.h"
 
 namespace app {

@@ -26,7 +26,7 @@
 #include "app/net/handler_modules.h"
 #include "app/public/catalogues.h"
 #include "app/public/info_code.h"
-#include "app/views/UIManager_prompts.h"
+#include "app/views/UI_Manager.h"
 #include "engine/base/Log.h"
 
 namespace app {

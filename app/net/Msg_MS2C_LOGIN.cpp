@@ -2,16 +2,16 @@
 // random names and the heartbeat reply.
 #include "app/MyApp.h"
 #include "app/commonLib/GlobalEvent.h"
+#include "app/commonLib/GlobalUpdate.h"
 #include "app/models/Data_Login.h"
 #include "app/models/player/model_user.h"
-#include "app/net/GlobalUpdate.h"
 #include "app/net/LoginFlow.h"
 #include "app/net/LoginMsgs.h"
 #include "app/net/MessageLogic.h"
 #include "app/net/handler_modules.h"
 #include "app/public/info_code.h"
 #include "app/public/msg_c2s.h"
-#include "app/views/UIManager_prompts.h"
+#include "app/views/UI_Manager.h"
 #include "engine/base/Log.h"
 
 namespace app {

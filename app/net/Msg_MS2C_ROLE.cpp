@@ -3,9 +3,9 @@
 // root and its base attributes directly, or fires the net event that a model turns into a change.
 #include "app/MyApp.h"
 #include "app/commonLib/GlobalEvent.h"
+#include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/models/Data_Battle.h"
 #include "app/models/Data_Login.h"
-#include "app/models/NewbieGuideManager.h"
 #include "app/models/player/model_user.h"
 #include "app/net/DecodedHandler.h"
 #include "app/net/MessageLogic.h"

@@ -18,7 +18,7 @@
 #include "app/net/WarMsgs.h"
 #include "app/net/handler_modules.h"
 #include "app/public/catalogues.h"
-#include "app/views/UIManager.h"
+#include "app/views/UI_Manager.h"
 #include "engine/base/Log.h"
 
 namespace app {

@@ -4,7 +4,7 @@
 #include "app/models/player/model_user.h"
 #include "app/net/SocketTcp.h"
 #include "app/public/msg_c2s.h"
-#include "app/views/UIManager.h"
+#include "app/views/UI_Manager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/HostBridge.h"

@@ -2,22 +2,22 @@
 // fixed order. Each group reads its data files through the search paths, so what the update just
 // unpacked is what is in force; tables that an earlier group had read already are read again.
 #include "app/Startup.h"
-#include "app/commonLib/AudioManager.h"
 #include "app/components/ModuleLoader.h"
 #include "app/config/ErrorDescribe.h"
 #include "app/config/ResFrameConfig.h"
 #include "app/config/textureConfig.h"
+#include "app/effect/newbieguide/control_newbieGuide.h"
 #include "app/manager/init.h"
 #include "app/models/Data_Login.h"
 #include "app/models/GameModel.h"
 #include "app/models/player/model_user.h"
 #include "app/net/init.h"
 #include "app/public/init.h"
+#include "app/tools/AudioManager.h"
 #include "app/tools/ManagerSDK.h"
 #include "app/update/GameUpdateConfig.h"
 #include "app/update/ManageResUpdate.h"
 #include "app/views/UI_Manager.h"
-#include "app/views/control_newbieGuide.h"
 #include "engine/base/Log.h"
 #include "engine/texture/SpriteFrameCache.h"
 #include "engine/texture/TextureCache.h"
@@ -49,7 +49,7 @@ void ManageResUpdateTable::LoadingScripte() {
     // 2. The second common group.
     LoadCommonLib_Model();
     // 3. The audio manager again: a fresh one from its updated tables.
-    reloadModule("app/commonLib/AudioManager", [] { reloadAudioManager(); });
+    reloadModule("app/tools/AudioManager", [] { reloadAudioManager(); });
     // 6. The tables shared with the game server, and the message catalogue.
     requireModule("app/public/init", loadPublicTables);
     // 7. The connection and the message handlers.
@@ -65,7 +65,7 @@ void ManageResUpdateTable::LoadingScripte() {
     // 12. The newbie guide's controller, with the effects.
     requireModule("app/effect/newbieguide/control_newbieGuide", loadNewbieGuideControl);
     // 14. The UI manager again, so that its templates come from the updated layouts.
-    reloadModule("app/views/UI_Manager", [] { UI_Manager::load(); });
+    reloadModule("app/views/UI_Manager", [] { UIManager::load(); });
     // 15. The login data: the local save, the kept server-info file and the version text.
     requireModule("app/models/Data_Login", [] { Data_Login().InviData(); });
     // 16. The host bridges of the build's channel (Android only), after the login data they write.

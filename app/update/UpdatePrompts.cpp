@@ -1,6 +1,6 @@
 #include "app/update/UpdatePrompts.h"
 
-#include "app/views/UIManager.h"
+#include "app/views/UI_Manager.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 

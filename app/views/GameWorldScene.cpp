@@ -1,11 +1,11 @@
 #include "app/views/GameWorldScene.h"
 
-#include "app/commonLib/AudioManager.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/components/ModuleLoader.h"
 #include "app/net/SocketTcp.h"
 #include "app/public/msg_def.h"
+#include "app/tools/AudioManager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/components/CommandLine.h"
+#include "app/client/CommandLine.h"
 
 using app::parseCommandLine;
 

@@ -13,7 +13,7 @@
 
 #include "app/commonLib/GlobalEvent.h"
 #include "app/update/UpdatePrompts.h"
-#include "app/views/UIManager_prompts.h"
+#include "app/views/UI_Manager.h"
 #include "engine/core/Director.h"
 
 namespace testsupport {

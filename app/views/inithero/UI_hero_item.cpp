@@ -64,7 +64,7 @@ void UI_hero_item::setData(int templateId) {
     if (engine::Node* holder = layoutNode("roleimage")) {
         if (avatar_ && avatar_->getResourceNode())
             avatar_->getResourceNode()->removeFromParent();
-        avatar_ = UI_Manager::CreateAvatarLargePart(templateId);
+        avatar_ = UIManager::CreateAvatarLargePart(templateId);
         if (engine::Node* portrait = avatar_->getResourceNode()) {
             // Scaled to the holder's width, standing on its bottom edge.
             const float width = portrait->getContentSize().width;

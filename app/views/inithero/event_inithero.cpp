@@ -9,7 +9,7 @@
 #include "app/net/SocketTcp.h"
 #include "app/public/heroConfig.h"
 #include "app/public/msg_c2s.h"
-#include "app/views/UIManager_prompts.h"
+#include "app/views/UI_Manager.h"
 #include "app/views/ViewBase.h"
 #include "app/views/inithero/UI_InviHero.h"
 #include "engine/base/Log.h"

@@ -1,4 +1,4 @@
-#include "app/views/LoadScene.h"
+#include "app/views/loadres/LoadScene.h"
 
 #include "app/MyApp.h"
 #include "app/commonLib/GlobalEvent.h"

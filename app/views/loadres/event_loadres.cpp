@@ -4,18 +4,17 @@
 
 #include "app/MyApp.h"
 #include "app/commonLib/GlobalTouchControl.h"
+#include "app/commonLib/GlobalUpdate.h"
 #include "app/commonLib/resLoadLogic.h"
 #include "app/components/component_layerManager.h"
 #include "app/manager/ManagerBattleRes.h"
 #include "app/models/Data_Battle.h"
-#include "app/net/GlobalUpdate.h"
 #include "app/net/LoginFlow.h"
 #include "app/net/MessageLogic.h"
 #include "app/net/SocketTcp.h"
 #include "app/tools/ManagerSDK.h"
-#include "app/views/LoadScene.h"
-#include "app/views/UIManager_prompts.h"
 #include "app/views/UI_Manager.h"
+#include "app/views/loadres/LoadScene.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/base/Log.h"
@@ -263,7 +262,7 @@ void event_loadres::onBattleResLoaded() {
     resourcesLoaded_ = true;
     dispatchGlobaleEvent(kModule, "update_logic_schedule", Value::list({100}));
     // The icon templates again, now that the icon sheets are loaded.
-    UI_Manager::initializeUI();
+    UIManager::initializeUI();
 }
 
 // ---------------------------------------------------------------- endings

@@ -1,7 +1,7 @@
 #include "app/views/loginview/LoginPopups.h"
 
-#include "app/commonLib/AudioManager.h"
 #include "app/commonLib/GlobalEvent.h"
+#include "app/tools/AudioManager.h"
 #include "app/views/loginview/login_event.h"
 #include "app/views/prompt/PromptShade.h"
 #include "engine/base/Log.h"

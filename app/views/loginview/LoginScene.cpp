@@ -1,9 +1,9 @@
 #include "app/views/loginview/LoginScene.h"
 
-#include "app/commonLib/AudioManager.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/components/component_layerManager.h"
 #include "app/models/Data_Login.h"
+#include "app/tools/AudioManager.h"
 #include "app/views/loginview/LoginPopups.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureDataManager.h"

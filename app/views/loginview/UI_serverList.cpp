@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/commonLib/AudioManager.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/models/Data_Login.h"
+#include "app/tools/AudioManager.h"
 #include "app/views/loginview/LoginPopups.h"
 #include "app/views/loginview/login_event.h"
 #include "engine/base/Log.h"

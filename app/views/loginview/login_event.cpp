@@ -7,8 +7,7 @@
 #include "app/net/MessageLogic.h"
 #include "app/tools/ManagerSDK.h"
 #include "app/tools/Script2J.h"
-#include "app/views/UIManager.h"
-#include "app/views/UIManager_prompts.h"
+#include "app/views/UI_Manager.h"
 #include "app/views/loginview/LoginScene.h"
 #include "engine/base/Log.h"
 

@@ -1,7 +1,7 @@
 #include "app/views/prompt/UI_Prompt_Operate.h"
 
-#include "app/commonLib/AudioManager.h"
 #include "app/commonLib/resReleaseLogicByFile.h"
+#include "app/tools/AudioManager.h"
 #include "app/views/prompt/PromptShade.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"

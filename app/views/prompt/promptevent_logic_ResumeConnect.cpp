@@ -2,10 +2,10 @@
 
 #include "app/MyApp.h"
 #include "app/commonLib/GlobalTouchControl.h"
+#include "app/commonLib/GlobalUpdate.h"
 #include "app/models/Data_Login.h"
-#include "app/net/GlobalUpdate.h"
 #include "app/net/MessageLogic.h"
-#include "app/views/UIManager.h"
+#include "app/views/UI_Manager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Action.h"
 

@@ -38,7 +38,7 @@ bool tipsInState(const std::vector<std::string>& tipIds, int wantedState) {
 engine::Node* showTipMarker(engine::Node& node, const TipPlacement& placement) {
     if (engine::Node* worn = node.getChildByName(kTipMarkerName))
         return worn;
-    std::shared_ptr<tipView> marker = UI_Manager::createTipView();
+    std::shared_ptr<tipView> marker = UIManager::createTipView();
     if (placement.position)
         marker->setPosition(*placement.position);
     else

@@ -9,7 +9,7 @@
 
 #include "app/net/LoginMsgs.h"
 #include "app/public/init.h"
-#include "app/views/InitHeroScene.h"
+#include "app/views/inithero/InitHeroScene.h"
 #include "app/views/inithero/UI_InviHero.h"
 #include "app/views/inithero/UI_hero_item.h"
 #include "app/views/inithero/event_inithero.h"

@@ -67,8 +67,8 @@ TEST_F(InitHeroLayouts, EveryNodeTheScreenLooksUpIsInItsLayouts) {
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isTouchEnabled());
 
-    ASSERT_NE(app::UI_Manager::heroIconLargeTemplate(), nullptr);
-    auto* portraitPanel = app::UI_Manager::heroIconLargeTemplate()->getChildByName("main_layout");
+    ASSERT_NE(app::UIManager::heroIconLargeTemplate(), nullptr);
+    auto* portraitPanel = app::UIManager::heroIconLargeTemplate()->getChildByName("main_layout");
     ASSERT_NE(portraitPanel, nullptr);
     EXPECT_NE(childAs<engine::ui::ImageView>(portraitPanel, "icon"), nullptr);
 }
@@ -137,7 +137,7 @@ TEST_F(InitHeroLayouts, TheLargePortraitComesFromTheHerosPictureRowOrFallsBack) 
                  {100120, "icon/heros_big/role_20120.png"} /* a starter: its own picture */,
                  {999999, app::kHeroLargeFallbackImage} /* no template */};
     for (const auto& c : cases) {
-        auto icon = app::UI_Manager::CreateAvatarLargePart(c.id);
+        auto icon = app::UIManager::CreateAvatarLargePart(c.id);
         ASSERT_NE(icon->getResourceNode(), nullptr) << c.id;
         EXPECT_EQ(icon->getRootNode(), icon->getResourceNode());
         EXPECT_EQ(icon->getResourceNode()->getParent(), nullptr) << "the caller places it";
@@ -146,7 +146,7 @@ TEST_F(InitHeroLayouts, TheLargePortraitComesFromTheHerosPictureRowOrFallsBack) 
     }
 
     // Redrawn in place: the same node shows the next hero.
-    auto icon = app::UI_Manager::CreateAvatarLargePart(-1);
+    auto icon = app::UIManager::CreateAvatarLargePart(-1);
     engine::Node* node = icon->getResourceNode();
     icon->setAvatarByHeroID(pictured);
     EXPECT_EQ(icon->getResourceNode(), node);
@@ -155,10 +155,10 @@ TEST_F(InitHeroLayouts, TheLargePortraitComesFromTheHerosPictureRowOrFallsBack) 
 
 TEST_F(InitHeroLayouts, APortraitDrawsIntoTheCallersNodeAndCopiesTheTemplatesHeldWhenItIsMade) {
     // A node of the caller's with the template's structure.
-    engine::NodePtr slot = app::UI_Manager::heroIconLargeTemplate()->clone();
+    engine::NodePtr slot = app::UIManager::heroIconLargeTemplate()->clone();
     app::hero_icon_large::Params params;
     params.resourceNode = slot.get();
-    auto bound = app::UI_Manager::CreateAvatarLargePart(-1, params);
+    auto bound = app::UIManager::CreateAvatarLargePart(-1, params);
     EXPECT_EQ(bound->getRootNode(), slot.get());
     EXPECT_EQ(bound->getResourceNode(), slot->getChildByName("main_layout"));
     EXPECT_EQ(portraitOf(*bound), app::kHeroLargeFallbackImage);
@@ -166,23 +166,23 @@ TEST_F(InitHeroLayouts, APortraitDrawsIntoTheCallersNodeAndCopiesTheTemplatesHel
     // A node without main_layout: nothing to draw into, and no crash.
     engine::NodePtr bare = engine::Node::create();
     params.resourceNode = bare.get();
-    auto none = app::UI_Manager::CreateAvatarLargePart(100120, params);
+    auto none = app::UIManager::CreateAvatarLargePart(100120, params);
     EXPECT_EQ(none->getResourceNode(), nullptr);
     EXPECT_EQ(none->getHeroID(), 100120);
 
     // Built afresh, the held templates are new nodes, and a new portrait copies the new ones.
-    engine::Node* before = app::UI_Manager::heroIconLargeTemplate();
-    const engine::Node* heroBefore = app::UI_Manager::heroIconTemplate();
-    auto old = app::UI_Manager::CreateAvatarLargePart(-1);
-    app::UI_Manager::initializeUI();
-    engine::Node* after = app::UI_Manager::heroIconLargeTemplate();
+    engine::Node* before = app::UIManager::heroIconLargeTemplate();
+    const engine::Node* heroBefore = app::UIManager::heroIconTemplate();
+    auto old = app::UIManager::CreateAvatarLargePart(-1);
+    app::UIManager::initializeUI();
+    engine::Node* after = app::UIManager::heroIconLargeTemplate();
     ASSERT_NE(after, nullptr);
     EXPECT_NE(after, before);
-    EXPECT_NE(app::UI_Manager::heroIconTemplate(), heroBefore);
-    EXPECT_NE(app::UI_Manager::equipIconTemplate(), nullptr);
-    EXPECT_NE(app::UI_Manager::goodsIconTemplate(), nullptr);
+    EXPECT_NE(app::UIManager::heroIconTemplate(), heroBefore);
+    EXPECT_NE(app::UIManager::equipIconTemplate(), nullptr);
+    EXPECT_NE(app::UIManager::goodsIconTemplate(), nullptr);
     after->getChildByName("main_layout")->setTag(4242);
-    EXPECT_EQ(app::UI_Manager::CreateAvatarLargePart(-1)->getResourceNode()->getTag(), 4242);
+    EXPECT_EQ(app::UIManager::CreateAvatarLargePart(-1)->getResourceNode()->getTag(), 4242);
     EXPECT_NE(old->getResourceNode()->getTag(), 4242) << "an icon made before keeps its own copy";
 }
 

@@ -10,7 +10,7 @@
 #include "app/manager/init.h"
 #include "app/models/Data_Battle.h"
 #include "app/public/init.h"
-#include "app/views/LoadScene.h"
+#include "app/views/loadres/LoadScene.h"
 #include "app/views/loadres/event_loadres.h"
 #include "server/BattleSim.h"
 #include "tests/server/ServerTablesFixture.h"

@@ -83,7 +83,7 @@ public:
 TEST_F(LoadScene, RequestsTheInitialDataPreloadsTheFirstIdleRecordAndEntersTheGameWorld) {
     loginResourcesLoaded();
     ASSERT_TRUE(reachLoadScene());
-    const engine::Node* heroTemplate = app::UI_Manager::heroIconTemplate();
+    const engine::Node* heroTemplate = app::UIManager::heroIconTemplate();
     EXPECT_EQ(lockCount(), 2) << "the login's holds";
     director()->advance(1.9);
     EXPECT_TRUE(requestsAfterValidation().empty()) << "nothing is asked before the entrance has finished";
@@ -115,8 +115,8 @@ TEST_F(LoadScene, RequestsTheInitialDataPreloadsTheFirstIdleRecordAndEntersTheGa
         EXPECT_NE(cache->getTextureForKey(texture), nullptr) << texture;
     for (const std::string& icon : app::loadResIconAtlases())
         EXPECT_NE(cache->getTextureForKey(icon), nullptr) << icon;
-    EXPECT_NE(app::UI_Manager::heroIconTemplate(), nullptr);
-    EXPECT_NE(app::UI_Manager::heroIconTemplate(), heroTemplate) << "the icon templates built again";
+    EXPECT_NE(app::UIManager::heroIconTemplate(), nullptr);
+    EXPECT_NE(app::UIManager::heroIconTemplate(), heroTemplate) << "the icon templates built again";
 
     director()->advance(2.1);
     EXPECT_EQ(runningScene(), "GameWorldScene");

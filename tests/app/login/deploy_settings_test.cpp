@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/components/CommandLine.h"
+#include "app/client/CommandLine.h"
 #include "app/models/Data_Login.h"
 #include "app/models/DeploySettings.h"
 #include "support/EngineFixture.h"

@@ -3,8 +3,8 @@
 #include "LoginFixture.h"
 
 #include "app/components/component_layerManager.h"
+#include "app/effect/newbieguide/control_newbieGuide.h"
 #include "app/views/GameWorldScene.h"
-#include "app/views/control_newbieGuide.h"
 #include "engine/base/Log.h"
 
 using namespace logintest;

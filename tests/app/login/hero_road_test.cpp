@@ -16,7 +16,7 @@
 #include "app/public/heroConfig.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
-#include "app/views/UIManager_prompts.h"
+#include "app/views/UI_Manager.h"
 #include "server/HeroRoutes.h"
 #include "server/HeroTables.h"
 

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/commonLib/AudioManager.h"
 #include "app/commonLib/serialize.h"
 #include "app/models/Data_Login.h"
 #include "app/models/DeploySettings.h"
 #include "app/models/PasswordBox.h"
 #include "app/models/ServerInfo.h"
+#include "app/tools/AudioManager.h"
 #include "app/update/GameUpdateConfig.h"
 #include "app/update/ManageResUpdate.h"
 #include "engine/base/Log.h"

@@ -12,7 +12,7 @@
 #include "app/models/player/model_heroManager.h"
 #include "app/public/TableFile.h"
 #include "app/public/init.h"
-#include "app/views/UIManager_prompts.h"
+#include "app/views/UI_Manager.h"
 #include "engine/platform/FileUtils.h"
 #include "support/PromptRecorders.h"
 

@@ -15,7 +15,7 @@
 #include "app/public/init.h"
 #include "app/public/msg_s2c.h"
 #include "app/public/qiandaoConfig.h"
-#include "app/views/UIManager_prompts.h"
+#include "app/views/UI_Manager.h"
 #include "engine/base/Log.h"
 #include "server/ArenaRoutes.h"
 #include "support/HandWrittenMessage.h"

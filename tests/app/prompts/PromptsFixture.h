@@ -12,7 +12,7 @@
 #include "app/config/ErrorDescribe.h"
 #include "app/public/catalogues.h"
 #include "app/update/UpdatePrompts.h"
-#include "app/views/UIManager.h"
+#include "app/views/UI_Manager.h"
 #include "engine/core/TouchTesting.h"
 #include "engine/ui/Button.h"
 

@@ -13,7 +13,7 @@
 #include "app/net/SendArgs.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
-#include "app/views/UIManager.h"
+#include "app/views/UI_Manager.h"
 #include "app/views/VersionCheckScene.h"
 #include "app/views/prompt/promptevent_logic_ResumeConnect.h"
 #include "engine/core/TouchTesting.h"

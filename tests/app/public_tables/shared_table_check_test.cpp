@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/components/CommandLine.h"
+#include "app/client/CommandLine.h"
 #include "app/config/ConfigFile.h"
 #include "app/config/ResFrameConfig_ResIDConfig.h"
 #include "app/public/ArenaCfg.h"

@@ -7,18 +7,18 @@
 
 #include <algorithm>
 
+#include "app/client/AutoPlay.h"
 #include "app/commonLib/GlobalTouchControl.h"
-#include "app/components/AutoPlay.h"
 #include "app/components/ModuleLoader.h"
 #include "app/manager/ManagerBattleRes.h"
 #include "app/models/Data_Battle.h"
 #include "app/models/Data_Login.h"
 #include "app/models/player/model_user.h"
 #include "app/views/GameWorldScene.h"
-#include "app/views/InitHeroScene.h"
-#include "app/views/LoadScene.h"
+#include "app/views/inithero/InitHeroScene.h"
 #include "app/views/inithero/UI_InviHero.h"
 #include "app/views/inithero/event_inithero.h"
+#include "app/views/loadres/LoadScene.h"
 #include "app/views/loadres/event_loadres.h"
 #include "app/views/loginview/LoginPopups.h"
 #include "app/views/loginview/LoginScene.h"

@@ -115,12 +115,12 @@ TEST_F(StartupRoadTest, DebugLevelDecidesTestCommandsAndTheConfigLine) {
 
 TEST_F(StartupRoadTest, TheIconTemplatesAreBuiltOnceAtStartUp) {
     ASSERT_TRUE(runStartup());
-    for (auto* t : {UI_Manager::heroIconTemplate(), UI_Manager::heroIconLargeTemplate(),
-                    UI_Manager::equipIconTemplate(), UI_Manager::goodsIconTemplate()}) {
+    for (auto* t : {UIManager::heroIconTemplate(), UIManager::heroIconLargeTemplate(), UIManager::equipIconTemplate(),
+                    UIManager::goodsIconTemplate()}) {
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->getParent(), nullptr); // kept outside any scene
     }
-    EXPECT_NE(UI_Manager::heroIconTemplate()->getChildByName("img_icon"), nullptr);
+    EXPECT_NE(UIManager::heroIconTemplate()->getChildByName("img_icon"), nullptr);
 }
 
 namespace {

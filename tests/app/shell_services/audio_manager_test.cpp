@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commonLib/AudioManager.h"
+#include "app/tools/AudioManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "support/EngineFixture.h"

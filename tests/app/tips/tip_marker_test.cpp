@@ -57,7 +57,7 @@ TEST_F(TipMarker, AStyleSetsItsPlaceAnyOtherValueLeavesThePlace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.style));
-        std::shared_ptr<tipView> marker = app::UI_Manager::createTipView();
+        std::shared_ptr<tipView> marker = app::UIManager::createTipView();
         ASSERT_NE(marker, nullptr);
         marker->setPosition(5, 6);
         marker->setStyle(c.style);
@@ -70,8 +70,8 @@ TEST_F(TipMarker, AStyleSetsItsPlaceAnyOtherValueLeavesThePlace) {
 }
 
 TEST_F(TipMarker, TheMarkerDrawsTheDotOfItsLayout) {
-    std::shared_ptr<tipView> a = app::UI_Manager::createTipView();
-    std::shared_ptr<tipView> b = app::UI_Manager::createTipView();
+    std::shared_ptr<tipView> a = app::UIManager::createTipView();
+    std::shared_ptr<tipView> b = app::UIManager::createTipView();
     EXPECT_NE(a, b) << "a new marker each time";
     ASSERT_NE(a->getResourceNode(), nullptr) << app::kTipNodeLayout << " did not load";
     EXPECT_NE(a->getResourceNode()->findByName("img_tip"), nullptr);

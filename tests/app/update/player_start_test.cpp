@@ -6,7 +6,7 @@
 #include "app/Startup.h"
 #include "app/components/component_layerManager.h"
 #include "app/update/UpdateSettings.h"
-#include "app/views/UIManager_prompts.h"
+#include "app/views/UI_Manager.h"
 #include "app/views/prompt/UI_Prompt_Bar.h"
 #include "app/views/prompt/UI_Prompt_Operate.h"
 #include "engine/ui/Text.h"

@@ -2,7 +2,7 @@
 // package on Android, and the sprite sheets a package asks to reload.
 #include "UpdateFixture.h"
 #include "app/components/component_layerManager.h"
-#include "app/views/UIManager.h"
+#include "app/views/UI_Manager.h"
 #include "engine/core/TouchTesting.h"
 #include "engine/texture/SpriteFrameCache.h"
 #include "engine/ui/Button.h"

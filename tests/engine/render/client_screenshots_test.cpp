@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "app/MyApp.h"
+#include "app/client/ClientMain.h"
 #include "app/commonLib/GlobalTouchControl.h"
-#include "app/components/ClientMain.h"
 #include "app/components/StartupConfig.h"
 #include "app/models/Data_Login.h"
 #include "engine/layout/LayoutLoader.h"

@@ -1,4 +1,4 @@
-#include "app/components/ClientMain.h"
+#include "app/client/ClientMain.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 
 #include "app/ProcessReset.h"
 #include "app/Startup.h"
-#include "app/components/AutoPlay.h"
+#include "app/client/AutoPlay.h"
 #include "app/config/ClientConstants.h"
 #include "app/models/DeploySettings.h"
 #include "app/public/SharedTableCheck.h"

@@ -1,9 +1,9 @@
-#include "app/views/control_newbieGuide.h"
+#include "app/effect/newbieguide/control_newbieGuide.h"
 
 #include "app/MyApp.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/components/component_layerManager.h"
-#include "app/models/NewbieGuideManager.h"
+#include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "engine/base/Log.h"
 
 namespace app {

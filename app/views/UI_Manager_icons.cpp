@@ -20,14 +20,14 @@ Templates& templates() {
 }
 } // namespace
 
-void UI_Manager::load() {
+void UIManager::load() {
     initializeUI();
     // The reconnect logic comes with the prompt factory and stays for the process (a second load
     // keeps it): its listeners wait for the connection's disconnect handling.
     promptevent_logic_ResumeConnect::getInstance();
 }
 
-void UI_Manager::initializeUI() {
+void UIManager::initializeUI() {
     // Fresh nodes replace the held ones; icons already made keep the copies they took.
     Templates& t = templates();
     t.hero = loadLayoutNode(HERO_ICON_TEMPLATE);
@@ -36,26 +36,26 @@ void UI_Manager::initializeUI() {
     t.goods = loadLayoutNode(GOODS_ICON_TEMPLATE);
 }
 
-void UI_Manager::unload() {
+void UIManager::unload() {
     templates() = {};
     promptevent_logic_ResumeConnect::destroyInstance();
 }
 
-engine::Node* UI_Manager::heroIconTemplate() {
+engine::Node* UIManager::heroIconTemplate() {
     return templates().hero.get();
 }
-engine::Node* UI_Manager::heroIconLargeTemplate() {
+engine::Node* UIManager::heroIconLargeTemplate() {
     return templates().heroLarge.get();
 }
-engine::Node* UI_Manager::equipIconTemplate() {
+engine::Node* UIManager::equipIconTemplate() {
     return templates().equip.get();
 }
-engine::Node* UI_Manager::goodsIconTemplate() {
+engine::Node* UIManager::goodsIconTemplate() {
     return templates().goods.get();
 }
 
-std::shared_ptr<hero_icon_large> UI_Manager::CreateAvatarLargePart(int heroTemplateId,
-                                                                   const hero_icon_large::Params& params) {
+std::shared_ptr<hero_icon_large> UIManager::CreateAvatarLargePart(int heroTemplateId,
+                                                                  const hero_icon_large::Params& params) {
     auto icon = std::make_shared<hero_icon_large>(params);
     icon->setAvatarByHeroID(heroTemplateId);
     return icon;
@@ -83,7 +83,7 @@ hero_icon_large::hero_icon_large(const Params& params) {
             engine::logError("hero_icon_large", "the given node has no main_layout; the portrait is not drawn");
         return;
     }
-    const engine::Node* templ = UI_Manager::heroIconLargeTemplate();
+    const engine::Node* templ = UIManager::heroIconLargeTemplate();
     const engine::Node* panel = templ ? templ->getChildByName("main_layout") : nullptr;
     if (!panel) {
         engine::logError("hero_icon_large", HERO_ICON_LARGE_TEMPLATE, templ ? " has no main_layout" : " is not loaded",
@@ -100,7 +100,7 @@ void hero_icon_large::setAvatarByHeroID(int heroTemplateId) {
         HERO_ICON_LARGE_HELPER::updateIcon(content_->getChildByNameAs<engine::ui::ImageView>("icon"), heroTemplateId);
 }
 
-std::shared_ptr<tipView> UI_Manager::createTipView() {
+std::shared_ptr<tipView> UIManager::createTipView() {
     return tipView::create();
 }
 

@@ -1,4 +1,4 @@
-#include "app/commonLib/AudioManager.h"
+#include "app/tools/AudioManager.h"
 
 #include <optional>
 

@@ -1,7 +1,7 @@
 // The client's entry point.
 #include <csignal>
 
-#include "app/components/ClientMain.h"
+#include "app/client/ClientMain.h"
 
 namespace {
 std::atomic<bool> g_stop{false};

@@ -1,4 +1,4 @@
-#include "app/models/NewbieGuideManager.h"
+#include "app/effect/newbieguide/NewbieGuideManager.h"
 
 namespace app {
 

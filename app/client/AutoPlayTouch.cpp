@@ -1,4 +1,4 @@
-#include "app/components/AutoPlayTouch.h"
+#include "app/client/AutoPlayTouch.h"
 
 #include "engine/core/Director.h"
 

@@ -1,4 +1,4 @@
-#include "app/net/GlobalUpdate.h"
+#include "app/commonLib/GlobalUpdate.h"
 
 #include <memory>
 #include <vector>

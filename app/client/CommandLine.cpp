@@ -1,4 +1,4 @@
-#include "app/components/CommandLine.h"
+#include "app/client/CommandLine.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,15 +1,15 @@
-#include "app/components/AutoPlay.h"
+#include "app/client/AutoPlay.h"
 
 #include <random>
 
 #include "app/MyApp.h"
-#include "app/components/AutoPlayTouch.h"
+#include "app/client/AutoPlayTouch.h"
 #include "app/models/Data_Login.h"
 #include "app/views/GameWorldScene.h"
-#include "app/views/InitHeroScene.h"
-#include "app/views/LoadScene.h"
+#include "app/views/inithero/InitHeroScene.h"
 #include "app/views/inithero/UI_InviHero.h"
 #include "app/views/inithero/event_inithero.h"
+#include "app/views/loadres/LoadScene.h"
 #include "app/views/loginview/LoginScene.h"
 #include "app/views/loginview/login_event.h"
 #include "engine/base/Log.h"

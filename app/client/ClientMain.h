@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/components/CommandLine.h"
+#include "app/client/CommandLine.h"
 
 namespace app {
 

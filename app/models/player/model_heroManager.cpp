@@ -241,7 +241,7 @@ hero* model_heroManager::heroOfEvent(const Value& payload, const char* what) con
 }
 
 void model_heroManager::registerListeners() {
-    auto on = [this](MsgId id, std::function<void(const Value&)> apply) {
+    auto on = [](MsgId id, std::function<void(const Value&)> apply) {
         GlobalEventConfig entry;
         entry.modelName = "netMsg";
         entry.eventName = std::to_string(id);

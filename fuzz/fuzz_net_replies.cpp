@@ -12,6 +12,7 @@
 #include "app/net/MessageLogic.h"
 #include "app/net/SocketTcp.h"
 #include "app/public/msg_s2c.h"
+#include "app/update/ManageResUpdate.h"
 #include "app/update/UpdateSettings.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -28,7 +29,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     app::setUpdateSettings(app::UpdateSettings{}); // no update server: the check ends at once
     if (!app::runStartup())
         __builtin_trap();
-    app::loadGameModules();
+    app::ManageResUpdate().LoadingScripte(); // the game modules, in the update's loading stage
     for (const app::MsgNamed& reply : app::replyCatalogue())
         if (app::Msg_Logic().find(reply.id))
             g_handled.push_back(reply.id);

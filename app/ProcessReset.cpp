@@ -67,6 +67,7 @@ constexpr ProcessResetEntry kResets[] = {
     {"game model and player root",         [] { resetGameModel(); }},
     {"battle models (Data_Battle)",        [] { resetDataBattle(); }},
     {"boss manager",                       [] { resetBossManager(); }},
+    {"world-boss dialog opener",           [] { setBossDialogOpener(nullptr); }},
     {"newbie guide manager",               [] { resetNewbieGuideManager(); }},
     {"login model (Data_Login)",           [] { resetDataLogin(); }},
     {"role-creation name",                 [] { InviHeroName().clear(); }},

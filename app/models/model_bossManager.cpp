@@ -52,7 +52,20 @@ void resetBossManager() {
     instance().reset();
 }
 
+namespace {
+BossDialogOpener& bossDialogOpener() {
+    static BossDialogOpener opener;
+    return opener;
+}
+} // namespace
+
+void setBossDialogOpener(BossDialogOpener opener) {
+    bossDialogOpener() = std::move(opener);
+}
+
 void createBossDialog(int64_t k) {
+    if (const BossDialogOpener& open = bossDialogOpener())
+        return open(k);
     engine::logInfo("worldboss", "the world-boss dialog is not built yet; boss activity ", k, " asked for it");
 }
 

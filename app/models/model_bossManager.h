@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "app/commonLib/GlobalEvent.h"
 
@@ -48,8 +49,12 @@ private:
 model_bossManager& bossManager();
 void resetBossManager();
 
-// Opens the world-boss dialog for boss activity `k`, whose attack button asks for that activity.
-// The dialog is not built yet: this logs one line.
+// Opens the world-boss dialog for boss activity `k`, whose attack button asks for that activity,
+// through the opener in force. The dialog itself is not built yet: the default opener logs one
+// line saying so; the dialog's screen installs the real one.
 void createBossDialog(int64_t k);
+using BossDialogOpener = std::function<void(int64_t k)>;
+// Puts `opener` in force (null: the default again).
+void setBossDialogOpener(BossDialogOpener opener);
 
 } // namespace app

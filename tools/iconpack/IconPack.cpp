@@ -13,7 +13,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <sstream>
+
+#include "engine/base/JsonFields.h"
+#include "engine/platform/FileUtils.h"
 
 namespace iconpack {
 
@@ -70,15 +72,17 @@ enum Atlas : size_t { kHeros, kSkills, kEquip, kGoods };
 // ---------------------------------------------------------------- the tables
 
 std::optional<json> readArray(const fs::path& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = engine::FileUtils::readWholeFile(path.string());
+    if (!text) {
         error = path.string() + ": cannot be read";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    json rows = json::parse(text.str(), nullptr, false);
-    if (rows.is_discarded() || !rows.is_array()) {
+    std::optional<json> rows = engine::jsonfile::parse(*text, error);
+    if (!rows) {
+        error = path.string() + ": " + error;
+        return std::nullopt;
+    }
+    if (!rows->is_array()) {
         error = path.string() + ": is not a JSON array of rows";
         return std::nullopt;
     }

@@ -432,12 +432,13 @@ TEST_F(Arena, EachBossInformationOpensTheDialog) {
               (std::array<int64_t, 6>{0, 1, 1, 9999, 99, 30}));
     EXPECT_DOUBLE_EQ(fresh.atk, 0.8);
 
-    engine::LogCapture log(engine::LogLevel::Info);
+    std::vector<int64_t> opened;
+    app::setBossDialogOpener([&](int64_t k) { opened.push_back(k); });
     mw::MS2C_CampaignBossInfo boss;
     boss.activityId = 102;
     boss.level = 40;
     deliverLeft(mw::encode(app::MSG_MS2C_CAMPAIGN_BOSS_INFO, boss));
     deliverLeft(mw::encode(app::MSG_MS2C_CAMPAIGN_BOSS_INFO, boss));
-    EXPECT_EQ(log.count("boss activity 102 asked for it"), 2u);
+    EXPECT_EQ(opened, (std::vector<int64_t>{102, 102})) << "one dialog for each boss information";
     EXPECT_EQ(app::MAIN_PLAYER().bossManager().data[1].level, 40);
 }

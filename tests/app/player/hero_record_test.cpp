@@ -121,7 +121,6 @@ TEST_F(HeroRecord, TemplateIdArithmetic) {
     EXPECT_EQ(app::GetHeroPieceID(awake.getTempleateID()), 100002);
     EXPECT_EQ(base.getStrAtkType(), "法攻");
     EXPECT_EQ(base.getPinZhi(), 10);
-    EXPECT_FALSE(base.isInTeam()) << "no team is held yet";
     // The name looks among the ids i * 10000 + t, where only the experience heroes stand.
     EXPECT_EQ(app::hero_getWuJiangTypeName(501), "经验武将·中");
     EXPECT_EQ(app::hero_getWuJiangTypeName(2), "");

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "app/models/Data_Battle.h"
+#include "app/models/model_bossManager.h"
 #include "app/models/player/model_user.h"
 #include "app/net/ArenaMsgs.h"
 #include "app/net/LoginMsgs.h"
@@ -192,14 +193,17 @@ TEST_F(ArenaRoad, TwoAccountsFightSeeTheNoticeAndStandOnTheLeaderboard) {
 TEST_F(ArenaRoad, ABossInformationOpensOneDialogWhoseAttackGetsItsReply) {
     ASSERT_TRUE(loginAndLoad());
     engine::LogCapture log(engine::LogLevel::Info);
+    std::vector<int64_t> opened;
+    app::setBossDialogOpener([&](int64_t k) { opened.push_back(k); });
     app::gameTcp().SendMessage(app::MSG_C2MS_CAMPAIGN_BOSS_INFO, {int64_t(101)});
-    ASSERT_TRUE(runUntil([&] { return log.count("boss activity 101 asked for it") == 1; }));
+    ASSERT_TRUE(runUntil([&] { return opened.size() == 1; }));
+    EXPECT_EQ(opened.front(), 101);
     // The dialog's attack button: the activity id and 1.
     app::gameTcp().SendMessage(app::MSG_C2MS_CAMPAIGN_BOSS_BEGIN, {int64_t(101), int64_t(1)});
     ASSERT_TRUE(runUntil([&] { return log.count("boss battle result") == 1; }));
     app::gameTcp().SendMessage(app::MSG_C2MS_CAMPAIGN_BOSS_BEGIN, {int64_t(101), int64_t(1)});
     ASSERT_TRUE(runUntil([&] { return log.count("boss battle result") == 2; }));
-    EXPECT_EQ(log.count("boss activity 101 asked for it"), 1u) << "no boss information comes unasked";
+    EXPECT_EQ(opened.size(), 1u) << "no boss information comes unasked";
     EXPECT_EQ(log.count("boss battle result " + std::to_string(app::eC_AtkCD)), 1u)
         << "the second waits out the cool-down";
 }

@@ -214,8 +214,9 @@ trial_boss_dialog::trial_boss_dialog() : GameDialog("trial_boss_dialog", "ui_ins
     if (auto* exit = button("button_exit"))
         exit->addClickEventListener([this](engine::ui::Widget*) { close(); });
     if (auto* attack = button("Button_5"))
-        attack->addClickEventListener(
-            [this](engine::ui::Widget*) { gameTcp().SendMessage(MSG_C2MS_CAMPAIGN_BOSS_BEGIN, {k_, int64_t{1}}); });
+        attack->addClickEventListener([this](engine::ui::Widget*) {
+            gameTcp().SendMessage(MSG_C2MS_CAMPAIGN_BOSS_BEGIN, {k_, int64_t{1}});
+        });
     popOut();
 }
 

@@ -111,7 +111,8 @@ TEST_F(UiServicesTest, EquipmentIconsKeepOneEffectAndTheirOwnCountForm) {
     ASSERT_TRUE(q6 && q5 && q3);
     auto icon = UIManager::CreateEquipAvatarPart(q6);
     ASSERT_EQ(effects(*icon), 1u);
-    auto* arm = dynamic_cast<engine::Armature*>(icon->getResourceNode()->getChildByName("Panel_2")->getChildren()[0].get());
+    auto* arm =
+        dynamic_cast<engine::Armature*>(icon->getResourceNode()->getChildByName("Panel_2")->getChildren()[0].get());
     ASSERT_NE(arm, nullptr);
     EXPECT_EQ(arm->getName(), "effectArmature");
     EXPECT_EQ(arm->getAnimation()->getCurrentMovementID(), "hongse");
@@ -122,10 +123,11 @@ TEST_F(UiServicesTest, EquipmentIconsKeepOneEffectAndTheirOwnCountForm) {
     EXPECT_EQ(effects(*icon), 0u);
     icon->setAvatarByID(q5);
     ASSERT_EQ(effects(*icon), 1u);
-    EXPECT_EQ(dynamic_cast<engine::Armature*>(icon->getResourceNode()->getChildByName("Panel_2")->getChildren()[0].get())
-                  ->getAnimation()
-                  ->getCurrentMovementID(),
-              "chengse");
+    EXPECT_EQ(
+        dynamic_cast<engine::Armature*>(icon->getResourceNode()->getChildByName("Panel_2")->getChildren()[0].get())
+            ->getAnimation()
+            ->getCurrentMovementID(),
+        "chengse");
     icon->isFragment(true);
     EXPECT_TRUE(shown(*icon, "Image_2"));
     EXPECT_EQ(effects(*icon), 0u) << "a fragment never shows the quality effect";
@@ -212,26 +214,46 @@ TEST_F(UiServicesTest, DropIconsByEveryKind) {
         bool fragment;
     };
     const Case cases[] = {
-        {eDT_Card, hero, "hero", hero, false},          {"卡片", hero, "hero", hero, false},
-        {"大卡片", hero, "large", hero, false},         {eDT_CardPiece, hero, "hero", hero, true},
-        {"碎片", hero, "hero", hero, true},             {"碎片", 0, "", 0, false},
-        {eDT_CardPiece, 0, "", 0, false},               {eDT_Equip, equip, "equip", equip, false},
-        {"装备", equip, "equip", equip, false},         {eDT_EquipPiece, equip, "equip", equip, true},
-        {"装备碎片", equip, "equip", equip, true},      {eDT_Item, 10001, "goods", 10001, false},
-        {"道具", 10001, "goods", 10001, false},         {eDT_Gold, 999, "goods", 11013, false},
-        {"银两", 1, "goods", 11013, false},             {eDT_YuanBao, 5, "goods", 11015, false},
-        {"元宝", 5, "goods", 11015, false},             {eDT_PlayerExp, 0, "goods", 11006, false},
-        {"经验", 0, "goods", 11006, false},             {eDT_VipExp, 0, "goods", 11001, false},
-        {"vip经验", 0, "goods", 11001, false},          {eDT_Stamina, 0, "goods", 11003, false},
-        {"体力", 0, "goods", 11003, false},             {eDT_Vigour, 0, "goods", 11002, false},
-        {"精力", 0, "goods", 11002, false},             {eDT_JiangHun, 0, "goods", 11005, false},
-        {"将魂", 0, "goods", 11005, false},             {eDT_Shiqi, 0, "goods", 11009, false},
-        {"士气", 0, "goods", 11009, false},             {eDT_GongXun, 0, "goods", 11019, false},
-        {"功勋", 0, "goods", 11019, false},             {eDT_HeroExp, 0, "goods", 11023, false},
-        {"经验池", 0, "goods", 11023, false},           {eDT_PeerageExp, 0, "goods", 11038, false},
-        {"爵位经验", 0, "goods", 11038, false},         {"空白", 77, "goods", 11024, false},
-        {eDT_SmeltValue, 0, "goods", 11025, false},     {"熔炼值", 0, "goods", 11025, false},
-        {99, 1, "", 0, false},                          {"什么", 1, "", 0, false},
+        {eDT_Card, hero, "hero", hero, false},
+        {"卡片", hero, "hero", hero, false},
+        {"大卡片", hero, "large", hero, false},
+        {eDT_CardPiece, hero, "hero", hero, true},
+        {"碎片", hero, "hero", hero, true},
+        {"碎片", 0, "", 0, false},
+        {eDT_CardPiece, 0, "", 0, false},
+        {eDT_Equip, equip, "equip", equip, false},
+        {"装备", equip, "equip", equip, false},
+        {eDT_EquipPiece, equip, "equip", equip, true},
+        {"装备碎片", equip, "equip", equip, true},
+        {eDT_Item, 10001, "goods", 10001, false},
+        {"道具", 10001, "goods", 10001, false},
+        {eDT_Gold, 999, "goods", 11013, false},
+        {"银两", 1, "goods", 11013, false},
+        {eDT_YuanBao, 5, "goods", 11015, false},
+        {"元宝", 5, "goods", 11015, false},
+        {eDT_PlayerExp, 0, "goods", 11006, false},
+        {"经验", 0, "goods", 11006, false},
+        {eDT_VipExp, 0, "goods", 11001, false},
+        {"vip经验", 0, "goods", 11001, false},
+        {eDT_Stamina, 0, "goods", 11003, false},
+        {"体力", 0, "goods", 11003, false},
+        {eDT_Vigour, 0, "goods", 11002, false},
+        {"精力", 0, "goods", 11002, false},
+        {eDT_JiangHun, 0, "goods", 11005, false},
+        {"将魂", 0, "goods", 11005, false},
+        {eDT_Shiqi, 0, "goods", 11009, false},
+        {"士气", 0, "goods", 11009, false},
+        {eDT_GongXun, 0, "goods", 11019, false},
+        {"功勋", 0, "goods", 11019, false},
+        {eDT_HeroExp, 0, "goods", 11023, false},
+        {"经验池", 0, "goods", 11023, false},
+        {eDT_PeerageExp, 0, "goods", 11038, false},
+        {"爵位经验", 0, "goods", 11038, false},
+        {"空白", 77, "goods", 11024, false},
+        {eDT_SmeltValue, 0, "goods", 11025, false},
+        {"熔炼值", 0, "goods", 11025, false},
+        {99, 1, "", 0, false},
+        {"什么", 1, "", 0, false},
         {0, 1, "", 0, false},
     };
     for (const Case& c : cases) {
@@ -338,7 +360,8 @@ TEST_F(UiServicesTest, EveryShortcutOpensItsDialogWhereItBelongsAndClosesFromIts
         ASSERT_EQ(found.size(), 1u);
         EXPECT_EQ(found[0]->getLocalZOrder(), 0);
         EXPECT_EQ(found[0]->getPosition(), c.centred ? (engine::Vec2{640, 360}) : (engine::Vec2{0, 0}));
-        if (auto* placeholder = dynamic_cast<PlaceholderDialog*>(found[0]); placeholder && placeholder->argument().isTable()) {
+        if (auto* placeholder = dynamic_cast<PlaceholderDialog*>(found[0]);
+            placeholder && placeholder->argument().isTable()) {
             EXPECT_NE(placeholder->shownLine().find("10001"), std::string::npos);
         }
         auto* dialog = dynamic_cast<GameDialog*>(found[0]);
@@ -364,13 +387,15 @@ TEST_F(UiServicesTest, EquipmentAndGoodsDialogsShowTheirButtonsByTheirFlags) {
         Value flag;
         bool shown;
     };
-    for (const Case& c : {Case{Value(true), true}, Case{Value(false), false}, Case{Value(1), false}, Case{Value(), false}}) {
+    for (const Case& c :
+         {Case{Value(true), true}, Case{Value(false), false}, Case{Value(1), false}, Case{Value(), false}}) {
         auto dialog = std::static_pointer_cast<PlaceholderDialog>(UIManager::createEquipDialog(Value(), c.flag));
         EXPECT_EQ(dialog->layoutNode("button_genghuan")->isVisible(), c.shown);
         EXPECT_EQ(dialog->layoutNode("button_xiexia")->isVisible(), c.shown);
         dialog->close();
     }
-    for (const Case& c : {Case{Value(true), false}, Case{Value(false), true}, Case{Value(1), true}, Case{Value(), true}}) {
+    for (const Case& c :
+         {Case{Value(true), false}, Case{Value(false), true}, Case{Value(1), true}, Case{Value(), true}}) {
         Value arg = Value::record({{"id", 10001}});
         if (!c.flag.isNone())
             arg = Value::record({{"id", 10001}, {"isPreview", c.flag}});
@@ -402,7 +427,8 @@ TEST_F(UiServicesTest, ItemsObtainedPopupLaysOutRowsAndClosesBothWays) {
         UIManager::createGoodsGet(list);
         auto* popup = dynamic_cast<goods_get*>(onNotice("goods_get").at(0));
         ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(popup->scrollView()->getInnerContainerSize().height, std::max(c.height, popup->scrollView()->getContentSize().height));
+        EXPECT_EQ(popup->scrollView()->getInnerContainerSize().height,
+                  std::max(c.height, popup->scrollView()->getContentSize().height));
         EXPECT_EQ(goods_get::innerHeight(c.entries), c.height);
         ASSERT_EQ(popup->icons().size(), c.entries);
         EXPECT_EQ(popup->icons()[2], nullptr) << "the unknown kind leaves its cell empty";
@@ -504,7 +530,8 @@ TEST_F(UiServicesTest, EveryNewLayoutLoadsWithTheNamesTheCodeUses) {
         {GOODS_ICON_TEMPLATE, {"main_layout", "bg", "icon", "Image_1", "count"}},
         {"ui_instance/goods/goods_get/goods_get", {"main_layout", "shadow_layout", "ScrollView_1", "button_exit"}},
         {"ui_instance/trial/trial_boss_dialog", {"main_layout", "shadow_layout", "Button_5", "button_exit"}},
-        {"ui_instance/backpack/backpack_equip_dialog", {"text_argument", "button_exit", "button_genghuan", "button_xiexia"}},
+        {"ui_instance/backpack/backpack_equip_dialog",
+         {"text_argument", "button_exit", "button_genghuan", "button_xiexia"}},
         {"ui_instance/backpack/backpack_goods_dialog", {"text_argument", "button_exit", "button_sale", "button_use"}},
     };
     for (const Case& c : cases) {
@@ -515,6 +542,126 @@ TEST_F(UiServicesTest, EveryNewLayoutLoadsWithTheNamesTheCodeUses) {
             EXPECT_NE(root->findByName(name), nullptr) << name;
     }
     EXPECT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(kEquipEffectFile));
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- markup rich-text list
+
+#include "app/views/base/RichTextListView.h"
+
+namespace {
+
+struct El {
+    std::string text;
+    int r, g, b, opacity;
+    float size;
+};
+using Lines = std::vector<std::vector<El>>;
+
+Lines linesOf(const app::richTextListView& list) {
+    Lines out;
+    for (engine::ui::RichText* line : list.lines()) {
+        out.emplace_back();
+        for (auto& e : line->getElements()) {
+            auto* t = dynamic_cast<const engine::ui::RichElementText*>(e.get());
+            out.back().push_back(
+                {t->getText(), e->getColor().r, e->getColor().g, e->getColor().b, e->getOpacity(), t->getFontSize()});
+        }
+    }
+    return out;
+}
+
+bool operator==(const El& a, const El& b) {
+    return a.text == b.text && a.r == b.r && a.g == b.g && a.b == b.b && a.opacity == b.opacity && a.size == b.size;
+}
+std::ostream& operator<<(std::ostream& o, const El& e) {
+    return o << "{\"" << e.text << "\" " << e.r << "," << e.g << "," << e.b << " a" << e.opacity << " s" << e.size
+             << "}";
+}
+
+TEST_F(UiServicesTest, MarkupPushesGiveTheirLines) {
+    const El empty1{"", 255, 255, 255, 255, 20};
+    struct Case {
+        const char* name;
+        std::vector<std::string> pushes;
+        Lines expected;
+    };
+    const Case cases[] = {
+        {"one message per line",
+         {"[d=1][/]甲\n", "[d=1][/]乙\n"},
+         {{{"甲", 255, 255, 255, 255, 20}}, {empty1, {"乙", 255, 255, 255, 255, 20}}, {empty1}}},
+        {"without line breaks one line",
+         {"[d=1][/]甲", "[d=1][/]乙"},
+         {{{"甲", 255, 255, 255, 255, 20}, {"乙", 255, 255, 255, 255, 20}}}},
+        {"label and green value across a break",
+         {"[d=4][/]经验[color=0|128|0]+1\n+2[/]银两"},
+         {{{"经验", 255, 255, 255, 255, 26}, {"+1", 0, 128, 0, 255, 26}},
+          {{"+2", 0, 128, 0, 255, 26}, {"银两", 255, 255, 255, 255, 26}}}},
+        {"a d tag hides its word; layout 3 is red 30", {"[d=3]隐藏[/]红字"}, {{{"红字", 255, 0, 0, 255, 30}}}},
+        {"opacity given and not",
+         {"[d=1][/][opacity=128]半[/][fontSize=24]全[/]"},
+         {{{"半", 255, 255, 255, 128, 20}, {"全", 255, 255, 255, 255, 24}}}},
+        {"a lone [ is text", {"[d=1][/]a[b"}, {{{"a[b", 255, 255, 255, 255, 20}}}},
+        {"a d naming no layout changes nothing",
+         {"[d=4][/]x[d=9][/]y"},
+         {{{"x", 255, 255, 255, 255, 26}, {"y", 255, 255, 255, 255, 26}}}},
+        {"plain text first adds nothing", {"文字[d=1][/]"}, {}},
+        {"the empty push adds nothing", {""}, {}},
+        {"an unclosed head adds nothing", {"[d=1]abc"}, {}},
+        {"an unclosed head later adds nothing", {"[d=1][/]abc[color=1|2|3]def"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto list = richTextListView::create({480, 215});
+        engine::LogCapture log;
+        for (const std::string& p : c.pushes)
+            list->pushString(p);
+        Lines got = linesOf(*list);
+        ASSERT_EQ(got.size(), c.expected.size());
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_EQ(got[i], c.expected[i]) << "line " << i;
+        if (c.expected.empty()) {
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_NE(log.lines()[0].text.find("push refused"), std::string::npos);
+        }
+    }
+}
+
+TEST_F(UiServicesTest, MarkupListClearsAndSurvivesHostileText) {
+    auto list = richTextListView::create({});
+    EXPECT_EQ(list->getContentSize(), (engine::Size{100, 100}));
+    list->pushString("[d=1][/]a\nb\n");
+    ASSERT_EQ(list->lines().size(), 3u);
+    list->clear();
+    EXPECT_TRUE(list->lines().empty());
+    list->pushString("[d=1][/]c");
+    ASSERT_EQ(list->lines().size(), 1u);
+    EXPECT_EQ(linesOf(*list)[0].back().text, "c");
+
+    std::string deep = "[d=1][/]";
+    for (int i = 0; i < 100000; ++i)
+        deep += "\n[";
+    engine::LogCapture log;
+    std::optional<std::vector<RichMarkupItem>> items = parseRichMarkup(deep);
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 2u) << "unmatched brackets are one text item";
+    EXPECT_EQ((*items)[1].text.size(), 200000u);
+    list->clear();
+    list->pushString("[d=1][/]" + std::string(1000, '[') + "\n[");
+    EXPECT_EQ(list->lines().size(), 2u);
+    std::string nested = "[d=1][/]" + std::string(100000, '[') + std::string(100000, ']');
+    list->clear();
+    list->pushString(nested);
+    EXPECT_TRUE(list->lines().empty()) << "the nested group is a head with no tail: refused whole";
+    EXPECT_EQ(log.count("push refused"), 1u);
+
+    // Leaving the scene clears the list.
+    list->pushString("[d=1][/]x");
+    layer(LAYER_ID_UI)->addChild(list);
+    director()->advance(prompttest::kFrame);
+    list->removeFromParent();
+    EXPECT_TRUE(list->lines().empty());
 }
 
 } // namespace

@@ -121,6 +121,10 @@ bool AutoPlay::showHandbook(engine::Node& scene, UI_InviHero& screen) {
     }
     engine::Node* dialog = scene.findByName("atlas_dialog");
     engine::Node* exit = dialog ? dialog->findByName("button_exit") : nullptr;
+    if (!exit && ++handbookTries_ < 10) { // a tap refused while the scene settled: once more
+        handbook_ = 0;
+        return true;
+    }
     handbook_ = 2;
     pause_ = 0;
     if (!exit) {

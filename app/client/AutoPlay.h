@@ -48,7 +48,8 @@ private:
     double pause_ = 0;     // game time since the last action
     bool acted_ = false;   // the step's action was taken; waiting for its outcome
     int handbook_ = 0;     // role creation: 1 once the hero's handbook was opened, 2 once closed
-    int key_ = 0;          // the scheduler's target for the frame callback
+    int handbookTries_ = 0;
+    int key_ = 0; // the scheduler's target for the frame callback
 };
 
 } // namespace app

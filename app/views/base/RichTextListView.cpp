@@ -176,8 +176,8 @@ void richTextListView::pushString(std::string_view markup, bool refresh) {
             const size_t nl = item.text.find('\n', from);
             const std::string_view piece =
                 item.text.substr(from, nl == std::string_view::npos ? std::string_view::npos : nl - from);
-            line->pushBackElement(engine::ui::RichElementText::create(0, color, opacity, std::string(piece),
-                                                                      DEFAULT_FONT, size));
+            line->pushBackElement(
+                engine::ui::RichElementText::create(0, color, opacity, std::string(piece), DEFAULT_FONT, size));
             if (nl == std::string_view::npos)
                 break;
             line->formatText();

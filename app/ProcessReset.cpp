@@ -68,6 +68,7 @@ constexpr ProcessResetEntry kResets[] = {
     {"battle models (Data_Battle)",        [] { resetDataBattle(); }},
     {"boss manager",                       [] { resetBossManager(); }},
     {"world-boss dialog opener",           [] { setBossDialogOpener(nullptr); }},
+    {"kept reward lists (UIManager)",      [] { UIManager::resetKeptLists(); }},
     {"newbie guide manager",               [] { resetNewbieGuideManager(); }},
     {"login model (Data_Login)",           [] { resetDataLogin(); }},
     {"role-creation name",                 [] { InviHeroName().clear(); }},

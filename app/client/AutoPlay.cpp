@@ -8,6 +8,7 @@
 #include "app/views/GameWorldScene.h"
 #include "app/views/inithero/InitHeroScene.h"
 #include "app/views/inithero/UI_InviHero.h"
+#include "app/views/inithero/UI_hero_item.h"
 #include "app/views/inithero/event_inithero.h"
 #include "app/views/loadres/LoadScene.h"
 #include "app/views/loginview/LoginScene.h"
@@ -106,6 +107,35 @@ void AutoPlay::onLoginScene() {
     }
 }
 
+bool AutoPlay::showHandbook(engine::Node& scene, UI_InviHero& screen) {
+    if (handbook_ == 0) {
+        UI_hero_item* item = screen.itemOf(screen.chosenTemplate());
+        engine::Node* see = item ? item->layoutNode("button_see") : nullptr;
+        if (!see)
+            return false;
+        engine::logInfo(kTag, "opening the handbook entry of hero ", screen.chosenTemplate());
+        autoplay::tapAt(autoplay::centreOf(*see));
+        handbook_ = 1;
+        pause_ = 0;
+        return true;
+    }
+    engine::Node* dialog = scene.findByName("atlas_dialog");
+    engine::Node* exit = dialog ? dialog->findByName("button_exit") : nullptr;
+    if (!exit && ++handbookTries_ < 10) { // a tap refused while the scene settled: once more
+        handbook_ = 0;
+        return true;
+    }
+    handbook_ = 2;
+    pause_ = 0;
+    if (!exit) {
+        engine::logWarn(kTag, "the hero's handbook entry did not open");
+        return false;
+    }
+    engine::logInfo(kTag, "closing the handbook entry");
+    autoplay::tapAt(autoplay::centreOf(*exit));
+    return true;
+}
+
 void AutoPlay::onFrame(float dt) {
     if (step_ == Step::Done || step_ == Step::GaveUp)
         return;
@@ -117,7 +147,16 @@ void AutoPlay::onFrame(float dt) {
         step_ = Step::GaveUp;
         return;
     }
-    if (pause_ < kPause || engine::Director::getInstance()->isInTransition())
+    if (engine::Director::getInstance()->isInTransition())
+        return;
+    // The hero's handbook opens as soon as role creation shows, so that the scene's picture has it.
+    if (step_ == Step::RoleCreation && handbook_ == 0) {
+        auto* scene = currentScene<InitHeroScene>();
+        UI_InviHero* screen = scene && scene->getLogic() ? scene->getLogic()->inviHeroUI() : nullptr;
+        if (screen && showHandbook(*scene, *screen))
+            return;
+    }
+    if (pause_ < kPause)
         return;
 
     auto* login = currentScene<LoginScene>();
@@ -155,7 +194,11 @@ void AutoPlay::onFrame(float dt) {
         }
         auto* scene = currentScene<InitHeroScene>();
         UI_InviHero* screen = scene && scene->getLogic() ? scene->getLogic()->inviHeroUI() : nullptr;
-        if (!screen || screen->nameText().empty() || acted_)
+        if (!screen || acted_)
+            return;
+        if (handbook_ < 2 && showHandbook(*scene, *screen))
+            return;
+        if (screen->nameText().empty())
             return;
         if (engine::Node* ok = screen->layoutNode("ok")) {
             engine::logInfo(kTag, "creating the role \"", screen->nameText(), "\"");

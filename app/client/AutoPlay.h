@@ -3,13 +3,20 @@
 // screen). With an account the client remembers it presses start and logs in with it; without
 // one it registers an account of the given name with a password made up for the run. Either way
 // it creates the role with the first random name offered when the account has none, and lets the
-// loading scene take it to the game world. It taps the screens through the touch dispatcher as a
+// loading scene take it to the game world. At role creation it first opens the chosen hero's
+// handbook entry from its detail button and closes it again. It taps the screens through the touch dispatcher as a
 // finger would, one step at a time with a pause between, and logs each step; when a step has
 // waited 30 s of game time for its screen it names that screen and gives up.
 #include <memory>
 #include <string>
 
+namespace engine {
+class Node;
+}
+
 namespace app {
+
+class UI_InviHero;
 
 class AutoPlay {
 public:
@@ -30,6 +37,8 @@ private:
     void onFrame(float dt);
     void advance(Step next);
     void onLoginScene();
+    // Opens (then closes) the chosen hero's handbook entry; true when it acted.
+    bool showHandbook(engine::Node& scene, UI_InviHero& screen);
 
     std::string account_, password_;
     Step step_ = Step::Login;
@@ -38,7 +47,9 @@ private:
     double sinceStep_ = 0; // game time since the step began
     double pause_ = 0;     // game time since the last action
     bool acted_ = false;   // the step's action was taken; waiting for its outcome
-    int key_ = 0;          // the scheduler's target for the frame callback
+    int handbook_ = 0;     // role creation: 1 once the hero's handbook was opened, 2 once closed
+    int handbookTries_ = 0;
+    int key_ = 0; // the scheduler's target for the frame callback
 };
 
 } // namespace app

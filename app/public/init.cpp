@@ -12,6 +12,7 @@
 #include "app/public/formationConfig.h"
 #include "app/public/global_def.h"
 #include "app/public/heroConfig.h"
+#include "app/public/itemsCfg.h"
 #include "app/public/qiandaoConfig.h"
 #include "app/public/skillLvUpConfig.h"
 #include "engine/base/Log.h"
@@ -35,6 +36,7 @@ const Module kModules[] = {
     {"formationConfig", formationConfig_load, formationConfig_reset},
     {"heroConfig", heroConfig_load, heroConfig_reset},
     {"EquipmentConfig", EquipmentConfig_load, EquipmentConfig_reset},
+    {"itemsCfg", itemsCfg_load, itemsCfg_reset},
     {"cardLvUpNeedExpConfig", cardLvUpNeedExpConfig_load, cardLvUpNeedExpConfig_reset},
     {"SkillConfig", SkillConfig_load, SkillConfig_reset},
     {"BuffConfig", BuffConfig_load, BuffConfig_reset},

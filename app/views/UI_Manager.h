@@ -32,22 +32,23 @@
 //   (UIManager::load) builds the four templates from their layout files and makes the reconnect
 //   logic.
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "app/commonLib/Value.h"
 #include "app/public/info_code.h"
 #include "app/views/prompt/PromptParams.h"
 #include "app/views/prompt/UI_Prompt_Bar.h"
 #include "app/views/prompt/UI_Prompt_Operate.h"
 #include "app/views/prompt/UI_Prompt_Wait.h"
+#include "app/views/ui_templeate/icons.h"
 #include "engine/core/Node.h"
-
-namespace engine::ui {
-class ImageView;
-}
 
 namespace app {
 
 class tipView;
+class GameDialog;
 
 // ---------------------------------------------------------------- the prompt factory
 
@@ -115,49 +116,84 @@ inline constexpr const char* HERO_ICON_LARGE_TEMPLATE = "ui_templeate/icon/hero_
 inline constexpr const char* EQUIP_ICON_TEMPLATE = "ui_templeate/icon/equip_icon";
 inline constexpr const char* GOODS_ICON_TEMPLATE = "ui_templeate/icon/goods_icon";
 
-// The portrait shown when a hero has no template or no picture row.
-inline constexpr const char* kHeroLargeFallbackImage = "icon/heros_big/heroicon0_big.png";
-
-// Draws a hero's large portrait (an image file) on any image widget; -1 or an id without a
-// template or without a picture row gives the fallback portrait.
-namespace HERO_ICON_LARGE_HELPER {
-void updateIcon(engine::ui::ImageView* iconImg, int heroTempleateID);
-}
-
-// The optional parameter record of the icon classes.
-struct IconParams {
-    engine::Node* resourceNode = nullptr; // an existing node to draw into
-};
-
-// The large hero portrait. Without a resource node it works on a copy of the large template's
-// "main_layout" (content and root are that copy); with one, root is the given node and content
-// its child "main_layout". The content's image "icon" shows the portrait.
-class hero_icon_large {
-public:
-    using Params = IconParams;
-    explicit hero_icon_large(const Params& params = {});
-
-    void setAvatarByHeroID(int heroTemplateId);
-    int getHeroID() const { return heroId_; }
-    // Null when the template (or the given node) has no "main_layout"; that was logged.
-    engine::Node* getResourceNode() const { return content_; }
-    engine::Node* getRootNode() const { return root_; }
-
-private:
-    engine::NodePtr copy_; // the copied panel until the caller adds it to a layout
-    engine::Node* root_ = nullptr;
-    engine::Node* content_ = nullptr;
-    int heroId_ = 0;
-};
-
 namespace UIManager {
 
 // Builds the templates (again, when loaded a second time).
 void load();
 // Loads the four templates afresh; icons made afterwards copy the new ones.
 void initializeUI();
-// A large portrait of the hero, drawn.
-std::shared_ptr<hero_icon_large> CreateAvatarLargePart(int heroTemplateId, const hero_icon_large::Params& params = {});
+// "hero_icon_large" gives the large template (loaded first when missing); any other type null.
+engine::Node* getUITempleNode(const std::string& type);
+
+// The icon factories: each makes the icon (a copy of the held template, or the given resource
+// node) and draws it for the id.
+std::shared_ptr<hero_icon> CreateAvatarPart(int heroTemplateId, const IconParams& params = {});
+std::shared_ptr<hero_icon_large> CreateAvatarLargePart(int heroTemplateId, const IconParams& params = {});
+std::shared_ptr<equip_icon> CreateEquipAvatarPart(int equipTemplateId, const IconParams& params = {});
+std::shared_ptr<goods_icon> createGoodsAvatarPart(int id, const IconParams& params = {});
+std::shared_ptr<formation_icon> createFormationIconControler();
+
+// A drop kind: the constant shared with the server or a kind text that screens pass ("道具").
+struct DropKind {
+    DropKind(int k) : constant(k) {}
+    DropKind(const char* t) : text(t) {}
+    DropKind(std::string t) : text(std::move(t)) {}
+    std::optional<int> constant;
+    std::string text;
+    std::string describe() const { return constant ? std::to_string(*constant) : text; }
+};
+// The icon of one reward, or null (an unknown kind, logged "未知类型", or fragment id 0).
+std::shared_ptr<IconBase> CreateDropOutFrame(const DropKind& kind, int id);
+// The older variant opened detail views the client no longer has: logs and gives null.
+std::shared_ptr<IconBase> CreateDropOutFrame_News(const DropKind& kind, int id);
+struct DropName {
+    std::string name;
+    std::optional<int> quality; // 1 to 6; none for an unknown kind or a missing template
+};
+DropName createDropName(const DropKind& kind, int id);
+
+// One reward entry of the kept lists and the items-obtained popup.
+struct RewardEntry {
+    DropKind type_ = 0;
+    int ID = 0;
+    double num = 0;
+    int lv = 0;
+};
+using RewardList = std::vector<RewardEntry>;
+
+// The items-obtained popup with the list, at the centre of the notice layer.
+void createGoodsGet(const RewardList& list);
+
+// The kept reward lists of encounter and arena battles.
+void QiyuSave(std::optional<RewardList> list);
+void QiyuDisplay();
+void JJCSave(std::optional<RewardList> list);
+void JJCDisplay();
+const std::optional<RewardList>& qiyu();
+const std::optional<RewardList>& jjc();
+// Forgets both kept lists (the process reset).
+void resetKeptLists();
+
+// The game dialogs (GameDialogs.h). Each goes to the notice layer of the current scene at z 0,
+// at the centre (the mail dialog at the origin); each closes from its own button.
+void createMailDialog(const Value& mail);
+void createFriendsDialog(const Value& friendRecord);
+void createFriendsInviteDialog(const Value& player);
+void createFriendsMailDialog(const Value& addressee);
+void createSettingDialog();
+void createBossDialog(int64_t k);
+void createZhaomuDialog(const Value& choices);
+std::shared_ptr<GameDialog> createEquipDialog(const Value& equipment, const Value& fromTeam);
+void createGoodsDialog(const Value& goods);
+void createGoodsSaleDialog(const Value& entry);
+void createGoodsUseDialog(const Value& entry);
+void createFragmentFjDialog(const Value& entry);
+void createMarketBuyDialog(const Value& row);
+void createWujiangScreenDialog();
+void createChooseScreenDialog();
+void createAtlasDialog(const Value& hero);
+void createEquipScreenDialog();
+void createFriendTeamDialog(const Value& team);
 void unload();
 // Kept outside any scene; screens clone them into their lists.
 engine::Node* heroIconTemplate();

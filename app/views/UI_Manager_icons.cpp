@@ -1,6 +1,7 @@
 #include "app/views/UI_Manager.h"
 
 #include "app/config/ResFrameConfig_ResIDConfig.h"
+#include "app/models/model_bossManager.h"
 #include "app/public/heroConfig.h"
 #include "app/views/ViewBase.h"
 #include "app/views/prompt/promptevent_logic_ResumeConnect.h"
@@ -25,6 +26,10 @@ void UIManager::load() {
     // The reconnect logic comes with the prompt factory and stays for the process (a second load
     // keeps it): its listeners wait for the connection's disconnect handling.
     promptevent_logic_ResumeConnect::getInstance();
+    // The boss model opens the world-boss dialog through this opener.
+    setBossDialogOpener([](int64_t k) { UIManager::createBossDialog(k); });
+    // A second load starts with neither kept reward list.
+    resetKeptLists();
 }
 
 void UIManager::initializeUI() {
@@ -41,6 +46,36 @@ void UIManager::unload() {
     promptevent_logic_ResumeConnect::destroyInstance();
 }
 
+engine::Node* UIManager::getUITempleNode(const std::string& type) {
+    if (type != "hero_icon_large")
+        return nullptr;
+    if (!templates().heroLarge)
+        templates().heroLarge = loadLayoutNode(HERO_ICON_LARGE_TEMPLATE);
+    return templates().heroLarge.get();
+}
+
+std::shared_ptr<hero_icon> UIManager::CreateAvatarPart(int heroTemplateId, const IconParams& params) {
+    auto icon = std::make_shared<hero_icon>(params);
+    icon->setAvatarByHeroID(heroTemplateId);
+    return icon;
+}
+
+std::shared_ptr<equip_icon> UIManager::CreateEquipAvatarPart(int equipTemplateId, const IconParams& params) {
+    auto icon = std::make_shared<equip_icon>(params);
+    icon->setAvatarByID(equipTemplateId);
+    return icon;
+}
+
+std::shared_ptr<goods_icon> UIManager::createGoodsAvatarPart(int id, const IconParams& params) {
+    auto icon = std::make_shared<goods_icon>(params);
+    icon->setAvatarByID(id);
+    return icon;
+}
+
+std::shared_ptr<formation_icon> UIManager::createFormationIconControler() {
+    return std::make_shared<formation_icon>();
+}
+
 engine::Node* UIManager::heroIconTemplate() {
     return templates().hero.get();
 }
@@ -54,8 +89,7 @@ engine::Node* UIManager::goodsIconTemplate() {
     return templates().goods.get();
 }
 
-std::shared_ptr<hero_icon_large> UIManager::CreateAvatarLargePart(int heroTemplateId,
-                                                                  const hero_icon_large::Params& params) {
+std::shared_ptr<hero_icon_large> UIManager::CreateAvatarLargePart(int heroTemplateId, const IconParams& params) {
     auto icon = std::make_shared<hero_icon_large>(params);
     icon->setAvatarByHeroID(heroTemplateId);
     return icon;
@@ -81,21 +115,18 @@ hero_icon_large::hero_icon_large(const Params& params) {
         content_ = root_->getChildByName("main_layout");
         if (!content_)
             engine::logError("hero_icon_large", "the given node has no main_layout; the portrait is not drawn");
-        return;
+    } else {
+        takeCopy(UIManager::heroIconLargeTemplate(), HERO_ICON_LARGE_TEMPLATE);
+        root_ = content_;
     }
-    const engine::Node* templ = UIManager::heroIconLargeTemplate();
-    const engine::Node* panel = templ ? templ->getChildByName("main_layout") : nullptr;
-    if (!panel) {
-        engine::logError("hero_icon_large", HERO_ICON_LARGE_TEMPLATE, templ ? " has no main_layout" : " is not loaded",
-                         "; the portrait is not drawn");
-        return;
+    if (content_) {
+        width = content_->getContentSize().width;
+        height = content_->getContentSize().height;
     }
-    copy_ = panel->clone();
-    root_ = content_ = copy_.get();
 }
 
 void hero_icon_large::setAvatarByHeroID(int heroTemplateId) {
-    heroId_ = heroTemplateId;
+    id_ = heroTemplateId;
     if (content_)
         HERO_ICON_LARGE_HELPER::updateIcon(content_->getChildByNameAs<engine::ui::ImageView>("icon"), heroTemplateId);
 }

@@ -47,10 +47,7 @@ void UI_hero_item::registerEvent() {
     }
     if (auto* see = dynamic_cast<engine::ui::Widget*>(layoutNode("button_see"))) {
         see->addClickEventListener([this](engine::ui::Widget*) {
-            // ATLAS DIALOG CALL SITE: UIManager's createAtlasDialog({id = HeroTemple}), the
-            // hero handbook entry of the hero screens.
-            engine::logInfo("inithero", "hero handbook entry of ", HeroTemple,
-                            " asked for; the dialog is not built yet");
+            UIManager::createAtlasDialog(Value::record({{"id", HeroTemple}}));
         });
     }
 }

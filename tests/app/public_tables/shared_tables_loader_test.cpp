@@ -37,6 +37,7 @@ TEST_F(UpdatedTables, LoadsOnceSetsTheSkillSwitchAndASecondCallReadsNothing) {
                                             "formationConfig",
                                             "heroConfig",
                                             "EquipmentConfig",
+                                            "itemsCfg",
                                             "cardLvUpNeedExpConfig",
                                             "SkillConfig",
                                             "BuffConfig",

@@ -120,7 +120,7 @@ TEST_F(StartupRoadTest, TheIconTemplatesAreBuiltOnceAtStartUp) {
         ASSERT_NE(t, nullptr);
         EXPECT_EQ(t->getParent(), nullptr); // kept outside any scene
     }
-    EXPECT_NE(UIManager::heroIconTemplate()->getChildByName("img_icon"), nullptr);
+    EXPECT_NE(UIManager::heroIconTemplate()->getChildByName("main_layout"), nullptr);
 }
 
 namespace {

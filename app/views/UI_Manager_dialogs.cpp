@@ -1,0 +1,319 @@
+#include <functional>
+
+#include "app/MyApp.h"
+#include "app/components/component_layerManager.h"
+#include "app/models/model_bossManager.h"
+#include "app/public/EquipmentConfig.h"
+#include "app/public/global_def.h"
+#include "app/public/heroConfig.h"
+#include "app/public/itemsCfg.h"
+#include "app/views/UI_Manager.h"
+#include "app/views/dialogs/GameDialogs.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/ui/Widget.h"
+
+namespace app::UIManager {
+
+namespace {
+constexpr const char* kTag = "UIManager";
+
+engine::Vec2 centre() {
+    auto* director = engine::Director::getInstance();
+    engine::Size visible = director->getVisibleSize();
+    return director->getVisibleOrigin() + engine::Vec2{visible.width / 2, visible.height / 2};
+}
+
+void addToNotice(const engine::NodePtr& node) {
+    ViewBase* scene = APP ? APP->getCurScene() : nullptr;
+    if (!scene) {
+        engine::logError(kTag, "no current scene: ", node->getName(), " is not shown");
+        return;
+    }
+    scene->addChildToLayer(LAYER_ID_NOTICE, node, 0);
+}
+
+template <typename T> std::shared_ptr<T> atCentre(std::shared_ptr<T> dialog) {
+    dialog->setPosition(centre());
+    addToNotice(dialog);
+    return dialog;
+}
+
+// ---------------------------------------------------------------- the drop tables
+
+enum class IconKind { Hero, HeroLarge, HeroFragment, Equip, EquipFragment, Item, Fixed };
+struct DropIconRow {
+    int constant; // 0: the row has only a text
+    const char* text;
+    IconKind kind;
+    int fixedId; // the display row of the fixed kinds
+};
+// First match wins, in this order.
+constexpr DropIconRow kDropIcons[] = {
+    {eDT_Card, "卡片", IconKind::Hero, 0},
+    {0, "大卡片", IconKind::HeroLarge, 0},
+    {eDT_CardPiece, "碎片", IconKind::HeroFragment, 0},
+    {eDT_Equip, "装备", IconKind::Equip, 0},
+    {eDT_EquipPiece, "装备碎片", IconKind::EquipFragment, 0},
+    {eDT_Item, "道具", IconKind::Item, 0},
+    {eDT_Gold, "银两", IconKind::Fixed, 11013},
+    {eDT_YuanBao, "元宝", IconKind::Fixed, 11015},
+    {eDT_PlayerExp, "经验", IconKind::Fixed, 11006},
+    {eDT_VipExp, "vip经验", IconKind::Fixed, 11001},
+    {eDT_Stamina, "体力", IconKind::Fixed, 11003},
+    {eDT_Vigour, "精力", IconKind::Fixed, 11002},
+    {eDT_JiangHun, "将魂", IconKind::Fixed, 11005},
+    {eDT_Shiqi, "士气", IconKind::Fixed, 11009},
+    {eDT_GongXun, "功勋", IconKind::Fixed, 11019},
+    {eDT_HeroExp, "经验池", IconKind::Fixed, 11023},
+    {eDT_PeerageExp, "爵位经验", IconKind::Fixed, 11038},
+    {0, "空白", IconKind::Fixed, 11024},
+    {eDT_SmeltValue, "熔炼值", IconKind::Fixed, 11025},
+};
+
+bool matches(const DropKind& kind, int constant, const char* text) {
+    if (kind.constant)
+        return constant != 0 && *kind.constant == constant;
+    return kind.text == text;
+}
+
+enum class NameKind { Hero, Equip, Item, Fixed };
+struct DropNameRow {
+    int constant;
+    NameKind kind;
+    const char* name;
+    int quality;
+};
+constexpr DropNameRow kDropNames[] = {
+    {eDT_Card, NameKind::Hero, "", 0},
+    {eDT_CardPiece, NameKind::Hero, "", 0},
+    {eDT_Equip, NameKind::Equip, "", 0},
+    {eDT_EquipPiece, NameKind::Equip, "", 0},
+    {eDT_Item, NameKind::Item, "", 0},
+    {eDT_Gold, NameKind::Fixed, "银两", 1},
+    {eDT_YuanBao, NameKind::Fixed, "元宝", 4},
+    {eDT_PlayerExp, NameKind::Fixed, "经验", 1},
+    {eDT_VipExp, NameKind::Fixed, "VIP经验", 4},
+    {eDT_Stamina, NameKind::Fixed, "体力", 1},
+    {eDT_Vigour, NameKind::Fixed, "精力", 1},
+    {eDT_JiangHun, NameKind::Fixed, "将魂", 1},
+    {eDT_Shiqi, NameKind::Fixed, "士气", 1},
+    {eDT_GongXun, NameKind::Fixed, "功勋", 1},
+    {eDT_HeroExp, NameKind::Fixed, "经验", 1},
+    {eDT_PeerageExp, NameKind::Fixed, "爵位经验", 1},
+    {eDT_SmeltValue, NameKind::Fixed, "熔炼值", 1},
+};
+
+struct Kept {
+    std::optional<RewardList> qiyu, jjc;
+};
+Kept& kept() {
+    static Kept k;
+    return k;
+}
+} // namespace
+
+std::shared_ptr<IconBase> CreateDropOutFrame(const DropKind& kind, int id) {
+    for (const DropIconRow& row : kDropIcons) {
+        if (!matches(kind, row.constant, row.text))
+            continue;
+        switch (row.kind) {
+        case IconKind::Hero:
+            return CreateAvatarPart(id);
+        case IconKind::HeroLarge:
+            return CreateAvatarLargePart(id);
+        case IconKind::HeroFragment: {
+            if (id == 0)
+                return nullptr; // the universal fragment the game no longer has
+            auto icon = CreateAvatarPart(id);
+            icon->isFragment(true);
+            return icon;
+        }
+        case IconKind::Equip:
+            return CreateEquipAvatarPart(id);
+        case IconKind::EquipFragment: {
+            auto icon = CreateEquipAvatarPart(id);
+            icon->isFragment(true);
+            return icon;
+        }
+        case IconKind::Item:
+            return createGoodsAvatarPart(id);
+        case IconKind::Fixed:
+            return createGoodsAvatarPart(row.fixedId);
+        }
+    }
+    engine::logWarn(kTag, "未知类型", kind.describe());
+    return nullptr;
+}
+
+std::shared_ptr<IconBase> CreateDropOutFrame_News(const DropKind& kind, int id) {
+    engine::logInfo(kTag, "CreateDropOutFrame_News (kind ", kind.describe(), ", id ", id,
+                    "): its detail views are not built");
+    return nullptr;
+}
+
+DropName createDropName(const DropKind& kind, int id) {
+    if (kind.constant) {
+        for (const DropNameRow& row : kDropNames) {
+            if (row.constant != *kind.constant)
+                continue;
+            switch (row.kind) {
+            case NameKind::Hero:
+                if (const HeroRow* hero = GetHeroTemplate(id))
+                    return {hero->name, hero->star};
+                return {};
+            case NameKind::Equip:
+                if (const EquipRow* equip = GetEquipTemplate(id))
+                    return {equip->name, equip->quality};
+                return {};
+            case NameKind::Item:
+                if (const ItemRow* item = GetItemCfg(id))
+                    return {item->name, item->quality};
+                return {};
+            case NameKind::Fixed:
+                return {row.name, row.quality};
+            }
+        }
+    }
+    engine::logWarn(kTag, "未知类型", kind.describe());
+    return {};
+}
+
+void createGoodsGet(const RewardList& list) {
+    auto popup = std::make_shared<goods_get>();
+    popup->update(list);
+    atCentre(popup);
+}
+
+void QiyuSave(std::optional<RewardList> list) {
+    kept().qiyu = std::move(list);
+}
+
+void QiyuDisplay() {
+    const std::optional<RewardList>& list = kept().qiyu;
+    if (!list || list->empty())
+        return;
+    if (list->front().num > 0) {
+        createGoodsGet(*list);
+        return;
+    }
+    CreatePrompt_Bar("失去银两:" + iconNumberText(-list->front().num));
+}
+
+void JJCSave(std::optional<RewardList> list) {
+    kept().jjc = std::move(list);
+}
+
+void JJCDisplay() {
+    const std::optional<RewardList>& list = kept().jjc;
+    if (!list || list->empty())
+        return;
+    createGoodsGet(*list);
+}
+
+const std::optional<RewardList>& qiyu() {
+    return kept().qiyu;
+}
+const std::optional<RewardList>& jjc() {
+    return kept().jjc;
+}
+
+void resetKeptLists() {
+    kept() = {};
+}
+
+// ---------------------------------------------------------------- dialog shortcuts
+
+namespace {
+std::shared_ptr<PlaceholderDialog> placeholder(const char* name, const char* layout) {
+    return std::make_shared<PlaceholderDialog>(name, layout);
+}
+void openWith(const char* name, const char* layout, const Value& argument) {
+    auto dialog = placeholder(name, layout);
+    dialog->update(argument);
+    atCentre(dialog);
+}
+void openBare(const char* name, const char* layout) {
+    atCentre(placeholder(name, layout));
+}
+} // namespace
+
+void createMailDialog(const Value& mail) {
+    auto dialog = placeholder("mail_dialog", "ui_instance/mail/mail_dialog");
+    dialog->update(mail);
+    addToNotice(dialog); // at the layer's origin
+}
+void createFriendsDialog(const Value& friendRecord) {
+    openWith("friends_dialog", "ui_instance/friends/friends_dialog", friendRecord);
+}
+void createFriendsInviteDialog(const Value& player) {
+    openWith("friends_invite_dialog", "ui_instance/friends/friends_invite_dialog", player);
+}
+void createFriendsMailDialog(const Value& addressee) {
+    openWith("friends_mail_dialog", "ui_instance/friends/friends_mail_dialog", addressee);
+}
+void createSettingDialog() {
+    openBare("setting_dialog", "ui_instance/setting/setting_dialog");
+}
+void createBossDialog(int64_t k) {
+    auto dialog = std::make_shared<trial_boss_dialog>();
+    dialog->update(k);
+    atCentre(dialog);
+}
+void createZhaomuDialog(const Value& choices) {
+    // The older recruit dialog: its layout node, not the dialog, goes on the layer; the dialog
+    // object rides along as the node's owner.
+    auto dialog = placeholder("zhaomu_dialog", "ui_instance/zhaomu/zhaomu_dialog");
+    dialog->update(choices);
+    if (engine::Node* root = dialog->getResourceNode()) {
+        engine::NodePtr node = root->shared_from_this();
+        root->removeFromParentAndCleanup(false);
+        node->setPosition(centre() - engine::Vec2{root->getContentSize().width / 2, root->getContentSize().height / 2});
+        if (auto* exit = dynamic_cast<engine::ui::Widget*>(node->findByName("button_exit")))
+            exit->addClickEventListener([raw = node.get()](engine::ui::Widget*) { raw->removeFromParent(); });
+        addToNotice(node);
+    }
+}
+std::shared_ptr<GameDialog> createEquipDialog(const Value& equipment, const Value& fromTeam) {
+    auto dialog = placeholder("backpack_equip_dialog", "ui_instance/backpack/backpack_equip_dialog");
+    dialog->update(equipment);
+    dialog->duiwu(fromTeam);
+    return atCentre(dialog);
+}
+void createGoodsDialog(const Value& goods) {
+    auto dialog = placeholder("backpack_goods_dialog", "ui_instance/backpack/backpack_goods_dialog");
+    dialog->update(goods);
+    const Value preview = goods["isPreview"];
+    if (preview.isBool() && preview.asBool())
+        dialog->isPreview(true);
+    atCentre(dialog);
+}
+void createGoodsSaleDialog(const Value& entry) {
+    openWith("backpack_goods_sale", "ui_instance/backpack/backpack_goods_sale", entry);
+}
+void createGoodsUseDialog(const Value& entry) {
+    openWith("backpack_goods_use", "ui_instance/backpack/backpack_goods_use", entry);
+}
+void createFragmentFjDialog(const Value& entry) {
+    openWith("fragment_fj_dialog", "ui_instance/wujiang/fragment_fj_dialog", entry);
+}
+void createMarketBuyDialog(const Value& row) {
+    openWith("market_buy_dialog", "ui_instance/market/market_buy_dialog", row);
+}
+void createWujiangScreenDialog() {
+    openBare("wujiang_screen_dialog", "ui_instance/wujiang/wujiang_screen_dialog");
+}
+void createChooseScreenDialog() {
+    openBare("choose_screen_dialog", "ui_instance/wujiang/choose_screen_dialog");
+}
+void createAtlasDialog(const Value& hero) {
+    openWith("atlas_dialog", "ui_instance/wujiang/atlas_dialog", hero);
+}
+void createEquipScreenDialog() {
+    openBare("equip_screen_dialog", "ui_instance/backpack/equip_screen_dialog");
+}
+void createFriendTeamDialog(const Value& team) {
+    openWith("friend_team_dialog", "ui_instance/friends/friend_team_dialog", team);
+}
+
+} // namespace app::UIManager

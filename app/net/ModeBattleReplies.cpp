@@ -23,8 +23,8 @@ BattleRecordPtr readRecord(engine::CRecvMsg& msg, int64_t fightType, std::string
     RecordError error;
     BattleRecordPtr r = model_msg::parseBattleRecord(msg, fightType, std::move(des), &error);
     if (!r)
-        engine::logError(kNetLogTag, "battle record of ", msgName(msg.GetType()), " (", msg.GetType(),
-                         ") refused at ", error.field, ": ", error.why);
+        engine::logError(kNetLogTag, "battle record of ", msgName(msg.GetType()), " (", msg.GetType(), ") refused at ",
+                         error.field, ": ", error.why);
     return r;
 }
 

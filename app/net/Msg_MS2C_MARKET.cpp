@@ -120,10 +120,8 @@ bool readEncounterBattle(CRecvMsg& m, const Reply& head, Reply& tail, BattleReco
     return msgwire::decode(m, tail);
 }
 
-// Queues and announces an encounter or revenge battle; no battle reports the start as failed.
+// Queues and announces an encounter or revenge battle.
 void startEncounterBattle(const BattleRecordPtr& r) {
-    if (!r)
-        return modebattle::reportFailedStart();
     BattleResultData result = modebattle::commonResult(*r);
     result.nextprompt = "下场开始倒计时";
     result.countdown = 5;
@@ -148,14 +146,17 @@ void onOperationQiyu(SocketTcp&, CRecvMsg& m) {
     if (!readEncounterBattle(m, head, tail, r))
         return modebattle::reportFailedStart();
 
-    // The whole reply has read: from here on it applies.
-    startEncounterBattle(r);
-    // Rewards without a battle show at once; with a battle they are held for its result popup
-    // (the UI manager's QiyuSave, which also clears the held list when there are none).
-    if (!r && !tail.rewards.empty())
+    // The whole reply has read: from here on it applies. Rewards without a battle show at once;
+    // with a battle they are held for its result popup (the UI manager's QiyuSave, which also
+    // clears the held list when there are none).
+    if (r)
+        startEncounterBattle(r);
+    else if (!tail.rewards.empty())
         dispatchGlobaleEvent("netMsg", std::to_string(MSG_MS2C_GET_NOTICE),
                              Value::record({{"data", rewardList(tail.rewards)}}));
     notBuiltYet(m, "the encounter list refresh");
+    if (!r)
+        modebattle::reportFailedStart();
 }
 
 void onOperationFuchou(SocketTcp&, CRecvMsg& m) {
@@ -175,8 +176,11 @@ void onOperationFuchou(SocketTcp&, CRecvMsg& m) {
 
     // The whole reply has read: from here on it applies. The rewards, with or without a battle,
     // are held for the result popup (the UI manager's QiyuSave).
-    startEncounterBattle(r);
+    if (r)
+        startEncounterBattle(r);
     notBuiltYet(m, "the revenge list");
+    if (!r)
+        modebattle::reportFailedStart();
 }
 } // namespace
 

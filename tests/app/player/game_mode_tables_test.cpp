@@ -51,8 +51,9 @@ TEST_F(GameModeTables, EightIdleLevelsWithTheirCombatsAndBossRewards) {
         EXPECT_EQ(row->name, c.name);
         EXPECT_EQ(row->player_lv, c.key);
         EXPECT_EQ((std::array{row->exp, row->gold}), (std::array{c.exp, c.gold}));
-        EXPECT_EQ((std::array{row->hook_combat.combat_id, row->boss_combat.combat_id, row->boss_combat.pass_rewards_id}),
-                  (std::array{c.hook, c.boss, c.pass}));
+        EXPECT_EQ(
+            (std::array{row->hook_combat.combat_id, row->boss_combat.combat_id, row->boss_combat.pass_rewards_id}),
+            (std::array{c.hook, c.boss, c.pass}));
         ASSERT_EQ(row->boss_combat.Rewards.size(), 1u);
         const app::RewardEntry& r = row->boss_combat.Rewards[0];
         EXPECT_EQ((std::array{r.obj_type, r.obj_id, r.obj_lv, r.obj_num}),
@@ -109,9 +110,9 @@ TEST_F(GameModeTables, FourVipLevelsWithTheirAllowancesAndBenefitTexts) {
                   (std::array{c.recharge, c.gift, 8, 15, c.rush}));
         EXPECT_EQ((std::array{d.jjc_num, d.buy_jjc, d.boss_num, d.buy_boss, d.buy_quick, d.quick_item_num}),
                   (std::array{5, c.buy_jjc, 3, c.buy_boss, c.buy_quick, c.quick_item_num}));
-        EXPECT_EQ((std::array{d.peerage_exp, d.map_war_play_num, d.buy_map_war_num, d.draw_num, d.buy_gold,
-                              d.refresh_save}),
-                  (std::array{c.peerage_exp, 5, 99, 1, c.buy_gold, c.refresh_save}));
+        EXPECT_EQ(
+            (std::array{d.peerage_exp, d.map_war_play_num, d.buy_map_war_num, d.draw_num, d.buy_gold, d.refresh_save}),
+            (std::array{c.peerage_exp, 5, 99, 1, c.buy_gold, c.refresh_save}));
     }
     EXPECT_EQ(app::GetVipCfg(4), nullptr);
     EXPECT_EQ(app::GetVipCfg(-1), nullptr);

@@ -78,8 +78,8 @@ TEST_F(Goods, TheListReplacesThePushesAddAndRemove) {
     EXPECT_EQ(deliverLeft(written(app::MSG_MS2C_ITEMS_DEL, {10010, 5, kSentinel})), 1u);
     EXPECT_EQ(goods().data, (std::vector<GoodsEntry>{{10011, 3}}));
     deliverLeft(written(app::MSG_MS2C_ITEMS_DEL, {90003, 1}));
-    EXPECT_EQ(heardNames(), (std::vector<std::string>{"model_goodsManager_refreshgoods",
-                                                      "model_goodsManager_refreshgoods"}))
+    EXPECT_EQ(heardNames(),
+              (std::vector<std::string>{"model_goodsManager_refreshgoods", "model_goodsManager_refreshgoods"}))
         << "after every removal push, one for an id not held too";
     EXPECT_EQ(deliverLeft(written(app::MSG_MS2C_ITEMS_ERROR, {kSentinel})), 1u);
     EXPECT_EQ(goods().data, (std::vector<GoodsEntry>{{10011, 3}}));

@@ -23,6 +23,7 @@
 #include "app/models/TimeSync.h"
 #include "app/models/model_bossManager.h"
 #include "app/models/player/model_JJCManager.h"
+#include "app/models/player/model_friendsManager.h"
 #include "app/models/player/model_playerBaseAttr.h"
 #include "app/net/LoginFlow.h"
 #include "app/net/init.h"
@@ -73,6 +74,7 @@ constexpr ProcessResetEntry kResets[] = {
     {"login model (Data_Login)",           [] { resetDataLogin(); }},
     {"role-creation name",                 [] { InviHeroName().clear(); }},
     {"arena target description (PVPQC)",   [] { PVPQC.clear(); }},
+    {"duel friend description (FRIENDSQC)", [] { FRIENDSQC.clear(); }},
     {"server time (g_time, time sync)",    [] { g_time = 0; timeSyncState() = TimeSyncState{}; }},
     {"idle-level look-up",                 [] { model_onhook::setLevelLookup({}); }},
     {"attack-allowance look-up",           [] { model_playerBaseAttr::setAtkAllowanceLookup({}); }},

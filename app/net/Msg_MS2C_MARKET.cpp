@@ -1,18 +1,33 @@
 // Reply handlers: shop, recharge and VIP. For now the VIP state, the recharge result and the two
-// capacity pushes that write the player's base attributes; the shop and recharge screens' own
-// replies come with those screens and are logged as having no handler until then.
+// capacity pushes that write the player's base attributes, and the encounter and revenge replies
+// as far as they bring a battle; the shop and recharge screens' own replies come with those
+// screens and are logged as having no handler until then.
+//
+// An encounter or revenge reply decodes whole (the fields before the record, the record, the
+// rewards after it) before it changes anything. A refusal, a reply without a battle, and one
+// whose record or rewards cannot be read are reported like a refused battle start
+// (("battlefield", "executebattle_fail")), so that the battle request queue goes on.
+#include <optional>
 #include <string>
 
 #include "app/commonLib/GlobalEvent.h"
+#include "app/config/ErrorDescribe.h"
+#include "app/models/Data_Battle.h"
+#include "app/models/Data_Battle_Msg.h"
 #include "app/models/Data_Login.h"
 #include "app/models/player/model_user.h"
 #include "app/net/DecodedHandler.h"
 #include "app/net/MarketMsgs.h"
 #include "app/net/MessageLogic.h"
+#include "app/net/ModeBattleMsgs.h"
+#include "app/net/ModeBattleReplies.h"
 #include "app/net/RoleMsgs.h"
 #include "app/net/SocketTcp.h"
 #include "app/net/handler_modules.h"
+#include "app/public/info_code.h"
 #include "app/public/msg_s2c.h"
+#include "app/views/UI_Manager.h"
+#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
 namespace app {
@@ -68,6 +83,120 @@ void onFriendLimit(CRecvMsg& m, const RoleValue& p) {
     MAIN_PLAYER().getBaseAttr().FriendsCaps = p.value;
     dispatchGlobaleEvent("netMsg", msgIdText(m));
 }
+
+// ---- encounter and revenge
+
+// The code's text as a toast, "未知错误" for a code without one.
+void toastRefusal(int64_t code) {
+    const auto& texts = ErrorDescribe();
+    auto it = texts.find(ResultCode(code));
+    UIManager_CreatePrompt_Bar(it == texts.end() ? std::string("未知错误") : it->second);
+}
+
+void notBuiltYet(const CRecvMsg& m, const char* what) {
+    engine::logInfo(kNetLogTag, msgName(m.GetType()), ": ", what, " is not built yet");
+}
+
+// The rewards of an encounter as the items-obtained popup takes them: {ID, type_, num}, in wire
+// order and not merged.
+Value rewardList(const std::vector<msgwire::QiyuReward>& rewards) {
+    Value list = Value::table();
+    int64_t i = 1;
+    for (const msgwire::QiyuReward& w : rewards)
+        list.set(Value(i++), Value::record({{"ID", Value(w.ID)}, {"type_", Value(w.type_)}, {"num", Value(w.num)}}));
+    return list;
+}
+
+// The rewards as the result popup holds them, or none when the reply carries none.
+std::optional<UIManager::RewardList> keptRewards(const std::vector<msgwire::QiyuReward>& rewards) {
+    if (rewards.empty())
+        return std::nullopt;
+    UIManager::RewardList list;
+    for (const msgwire::QiyuReward& w : rewards)
+        list.push_back({UIManager::DropKind(static_cast<int>(w.type_)), static_cast<int>(w.ID),
+                        static_cast<double>(w.num), static_cast<int>(w.lv)});
+    return list;
+}
+
+// The fields before the record, the record when the flag says one follows, the rewards; false
+// (reported) when something does not read.
+template <typename Reply>
+bool readEncounterBattle(CRecvMsg& m, const Reply& head, Reply& tail, BattleRecordPtr& record) {
+    if (head.battleResult == 1) {
+        record = modebattle::readRecord(m, model_battle::CONST_BATTLE_TYPE_QIYU, "奇遇战斗");
+        if (!record)
+            return false;
+    }
+    tail = head;
+    tail.side = msgwire::RecordSide::After;
+    return msgwire::decode(m, tail);
+}
+
+// Queues and announces an encounter or revenge battle.
+void startEncounterBattle(const BattleRecordPtr& r) {
+    BattleResultData result = modebattle::commonResult(*r);
+    result.nextprompt = "下场开始倒计时";
+    result.countdown = 5;
+    r->ResultData = std::move(result);
+    if (modebattle::queue(r))
+        dispatchGlobaleEventRecord("netMsg", "qiyu_result", BattleRecordEvent{r});
+}
+
+void onOperationQiyu(SocketTcp&, CRecvMsg& m) {
+    msgwire::Msg_MS2C_OPERATION_QIYU head;
+    head.succeed = eQY_GetSecced;
+    if (!msgwire::decode(m, head))
+        return modebattle::reportFailedStart();
+    if (head.result != eQY_GetSecced) {
+        if (head.result != eQY_DeleteQy)
+            toastRefusal(head.result);
+        notBuiltYet(m, "the encounter list refresh");
+        return modebattle::reportFailedStart();
+    }
+    msgwire::Msg_MS2C_OPERATION_QIYU tail;
+    BattleRecordPtr r;
+    if (!readEncounterBattle(m, head, tail, r))
+        return modebattle::reportFailedStart();
+
+    // The whole reply has read: from here on it applies. Rewards without a battle show at once;
+    // with a battle they are held for its result popup; a reply without rewards clears the held
+    // list.
+    if (r)
+        startEncounterBattle(r);
+    if (tail.rewards.empty() || r)
+        UIManager::QiyuSave(keptRewards(tail.rewards));
+    else
+        dispatchGlobaleEvent("netMsg", std::to_string(MSG_MS2C_GET_NOTICE),
+                             Value::record({{"data", rewardList(tail.rewards)}}));
+    notBuiltYet(m, "the encounter list refresh");
+    if (!r)
+        modebattle::reportFailedStart();
+}
+
+void onOperationFuchou(SocketTcp&, CRecvMsg& m) {
+    msgwire::Msg_MS2C_OPERATION_FUCHOU head;
+    head.succeed = eQY_FuChou_Succed;
+    if (!msgwire::decode(m, head))
+        return modebattle::reportFailedStart();
+    if (head.result != eQY_FuChou_Succed) {
+        toastRefusal(head.result);
+        notBuiltYet(m, "the revenge list");
+        return modebattle::reportFailedStart();
+    }
+    msgwire::Msg_MS2C_OPERATION_FUCHOU tail;
+    BattleRecordPtr r;
+    if (!readEncounterBattle(m, head, tail, r))
+        return modebattle::reportFailedStart();
+
+    // The whole reply has read: from here on it applies. The rewards, with or without a battle,
+    // are held for the result popup; none clear the held list.
+    if (r)
+        startEncounterBattle(r);
+    UIManager::QiyuSave(keptRewards(tail.rewards));
+    notBuiltYet(m, "the revenge list");
+    if (!r)
+        modebattle::reportFailedStart();
+}
 } // namespace
 
 void Msg_MS2C_MARKET_load(MessageLogic& logic) {
@@ -76,6 +205,8 @@ void Msg_MS2C_MARKET_load(MessageLogic& logic) {
     logic.registerHandler(MSG_MS2C_BUY_YUANBAO, onBuyYuanBao);
     logic.registerHandler(MSG_MS2C_ROLE_UPDATA_EQUIP_LIMIT, decodedHandler(onEquipLimit));
     logic.registerHandler(MSG_MS2C_ROLE_UPDATA_FRIENDLIMIT, decodedHandler(onFriendLimit));
+    logic.registerHandler(MSG_MS2C_OPERATION_QIYU, onOperationQiyu);
+    logic.registerHandler(MSG_MS2C_OPERATION_FUCHOU, onOperationFuchou);
 }
 
 } // namespace app

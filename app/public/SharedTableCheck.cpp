@@ -12,11 +12,14 @@
 #include "app/public/LevelUpConfig.h"
 #include "app/public/PeerageCfg.h"
 #include "app/public/TableFile.h"
+#include "app/public/VipConfig.h"
+#include "app/public/WarCfg.h"
 #include "app/public/cardLvUpNeedExpConfig.h"
 #include "app/public/formationConfig.h"
 #include "app/public/global_def.h"
 #include "app/public/heroConfig.h"
 #include "app/public/init.h"
+#include "app/public/itemsCfg.h"
 #include "app/public/skillLvUpConfig.h"
 #include "app/update/GameUpdateConfig.h"
 #include "engine/platform/FileUtils.h"
@@ -281,6 +284,30 @@ void checkResourceRows(Report& report) {
     }
 }
 
+// The idle levels run 1..N; the VIP levels 0..N with rising thresholds; each item's icon has its
+// row in the icon table.
+void checkGameModes(Report& report) {
+    dense(report, "WarConfig", WarConfig());
+    int expect = 0, last = -1;
+    for (const auto& [level, row] : VipConfig()) {
+        if (level != expect) {
+            report.problem("VipConfig", "levels are not 0 to ", VipConfig().size() - 1, ": ", expect, " is missing");
+            break;
+        }
+        if (row.recharge_amount <= last && level > 0)
+            report.problem("VipConfig", "level ", level, " is reached at ", row.recharge_amount, ", not above ", last);
+        last = row.recharge_amount;
+        ++expect;
+    }
+    if (VipConfig().empty())
+        report.problem("VipConfig", "has no rows");
+    for (const auto& [id, item] : ItemsConfig()) {
+        const ResIDRecord* icon = ResIDConfig().getConfig_daoju(item.res_id);
+        if (!icon || icon->icon.empty())
+            report.problem("ItemsConfig", "item ", id, " shows the icon ", item.res_id, ", which has no row");
+    }
+}
+
 // A table that could not be read at all is a problem; a refused replacement is a note, since the
 // shipped copy stands in for it.
 void checkFiles(Report& report, SharedTableReport& out) {
@@ -322,6 +349,7 @@ SharedTableReport checkLoadedSharedTables() {
     checkArena(report);
     checkEquipment(report);
     checkResourceRows(report);
+    checkGameModes(report);
     if (g_SpeedScale().size() != 9 || g_SpeedScale().begin()->first != 1)
         report.problem("SkillConfig", "g_SpeedScale does not hold the speeds 1 to 9");
     checkFiles(report, out); // last, so that it sees the check's own tables too

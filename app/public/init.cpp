@@ -7,6 +7,8 @@
 #include "app/public/PeerageCfg.h"
 #include "app/public/SkillConfig.h"
 #include "app/public/TableFile.h"
+#include "app/public/VipConfig.h"
+#include "app/public/WarCfg.h"
 #include "app/public/cardLvUpNeedExpConfig.h"
 #include "app/public/catalogues.h"
 #include "app/public/formationConfig.h"
@@ -29,12 +31,13 @@ struct Module {
 // The order is the server's: the enumerations (compile-time, in global_def) before everything;
 // the attribute ids before the equipment names; the item ids before the skill level-up rows; the
 // hero templates before the skill table. The economy and game-mode tables, the guide texts and
-// the item table take their places between these as they are built (saleConfig and VipConfig
-// after heroConfig, itemsCfg after EquipmentConfig, and so on).
+// the item table take their places between these as they are built (saleConfig before
+// VipConfig, and so on).
 const Module kModules[] = {
     {"msg_def, msg_c2s, msg_s2c, info_code", loadCatalogues, nullptr},
     {"formationConfig", formationConfig_load, formationConfig_reset},
     {"heroConfig", heroConfig_load, heroConfig_reset},
+    {"VipConfig", VipConfig_load, VipConfig_reset},
     {"EquipmentConfig", EquipmentConfig_load, EquipmentConfig_reset},
     {"itemsCfg", itemsCfg_load, itemsCfg_reset},
     {"cardLvUpNeedExpConfig", cardLvUpNeedExpConfig_load, cardLvUpNeedExpConfig_reset},
@@ -42,6 +45,7 @@ const Module kModules[] = {
     {"BuffConfig", BuffConfig_load, BuffConfig_reset},
     {"ArenaCfg", ArenaCfg_load, ArenaCfg_reset},
     {"PeerageCfg", PeerageCfg_load, PeerageCfg_reset},
+    {"WarCfg", WarCfg_load, WarCfg_reset},
     {"qiandaoConfig", qiandaoConfig_load, qiandaoConfig_reset},
     {"skillLvUpConfig", skillLvUpConfig_load, skillLvUpConfig_reset},
     {"LevelUpConfig", LevelUpConfig_load, LevelUpConfig_reset},

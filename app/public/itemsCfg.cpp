@@ -21,6 +21,8 @@ ItemRow readItem(tables::RowReader& r, int id) {
     row.quality = r.integer("quality");
     row.price = r.integer("price");
     row.res_id = r.integer("res_id");
+    if (r.ok() && (row.quality < 1 || row.quality > 5))
+        r.fail("quality: " + std::to_string(row.quality) + " is not 1 to 5");
     return row;
 }
 

@@ -6,6 +6,9 @@
 
 namespace app {
 
+inline constexpr int eSTID_QuickPlay = 10010; // quick-combat token of the idle battle
+inline constexpr int eSTID_BossPlay = 10011;  // boss-challenge token of the idle battle
+
 struct ItemRow {
     int id = 0;
     std::string name;

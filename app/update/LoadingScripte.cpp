@@ -1,6 +1,10 @@
 // The second loading stage: once the client is current, the game's module groups load in their
 // fixed order. Each group reads its data files through the search paths, so what the update just
 // unpacked is what is in force; tables that an earlier group had read already are read again.
+#include <climits>
+#include <cstdint>
+#include <optional>
+
 #include "app/Startup.h"
 #include "app/components/ModuleLoader.h"
 #include "app/config/ErrorDescribe.h"
@@ -8,10 +12,14 @@
 #include "app/config/textureConfig.h"
 #include "app/effect/newbieguide/control_newbieGuide.h"
 #include "app/manager/init.h"
+#include "app/models/Data_Battle_Onhook.h"
 #include "app/models/Data_Login.h"
 #include "app/models/GameModel.h"
+#include "app/models/player/model_playerBaseAttr.h"
 #include "app/models/player/model_user.h"
 #include "app/net/init.h"
+#include "app/public/VipConfig.h"
+#include "app/public/WarCfg.h"
 #include "app/public/init.h"
 #include "app/tools/AudioManager.h"
 #include "app/tools/ManagerSDK.h"
@@ -27,10 +35,36 @@ namespace app {
 namespace {
 constexpr const char* kTag = "update";
 
+// A key the int-keyed tables cannot hold has no row.
+std::optional<int> tableKey(int64_t key) {
+    if (key < INT_MIN || key > INT_MAX)
+        return std::nullopt;
+    return int(key);
+}
+
+// The models read these tables through look-ups, so that they carry no table of their own.
+void installTableLookups() {
+    model_onhook::setLevelLookup([](int64_t key) -> std::optional<OnhookLevelRow> {
+        const std::optional<int> k = tableKey(key);
+        const WarLevelRow* row = k ? GetWarlevel(*k) : nullptr;
+        if (!row)
+            return std::nullopt;
+        return OnhookLevelRow{row->Key, row->name, row->exp, row->gold};
+    });
+    model_playerBaseAttr::setAtkAllowanceLookup([](int64_t vipLv) -> std::optional<int64_t> {
+        const std::optional<int> k = tableKey(vipLv);
+        const VipRow* row = k ? GetVipCfg(*k) : nullptr;
+        if (!row)
+            return std::nullopt;
+        return row->every_day.map_war_play_num;
+    });
+}
+
 void loadPublicTables() {
     if (sharedTablesLoaded())
         resetSharedTables();
     loadSharedTables();
+    installTableLookups();
 }
 
 void loadClientConfig() {

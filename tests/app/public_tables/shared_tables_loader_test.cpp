@@ -36,6 +36,7 @@ TEST_F(UpdatedTables, LoadsOnceSetsTheSkillSwitchAndASecondCallReadsNothing) {
     const std::vector<std::string> order = {"msg_def, msg_c2s, msg_s2c, info_code",
                                             "formationConfig",
                                             "heroConfig",
+                                            "VipConfig",
                                             "EquipmentConfig",
                                             "itemsCfg",
                                             "cardLvUpNeedExpConfig",
@@ -43,6 +44,7 @@ TEST_F(UpdatedTables, LoadsOnceSetsTheSkillSwitchAndASecondCallReadsNothing) {
                                             "BuffConfig",
                                             "ArenaCfg",
                                             "PeerageCfg",
+                                            "WarCfg",
                                             "qiandaoConfig",
                                             "skillLvUpConfig",
                                             "LevelUpConfig"};

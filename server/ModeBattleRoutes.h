@@ -32,7 +32,7 @@ inline constexpr int64_t kSeededEncounters = 3;
 inline constexpr int64_t kCities = 5;
 inline constexpr int64_t kCitySeats = 6;
 inline constexpr int64_t kHeldSeats = 3;
-inline constexpr int64_t kCityWarSilver = 1000;  // a won city-war fight
+inline constexpr int64_t kCityWarSilver = 1000;   // a won city-war fight
 inline constexpr int64_t kEncounterSilver = 2000; // a won encounter
 
 // The team a seeded opponent fights with: stronger with its level, spread by its seed.

@@ -376,7 +376,8 @@ void OnhookRoutes::install(DevServer& server) {
             change(s, user, [](Role& x) { take(x, kQuickPlayToken, 1); });
         }
         const IdleGain g = idleGain(r.idle, kQuickCombatSeconds);
-        s.send(mw::encode(app::MSG_MS2C_WAR_QUICK_RESULT, mw::MS2C_IdleResult{g.seconds, g.fights, g.wins, dropsOf(g)}));
+        s.send(
+            mw::encode(app::MSG_MS2C_WAR_QUICK_RESULT, mw::MS2C_IdleResult{g.seconds, g.fights, g.wins, dropsOf(g)}));
         change(s, user, [&](Role& x) {
             x.exp += g.exp;
             x.gold += g.gold;

@@ -43,13 +43,13 @@ inline int64_t quickCombatPrice(int64_t used) {
 
 inline constexpr int64_t kQuickPlayToken = 10010;
 inline constexpr int64_t kBossPlayToken = 10011;
-inline constexpr int64_t kSweepVip = 1;               // the VIP grade a sweep needs
-inline constexpr int64_t kOfflineMinimum = 60;        // seconds away before an offline result
-inline constexpr int64_t kOfflineCap = 12 * 3600;     // the most an offline result covers
-inline constexpr int64_t kQuickCombatSeconds = 7200;  // the idle time one quick combat covers
-inline constexpr int64_t kDefaultFightSeconds = 55;   // before the figures hold a fight
-inline constexpr int64_t kIdleDropEquipment = 10011;  // the equipment idle time finds
-inline constexpr int64_t kPassRewardSilver = 5000;    // per level key, for a claimed pass reward
+inline constexpr int64_t kSweepVip = 1;              // the VIP grade a sweep needs
+inline constexpr int64_t kOfflineMinimum = 60;       // seconds away before an offline result
+inline constexpr int64_t kOfflineCap = 12 * 3600;    // the most an offline result covers
+inline constexpr int64_t kQuickCombatSeconds = 7200; // the idle time one quick combat covers
+inline constexpr int64_t kDefaultFightSeconds = 55;  // before the figures hold a fight
+inline constexpr int64_t kIdleDropEquipment = 10011; // the equipment idle time finds
+inline constexpr int64_t kPassRewardSilver = 5000;   // per level key, for a claimed pass reward
 
 // What `seconds` of idling at the role's idle level come to, by its figures (or 55 s a fight and
 // one win in two before it has any): fights, wins, and the experience and silver of the wins.

@@ -8,9 +8,9 @@ namespace {
 using json = nlohmann::json;
 
 constexpr std::pair<const char*, int64_t IdleHoldings::*> kIdleNumbers[] = {
-    {"level", &IdleHoldings::level}, {"team", &IdleHoldings::team},       {"passed", &IdleHoldings::passed},
+    {"level", &IdleHoldings::level},   {"team", &IdleHoldings::team},       {"passed", &IdleHoldings::passed},
     {"fights", &IdleHoldings::fights}, {"seconds", &IdleHoldings::seconds}, {"wins", &IdleHoldings::wins},
-    {"vip", &IdleHoldings::vip},     {"day", &IdleHoldings::day},         {"lastSeen", &IdleHoldings::lastSeen},
+    {"vip", &IdleHoldings::vip},       {"day", &IdleHoldings::day},         {"lastSeen", &IdleHoldings::lastSeen},
 };
 } // namespace
 

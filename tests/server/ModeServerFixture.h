@@ -15,12 +15,12 @@
 #include "app/public/catalogues.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
+#include "engine/net/NetTestPeer.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
 #include "server/ModeBattleRoutes.h"
 #include "server/OnhookRoutes.h"
 #include "support/EngineFixture.h"
-#include "engine/net/NetTestPeer.h"
 #include "tests/server/ServerTablesFixture.h"
 
 namespace servertest {

@@ -158,6 +158,12 @@ void ModeBattleRoutes::silverPush(Session& s, const std::string& user, int64_t s
 }
 
 void ModeBattleRoutes::install(DevServer& server) {
+    // A role's lists are there from its first login on.
+    login_.beforeInitReturn([this](Session&, const std::string& user) {
+        std::optional<Account> a = user.empty() ? std::nullopt : login_.accounts().find(user);
+        if (a && a->role.created)
+            listsOf(user);
+    });
     // The friend duel: a friend of the seeded list, by GUID.
     server.route(app::MSG_C2MS_FRIEND_COMBAT, [this](Session& s, engine::CRecvMsg& msg) {
         mw::Msg_C2MS_FRIEND_COMBAT start;

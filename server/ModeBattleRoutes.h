@@ -4,7 +4,7 @@
 // simulation, the opponent drawn from the request and the seed, and the reply's fields after it,
 // or refused with its code.
 //
-// Per account, seeded at the role's first use and kept in the state file (server/PlayState.h):
+// Per account, seeded at the role's first login (or first use) and kept in the state file (server/PlayState.h):
 // robot friends, three encounters whose first choice is a battle and one revenge entry; a fought
 // encounter or revenge entry leaves its list. The city war's cities and seats are kept in memory:
 // kCities cities of kCitySeats seats, the first kHeldSeats of each held by a defender, the rest

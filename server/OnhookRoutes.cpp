@@ -208,8 +208,10 @@ BattleHooks OnhookRoutes::battleHooks() {
     };
     h.afterIdle = [this](Session& s, int64_t level, const SimReport& report) {
         const std::string user = login_.userOf(s);
+        const WarLevel* row = warLevel(level);
+        if (user.empty() || !row)
+            return;
         const bool won = report.battleResult == 1;
-        const WarLevel& row = *warLevel(level);
         bool live = false;
         {
             std::lock_guard lock(mutex_);
@@ -225,10 +227,10 @@ BattleHooks OnhookRoutes::battleHooks() {
         });
         if (!won || !before)
             return;
-        s.send(mw::encode(app::MSG_MS2C_WAR_HOOK_RESULT, mw::MS2C_HookResult{row.exp, row.gold, {}}));
+        s.send(mw::encode(app::MSG_MS2C_WAR_HOOK_RESULT, mw::MS2C_HookResult{row->exp, row->gold, {}}));
         change(s, user, [&](Role& r) {
-            r.exp += row.exp;
-            r.gold += row.gold;
+            r.exp += row->exp;
+            r.gold += row->gold;
         });
     };
     h.beforeBoss = [this](Session& s, int64_t level) {

@@ -27,8 +27,11 @@ class ModeBattles : public ModeServer {};
 
 TEST_F(ModeBattles, StartsAnswerWithARecordAndTheirTrailingFields) {
     const std::string user = account();
+    EXPECT_FALSE(role(user).modes.seeded);
     Peer& p = online(user);
+    EXPECT_TRUE(role(user).modes.seeded); // at the login
     const devserver::ModeHoldings lists = modes->listsOf(user);
+    EXPECT_EQ(lists, role(user).modes);
     ASSERT_EQ(lists.friends.size(), size_t(devserver::kSeededFriends));
     ASSERT_EQ(lists.encounters.size(), size_t(devserver::kSeededEncounters));
     ASSERT_EQ(lists.revenge.size(), 1u);
@@ -150,17 +153,32 @@ TEST_F(ModeBattles, RefusalsCarryTheirCodeAlone) {
     mw::EncounterOperation noRevenge;
     noRevenge.buykey = 2, noRevenge.operkey = 1;
     const std::vector<Refusal> refusals = {
-        {"no friend", [&] { p.send(app::MSG_C2MS_FRIEND_COMBAT, mw::Msg_C2MS_FRIEND_COMBAT{"{NO-SUCH-GUID}", 0}); },
+        {"no friend",
+         [&] {
+             p.send(app::MSG_C2MS_FRIEND_COMBAT, mw::Msg_C2MS_FRIEND_COMBAT{"{NO-SUCH-GUID}", 0});
+         },
          app::MSG_MS2C_FRIEND_COMBAT_RE, app::eFI_NotFriend},
-        {"no city", [&] { p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{devserver::kCities + 1, 1, 0}); },
+        {"no city",
+         [&] {
+             p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{devserver::kCities + 1, 1, 0});
+         },
          app::MSG_MS2C_MAPWAR_ATTACK_RE, app::eMW_ErrCity},
-        {"city 0", [&] { p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{0, 1, 0}); },
+        {"city 0",
+         [&] {
+             p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{0, 1, 0});
+         },
          app::MSG_MS2C_MAPWAR_ATTACK_RE, app::eMW_ErrCity},
-        {"no seat", [&] { p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{1, devserver::kCitySeats + 1, 0}); },
+        {"no seat",
+         [&] {
+             p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{1, devserver::kCitySeats + 1, 0});
+         },
          app::MSG_MS2C_MAPWAR_ATTACK_RE, app::eMW_ErrPos},
         {"no encounter there", [&] { p.send(app::MSG_C2MS_OPERATION_QIYU, nowhere); }, app::MSG_MS2C_OPERATION_QIYU,
          app::eQY_CantFind},
-        {"encounter 0", [&] { p.send(app::MSG_C2MS_OPERATION_QIYU, mw::EncounterOperation{0, 1, 0}); },
+        {"encounter 0",
+         [&] {
+             p.send(app::MSG_C2MS_OPERATION_QIYU, mw::EncounterOperation{0, 1, 0});
+         },
          app::MSG_MS2C_OPERATION_QIYU, app::eQY_CantFind},
         {"no revenge there", [&] { p.send(app::MSG_C2MS_OPERATION_FUCHOU, noRevenge); }, app::MSG_MS2C_OPERATION_FUCHOU,
          app::eQY_CantFind},

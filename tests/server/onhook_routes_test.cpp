@@ -41,9 +41,9 @@ TEST_F(Onhook, ProgressIdleLevelAndCountedIdleRecords) {
     size_t mark = p.mark();
     p.send(app::MSG_C2MS_WAR_GET_COMBAT_DATA, mw::IntRequest{1});
     p.barrier();
-    EXPECT_EQ(p.since(mark), (Ids{app::MSG_MS2C_WAR_HOOK_DATA, app::MSG_MS2C_WAR_HOOK_RESULT,
-                                  app::MSG_MS2C_ROLE_UPDATA_EXP, app::MSG_MS2C_ROLE_UPDATA_GOLD,
-                                  app::MSG_MS2C_WAR_DATA_UPDATE, app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));
+    EXPECT_EQ(p.since(mark),
+              (Ids{app::MSG_MS2C_WAR_HOOK_DATA, app::MSG_MS2C_WAR_HOOK_RESULT, app::MSG_MS2C_ROLE_UPDATA_EXP,
+                   app::MSG_MS2C_ROLE_UPDATA_GOLD, app::MSG_MS2C_WAR_DATA_UPDATE, app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));
     const auto reward = p.reply<mw::MS2C_HookResult>(app::MSG_MS2C_WAR_HOOK_RESULT);
     EXPECT_EQ(reward.exp, devserver::warLevel(1)->exp);
     EXPECT_EQ(reward.gold, devserver::warLevel(1)->gold);
@@ -58,8 +58,8 @@ TEST_F(Onhook, ProgressIdleLevelAndCountedIdleRecords) {
     mark = p.mark();
     p.send(app::MSG_C2MS_WAR_GET_COMBAT_DATA, mw::IntRequest{1});
     p.barrier();
-    EXPECT_EQ(p.since(mark), (Ids{app::MSG_MS2C_WAR_HOOK_DATA, app::MSG_MS2C_WAR_DATA_UPDATE,
-                                  app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));
+    EXPECT_EQ(p.since(mark),
+              (Ids{app::MSG_MS2C_WAR_HOOK_DATA, app::MSG_MS2C_WAR_DATA_UPDATE, app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));
     EXPECT_EQ(role(user).idle.fights, 2);
     EXPECT_EQ(role(user).idle.wins, 1);
 
@@ -84,10 +84,10 @@ TEST_F(Onhook, AWonBossOfTheNewestLevelOpensTheNextWithItsRewardWaiting) {
     size_t mark = p.mark();
     p.send(app::MSG_C2MS_WAR_BOSS_BEGIN, mw::C2MS_WarBossBegin{1, 0});
     p.barrier();
-    EXPECT_EQ(p.since(mark), (Ids{app::MSG_MS2C_ROLE_UPDATA_BOSS, app::MSG_MS2C_WAR_BOSS_RESULT,
-                                  app::MSG_MS2C_ROLE_UPDATA_EXP, app::MSG_MS2C_ROLE_UPDATA_GOLD,
-                                  app::MSG_MS2C_WAR_DATA_UPDATE, app::MSG_MS2C_WAR_DATA_UPDATE,
-                                  app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));
+    EXPECT_EQ(p.since(mark),
+              (Ids{app::MSG_MS2C_ROLE_UPDATA_BOSS, app::MSG_MS2C_WAR_BOSS_RESULT, app::MSG_MS2C_ROLE_UPDATA_EXP,
+                   app::MSG_MS2C_ROLE_UPDATA_GOLD, app::MSG_MS2C_WAR_DATA_UPDATE, app::MSG_MS2C_WAR_DATA_UPDATE,
+                   app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));
     EXPECT_EQ(p.reply<mw::RoleDayCount>(app::MSG_MS2C_ROLE_UPDATA_BOSS).used, 1);
     const auto opened = p.reply<mw::MS2C_WarDataUpdate>(app::MSG_MS2C_WAR_DATA_UPDATE);
     EXPECT_EQ(opened.passedKey, 1);
@@ -135,9 +135,9 @@ TEST_F(Onhook, SweepAwardClaimAndQuickCombatWithTheirPushes) {
     size_t mark = p.mark();
     p.send(app::MSG_C2MS_WAR_BOSS_RUSH, mw::Msg_C2MS_WAR_BOSS_RUSH{3});
     p.barrier();
-    EXPECT_EQ(p.since(mark), (Ids{app::MSG_MS2C_ROLE_UPDATA_BOSS, app::MSG_MS2C_WAR_RUSH_RESULT,
-                                  app::MSG_MS2C_ROLE_UPDATA_EXP, app::MSG_MS2C_ROLE_UPDATA_GOLD,
-                                  app::MSG_MS2C_WAR_DATA_UPDATE, app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));
+    EXPECT_EQ(p.since(mark),
+              (Ids{app::MSG_MS2C_ROLE_UPDATA_BOSS, app::MSG_MS2C_WAR_RUSH_RESULT, app::MSG_MS2C_ROLE_UPDATA_EXP,
+                   app::MSG_MS2C_ROLE_UPDATA_GOLD, app::MSG_MS2C_WAR_DATA_UPDATE, app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));
     const auto rush = p.reply<mw::MS2C_RushResult>(app::MSG_MS2C_WAR_RUSH_RESULT);
     EXPECT_EQ(rush.levelKey, 3);
     EXPECT_FALSE(rush.drops.empty());
@@ -161,9 +161,9 @@ TEST_F(Onhook, SweepAwardClaimAndQuickCombatWithTheirPushes) {
         p.barrier();
         const Ids got = p.since(mark);
         ASSERT_GE(got.size(), 3u);
-        EXPECT_EQ((Ids{got[0], got[1], got[2]}),
-                  (Ids{app::MSG_MS2C_ROLE_UPDATA_YUANBAO, app::MSG_MS2C_ROLE_UPDATA_QUICK,
-                       app::MSG_MS2C_WAR_QUICK_RESULT}));
+        EXPECT_EQ(
+            (Ids{got[0], got[1], got[2]}),
+            (Ids{app::MSG_MS2C_ROLE_UPDATA_YUANBAO, app::MSG_MS2C_ROLE_UPDATA_QUICK, app::MSG_MS2C_WAR_QUICK_RESULT}));
         EXPECT_EQ(role(user).yuanBao, yuanbao - devserver::quickCombatPrice(n));
         EXPECT_EQ(role(user).quickFightUsed, n + 1);
         const auto result = p.reply<mw::MS2C_IdleResult>(app::MSG_MS2C_WAR_QUICK_RESULT, size_t(n + 1));
@@ -233,8 +233,8 @@ TEST_F(Onhook, EachRefusalIsItsStageCodeAndChangesNothing) {
         const size_t mark = p.mark();
         p.sendRaw(r.request);
         p.barrier();
-        EXPECT_EQ(p.since(mark), (Ids{app::MSG_MS2C_WAR_ERROR, app::MSG_MS2C_WAR_DATA_UPDATE,
-                                      app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));
+        EXPECT_EQ(p.since(mark),
+                  (Ids{app::MSG_MS2C_WAR_ERROR, app::MSG_MS2C_WAR_DATA_UPDATE, app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));
         EXPECT_EQ(p.reply<mw::Msg_MS2C_WAR_ERROR>(app::MSG_MS2C_WAR_ERROR).result, r.code);
         const Role after = role(user);
         EXPECT_EQ(after.idle, before.idle);
@@ -360,10 +360,10 @@ TEST_F(Onhook, AwayPretendsTheTimeAtEveryLogin) {
         std::optional<int64_t> away;
         bool ok;
     };
-    for (const Line& l : {Line{{"--serve", "--away", "90"}, 90, true}, Line{{"--serve"}, std::nullopt, true},
-                          Line{{"--serve", "--away"}, std::nullopt, false},
-                          Line{{"--serve", "--away", "-5"}, std::nullopt, false},
-                          Line{{"--serve", "--away", "9x"}, std::nullopt, false}}) {
+    for (const Line& l :
+         {Line{{"--serve", "--away", "90"}, 90, true}, Line{{"--serve"}, std::nullopt, true},
+          Line{{"--serve", "--away"}, std::nullopt, false}, Line{{"--serve", "--away", "-5"}, std::nullopt, false},
+          Line{{"--serve", "--away", "9x"}, std::nullopt, false}}) {
         std::string error;
         const auto line = devserver::parseCommandLine(l.args, error);
         EXPECT_EQ(line.has_value(), l.ok) << error;

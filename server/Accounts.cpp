@@ -85,6 +85,8 @@ json roleJson(const Role& r) {
         draws.push_back({d.type_, d.id, d.level, d.num});
     j["draws"] = draws;
     j["holdings"] = holdingsJson(r.holdings);
+    j["idle"] = idleJson(r.idle);
+    j["modes"] = modesJson(r.modes);
     return j;
 }
 
@@ -100,6 +102,8 @@ Role roleFrom(const json& j) {
         r.draws.push_back(
             {d.at(0).get<int64_t>(), d.at(1).get<int64_t>(), d.at(2).get<int64_t>(), d.at(3).get<int64_t>()});
     r.holdings = holdingsFrom(j.value("holdings", json::object()));
+    r.idle = idleFrom(j.value("idle", json::object()));
+    r.modes = modesFrom(j.value("modes", json::object()));
     return r;
 }
 } // namespace

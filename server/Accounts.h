@@ -16,6 +16,7 @@
 
 #include "app/net/RoleMsgs.h"
 #include "server/HeroState.h"
+#include "server/PlayState.h"
 
 namespace devserver {
 
@@ -38,6 +39,9 @@ struct Role : app::msgwire::MS2C_RoleDataLogin {
     // The arena: the rank (0 before the role enters the ladder), the day (server days since the
     // epoch) the challenge counts belong to, and the arena tokens until the server keeps items.
     int64_t arenaRank = 0, arenaDay = 0, arenaTokens = 0;
+    // ---- the idle battle and the mode battles (server/PlayState.h)
+    IdleHoldings idle;
+    ModeHoldings modes;
 };
 
 struct Account {

@@ -23,6 +23,7 @@ namespace devserver {
 
 class DevServer;
 class MonsterConfig;
+class Session;
 
 enum class SimSkill { Strike, Drain, Sweep, Stun, Burn, Heal, SelfBuff };
 
@@ -79,7 +80,17 @@ BattleSetup bossBattle(const MonsterConfig& monsters, int64_t levelKey, uint64_t
 // key, and the drops when won). Seeds count up from `seed`, one per fight. `playerTeams` gives the
 // attacking side (by default the default player team). The enemies come from `monsters`, which
 // outlives the server.
+//
+// `hooks` let the role's idle state take part (server/OnhookRoutes.h): a `before` hook that
+// returns false has answered the request itself (a refusal) and no fight is fought; an `after`
+// hook runs once the reply is queued, with what the fight came to.
+struct BattleHooks {
+    std::function<bool(Session&, int64_t levelKey)> beforeIdle, beforeBoss;
+    std::function<void(Session&, int64_t levelKey, const SimReport&)> afterIdle;
+    // With the silver and experience the reply's drops gave (0 for a lost fight).
+    std::function<void(Session&, int64_t levelKey, const SimReport&, int64_t gold, int64_t exp)> afterBoss;
+};
 void routeBattles(DevServer& server, const MonsterConfig& monsters, uint64_t seed = 1,
-                  std::function<std::vector<SimTeam>()> playerTeams = {});
+                  std::function<std::vector<SimTeam>()> playerTeams = {}, BattleHooks hooks = {});
 
 } // namespace devserver

@@ -369,6 +369,13 @@ void DevServer::closeConnection(Connection& c, const std::string& why) {
     closeFd(c.fd);
     c.dead = true;
     engine::logInfo(kTag, sideName(c.side_), "#", c.id_, " closed: ", why);
+    std::function<void(uint64_t, Side)> hook;
+    {
+        std::lock_guard lock(mutex_);
+        hook = onClose_;
+    }
+    if (hook)
+        hook(c.id_, c.side_);
 }
 
 void DevServer::record(TranscriptEntry entry) {
@@ -449,6 +456,11 @@ int DevServer::pollTimeoutMs() const {
 void DevServer::route(MsgId id, Handler handler) {
     std::lock_guard lock(mutex_);
     routes_[id] = std::move(handler);
+}
+
+void DevServer::onClose(std::function<void(uint64_t connection, Side side)> hook) {
+    std::lock_guard lock(mutex_);
+    onClose_ = std::move(hook);
 }
 
 void DevServer::setSilent(bool silent) {

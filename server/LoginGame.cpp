@@ -170,6 +170,11 @@ std::string LoginGame::acceptedVersion() const {
            (options_.resourceVersion.empty() ? std::string(kNoResourceVersion) : options_.resourceVersion);
 }
 
+void LoginGame::beforeInitReturn(std::function<void(Session&, const std::string& user)> hook) {
+    std::lock_guard lock(mutex_);
+    initEndHooks_.push_back(std::move(hook));
+}
+
 void LoginGame::setHintFlags(const std::array<int64_t, 19>& flags) {
     std::lock_guard lock(mutex_);
     hintFlags_ = flags;
@@ -356,7 +361,14 @@ void LoginGame::installGameServer(DevServer& server) {
     // MSG_C2MS_WAR_GET_COMBAT_DATA is answered with an idle battle record by the battle routes
     // (routeBattles), which a server that fights installs beside these.
     // The batch ends with the server's own sign-in table, then the end marker.
-    server.route(app::MSG_C2MS_INIT_END, [](Session& s, CRecvMsg&) {
+    server.route(app::MSG_C2MS_INIT_END, [this](Session& s, CRecvMsg&) {
+        std::vector<std::function<void(Session&, const std::string&)>> hooks;
+        {
+            std::lock_guard lock(mutex_);
+            hooks = initEndHooks_;
+        }
+        for (const auto& hook : hooks)
+            hook(s, userOf(s));
         s.send(mw::encode(app::MSG_MS2C_QIANDAO_CONFIG, serverQiandaoConfig()));
         s.send(mw::encode(app::MSG_MS2C_INIT_RETURN, mw::NoFields{}));
     });

@@ -80,6 +80,11 @@ public:
     // The game-server connections validated for the user, newest first (some may have closed).
     std::vector<uint64_t> sessionsOf(const std::string& user) const;
 
+    // Runs at the end of the initial data requests, before MSG_MS2C_INIT_RETURN goes (on the
+    // server's thread), with the session and its user (empty when not validated). Set before the
+    // server starts.
+    void beforeInitReturn(std::function<void(Session&, const std::string& user)> hook);
+
     // ---- fault switches and test settings (any thread)
     void setAnswerHeartbeats(bool answer) { answerHeartbeats_ = answer; }
     void setHintFlags(const std::array<int64_t, 19>& flags);
@@ -105,6 +110,7 @@ private:
     mutable std::mutex mutex_;
     std::array<int64_t, 19> hintFlags_{};
     std::map<uint64_t, std::string> sessions_; // game-server connection -> user id
+    std::vector<std::function<void(Session&, const std::string&)>> initEndHooks_;
     int64_t nextName_ = 0;
     uint64_t seed_ = 0;
     std::mt19937_64 random_;

@@ -6,6 +6,7 @@ namespace devserver {
 
 std::string usage() {
     return "usage: devserver --ls-port P --ms-port Q [--serve] [--state FILE] [--data DIR] [--any-version]\n"
+           "                [--away SECONDS]\n"
            "       devserver --serve\n"
            "Serves a login server on 127.0.0.1:P and a game server on 127.0.0.1:Q until interrupted,\n"
            "writing every message in and out to standard output (passwords and tokens masked).\n"
@@ -13,7 +14,9 @@ std::string usage() {
            "  --state FILE    keep the accounts and roles in FILE (else in memory only)\n"
            "  --data DIR      read the monster and fate tables from DIR (else server/data of the\n"
            "                  source tree); a table that does not load stops the start\n"
-           "  --any-version   accept any client version text at the game server's login\n";
+           "  --any-version   accept any client version text at the game server's login\n"
+           "  --away SECONDS  count every login as SECONDS away from the idle battle: 60 or more\n"
+           "                  bring the offline result (at most 12 hours of it)\n";
 }
 
 namespace {
@@ -50,6 +53,16 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.dataDir = args[++i];
+        } else if (a == "--away") {
+            int64_t seconds = -1;
+            const std::string value = i + 1 < args.size() ? args[i + 1] : std::string();
+            const auto r = std::from_chars(value.data(), value.data() + value.size(), seconds);
+            if (value.empty() || r.ec != std::errc{} || r.ptr != value.data() + value.size() || seconds < 0) {
+                error = "--away needs a whole number of seconds from 0 up";
+                return std::nullopt;
+            }
+            line.away = seconds;
+            ++i;
         } else if (a == "--ls-port" || a == "--ms-port") {
             if (i + 1 >= args.size() || !parsePort(args[i + 1], a == "--ls-port" ? line.lsPort : line.msPort)) {
                 error = a + " needs a port number from 0 to 65535";

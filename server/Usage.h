@@ -1,5 +1,6 @@
 #pragma once
 // The development server's command line.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct CommandLine {
     std::string stateFile; // accounts and roles kept here; empty: in memory
     std::string dataDir;   // the server's own tables; empty: server/data of the source tree
     bool anyVersion = false;
+    // Every login counts as this many seconds away from the idle battle (its offline result).
+    std::optional<int64_t> away;
 };
 
 // Parses the arguments (without the program name). Nothing, with `error` set, on an unknown

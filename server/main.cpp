@@ -10,6 +10,8 @@
 #include "server/BattleSim.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
+#include "server/ModeBattleRoutes.h"
+#include "server/OnhookRoutes.h"
 #include "server/ServerTables.h"
 #include "server/UpdateServer.h"
 #include "server/Usage.h"
@@ -126,11 +128,16 @@ int main(int argc, char** argv) {
     login.anyVersion = line->anyVersion;
     login.seed = seed;
     devserver::LoginGame loginGame(server, login);
-    // Battles beside the login: the idle record of the initial batch, boss challenges.
-    if (seed)
-        devserver::routeBattles(server, tables->monsters, *seed);
-    else
-        devserver::routeBattles(server, tables->monsters);
+    // The idle battle per role, and the battles beside the login: the idle record of the initial
+    // batch, boss challenges, played by the role's idle state.
+    devserver::OnhookOptions onhookOptions;
+    onhookOptions.away = line->away;
+    devserver::OnhookRoutes onhook(server, loginGame, onhookOptions);
+    devserver::routeBattles(server, tables->monsters, seed ? *seed : 1, {}, onhook.battleHooks());
+    // The friend duel, the city war, the encounter and the revenge.
+    devserver::ModeBattleOptions modeOptions;
+    modeOptions.seed = loginGame.seed();
+    devserver::ModeBattleRoutes modes(server, loginGame, modeOptions);
     // The arena ladder, the world boss, the leaderboards and the notices.
     devserver::ArenaOptions arenaOptions;
     arenaOptions.seed = loginGame.seed();

@@ -28,12 +28,13 @@ namespace {
 using msgwire::Msg_MS2C_MAPWAR_ATTACK_RE;
 
 // ("net", the id, {msgData}): the decoded fields, only the result code on a refusal.
-void announceAttack(const CRecvMsg& m, const Msg_MS2C_MAPWAR_ATTACK_RE& head, const Msg_MS2C_MAPWAR_ATTACK_RE* tail) {
+void announceAttack(const CRecvMsg& m, const Msg_MS2C_MAPWAR_ATTACK_RE::Head& head,
+                    const Msg_MS2C_MAPWAR_ATTACK_RE::Tail* tail) {
     Value data = Value::record({{"operateResult", Value(head.operateResult)}});
     if (tail) {
         Value drops = Value::table();
         int64_t i = 1;
-        for (const msgwire::MapWarDrop& d : tail->dropList)
+        for (const msgwire::WarDrop& d : tail->dropList)
             drops.set(Value(i++), Value::record({{"droptype", Value(d.droptype)},
                                                  {"dropid", Value(d.dropid)},
                                                  {"dropgrade", Value(d.dropgrade)},
@@ -48,9 +49,10 @@ void announceAttack(const CRecvMsg& m, const Msg_MS2C_MAPWAR_ATTACK_RE& head, co
 }
 
 void onAttack(SocketTcp&, CRecvMsg& m) {
-    Msg_MS2C_MAPWAR_ATTACK_RE head;
-    head.succeed = eMW_Secced;
-    if (!msgwire::decode(m, head))
+    Msg_MS2C_MAPWAR_ATTACK_RE reply;
+    const Msg_MS2C_MAPWAR_ATTACK_RE::Head& head = reply.head;
+    Msg_MS2C_MAPWAR_ATTACK_RE::Tail& tail = reply.tail;
+    if (!msgwire::decode(m, reply.head))
         return modebattle::reportFailedStart();
     if (head.operateResult != eMW_Secced) {
         UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(head.operateResult));
@@ -58,13 +60,11 @@ void onAttack(SocketTcp&, CRecvMsg& m) {
         return modebattle::reportFailedStart();
     }
     BattleRecordPtr r;
-    if (head.battleResult == 1) {
+    if (head.hasRecord()) {
         r = modebattle::readRecord(m, model_battle::CONST_BATTLE_TYPE_JTZ, "军团战");
         if (!r)
             return modebattle::reportFailedStart();
     }
-    Msg_MS2C_MAPWAR_ATTACK_RE tail = head;
-    tail.side = msgwire::RecordSide::After;
     if (!msgwire::decode(m, tail))
         return modebattle::reportFailedStart();
 
@@ -72,7 +72,7 @@ void onAttack(SocketTcp&, CRecvMsg& m) {
     if (r) {
         BattleResultData result = modebattle::commonResult(*r);
         result.des = "军团战结果";
-        for (const msgwire::MapWarDrop& d : tail.dropList)
+        for (const msgwire::WarDrop& d : tail.dropList)
             result.dropout.push_back({d.droptype, d.dropid, d.dropgrade, d.count});
         r->ResultData = std::move(result);
         if (modebattle::queue(r)) {

@@ -26,10 +26,10 @@ namespace {
 
 void onFriendCombat(SocketTcp&, CRecvMsg& m) {
     msgwire::Msg_MS2C_FRIEND_COMBAT_RE reply;
-    if (!msgwire::decode(m, reply))
+    if (!msgwire::decode(m, reply.head))
         return modebattle::reportFailedStart();
-    if (reply.result != eFI_Success) {
-        engine::logInfo(kNetLogTag, msgName(m.GetType()), " ", reply.result, ": the duel was refused");
+    if (reply.head.result != eFI_Success) {
+        engine::logInfo(kNetLogTag, msgName(m.GetType()), " ", reply.head.result, ": the duel was refused");
         return modebattle::reportFailedStart();
     }
     const std::string des = MAIN_PLAYER().getBaseAttr().getName() + " VS " + FRIENDSQC;

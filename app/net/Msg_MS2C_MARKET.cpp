@@ -99,37 +99,35 @@ void notBuiltYet(const CRecvMsg& m, const char* what) {
 
 // The rewards of an encounter as the items-obtained popup takes them: {ID, type_, num}, in wire
 // order and not merged.
-Value rewardList(const std::vector<msgwire::QiyuReward>& rewards) {
+Value rewardList(const std::vector<msgwire::WarDrop>& rewards) {
     Value list = Value::table();
     int64_t i = 1;
-    for (const msgwire::QiyuReward& w : rewards)
-        list.set(Value(i++), Value::record({{"ID", Value(w.ID)}, {"type_", Value(w.type_)}, {"num", Value(w.num)}}));
+    for (const msgwire::WarDrop& w : rewards)
+        list.set(Value(i++),
+                 Value::record({{"ID", Value(w.dropid)}, {"type_", Value(w.droptype)}, {"num", Value(w.count)}}));
     return list;
 }
 
 // The rewards as the result popup holds them, or none when the reply carries none.
-std::optional<UIManager::RewardList> keptRewards(const std::vector<msgwire::QiyuReward>& rewards) {
+std::optional<UIManager::RewardList> keptRewards(const std::vector<msgwire::WarDrop>& rewards) {
     if (rewards.empty())
         return std::nullopt;
     UIManager::RewardList list;
-    for (const msgwire::QiyuReward& w : rewards)
-        list.push_back({UIManager::DropKind(static_cast<int>(w.type_)), static_cast<int>(w.ID),
-                        static_cast<double>(w.num), static_cast<int>(w.lv)});
+    for (const msgwire::WarDrop& w : rewards)
+        list.push_back({UIManager::DropKind(static_cast<int>(w.droptype)), static_cast<int>(w.dropid),
+                        static_cast<double>(w.count), static_cast<int>(w.dropgrade)});
     return list;
 }
 
 // The fields before the record, the record when the flag says one follows, the rewards; false
 // (reported) when something does not read.
-template <typename Reply>
-bool readEncounterBattle(CRecvMsg& m, const Reply& head, Reply& tail, BattleRecordPtr& record) {
-    if (head.battleResult == 1) {
+template <typename Reply> bool readEncounterBattle(CRecvMsg& m, Reply& reply, BattleRecordPtr& record) {
+    if (reply.head.hasRecord()) {
         record = modebattle::readRecord(m, model_battle::CONST_BATTLE_TYPE_QIYU, "奇遇战斗");
         if (!record)
             return false;
     }
-    tail = head;
-    tail.side = msgwire::RecordSide::After;
-    return msgwire::decode(m, tail);
+    return msgwire::decode(m, reply.tail);
 }
 
 // Queues and announces an encounter or revenge battle.
@@ -143,19 +141,17 @@ void startEncounterBattle(const BattleRecordPtr& r) {
 }
 
 void onOperationQiyu(SocketTcp&, CRecvMsg& m) {
-    msgwire::Msg_MS2C_OPERATION_QIYU head;
-    head.succeed = eQY_GetSecced;
-    if (!msgwire::decode(m, head))
+    msgwire::Msg_MS2C_OPERATION_QIYU reply;
+    if (!msgwire::decode(m, reply.head))
         return modebattle::reportFailedStart();
-    if (head.result != eQY_GetSecced) {
-        if (head.result != eQY_DeleteQy)
-            toastRefusal(head.result);
+    if (reply.head.result != eQY_GetSecced) {
+        if (reply.head.result != eQY_DeleteQy)
+            toastRefusal(reply.head.result);
         notBuiltYet(m, "the encounter list refresh");
         return modebattle::reportFailedStart();
     }
-    msgwire::Msg_MS2C_OPERATION_QIYU tail;
     BattleRecordPtr r;
-    if (!readEncounterBattle(m, head, tail, r))
+    if (!readEncounterBattle(m, reply, r))
         return modebattle::reportFailedStart();
 
     // The whole reply has read: from here on it applies. Rewards without a battle show at once;
@@ -163,36 +159,34 @@ void onOperationQiyu(SocketTcp&, CRecvMsg& m) {
     // list.
     if (r)
         startEncounterBattle(r);
-    if (tail.rewards.empty() || r)
-        UIManager::QiyuSave(keptRewards(tail.rewards));
+    if (reply.tail.rewards.empty() || r)
+        UIManager::QiyuSave(keptRewards(reply.tail.rewards));
     else
         dispatchGlobaleEvent("netMsg", std::to_string(MSG_MS2C_GET_NOTICE),
-                             Value::record({{"data", rewardList(tail.rewards)}}));
+                             Value::record({{"data", rewardList(reply.tail.rewards)}}));
     notBuiltYet(m, "the encounter list refresh");
     if (!r)
         modebattle::reportFailedStart();
 }
 
 void onOperationFuchou(SocketTcp&, CRecvMsg& m) {
-    msgwire::Msg_MS2C_OPERATION_FUCHOU head;
-    head.succeed = eQY_FuChou_Succed;
-    if (!msgwire::decode(m, head))
+    msgwire::Msg_MS2C_OPERATION_FUCHOU reply;
+    if (!msgwire::decode(m, reply.head))
         return modebattle::reportFailedStart();
-    if (head.result != eQY_FuChou_Succed) {
-        toastRefusal(head.result);
+    if (reply.head.result != eQY_FuChou_Succed) {
+        toastRefusal(reply.head.result);
         notBuiltYet(m, "the revenge list");
         return modebattle::reportFailedStart();
     }
-    msgwire::Msg_MS2C_OPERATION_FUCHOU tail;
     BattleRecordPtr r;
-    if (!readEncounterBattle(m, head, tail, r))
+    if (!readEncounterBattle(m, reply, r))
         return modebattle::reportFailedStart();
 
     // The whole reply has read: from here on it applies. The rewards, with or without a battle,
     // are held for the result popup; none clear the held list.
     if (r)
         startEncounterBattle(r);
-    UIManager::QiyuSave(keptRewards(tail.rewards));
+    UIManager::QiyuSave(keptRewards(reply.tail.rewards));
     notBuiltYet(m, "the revenge list");
     if (!r)
         modebattle::reportFailedStart();

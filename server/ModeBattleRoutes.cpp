@@ -1,0 +1,284 @@
+#include "server/ModeBattleRoutes.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <type_traits>
+
+#include "app/net/ModeBattleMsgs.h"
+#include "app/public/catalogues.h"
+#include "app/public/global_def.h"
+#include "app/public/info_code.h"
+#include "engine/base/Log.h"
+#include "server/ArenaRoutes.h"
+#include "server/LoginGame.h"
+
+namespace devserver {
+
+namespace {
+namespace mw = app::msgwire;
+constexpr const char* kTag = "devserver";
+
+// Encounter kinds whose first choice is a battle: a treasure hunt (10), a guarded pass (11), and
+// a rival to raid (12) or to stop (13), the last two naming the rival.
+constexpr int64_t kBattleKinds[] = {10, 11, 12, 13};
+constexpr const char* kRobotNames[] = {"袁本初", "公孙瓒", "陶恭祖", "孔文举", "刘景升", "马寿成",
+                                       "张公祺", "刘季玉", "韩文约", "士威彦", "王景兴", "严白虎"};
+constexpr int64_t kCaptains[] = {10001, 10002, 10003};
+
+std::string robotGuid(std::mt19937_64& random) {
+    char guid[40];
+    const uint64_t hi = random(), lo = random();
+    std::snprintf(guid, sizeof guid, "{%08X-%04X-%04X-%04X-%012llX}", unsigned(hi >> 32), unsigned(hi >> 16 & 0xFFFF),
+                  unsigned(hi & 0xFFFF), unsigned(lo >> 48), (unsigned long long)(lo & 0xFFFFFFFFFFFFull));
+    return guid;
+}
+
+// The lists of a role, drawn from the seed and the role's GUID.
+ModeHoldings seedLists(uint64_t seed, const Role& role) {
+    std::mt19937_64 random(seed ^ std::hash<std::string>{}(role.guid + role.name));
+    auto name = [&] { return std::string(kRobotNames[random() % std::size(kRobotNames)]); };
+    auto level = [&] { return std::max<int64_t>(1, role.level + int64_t(random() % 5) - 2); };
+    ModeHoldings h;
+    h.seeded = true;
+    for (int64_t i = 0; i < kSeededFriends; ++i) {
+        SeededFriend f;
+        f.guid = robotGuid(random);
+        f.name = name();
+        f.level = level();
+        f.vip = int64_t(random() % 4);
+        f.seed = random();
+        f.power = 0;
+        f.captain = kCaptains[random() % std::size(kCaptains)];
+        f.online = int64_t(random() % 2);
+        h.friends.push_back(std::move(f));
+    }
+    for (int64_t i = 0; i < kSeededEncounters; ++i) {
+        SeededEncounter e;
+        e.id = kBattleKinds[random() % std::size(kBattleKinds)];
+        e.level = level();
+        e.seed = random();
+        if (e.id >= 12)
+            e.name = name();
+        h.encounters.push_back(std::move(e));
+    }
+    SeededRevenge r;
+    r.type_ = app::eDT_Gold;
+    r.price = 500 + int64_t(random() % 10) * 100;
+    r.level = level();
+    r.name = name();
+    r.seed = random();
+    h.revenge.push_back(std::move(r));
+    for (SeededFriend& f : h.friends)
+        f.power = teamPower(seededTeam(f.seed, f.level));
+    for (SeededEncounter& e : h.encounters)
+        e.zhanli = teamPower(seededTeam(e.seed, e.level));
+    for (SeededRevenge& x : h.revenge)
+        x.zhanli = teamPower(seededTeam(x.seed, x.level));
+    return h;
+}
+} // namespace
+
+SimTeam seededTeam(uint64_t seed, int64_t level) {
+    std::mt19937_64 random(seed);
+    SimTeam team = defaultPlayerTeam();
+    const double scale = 0.6 + 0.05 * double(std::clamp<int64_t>(level, 1, 100));
+    for (std::vector<SimUnit>* units : {&team.starters, &team.substitutes})
+        for (SimUnit& u : *units) {
+            const double spread = 0.85 + double(random() % 31) / 100.0;
+            u.maxHp = std::max<int64_t>(500, int64_t(double(u.maxHp) * scale * spread));
+            u.atk = std::max<int64_t>(50, int64_t(double(u.atk) * scale * spread));
+        }
+    return team;
+}
+
+ModeBattleRoutes::ModeBattleRoutes(DevServer& server, LoginGame& login, ModeBattleOptions options)
+    : login_(login), options_(std::move(options)) {
+    app::loadCatalogues();
+    if (!options_.playerTeams)
+        options_.playerTeams = [] { return std::vector<SimTeam>{defaultPlayerTeam()}; };
+    std::mt19937_64 random(options_.seed * 7727 + 3);
+    for (int64_t city = 1; city <= kCities; ++city)
+        for (int64_t pos = 1; pos <= kCitySeats; ++pos) {
+            Seat seat;
+            if (pos <= kHeldSeats) {
+                seat.holder = kRobotNames[random() % std::size(kRobotNames)];
+                seat.level = 5 * city;
+                seat.seed = random();
+            }
+            seats_[{city, pos}] = seat;
+        }
+    install(server);
+}
+
+ModeHoldings ModeBattleRoutes::listsOf(const std::string& user) {
+    std::optional<Account> a = login_.accounts().find(user);
+    if (!a)
+        return {};
+    if (!a->role.modes.seeded) {
+        const ModeHoldings seeded = seedLists(options_.seed, a->role);
+        login_.accounts().updateRole(user, [&](Role& r) {
+            if (!r.modes.seeded)
+                r.modes = seeded;
+        });
+    }
+    return login_.accounts().find(user)->role.modes;
+}
+
+std::string ModeBattleRoutes::roleUser(Session& s, const char* what) {
+    const std::string user = login_.userOf(s);
+    std::optional<Account> a = user.empty() ? std::nullopt : login_.accounts().find(user);
+    if (!a || !a->role.created) {
+        engine::logWarn(kTag, what, " without a logged-in role; ignored");
+        return {};
+    }
+    return user;
+}
+
+BattleSetup ModeBattleRoutes::setupAgainst(uint64_t seed, int64_t level) {
+    BattleSetup setup;
+    setup.attack = options_.playerTeams();
+    setup.defend = {seededTeam(seed, level)};
+    std::lock_guard lock(mutex_);
+    setup.seed = options_.seed + 104729 * ++nextFight_;
+    return setup;
+}
+
+int64_t ModeBattleRoutes::fight(engine::CSendMsg& reply, uint64_t seed, int64_t level) {
+    return writeBattleRecord(reply, setupAgainst(seed, level)).battleResult == 1 ? 1 : 0;
+}
+
+void ModeBattleRoutes::silverPush(Session& s, const std::string& user, int64_t silver) {
+    if (silver == 0)
+        return;
+    const std::optional<Role> before = login_.accounts().updateRole(user, [&](Role& r) { r.gold += silver; });
+    if (before)
+        for (const engine::CSendMsg& push : rolePushes(*before, login_.accounts().find(user)->role))
+            s.send(push);
+}
+
+void ModeBattleRoutes::install(DevServer& server) {
+    // A role's lists are there from its first login on.
+    login_.beforeInitReturn([this](Session&, const std::string& user) {
+        std::optional<Account> a = user.empty() ? std::nullopt : login_.accounts().find(user);
+        if (a && a->role.created)
+            listsOf(user);
+    });
+    // The friend duel: a friend of the seeded list, by GUID.
+    server.route(app::MSG_C2MS_FRIEND_COMBAT, [this](Session& s, engine::CRecvMsg& msg) {
+        mw::Msg_C2MS_FRIEND_COMBAT start;
+        const std::string user = roleUser(s, "friend duel");
+        if (user.empty() || !mw::decode(msg, start))
+            return;
+        const ModeHoldings lists = listsOf(user);
+        auto f = std::find_if(lists.friends.begin(), lists.friends.end(),
+                              [&](const SeededFriend& x) { return x.guid == start.guid; });
+        mw::Msg_MS2C_FRIEND_COMBAT_RE reply;
+        if (f == lists.friends.end()) {
+            engine::logInfo(kTag, "friend duel: ", start.guid, " is no friend of ", user);
+            reply.head.result = app::eFI_NotFriend;
+            return s.send(mw::encode(app::MSG_MS2C_FRIEND_COMBAT_RE, reply.head));
+        }
+        reply.head.result = app::eFI_Success;
+        engine::CSendMsg out = mw::encode(app::MSG_MS2C_FRIEND_COMBAT_RE, reply.head);
+        fight(out, f->seed, f->level);
+        s.send(out);
+    });
+
+    // The city war: a held seat is fought for, a free one taken at once.
+    server.route(app::MSG_C2MS_MAPWAR_ATTACK, [this](Session& s, engine::CRecvMsg& msg) {
+        mw::Msg_C2MS_MAPWAR_ATTACK attack;
+        const std::string user = roleUser(s, "city-war attack");
+        if (user.empty() || !mw::decode(msg, attack))
+            return;
+        const std::string name = login_.accounts().find(user)->role.name;
+        mw::Msg_MS2C_MAPWAR_ATTACK_RE reply;
+        auto refuse = [&](int code, const std::string& why) {
+            engine::logInfo(kTag, "city-war attack refused (", code, "): ", why);
+            reply.head.operateResult = code;
+            s.send(mw::encode(app::MSG_MS2C_MAPWAR_ATTACK_RE, reply.head));
+        };
+        std::unique_lock lock(mutex_);
+        if (attack.cityID < 1 || attack.cityID > kCities)
+            return lock.unlock(), refuse(app::eMW_ErrCity, "no city " + std::to_string(attack.cityID));
+        auto it = seats_.find({attack.cityID, attack.cityPos});
+        if (it == seats_.end())
+            return lock.unlock(), refuse(app::eMW_ErrPos, "no seat " + std::to_string(attack.cityPos));
+        if (it->second.holder == name)
+            return lock.unlock(), refuse(app::eMW_ErrPos, "the seat is the attacker's own");
+        const Seat seat = it->second;
+        lock.unlock();
+
+        reply.head.operateResult = app::eMW_Secced;
+        reply.tail.cityID = attack.cityID;
+        reply.tail.cityPos = attack.cityPos;
+        engine::CSendMsg out(app::MSG_MS2C_MAPWAR_ATTACK_RE);
+        if (seat.holder.empty()) {
+            reply.head.battleResult = 0; // a free seat: no fight
+            reply.tail.attackResult = 1;
+            mw::append(out, reply.head);
+        } else {
+            reply.head.battleResult = 1;
+            mw::append(out, reply.head);
+            reply.tail.attackResult = fight(out, seat.seed, seat.level);
+            if (reply.tail.attackResult == 1)
+                reply.tail.dropList = {{app::eDT_Gold, 0, 0, kCityWarSilver}};
+        }
+        mw::append(out, reply.tail);
+        if (reply.tail.attackResult == 1) {
+            std::lock_guard again(mutex_);
+            seats_[{attack.cityID, attack.cityPos}] = {name, login_.accounts().find(user)->role.level, 0};
+        }
+        s.send(out);
+        silverPush(s, user, reply.tail.dropList.empty() ? 0 : kCityWarSilver);
+    });
+
+    // The encounter and the revenge: the entry at the 1-based position, fought on its first choice.
+    auto operation = [this](auto replyType, bool revenge) {
+        return [this, revenge](Session& s, engine::CRecvMsg& msg) {
+            using Reply = typename decltype(replyType)::type;
+            mw::EncounterOperation op;
+            op.withTeam = msg.remainingFields() >= 3;
+            const char* what = revenge ? "revenge" : "encounter";
+            const std::string user = roleUser(s, what);
+            if (user.empty() || !mw::decode(msg, op))
+                return;
+            const engine::MsgId replyId = revenge ? app::MSG_MS2C_OPERATION_FUCHOU : app::MSG_MS2C_OPERATION_QIYU;
+            const ModeHoldings lists = listsOf(user);
+            const size_t size = revenge ? lists.revenge.size() : lists.encounters.size();
+            if (op.buykey < 1 || uint64_t(op.buykey) > size) {
+                engine::logInfo(kTag, what, ": no entry at position ", op.buykey, " for ", user);
+                return s.send(mw::encode(replyId, typename Reply::Head{app::eQY_CantFind, 0}));
+            }
+            if (op.operkey != 1 || !op.withTeam)
+                return engine::logInfo(kTag, what, " choice ", op.operkey,
+                                       " without a battle: not built yet on the development server; no answer");
+            const size_t index = size_t(op.buykey - 1);
+            const uint64_t seed = revenge ? lists.revenge[index].seed : lists.encounters[index].seed;
+            const int64_t level = revenge ? lists.revenge[index].level : lists.encounters[index].level;
+            const int64_t silver = revenge ? lists.revenge[index].price : kEncounterSilver;
+            engine::CSendMsg out(replyId);
+            Reply reply;
+            reply.head.result = revenge ? app::eQY_FuChou_Succed : app::eQY_GetSecced;
+            reply.head.battleFlag = 1;
+            mw::append(out, reply.head);
+            const int64_t won = fight(out, seed, level);
+            typename Reply::Tail& tail = reply.tail;
+            if (won == 1)
+                tail.rewards = {{app::eDT_Gold, 0, 0, silver}};
+            mw::append(out, tail);
+            login_.accounts().updateRole(user, [&](Role& r) {
+                if (revenge && index < r.modes.revenge.size())
+                    r.modes.revenge.erase(r.modes.revenge.begin() + ptrdiff_t(index));
+                if (!revenge && index < r.modes.encounters.size())
+                    r.modes.encounters.erase(r.modes.encounters.begin() + ptrdiff_t(index));
+            });
+            s.send(out);
+            silverPush(s, user, won == 1 ? silver : 0);
+        };
+    };
+    server.route(app::MSG_C2MS_OPERATION_QIYU, operation(std::type_identity<mw::Msg_MS2C_OPERATION_QIYU>{}, false));
+    server.route(app::MSG_C2MS_OPERATION_FUCHOU, operation(std::type_identity<mw::Msg_MS2C_OPERATION_FUCHOU>{}, true));
+}
+
+} // namespace devserver

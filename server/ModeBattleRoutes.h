@@ -1,0 +1,78 @@
+#pragma once
+// The development server's mode battles beside the idle and boss fights and the arena: the friend
+// duel, the city war, the encounter and the revenge. Each start is answered with a record of the
+// simulation, the opponent drawn from the request and the seed, and the reply's fields after it,
+// or refused with its code.
+//
+// Per account, seeded at the role's first login (or first use) and kept in the state file (server/PlayState.h):
+// robot friends, three encounters whose first choice is a battle and one revenge entry; a fought
+// encounter or revenge entry leaves its list. The city war's cities and seats are kept in memory:
+// kCities cities of kCitySeats seats, the first kHeldSeats of each held by a defender, the rest
+// free; a won attack or a free seat goes to the attacker.
+//
+//   devserver::ModeBattleRoutes modes(server, login, {});   // routes installed
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "server/Accounts.h"
+#include "server/BattleSim.h"
+#include "server/DevServer.h"
+
+namespace devserver {
+
+class LoginGame;
+
+inline constexpr int64_t kSeededFriends = 3;
+inline constexpr int64_t kSeededEncounters = 3;
+inline constexpr int64_t kCities = 5;
+inline constexpr int64_t kCitySeats = 6;
+inline constexpr int64_t kHeldSeats = 3;
+inline constexpr int64_t kCityWarSilver = 1000;   // a won city-war fight
+inline constexpr int64_t kEncounterSilver = 2000; // a won encounter
+
+// The team a seeded opponent fights with: stronger with its level, spread by its seed.
+SimTeam seededTeam(uint64_t seed, int64_t level);
+
+struct ModeBattleOptions {
+    uint64_t seed = 1; // the seeded lists and every fight
+    // The attacking side; unset: the default player team.
+    std::function<std::vector<SimTeam>()> playerTeams;
+};
+
+class ModeBattleRoutes {
+public:
+    ModeBattleRoutes(DevServer& server, LoginGame& login, ModeBattleOptions options);
+    ModeBattleRoutes(const ModeBattleRoutes&) = delete;
+    ModeBattleRoutes& operator=(const ModeBattleRoutes&) = delete;
+
+    // The user's friends, encounters and revenge entries, seeded first when the role has none yet
+    // (what the friend, encounter and revenge lists show). Empty for an unknown user.
+    ModeHoldings listsOf(const std::string& user);
+
+private:
+    struct Seat {
+        std::string holder; // empty: free
+        int64_t level = 1;
+        uint64_t seed = 0;
+    };
+
+    void install(DevServer& server);
+    std::string roleUser(Session& s, const char* what);
+    BattleSetup setupAgainst(uint64_t seed, int64_t level);
+    // Fights the opponent, writes the record into `reply`, and says how it went (1 won).
+    int64_t fight(engine::CSendMsg& reply, uint64_t seed, int64_t level);
+    void silverPush(Session& s, const std::string& user, int64_t silver);
+
+    LoginGame& login_;
+    ModeBattleOptions options_;
+    std::mutex mutex_;
+    uint64_t nextFight_ = 0;
+    std::map<std::pair<int64_t, int64_t>, Seat> seats_; // (city, seat) -> seat
+};
+
+} // namespace devserver

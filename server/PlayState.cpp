@@ -1,0 +1,90 @@
+#include "server/PlayState.h"
+
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+
+namespace {
+using json = nlohmann::json;
+
+constexpr std::pair<const char*, int64_t IdleHoldings::*> kIdleNumbers[] = {
+    {"level", &IdleHoldings::level},   {"team", &IdleHoldings::team},       {"passed", &IdleHoldings::passed},
+    {"fights", &IdleHoldings::fights}, {"seconds", &IdleHoldings::seconds}, {"wins", &IdleHoldings::wins},
+    {"vip", &IdleHoldings::vip},       {"day", &IdleHoldings::day},         {"lastSeen", &IdleHoldings::lastSeen},
+};
+} // namespace
+
+json idleJson(const IdleHoldings& h) {
+    json j = json::object();
+    for (const auto& [key, field] : kIdleNumbers)
+        j[key] = h.*field;
+    j["rewards"] = h.rewards;
+    json items = json::array();
+    for (const auto& [id, count] : h.items)
+        items.push_back({id, count});
+    j["items"] = items;
+    return j;
+}
+
+IdleHoldings idleFrom(const json& j) {
+    IdleHoldings h;
+    if (!j.is_object())
+        return h;
+    for (const auto& [key, field] : kIdleNumbers)
+        h.*field = j.value(key, h.*field);
+    for (const json& k : j.value("rewards", json::array()))
+        h.rewards.insert(k.get<int64_t>());
+    for (const json& item : j.value("items", json::array()))
+        if (const int64_t count = item.at(1).get<int64_t>(); count != 0)
+            h.items[item.at(0).get<int64_t>()] = count;
+    return h;
+}
+
+json modesJson(const ModeHoldings& h) {
+    json friends = json::array(), encounters = json::array(), revenge = json::array();
+    for (const SeededFriend& f : h.friends)
+        friends.push_back({{"guid", f.guid},
+                           {"name", f.name},
+                           {"level", f.level},
+                           {"vip", f.vip},
+                           {"power", f.power},
+                           {"captain", f.captain},
+                           {"online", f.online},
+                           {"seed", f.seed}});
+    for (const SeededEncounter& e : h.encounters)
+        encounters.push_back({{"id", e.id},
+                              {"type", e.type_},
+                              {"count", e.count},
+                              {"level", e.level},
+                              {"zhanli", e.zhanli},
+                              {"name", e.name},
+                              {"seed", e.seed}});
+    for (const SeededRevenge& r : h.revenge)
+        revenge.push_back({{"type", r.type_},
+                           {"price", r.price},
+                           {"level", r.level},
+                           {"zhanli", r.zhanli},
+                           {"name", r.name},
+                           {"seed", r.seed}});
+    return {{"seeded", h.seeded}, {"friends", friends}, {"encounters", encounters}, {"revenge", revenge}};
+}
+
+ModeHoldings modesFrom(const json& j) {
+    ModeHoldings h;
+    if (!j.is_object())
+        return h;
+    h.seeded = j.value("seeded", false);
+    for (const json& f : j.value("friends", json::array()))
+        h.friends.push_back({f.at("guid").get<std::string>(), f.at("name").get<std::string>(), f.value("level", 1),
+                             f.value("vip", 0), f.value("power", 0), f.value("captain", 0), f.value("online", 0),
+                             f.value("seed", uint64_t(0))});
+    for (const json& e : j.value("encounters", json::array()))
+        h.encounters.push_back({e.value("id", 0), e.value("type", 0), e.value("count", 0), e.value("level", 1),
+                                e.value("zhanli", 0), e.value("name", std::string()), e.value("seed", uint64_t(0))});
+    for (const json& r : j.value("revenge", json::array()))
+        h.revenge.push_back({r.value("type", 0), r.value("price", 0), r.value("level", 1), r.value("zhanli", 0),
+                             r.value("name", std::string()), r.value("seed", uint64_t(0))});
+    return h;
+}
+
+} // namespace devserver

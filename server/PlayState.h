@@ -1,0 +1,71 @@
+#pragma once
+// What the development server keeps of a role's idle battle and of its mode battles (friends,
+// encounters, revenge), beside its role data, and their form in the state file (a state file of
+// an older server lacks them: a role on idle level 1 with nothing passed, and no seeded lists,
+// which are seeded at the role's first use).
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace devserver {
+
+// The idle battle: level and team, the newest passed level, the pass rewards waiting, the idle
+// figures, the VIP grade (which the server's VIP replies carry), the items held (the two idle
+// tokens among them), the server day the day's counts belong to and the time the role was last
+// seen playing.
+struct IdleHoldings {
+    int64_t level = 1, team = 1;
+    int64_t passed = 0;
+    std::set<int64_t> rewards;
+    int64_t fights = 0, seconds = 0, wins = 0;
+    int64_t vip = 0;
+    std::map<int64_t, int64_t> items; // item id -> count, no zero counts
+    int64_t day = 0;
+    int64_t lastSeen = 0; // server time; 0: never
+    bool operator==(const IdleHoldings&) const = default;
+};
+
+// A seeded robot friend: who it is, as the friend list shows it, and the seed of its team.
+struct SeededFriend {
+    std::string guid, name;
+    int64_t level = 1, vip = 0, power = 0, captain = 0, online = 0;
+    uint64_t seed = 0;
+    bool operator==(const SeededFriend&) const = default;
+};
+
+// An encounter of the list: its kind (a row of the encounter kinds), the currency kind and amount,
+// the rival's level, power and name, and the seed of the rival's team.
+struct SeededEncounter {
+    int64_t id = 0, type_ = 0, count = 0, level = 1, zhanli = 0;
+    std::string name;
+    uint64_t seed = 0;
+    bool operator==(const SeededEncounter&) const = default;
+};
+
+// A revenge entry: the currency kind and price, the raider's level, power and name, and the seed
+// of the raider's team.
+struct SeededRevenge {
+    int64_t type_ = 0, price = 0, level = 1, zhanli = 0;
+    std::string name;
+    uint64_t seed = 0;
+    bool operator==(const SeededRevenge&) const = default;
+};
+
+struct ModeHoldings {
+    bool seeded = false;
+    std::vector<SeededFriend> friends;
+    std::vector<SeededEncounter> encounters;
+    std::vector<SeededRevenge> revenge;
+    bool operator==(const ModeHoldings&) const = default;
+};
+
+nlohmann::json idleJson(const IdleHoldings& h);
+IdleHoldings idleFrom(const nlohmann::json& j); // fields a file lacks keep their defaults
+nlohmann::json modesJson(const ModeHoldings& h);
+ModeHoldings modesFrom(const nlohmann::json& j);
+
+} // namespace devserver

@@ -1,0 +1,227 @@
+// The development server's friend, city-war, encounter and revenge battle starts over real
+// sockets: each start answered with a record the client's reader takes and the reply's fields
+// after it, each refusal with its code and nothing else; the seeded lists kept in the state file,
+// a fought encounter or revenge entry leaving its list.
+#include <gtest/gtest.h>
+
+#include "app/models/Data_Battle_Msg.h"
+#include "app/net/ModeBattleMsgs.h"
+#include "app/public/global_def.h"
+#include "app/public/info_code.h"
+#include "support/HandWrittenMessage.h"
+#include "tests/server/ModeServerFixture.h"
+
+namespace {
+
+using namespace servertest;
+
+// Reads the record in the middle of a reply; false (with a note) when the reader refuses it.
+bool skipRecord(engine::CRecvMsg& m) {
+    app::RecordError error;
+    const bool ok = app::model_msg::parseBattleRecord(m, 33, "", &error) != nullptr;
+    EXPECT_TRUE(ok) << error.field << ": " << error.why;
+    return ok;
+}
+
+class ModeBattles : public ModeServer {};
+
+TEST_F(ModeBattles, StartsAnswerWithARecordAndTheirTrailingFields) {
+    const std::string user = account();
+    EXPECT_FALSE(role(user).modes.seeded);
+    Peer& p = online(user);
+    EXPECT_TRUE(role(user).modes.seeded); // at the login
+    const devserver::ModeHoldings lists = modes->listsOf(user);
+    EXPECT_EQ(lists, role(user).modes);
+    ASSERT_EQ(lists.friends.size(), size_t(devserver::kSeededFriends));
+    ASSERT_EQ(lists.encounters.size(), size_t(devserver::kSeededEncounters));
+    ASSERT_EQ(lists.revenge.size(), 1u);
+    for (const devserver::SeededEncounter& e : lists.encounters)
+        EXPECT_TRUE(e.id >= 10 && e.id <= 13) << "kind " << e.id << " has no battle as its first choice";
+
+    // Friend duel: the code, the record, nothing after.
+    p.send(app::MSG_C2MS_FRIEND_COMBAT, mw::Msg_C2MS_FRIEND_COMBAT{lists.friends[1].guid, 0});
+    auto duel = p.wait(app::MSG_MS2C_FRIEND_COMBAT_RE);
+    ASSERT_TRUE(duel);
+    mw::Msg_MS2C_FRIEND_COMBAT_RE friendReply;
+    ASSERT_TRUE(mw::readWhole(*duel, friendReply.head));
+    EXPECT_EQ(friendReply.head.result, app::eFI_Success);
+    ASSERT_TRUE(skipRecord(*duel));
+    EXPECT_EQ(duel->remainingFields(), 0u);
+
+    // A held seat: flag 1, the record, then a won fight's silver, the city and the seat.
+    const int64_t silver = role(user).gold;
+    p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{2, 1, 0});
+    auto held = p.wait(app::MSG_MS2C_MAPWAR_ATTACK_RE);
+    ASSERT_TRUE(held);
+    mw::Msg_MS2C_MAPWAR_ATTACK_RE war;
+    ASSERT_TRUE(mw::readWhole(*held, war.head));
+    EXPECT_EQ(war.head.operateResult, app::eMW_Secced);
+    EXPECT_EQ(war.head.battleResult, 1);
+    ASSERT_TRUE(skipRecord(*held));
+    ASSERT_TRUE(mw::readWhole(*held, war.tail));
+    EXPECT_EQ(held->remainingFields(), 0u);
+    EXPECT_EQ(war.tail.attackResult, 1);
+    ASSERT_EQ(war.tail.dropList.size(), 1u);
+    EXPECT_EQ(war.tail.dropList[0].count, devserver::kCityWarSilver);
+    EXPECT_EQ(war.tail.cityID, 2);
+    EXPECT_EQ(war.tail.cityPos, 1);
+    p.barrier();
+    EXPECT_EQ(role(user).gold, silver + devserver::kCityWarSilver);
+    // The seat won is the attacker's own now.
+    p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{2, 1, 0});
+    EXPECT_EQ(p.reply<mw::Msg_MS2C_MAPWAR_ATTACK_RE::Head>(app::MSG_MS2C_MAPWAR_ATTACK_RE, 2).operateResult,
+              app::eMW_ErrPos);
+
+    // A free seat: flag 0 and no record; the seat taken.
+    p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{3, devserver::kCitySeats, 0});
+    auto free = p.wait(app::MSG_MS2C_MAPWAR_ATTACK_RE, 3);
+    ASSERT_TRUE(free);
+    ASSERT_TRUE(mw::readWhole(*free, war.head));
+    EXPECT_EQ(war.head.operateResult, app::eMW_Secced);
+    EXPECT_EQ(war.head.battleResult, 0);
+    ASSERT_TRUE(mw::readWhole(*free, war.tail));
+    EXPECT_EQ(free->remainingFields(), 0u);
+    EXPECT_EQ(war.tail.attackResult, 1);
+    EXPECT_TRUE(war.tail.dropList.empty());
+    EXPECT_EQ(war.tail.cityID, 3);
+    EXPECT_EQ(war.tail.cityPos, devserver::kCitySeats);
+
+    // Encounter and revenge: the code, flag 1, the record, the rewards; the entry leaves its list.
+    struct Op {
+        const char* name;
+        engine::MsgId request, reply;
+        int success;
+        int64_t silver;
+    };
+    for (const Op& op : {Op{"encounter", app::MSG_C2MS_OPERATION_QIYU, app::MSG_MS2C_OPERATION_QIYU, app::eQY_GetSecced,
+                            devserver::kEncounterSilver},
+                         Op{"revenge", app::MSG_C2MS_OPERATION_FUCHOU, app::MSG_MS2C_OPERATION_FUCHOU,
+                            app::eQY_FuChou_Succed, lists.revenge[0].price}}) {
+        SCOPED_TRACE(op.name);
+        mw::EncounterOperation start;
+        start.buykey = 1, start.operkey = 1, start.teamdex = 0;
+        p.send(op.request, start);
+        auto m = p.wait(op.reply);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->ReadIntData(), op.success);
+        EXPECT_EQ(m->ReadIntData(), 1); // the battle flag
+        ASSERT_TRUE(skipRecord(*m));
+        mw::Msg_MS2C_OPERATION_QIYU::Tail tail;
+        ASSERT_TRUE(mw::readWhole(*m, tail));
+        EXPECT_EQ(m->remainingFields(), 0u);
+        ASSERT_EQ(tail.rewards.size(), 1u);
+        EXPECT_EQ(tail.rewards[0].droptype, app::eDT_Gold);
+        EXPECT_EQ(tail.rewards[0].count, op.silver);
+    }
+    p.barrier();
+    EXPECT_EQ(role(user).modes.encounters.size(), size_t(devserver::kSeededEncounters) - 1);
+    EXPECT_TRUE(role(user).modes.revenge.empty());
+}
+
+TEST_F(ModeBattles, ALostFightBringsNoDrops) {
+    strong = false;
+    const std::string user = account();
+    Peer& p = online(user);
+    p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{1, 2, 0});
+    auto m = p.wait(app::MSG_MS2C_MAPWAR_ATTACK_RE);
+    ASSERT_TRUE(m);
+    mw::Msg_MS2C_MAPWAR_ATTACK_RE war;
+    ASSERT_TRUE(mw::readWhole(*m, war.head));
+    ASSERT_TRUE(skipRecord(*m));
+    ASSERT_TRUE(mw::readWhole(*m, war.tail));
+    EXPECT_EQ(war.tail.attackResult, 0);
+    EXPECT_TRUE(war.tail.dropList.empty());
+    // The seat stays its defender's: attacking it again fights again.
+    p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{1, 2, 0});
+    auto again = p.wait(app::MSG_MS2C_MAPWAR_ATTACK_RE, 2);
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(mw::readWhole(*again, war.head));
+    EXPECT_EQ(war.head.battleResult, 1);
+}
+
+TEST_F(ModeBattles, RefusalsCarryTheirCodeAlone) {
+    const std::string user = account();
+    Peer& p = online(user);
+    struct Refusal {
+        const char* name;
+        std::function<void()> send;
+        engine::MsgId reply;
+        int code;
+    };
+    mw::EncounterOperation nowhere;
+    nowhere.buykey = devserver::kSeededEncounters + 1, nowhere.operkey = 1;
+    mw::EncounterOperation noRevenge;
+    noRevenge.buykey = 2, noRevenge.operkey = 1;
+    const std::vector<Refusal> refusals = {
+        {"no friend",
+         [&] {
+             p.send(app::MSG_C2MS_FRIEND_COMBAT, mw::Msg_C2MS_FRIEND_COMBAT{"{NO-SUCH-GUID}", 0});
+         },
+         app::MSG_MS2C_FRIEND_COMBAT_RE, app::eFI_NotFriend},
+        {"no city",
+         [&] {
+             p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{devserver::kCities + 1, 1, 0});
+         },
+         app::MSG_MS2C_MAPWAR_ATTACK_RE, app::eMW_ErrCity},
+        {"city 0",
+         [&] {
+             p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{0, 1, 0});
+         },
+         app::MSG_MS2C_MAPWAR_ATTACK_RE, app::eMW_ErrCity},
+        {"no seat",
+         [&] {
+             p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{1, devserver::kCitySeats + 1, 0});
+         },
+         app::MSG_MS2C_MAPWAR_ATTACK_RE, app::eMW_ErrPos},
+        {"no encounter there", [&] { p.send(app::MSG_C2MS_OPERATION_QIYU, nowhere); }, app::MSG_MS2C_OPERATION_QIYU,
+         app::eQY_CantFind},
+        {"encounter 0",
+         [&] {
+             p.send(app::MSG_C2MS_OPERATION_QIYU, mw::EncounterOperation{0, 1, 0});
+         },
+         app::MSG_MS2C_OPERATION_QIYU, app::eQY_CantFind},
+        {"no revenge there", [&] { p.send(app::MSG_C2MS_OPERATION_FUCHOU, noRevenge); }, app::MSG_MS2C_OPERATION_FUCHOU,
+         app::eQY_CantFind},
+    };
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        const size_t n = p.count(r.reply) + 1;
+        r.send();
+        auto m = p.wait(r.reply, n);
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->fieldCount(), 1u);
+        EXPECT_EQ(m->ReadIntData(), r.code);
+    }
+    EXPECT_EQ(role(user).modes.encounters.size(), size_t(devserver::kSeededEncounters));
+}
+
+// A choice without a battle and a malformed start are not answered; the lists stay.
+TEST_F(ModeBattles, ChoicesWithoutABattleAndMalformedStartsChangeNothing) {
+    const std::string user = account();
+    Peer& p = online(user);
+    const size_t mark = p.mark();
+    mw::EncounterOperation decline;
+    decline.buykey = 1, decline.operkey = 2, decline.withTeam = false;
+    p.send(app::MSG_C2MS_OPERATION_QIYU, decline);
+    p.sendRaw(testsupport::written(app::MSG_C2MS_FRIEND_COMBAT, {7, 0}));
+    p.sendRaw(testsupport::written(app::MSG_C2MS_MAPWAR_ATTACK, {1}));
+    p.barrier();
+    EXPECT_EQ(p.since(mark),
+              (std::vector<engine::MsgId>{app::MSG_MS2C_WAR_DATA_UPDATE, app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));
+    EXPECT_EQ(role(user).modes.encounters.size(), size_t(devserver::kSeededEncounters));
+}
+
+TEST_F(ModeBattles, SeededListsAreKeptAcrossARestart) {
+    const std::string file = tmp.file("state.json");
+    stop();
+    start(file);
+    const std::string user = account();
+    const devserver::ModeHoldings first = modes->listsOf(user);
+    ASSERT_TRUE(first.seeded);
+    stop();
+    start(file);
+    EXPECT_EQ(modes->listsOf(user), first);
+    EXPECT_EQ(role(user).modes, first);
+}
+
+} // namespace

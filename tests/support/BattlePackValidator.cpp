@@ -52,8 +52,8 @@ public:
         return data.get();
     }
 
-    const engine::MovementData* movement(const std::string& where, const std::string& file,
-                                         const std::string& name, Play play) {
+    const engine::MovementData* movement(const std::string& where, const std::string& file, const std::string& name,
+                                         Play play) {
         const engine::ArmatureData* data = armature(where, file);
         if (!data)
             return nullptr;
@@ -123,14 +123,11 @@ std::vector<std::string> validateBattlePack() {
             bool onIdle; // played on the idle clip
         };
         const app::EffectConfigRow* idle = app::getEffectConfigById(std::string_view(list.idle));
-        for (const Action& a : {Action{"entrance", &list.entrance, Play::Once, false},
-                                Action{"idle", &list.idle, Play::Looped, false},
-                                Action{"shanbi", &list.shanbi, Play::Once, true},
-                                Action{"behit", &list.behit, Play::Once, true},
-                                Action{"skill_1", &list.skill_1, Play::Once, false},
-                                Action{"skill_2", &list.skill_2, Play::Once, false},
-                                Action{"die", &list.die, Play::Once, true},
-                                Action{"revive", &list.revive, Play::Once, true}}) {
+        for (const Action& a :
+             {Action{"entrance", &list.entrance, Play::Once, false}, Action{"idle", &list.idle, Play::Looped, false},
+              Action{"shanbi", &list.shanbi, Play::Once, true}, Action{"behit", &list.behit, Play::Once, true},
+              Action{"skill_1", &list.skill_1, Play::Once, false}, Action{"skill_2", &list.skill_2, Play::Once, false},
+              Action{"die", &list.die, Play::Once, true}, Action{"revive", &list.revive, Play::Once, true}}) {
             if (a.key->empty() && std::string(a.kind) == "revive")
                 continue;
             const std::string where = "figure " + std::to_string(id) + " " + a.kind + " \"" + *a.key + "\"";
@@ -140,8 +137,9 @@ std::vector<std::string> validateBattlePack() {
                 continue;
             }
             v.effectRow(where, row, a.play);
-            if (a.onIdle && idle && engine::ArmatureDataManager::fileKey(row->armature) !=
-                                        engine::ArmatureDataManager::fileKey(idle->armature))
+            if (a.onIdle && idle &&
+                engine::ArmatureDataManager::fileKey(row->armature) !=
+                    engine::ArmatureDataManager::fileKey(idle->armature))
                 v.problem(where, ": ", row->armature, " is not the idle clip's file ", idle->armature);
         }
     }
@@ -196,12 +194,11 @@ std::vector<std::string> validateBattlePack() {
         std::vector<const char*> children;
         bool finish;
     };
-    for (const LayoutNeeds& l : {LayoutNeeds{"ui_instance/battlefield/role_hp", {"hp"}, false},
-                                 LayoutNeeds{"ui_instance/battlefield/skillprompt", {"actionnode", "skillname"}, true},
-                                 LayoutNeeds{"ui_instance/battlefield/role_name", {"rolename"}, false},
-                                 LayoutNeeds{"ui_instance/battlefield/hurtprompt",
-                                             {"shownode", "hurtvaluse", "hurttype"},
-                                             true}}) {
+    for (const LayoutNeeds& l :
+         {LayoutNeeds{"ui_instance/battlefield/role_hp", {"hp"}, false},
+          LayoutNeeds{"ui_instance/battlefield/skillprompt", {"actionnode", "skillname"}, true},
+          LayoutNeeds{"ui_instance/battlefield/role_name", {"rolename"}, false},
+          LayoutNeeds{"ui_instance/battlefield/hurtprompt", {"shownode", "hurtvaluse", "hurttype"}, true}}) {
         engine::LayoutFile layout = engine::LayoutLoader::getInstance()->load(l.file);
         if (!layout.root) {
             v.problem(l.file, ": cannot be loaded");
@@ -234,7 +231,8 @@ std::vector<std::string> validateBattlePack() {
             v.problem(f.file, ": not twelve cells of ", f.cellWidth, " x 64");
     }
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui_image/battle/battle_ui.plist");
-    for (const char* frame : {"ui_image/battle/battle_ui/hurtprompt_0.png", "ui_image/battle/battle_ui/hurtprompt_1.png"})
+    for (const char* frame :
+         {"ui_image/battle/battle_ui/hurtprompt_0.png", "ui_image/battle/battle_ui/hurtprompt_1.png"})
         if (!engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame))
             v.problem(frame, ": no such sprite frame");
     if (files->fullPathForFilename("particle/effect_shake.json").empty())

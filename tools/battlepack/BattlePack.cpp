@@ -115,7 +115,7 @@ std::string hex(Rgb c, int alpha = -1) {
     return buf;
 }
 
-std::string armatureText(const ArmatureFile& a) {
+ojson armatureJson(const ArmatureFile& a) {
     ojson out;
     out["version"] = 1;
     out["armature"] = baseName(a.file);
@@ -142,7 +142,7 @@ std::string armatureText(const ArmatureFile& a) {
         movements.push_back(mv);
     }
     out["movements"] = movements;
-    return out.dump(2) + "\n";
+    return out;
 }
 
 // One row a line, as the shipped tables stand.
@@ -295,16 +295,41 @@ public:
             return false;
         }
         files_.push_back(a.file);
+        armatures_.emplace(a.file, armatureJson(a));
         ++result_.armatureFiles;
-        return write("res/" + a.file + ".json", armatureText(a));
+        return true;
     }
     const std::vector<std::string>& files() const { return files_; }
+    // The sheet of a texture: "name.plist" is read from "name.json", which is also where the
+    // animation file of that name is read from; such a file carries both (each reader ignores
+    // the other's fields).
+    bool sheet(const std::string& texture, int w, int h) {
+        const std::string stem = texture.substr(0, texture.rfind('.'));
+        ojson frames{{texture, {0, 0, w, h}}};
+        auto it = armatures_.find(stem);
+        if (it != armatures_.end()) {
+            it->second["texture"] = baseName(texture);
+            it->second["frames"] = frames;
+            return true;
+        }
+        ojson sheet;
+        sheet["texture"] = baseName(texture);
+        sheet["frames"] = frames;
+        return write("res/" + stem + ".json", sheet.dump(2) + "\n");
+    }
+    bool writeArmatures() {
+        for (const auto& [file, text] : armatures_)
+            if (!write("res/" + file + ".json", text.dump(2) + "\n"))
+                return false;
+        return true;
+    }
 
 private:
     fs::path out_;
     Result& result_;
     std::set<std::string> armatureNames_;
     std::vector<std::string> files_;
+    std::map<std::string, ojson> armatures_; // written last, with the sheets they carry
 };
 
 Movement once(const std::string& name, int frames, int fps, std::vector<Event> events = {}) {
@@ -376,9 +401,8 @@ const std::vector<SpawnedFile>& spawnedFiles() {
 
 const std::vector<std::string>& casterBlowEvents() {
     static const std::vector<std::string> events = {
-        "blow_10004", "blow_10005", "blow_10006", "blow_10010", "blow_10014", "blow_10025",
-        "blow_10026", "blow_10048", "blow_10049", "blow_10050", "blow_10051", "blow_10054",
-        "blow_10059", "blow_10060", "blow_10061", "blow_10065"};
+        "blow_10004", "blow_10005", "blow_10006", "blow_10010", "blow_10014", "blow_10025", "blow_10026", "blow_10048",
+        "blow_10049", "blow_10050", "blow_10051", "blow_10054", "blow_10059", "blow_10060", "blow_10061", "blow_10065"};
     return events;
 }
 
@@ -474,9 +498,12 @@ Result generate(const Options& options) {
         const std::string idle = dir + "f_" + code + "_i", entrance = dir + "f_" + code + "_e",
                           skill1 = dir + "f_" + code + "_s_0", skill2 = dir + "f_" + code + "_s_1";
         const std::string sound = soundKeys.count("sound_" + code + "1") ? "sound_" + code + "1" : "sound_hurt1";
-        ArmatureFile idleFile{idle, 80, 140, true,
-                              {looped("idle", 30, 30), once("beiji", 10, 30), once("shanbi", 10, 30),
-                               once("die", 20, 30)}};
+        ArmatureFile idleFile{
+            idle,
+            80,
+            140,
+            true,
+            {looped("idle", 30, 30), once("beiji", 10, 30), once("shanbi", 10, 30), once("die", 20, 30)}};
         if (c.revive)
             idleFile.movements.push_back(once("revive", 15, 30));
         if (!pack.armature(idleFile) || !pack.armature({entrance, 80, 140, true, {once("entrance", 30, 30)}}) ||
@@ -600,12 +627,16 @@ Result generate(const Options& options) {
     }
     std::sort(textures.begin(), textures.end());
     textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+    // Each texture with its sheet (the preloader adds the sheet of every texture it loads): one
+    // frame, the whole texture.
     for (const std::string& texture : textures) {
         Canvas canvas(8, 8);
         canvas.fill(0, 0, 8, 8, colourOf(texture));
-        if (!pack.writePng("res/" + texture, canvas))
+        if (!pack.writePng("res/" + texture, canvas) || !pack.sheet(texture, 8, 8))
             return result;
     }
+    if (!pack.writeArmatures())
+        return result;
 
     // The figure table.
     std::vector<ojson> frameRows;
@@ -638,24 +669,29 @@ Result generate(const Options& options) {
      "bgColor": "#201010", "bgOpacity": 200},
     {"type": "LoadingBar", "name": "hp", "size": [84, 8], "image": "ui_image/battle/hp_bar.png", "percent": 100,
      "direction": "left"}]}
-})").dump(2);
+})")
+                                   .dump(2);
     const std::string skillPrompt = ojson::parse(std::string(R"({
   "designSize": [240, 40],
   "root": {"type": "Node", "name": "skillprompt", "children": [
     {"type": "Node", "name": "actionnode", "children": [
       {"type": "Panel", "name": "skill_bg", "size": [220, 36], "anchor": [0.5, 0.5], "bgColorType": "solid",
        "bgColor": "#000000", "bgOpacity": 150},
-      {"type": "Text", "name": "skillname", "text": "", "font": ")") + font + R"(", "fontSize": 24,
+      {"type": "Text", "name": "skillname", "text": "", "font": ")") +
+                                                 font + R"(", "fontSize": 24,
        "textColor": "#ffe08a"}]}]},
   "timeline": {"duration": 60, "speed": 1, "animations": [{"name": "show", "start": 0, "end": 60}],
                "events": [{"frame": 60, "text": "Finish"}]}
-})").dump(2);
+})")
+                                        .dump(2);
     const std::string roleName = ojson::parse(std::string(R"({
   "designSize": [160, 30],
   "root": {"type": "Node", "name": "role_name", "children": [
-    {"type": "Text", "name": "rolename", "text": "", "font": ")") + font + R"(", "fontSize": 22,
+    {"type": "Text", "name": "rolename", "text": "", "font": ")") +
+                                              font + R"(", "fontSize": 22,
      "textColor": "#ffffff", "visible": false}]}
-})").dump(2);
+})")
+                                     .dump(2);
     const std::string hurtPrompt = ojson::parse(R"({
   "designSize": [200, 80],
   "root": {"type": "Node", "name": "hurtprompt", "children": [
@@ -664,7 +700,8 @@ Result generate(const Options& options) {
       {"type": "ImageView", "name": "hurttype", "visible": false}]}]},
   "timeline": {"duration": 48, "speed": 1, "animations": [{"name": "float", "start": 0, "end": 48}],
                "events": [{"frame": 48, "text": "Finish"}]}
-})").dump(2);
+})")
+                                       .dump(2);
     if (!pack.write("res/ui_instance/battlefield/role_hp.json", roleHp + "\n") ||
         !pack.write("res/ui_instance/battlefield/skillprompt.json", skillPrompt + "\n") ||
         !pack.write("res/ui_instance/battlefield/role_name.json", roleName + "\n") ||
@@ -682,7 +719,9 @@ Result generate(const Options& options) {
   "maxParticles": 40, "speed": 220, "speedVariance": 60, "angle": 0, "angleVariance": 25,
   "gravity": [0, -100], "startSize": 14, "endSize": 2, "startColor": "#ffd890ff", "endColor": "#ff602000",
   "positionType": "grouped"
-})").dump(2) + "\n"))
+})")
+                                                              .dump(2) +
+                                                          "\n"))
         return result;
 
     // The number fonts: twelve cells from "." ("+", "-", then the digits).

@@ -42,8 +42,8 @@ TemplateArmaturePtr makeDecoration(const std::string& index, float x, float y, i
         logOnce("decoration:" + index, "错误日志 frame event create_", index, " names no effect row: nothing spawned");
         return nullptr;
     }
-    auto node = CreateArmature({row->armature, x + float(row->x), y + float(row->y), zorder + row->zorder,
-                                row->isfinishdestroy});
+    auto node = CreateArmature(
+        {row->armature, x + float(row->x), y + float(row->y), zorder + row->zorder, row->isfinishdestroy});
     node->playAnimationByID(row->armaturename, std::nullopt, -1);
     if (!state().adder) {
         logOnce("layers", "the battle layers are not built yet: decoration ", index, " is not shown");

@@ -35,9 +35,9 @@ namespace app {
 struct ResRecord;
 class template_armature;
 
-using ArmatureListener = std::function<void(const std::string& type, const std::string& armatureName,
-                                            const std::string& what, template_armature* node,
-                                            const std::string& movementName)>;
+using ArmatureListener =
+    std::function<void(const std::string& type, const std::string& armatureName, const std::string& what,
+                       template_armature* node, const std::string& movementName)>;
 
 inline constexpr const char* ARMATURE_EVENT_ANIMATION = "AnimationEvent";
 inline constexpr const char* ARMATURE_EVENT_FRAME = "FrameEvent";

@@ -52,7 +52,8 @@ TEST(BattlePack, TheToolWritesTheCommittedFilesAgain) {
         battlepack::generate({kBundle, out.path(), kBundle + "/res/" + std::string(DEFAULT_FONT)});
     ASSERT_TRUE(result.ok()) << result.error;
     EXPECT_GT(result.armatureFiles, 300);
-    for (const char* table : {"src/config/EffectConfig.json", "src/config/ResConfig.json", "src/config/ResFrameIcon.json"})
+    for (const char* table :
+         {"src/config/EffectConfig.json", "src/config/ResConfig.json", "src/config/ResFrameIcon.json"})
         EXPECT_NE(std::find(result.files.begin(), result.files.end(), table), result.files.end()) << table;
     for (const std::string& file : result.files) {
         SCOPED_TRACE(file);
@@ -149,14 +150,15 @@ TEST_F(ShippedPack, TheEffectTableKeepsNumberAndTextKeysApart) {
                           Case{"2", {}, false}, Case{"20002", {}, true}, Case{{}, 20002, false},
                           Case{"20001", {}, true}, Case{{}, 20001, false}, Case{{}, 0, false}, Case{"0", {}, false},
                           Case{"10001", {}, true}, Case{{}, 10001, false}, Case{"", {}, false}}) {
-        const EffectConfigRow* row = c.text ? getEffectConfigById(std::string_view(*c.text)) : getEffectConfigById(*c.number);
+        const EffectConfigRow* row =
+            c.text ? getEffectConfigById(std::string_view(*c.text)) : getEffectConfigById(*c.number);
         EXPECT_EQ(row != nullptr, c.found) << (c.text ? "\"" + *c.text + "\"" : std::to_string(*c.number));
     }
     const EffectConfigRow* entrance = getEffectConfigById(std::string_view("zj_f_entrance"));
     ASSERT_NE(entrance, nullptr);
     EXPECT_EQ(entrance->armaturename, "entrance");
     EXPECT_EQ(entrance->res, (std::vector<std::string>{"herores/zhangjiao/f_zj_e.ExportJson",
-                                                        "herores/zhangjiao/zj_1001.ExportJson"}));
+                                                       "herores/zhangjiao/zj_1001.ExportJson"}));
     const EffectConfigRow* decoration = getEffectConfigById(std::string_view("10001"));
     ASSERT_NE(decoration, nullptr);
     EXPECT_EQ(decoration->layer, 2);

@@ -30,9 +30,9 @@ TEST(AnalysisEventType, SplitsAtTheFirstUnderscore) {
     struct Case {
         std::string name, type, info;
     };
-    for (const Case& c : {Case{"create_10001", "create", "10001"}, Case{"hurt_", "hurt", ""},
-                          Case{"sound_zj_1_b", "sound", "zj_1_b"}, Case{"jump", "", "jump"}, Case{"", "", ""},
-                          Case{"_x", "", "x"}}) {
+    for (const Case& c :
+         {Case{"create_10001", "create", "10001"}, Case{"hurt_", "hurt", ""}, Case{"sound_zj_1_b", "sound", "zj_1_b"},
+          Case{"jump", "", "jump"}, Case{"", "", ""}, Case{"_x", "", "x"}}) {
         const auto [type, info] = analysisEventType(c.name);
         EXPECT_EQ(type, c.type) << c.name;
         EXPECT_EQ(info, c.info) << c.name;

@@ -29,7 +29,8 @@ protected:
         UpdatedTables::TearDown();
     }
     static nlohmann::json shipped(const std::string& table) {
-        return nlohmann::json::parse(std::ifstream(std::string(CLIENT_BUNDLE_DIR) + "/src/" + configfile::searchName(table)));
+        return nlohmann::json::parse(
+            std::ifstream(std::string(CLIENT_BUNDLE_DIR) + "/src/" + configfile::searchName(table)));
     }
     // The command on an update holding `rows` for `table`: its status and what it printed.
     std::pair<int, std::string> runWithUpdate(const std::string& table, const nlohmann::json& rows) {

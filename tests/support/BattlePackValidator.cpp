@@ -37,6 +37,15 @@ public:
             problem(where, ": ", file, " has no resource row");
             return nullptr;
         }
+        // Its textures and their sheets, as the battle preloader loads them.
+        if (texturesChecked.insert(file).second) {
+            for (const std::string& texture : row->textures())
+                if (engine::FileUtils::getInstance()->fullPathForFilename(texture).empty())
+                    problem(where, ": ", file, " names the texture ", texture, ", which is missing");
+            for (const std::string& sheet : row->sheets())
+                if (!engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet))
+                    problem(where, ": ", file, " names the sheet ", sheet, ", which does not load");
+        }
         auto* files = engine::ArmatureDataManager::getInstance();
         if (!files->addArmatureFileInfo(file)) {
             problem(where, ": ", file, " cannot be loaded");
@@ -97,7 +106,7 @@ private:
             }
     }
 
-    std::set<std::string> walked;
+    std::set<std::string> walked, texturesChecked;
     std::vector<std::shared_ptr<const engine::ArmatureData>> kept;
 
 public:

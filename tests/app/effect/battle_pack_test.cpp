@@ -104,6 +104,8 @@ TEST_F(ShippedPack, TheValidatorPassesOnTheShippedPack) {
     engine::LogCapture log(engine::LogLevel::Warn);
     EXPECT_EQ(joined(testsupport::validateBattlePack()), "");
     EXPECT_EQ(log.count("animation:"), 0u) << "every file read";
+    EXPECT_EQ(log.count("sprite sheet"), 0u);
+    EXPECT_EQ(log.count("cannot load image"), 0u);
 }
 
 // Broken data, one case a fresh client: each is named.

@@ -51,7 +51,7 @@ protected:
 TEST_F(BattleTableCheck, AHeroFigureWithoutRowFailsTheCheck) {
     loadSharedTables();
     ASSERT_FALSE(heroConfig().empty());
-    const auto& [first, hero] = *heroConfig().begin();
+    const HeroRow& hero = heroConfig().begin()->second;
     nlohmann::json rows = shipped("ResFrameIcon");
     rows.erase(std::remove_if(rows.begin(), rows.end(), [&](const nlohmann::json& r) { return r["id"] == hero.bigID; }),
                rows.end());

@@ -11,6 +11,8 @@
 //   - decorations, keyed by the text after "create_" in a frame event of an animation file, with
 //     the battle layer they join, their offset from the node that spawns them, the z-order bonus
 //     and whether they remove themselves when their movement completes.
+// Beside them, the files the skill effects spawn by name have rows keyed by that path
+// ("herores/xushu/xs_1001"), for the skills' preload lists.
 // A whole-number key and the same digits as text are two keys: 20002 and "20002" are looked up
 // apart. In the file a key is a JSON number or a JSON string.
 #include <cstdint>

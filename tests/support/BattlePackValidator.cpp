@@ -178,7 +178,11 @@ std::vector<std::string> validateBattlePack() {
     }
 
     // The files the skill effects spawn.
-    for (const battlepack::SpawnedFile& s : battlepack::spawnedFiles())
+    for (const battlepack::SpawnedFile& s : battlepack::spawnedFiles()) {
+        const app::EffectConfigRow* row = app::getEffectConfigById(std::string_view(s.file));
+        if (!row)
+            v.problem("spawned: ", s.file, " has no effect row under its path");
+        v.effectRow("spawned \"" + s.file + "\"", row, Play::Once);
         for (const std::string& name : s.movements) {
             const engine::MovementData* m = v.movement("spawned", s.file, name, Play::Once);
             if (!m)
@@ -196,6 +200,7 @@ std::vector<std::string> validateBattlePack() {
                 if (!has(event))
                     v.problem("spawned: ", s.file, " movement \"", name, "\" lacks the event ", event);
         }
+    }
 
     // Layouts.
     struct LayoutNeeds {

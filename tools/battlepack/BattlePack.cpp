@@ -545,6 +545,8 @@ Result generate(const Options& options) {
         hit += !s.flight;
         if (!pack.armature(a))
             return result;
+        // Keyed by the path the effects name, for the skills' preload lists.
+        heroRow(s.file, s.flight ? "技能飞行" : "技能受击", s.file, s.movements.front(), {s.file});
     }
 
     // Halos, buff animations and decorations.

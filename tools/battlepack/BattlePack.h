@@ -17,7 +17,8 @@
 //     files, as the tables gave them; the others files of their own, "herores/h<id>/".
 //   - The files the skill effects spawn by name (spawnedFiles()), every movement played once in
 //     0.6 s: "hurt_" at 0.45 s where an effect waits for it, "blow_1" on both movements of the
-//     remaining-length flights, "blow_10000" on the body-shake hit, one "create_…" on each hit.
+//     remaining-length flights, "blow_10000" on the body-shake hit, one "create_…" on each hit;
+//     each with an effect row keyed by its path, which the skills' preload lists can name.
 //   - Halos "guanghuang_1" to "guanghuang_6" and the buff animations 2, 3, 4, 5, 6, 10, 11, 12,
 //     "20001", "20002", looped; the decorations "10001" and "10002" (layer 2, once, removing
 //     themselves).

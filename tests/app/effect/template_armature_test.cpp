@@ -240,6 +240,24 @@ TEST_F(AnimatedNode, ADecorationLandsUnderItsNodeWhileTheViewIsZoomedAndPanned) 
     EXPECT_NEAR(under.x, 500 - 12, 0.01);
 }
 
+// The table's own placement: a row's decoration at a layer point, offset, raised by its bonus.
+TEST_F(AnimatedNode, ADecorationStandsOnItsRowsLayerAtThePointPlusItsOffset) {
+    const EffectConfigRow* row = getEffectConfigById(std::string_view("10001"));
+    ASSERT_NE(row, nullptr);
+    CreateDecorateArmature("10001", 500, 300, 20);
+    ASSERT_EQ(layers[size_t(row->layer)]->getChildrenCount(), 1u);
+    const engine::Node& decoration = *layers[size_t(row->layer)]->getChildren()[0];
+    EXPECT_FLOAT_EQ(decoration.getPosition().x, 500 + float(row->x));
+    EXPECT_FLOAT_EQ(decoration.getPosition().y, 300 + float(row->y));
+    EXPECT_EQ(decoration.getLocalZOrder(), 20 + row->zorder);
+    director()->advance(1.0);
+    EXPECT_EQ(layers[size_t(row->layer)]->getChildrenCount(), 0u) << "played once, removed itself";
+    engine::LogCapture log(engine::LogLevel::Warn);
+    CreateDecorateArmature("nowhere", 0, 0, 0);
+    CreateDecorateArmature("nowhere", 0, 0, 0);
+    EXPECT_EQ(log.count("create_nowhere"), 1u);
+}
+
 // A file is found with or without the editor's extension; data is loaded once for all nodes.
 TEST_F(AnimatedNode, AFileIsFoundWithOrWithoutItsExtension) {
     for (const char* name : {"herores/zhangjiao/f_zj_i", "herores/zhangjiao/f_zj_i.ExportJson"}) {

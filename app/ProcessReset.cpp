@@ -14,6 +14,7 @@
 #include "app/config/ResFrameConfig_ResIDConfig.h"
 #include "app/config/textureConfig.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
+#include "app/effect/templeate/template_armature.h"
 #include "app/manager/init.h"
 #include "app/models/Data_Battle.h"
 #include "app/models/Data_Battle_Onhook.h"
@@ -102,6 +103,7 @@ constexpr ProcessResetEntry kResets[] = {
     {"texture formats",                    [] { resetTextureConfig(); }},
     {"result-code texts",                  [] { resetErrorDescribe(); }},
     {"battle resource managers",           [] { manager_reset(); }},
+    {"animated effect nodes",              [] { resetTemplateArmature(); }},
     {"loaded modules",                     [] { resetModules(); }},
     // The engine: the callbacks it makes by name, the caches (the texture cache joins its
     // decoder), what the loop would drain, the Director (its scheduler, its bus and the scene

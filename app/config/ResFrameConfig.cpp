@@ -80,6 +80,11 @@ bool addFrameRow(const json& row, std::map<int, FrameShowData>& into, std::strin
             return false;
         }
     }
+    // Only some figures have a clip of their own for a revival.
+    if (!getText(*list, "revive", a.revive, why, true)) {
+        why = "actionlist " + why;
+        return false;
+    }
     if (!into.emplace(f.id, std::move(f)).second) {
         why = "repeats an id";
         return false;

@@ -55,6 +55,7 @@ const engine::Color4B* getServerStateColour(int state);
 // The action clips of a figure by role; each is a key of the battle effects' table.
 struct FrameActionList {
     std::string entrance, idle, shanbi, behit, skill_1, skill_2, die;
+    std::string revive; // optional: empty when the figure revives with its idle clip
 };
 struct FrameShowData {
     int id = 0;

@@ -48,6 +48,8 @@ const std::string* actionClip(const FrameActionList& list, const std::string& ac
         return &list.skill_2;
     if (action == "die")
         return &list.die;
+    if (action == "revive")
+        return &list.revive;
     return nullptr;
 }
 

@@ -5,7 +5,9 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/config/ResFrameConfig.h"
 #include "app/config/ResFrameConfig_ResIDConfig.h"
+#include "app/manager/EffectConfig.h"
 #include "app/public/ArenaCfg.h"
 #include "app/public/BuffConfig.h"
 #include "app/public/EquipmentConfig.h"
@@ -308,6 +310,32 @@ void checkGameModes(Report& report) {
     }
 }
 
+// The battle's figures and animations: every hero template's figure (its bigID) has a row in the
+// figure table, or the hero would stand on the field as the default figure; every animation file
+// the effect table names (its own file and each one its row lists) has a resource row, or the node
+// showing it plays nothing and the battle preloader loads none of its textures. Each missing
+// figure or file is reported once.
+void checkBattleResourceRows(Report& report) {
+    loadResFrameConfig();
+    std::set<int> figures;
+    for (const auto& [id, h] : heroConfig())
+        if (!getFrameShowData(h.bigID) && figures.insert(h.bigID).second)
+            report.problem("ResFrameIcon", "hero ", id, " shows the figure ", h.bigID, ", which has no row");
+    std::set<std::string> files;
+    auto look = [&](const EffectConfigRow& row, const std::string& key) {
+        std::vector<std::string> named{row.armature};
+        named.insert(named.end(), row.res.begin(), row.res.end());
+        for (const std::string& file : named)
+            if (!findResConfig(file) && files.insert(file).second)
+                report.problem("ResConfig", "effect row ", key, " names the animation file ", file,
+                               ", which has no row");
+    };
+    for (const std::string& key : effectConfigTextKeys())
+        look(*getEffectConfigById(std::string_view(key)), "\"" + key + "\"");
+    for (int64_t key : effectConfigNumberKeys())
+        look(*getEffectConfigById(key), std::to_string(key));
+}
+
 // A table that could not be read at all is a problem; a refused replacement is a note, since the
 // shipped copy stands in for it.
 void checkFiles(Report& report, SharedTableReport& out) {
@@ -350,6 +378,7 @@ SharedTableReport checkLoadedSharedTables() {
     checkEquipment(report);
     checkResourceRows(report);
     checkGameModes(report);
+    checkBattleResourceRows(report);
     if (g_SpeedScale().size() != 9 || g_SpeedScale().begin()->first != 1)
         report.problem("SkillConfig", "g_SpeedScale does not hold the speeds 1 to 9");
     checkFiles(report, out); // last, so that it sees the check's own tables too

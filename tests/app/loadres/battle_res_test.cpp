@@ -85,10 +85,13 @@ protected:
 
     int lockCount() const { return app::GLOBAL_TOUCH_CONTROL().foreverControlCount; }
     engine::TextureCache* cache() { return engine::TextureCache::getInstance(); }
-    // Frames until the callback has come (or two seconds of frames).
+    // Frames until the callback has come (or two seconds of frames); before each frame the
+    // decoder finishes what it was given, so that the textures come back frame by frame.
     void runFrames(const int& calls) {
-        for (int i = 0; i < 60 && calls == 0; ++i)
+        for (int i = 0; i < 60 && calls == 0; ++i) {
+            cache()->waitForDecodes();
             director()->advance(1.0 / 30);
+        }
     }
 
     engine::ListenerId finished = 0;

@@ -5,7 +5,10 @@
 
 #include "LoadResFixture.h"
 #include "app/commonLib/resLoadLogic.h"
+#include "app/config/ResFrameConfig.h"
+#include "app/manager/EffectConfig.h"
 #include "app/public/catalogues.h"
+#include "app/public/heroConfig.h"
 #include "app/views/UI_Manager.h"
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/base/Log.h"
@@ -98,17 +101,28 @@ TEST_F(LoadScene, RequestsTheInitialDataPreloadsTheFirstIdleRecordAndEntersTheGa
     EXPECT_FLOAT_EQ(logic().bar()->getPercent(), 100);
     ASSERT_NE(logic().titleArmature(), nullptr);
 
-    // Every starter of inning 1 shows the default figure (their figures have no rows): each
-    // counts its entrance's two files and its idle's one, one texture each.
+    // Every starter of inning 1 shows its own figure: each counts the textures of the files its
+    // entrance and idle clips list, and none stands as the default figure.
     const app::BattleRecordPtr first = app::Data_Battle_Msg().LoadInviData;
     ASSERT_NE(first, nullptr);
     const app::unitInningsData& inning = first->fightData.InningsData.at(0);
-    const int starters = int(first->attackcamp.at(size_t(inning.AttackTeamId - 1)).FirstList.size() +
-                             first->defendcamp.at(size_t(inning.DefendTeamId - 1)).FirstList.size());
-    ASSERT_GT(starters, 6);
-    const std::map<std::string, int> expected = {{"herores/zhangjiao/zj_font_e.png", starters},
-                                                 {"herores/zhangjiao/zj_1001.png", starters},
-                                                 {"herores/zhangjiao/zj_font_idle.png", starters}};
+    std::vector<app::BattleActorData> starters = first->attackcamp.at(size_t(inning.AttackTeamId - 1)).FirstList;
+    for (const auto& s : first->defendcamp.at(size_t(inning.DefendTeamId - 1)).FirstList)
+        starters.push_back(s);
+    ASSERT_GT(starters.size(), 6u);
+    std::map<std::string, int> expected;
+    for (const app::BattleActorData& starter : starters) {
+        const app::HeroRow* hero = app::GetHeroTemplate(int(starter.actorID));
+        ASSERT_NE(hero, nullptr) << starter.actorID;
+        ASSERT_NE(hero->bigID, app::DEFAULT_FRAME_ID);
+        const app::FrameShowData* figure = app::getFrameShowData(hero->bigID);
+        ASSERT_NE(figure, nullptr) << "figure " << hero->bigID;
+        for (const std::string* clip : {&figure->actionlist.entrance, &figure->actionlist.idle})
+            for (const std::string& file : app::getEffectConfigById(std::string_view(*clip))->res)
+                for (const std::string& texture : app::findResConfig(file)->textures())
+                    ++expected[texture];
+    }
+    EXPECT_EQ(expected.count("herores/zhangjiao/zj_font_e.png"), 0u);
     EXPECT_EQ(app::ManagerBattleRes().BattleRes, expected);
     auto* cache = engine::TextureCache::getInstance();
     for (const auto& [texture, n] : expected)

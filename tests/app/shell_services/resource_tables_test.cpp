@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/config/ResFrameConfig.h"
@@ -37,10 +38,16 @@ std::string quoted(const ResRecord& r) {
     return s + "] " + r.animation_name;
 }
 
+// The rows of the shipped resource table: its fixed rows and the battle pack's.
+size_t shippedResConfigRows() {
+    std::ifstream in(std::string(CLIENT_BUNDLE_DIR) + "/src/config/ResConfig.json");
+    return nlohmann::json::parse(in).size();
+}
+
 } // namespace
 
 TEST_F(ResourceTablesTest, ResConfigHoldsTheFixedRowsAndNamesTheirFiles) {
-    ASSERT_EQ(ResConfig().size(), 14u);
+    ASSERT_EQ(ResConfig().size(), shippedResConfigRows());
     const ResRecord* login = findResConfig("ui_image/logineffect_0/logineffect_0.ExportJson");
     ASSERT_NE(login, nullptr);
     EXPECT_EQ(quoted(*login), "ExportJson ui_image/logineffect_0/ [logineffect_00,logineffect_01,logineffect_02,"
@@ -218,7 +225,7 @@ TEST_F(ResourceTablesTest, ADamagedUpdateIsLoggedAndTheShippedCopyUsedWhole) {
         EXPECT_EQ(log.count(c.logged), 1u);
         EXPECT_EQ(log.count("update/config/" + std::string(c.table) + ".json"), 1u);
         // Nothing of the damaged file is used: every table is the shipped one.
-        EXPECT_EQ(ResConfig().size(), 14u);
+        EXPECT_EQ(ResConfig().size(), shippedResConfigRows());
         EXPECT_EQ(findResConfig("a"), nullptr);
         EXPECT_EQ(GLOBAL_COLOUR_VALUSE().size(), 4u);
         EXPECT_EQ(getFrameShowData(20008)->actionlist.idle, "gy_f_idle");

@@ -55,10 +55,10 @@ struct OlderEffectParams {
     OlderUnitView* release = nullptr;
     int releaseCamp = 0;
     int speed = 0;
-    OlderUnitView* aim = nullptr;                   // point-to
-    std::vector<UnitAimData*>* aimList = nullptr;   // scope, special 1 and 2
+    OlderUnitView* aim = nullptr;                    // point-to
+    std::vector<UnitAimData*>* aimList = nullptr;    // scope, special 1 and 2
     std::vector<UnitAimData>* aimHurtData = nullptr; // special 2
-    const SkillRow* skillConfig = nullptr;          // special 1
+    const SkillRow* skillConfig = nullptr;           // special 1
     std::optional<int> aimCamp;
 };
 

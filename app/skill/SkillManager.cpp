@@ -254,10 +254,10 @@ void BuffExecuteQueueManager::tick() {
     ExecuteMark = false;
     BuffActionData& record = *buffEffectData[CurrentPos - 1];
     SkillManager().CreateSkillBuf(record, inBattle([self = shared_from_this(), id = record.bufID] {
-        engine::logInfo(kTag, "buff ", id, " done");
-        ++self->CurrentPos;
-        self->ExecuteMark = true;
-    }));
+                                      engine::logInfo(kTag, "buff ", id, " done");
+                                      ++self->CurrentPos;
+                                      self->ExecuteMark = true;
+                                  }));
 }
 
 // ---------------------------------------------------------------- SkillManager

@@ -77,9 +77,8 @@ OlderUnitView* commonAttack::viewOf(OlderUnit* unit) const {
 }
 
 std::function<void()> commonAttack::stepLater(const char* event) {
-    return inBattle([self = std::static_pointer_cast<commonAttack>(shared_from_this()), event] {
-        self->doEvent(event);
-    });
+    return inBattle(
+        [self = std::static_pointer_cast<commonAttack>(shared_from_this()), event] { self->doEvent(event); });
 }
 
 void commonAttack::setData(UnitActionData& config, std::function<void()> callback) {

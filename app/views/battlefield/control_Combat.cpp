@@ -70,15 +70,15 @@ control_combat::control_combat() {
     fsm_->setupState(std::move(setup));
 
     engine::logInfo(kTag, "注册事件 ", createGlobaleEventName("controler_mainpage_zhanyi1_layer", "zhanyi_touched"));
-    listeners_.push_back(createGlobalEventListener("controler_mainpage_zhanyi1_layer", "zhanyi_touched",
-                                                   [this](engine::EventCustom&) {
-                                                       // Only a replay standing after a completed
-                                                       // action of a battle still playing resumes.
-                                                       if (!IsPause || getState() != CONST_STATE_ATTACK_RUN)
-                                                           return;
-                                                       IsPause = false;
-                                                       doEvent("event_attack_finish");
-                                                   }));
+    listeners_.push_back(
+        createGlobalEventListener("controler_mainpage_zhanyi1_layer", "zhanyi_touched", [this](engine::EventCustom&) {
+            // Only a replay standing after a completed
+            // action of a battle still playing resumes.
+            if (!IsPause || getState() != CONST_STATE_ATTACK_RUN)
+                return;
+            IsPause = false;
+            doEvent("event_attack_finish");
+        }));
     engine::logInfo(kTag, "注册事件 ", createGlobaleEventName("battlefield", "create_boss"));
     listeners_.push_back(createGlobalEventListener("battlefield", "create_boss", [](engine::EventCustom&) {}));
     Data_Battle().setBattleOverCheck([this] { return checkBattleOver(); });
@@ -204,8 +204,8 @@ void control_combat::onPrewarBuf() {
     else
         engine::logInfo(kTag, "battle HUD not built yet: no skip button");
     CurrentInningData = executeData ? executeData->inning(CurrentInning) : nullptr;
-    auto step = ManagerBattle().CreatePrewarExecuteLogic(
-        CurrentInning, inBattle([this] { doEvent("event_round_prepare"); }));
+    auto step =
+        ManagerBattle().CreatePrewarExecuteLogic(CurrentInning, inBattle([this] { doEvent("event_round_prepare"); }));
     if (!step->CurrentInningData)
         doEvent("event_fight_over");
 }
@@ -246,8 +246,8 @@ void control_combat::onAttack() {
 
 void control_combat::actionDone() {
     if (checkIsPause(CurrentInning, CurrentBout, CurrentBoutAction) || IsPause) {
-        engine::logInfo(kTag, "paused at ", PauseInfo_Inning, ",", PauseInfo_Bout, ",", PauseInfo_Act,
-                        " IsPause ", IsPause);
+        engine::logInfo(kTag, "paused at ", PauseInfo_Inning, ",", PauseInfo_Bout, ",", PauseInfo_Act, " IsPause ",
+                        IsPause);
         return;
     }
     doEvent("event_attack_finish");
@@ -269,10 +269,9 @@ void control_combat::onRoundFinish() {
 }
 
 void control_combat::onFightOver() {
-    dispatchGlobaleEventRecord(
-        "battlefield", "create_result",
-        BattleResultEvent{Data_Battle().getBattlefieldType(), executeData ? &executeData->ResultData : nullptr,
-                          executeData});
+    dispatchGlobaleEventRecord("battlefield", "create_result",
+                               BattleResultEvent{Data_Battle().getBattlefieldType(),
+                                                 executeData ? &executeData->ResultData : nullptr, executeData});
 }
 
 void control_combat::onExit() {

@@ -30,7 +30,9 @@ TEST_F(ReplayTest, TwoHundredSeedsEndOnTheSimulationsHp) {
         const app::unitInningsData* inning = record->inning(1);
         ASSERT_TRUE(inning);
         std::set<std::pair<int64_t, int>> substituted, touched; // (slot, camp)
-        auto key = [](int64_t camp, int64_t pos) { return std::pair<int64_t, int>{pos, app::model_msg::ConvertCampData(camp)}; };
+        auto key = [](int64_t camp, int64_t pos) {
+            return std::pair<int64_t, int>{pos, app::model_msg::ConvertCampData(camp)};
+        };
         for (const auto& bout : inning->boutData) {
             for (const auto& r : bout.replaceList)
                 substituted.insert(key(r.replacecamp, r.replacepos));

@@ -5,12 +5,12 @@
 
 namespace replaytest {
 
-inline constexpr int64_t kPlainSkill = -1;       // 普通攻击: text fallback, no name prompt
-inline constexpr int64_t kNamedSkill = 1510001;  // 混乱攻击: name prompt, effect 2041
+inline constexpr int64_t kPlainSkill = -1;      // 普通攻击: text fallback, no name prompt
+inline constexpr int64_t kNamedSkill = 1510001; // 混乱攻击: name prompt, effect 2041
 inline constexpr int64_t kPlainEffect = 2041;
-inline constexpr int64_t kInstantBuff = 2103;    // CastingType -1
-inline constexpr int64_t kReflectBuff = 1724;    // CastingType 1, no effect
-inline constexpr int64_t kTransferBuff = 1704;   // CastingType 1, effect 20013
+inline constexpr int64_t kInstantBuff = 2103;  // CastingType -1
+inline constexpr int64_t kReflectBuff = 1724;  // CastingType 1, no effect
+inline constexpr int64_t kTransferBuff = 1704; // CastingType 1, effect 20013
 
 inline app::BattleRecordPtr handRecord(std::vector<int64_t> attackSlots = {1}, std::vector<int64_t> defendSlots = {1}) {
     auto r = std::make_shared<app::battleData>();

@@ -119,11 +119,14 @@ TEST_F(ReplayFlow, TimingsOfQueuesPromptsAndTheFallback) {
     };
     const std::vector<Case> cases = {
         // The fallback's 0.5 s, then the on-hit queue: n buffs and one last tick of 0.1 s.
-        {"fallback alone", [](app::battleData& r) { addAction(addBout(r), 1, 1, kPlainSkill, {target(2, 1, -1, 1999)}); }, 0.5},
+        {"fallback alone",
+         [](app::battleData& r) { addAction(addBout(r), 1, 1, kPlainSkill, {target(2, 1, -1, 1999)}); }, 0.5},
         {"one instant buff", instantBuffs(1), 0.5 + 0.2},
         {"three instant buffs", instantBuffs(3), 0.5 + 0.4},
-        {"name prompt then fallback", [](app::battleData& r) { addAction(addBout(r), 1, 1, kNamedSkill, {target(2, 1, -1, 1999)}); }, 1.0},
-        {"three before-bout buffs", [](app::battleData& r) {
+        {"name prompt then fallback",
+         [](app::battleData& r) { addAction(addBout(r), 1, 1, kNamedSkill, {target(2, 1, -1, 1999)}); }, 1.0},
+        {"three before-bout buffs",
+         [](app::battleData& r) {
              auto& bout = addBout(r);
              app::BeforeBoutUnitData u{1, 1, 1700, 3, {}};
              for (int i = 0; i < 3; ++i) {
@@ -132,7 +135,8 @@ TEST_F(ReplayFlow, TimingsOfQueuesPromptsAndTheFallback) {
                  u.buffData.push_back(b);
              }
              bout.BeforeBoutData.push_back(u);
-         }, 0.4},
+         },
+         0.4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -234,8 +238,16 @@ TEST_F(ReplayFlow, PausePointAndTheCampaignEntryTap) {
     };
     const std::vector<Tap> inert = {
         {"unpaused", [] {}},
-        {"after a skip", [this] { combat().setPause(true); combat().doEvent("event_fight_over"); }},
-        {"after the exit", [this] { combat().setPause(true); leave(); }},
+        {"after a skip",
+         [this] {
+             combat().setPause(true);
+             combat().doEvent("event_fight_over");
+         }},
+        {"after the exit",
+         [this] {
+             combat().setPause(true);
+             leave();
+         }},
     };
     for (const Tap& t : inert) {
         SCOPED_TRACE(t.name);

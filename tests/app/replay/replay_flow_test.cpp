@@ -100,6 +100,21 @@ TEST_F(ReplayFlow, AnUnregisteredBuffEffectStillAppliesItsHurtAndAReflectionKill
     EXPECT_TRUE(attacker->isDead());
 }
 
+TEST_F(ReplayFlow, AHealShareShowsItsNameThenHealsTheAlly) {
+    auto r = handRecord({1, 2}, {1});
+    auto t = target(1, 1, 300, 2000);
+    t.buffData.push_back(onHit(1726, 1, 1, {AffectAimData{1, 2, 100, 1500}}));
+    addAction(addBout(*r), 1, 1, kPlainSkill, {t});
+    start(r);
+    director()->advance(0.5 + 0.5 + 0.1); // entrance, fallback, the queue's first tick
+    auto* owner = dynamic_cast<app::actor_placeholder*>(combat().getActorByPos(1, 1));
+    ASSERT_TRUE(owner);
+    EXPECT_EQ(owner->skillPrompt(), "治疗共享");
+    EXPECT_EQ(combat().getActorByPos(2, 1)->currentHp(), 2000);
+    director()->advance(0.5);
+    EXPECT_EQ(combat().getActorByPos(2, 1)->currentHp(), 1500);
+}
+
 // When things happen, against the engine clock from the step's start.
 TEST_F(ReplayFlow, TimingsOfQueuesPromptsAndTheFallback) {
     struct Case {

@@ -40,10 +40,10 @@ TEST_F(HurtApplication, SkillAndBuffEntries) {
     struct Case {
         const char* name;
         app::UnitAimData entry;
-        bool buffList;   // the same entry as a buff's affected unit
-        bool isDead;     // buff entries only
-        int64_t hp;      // the target's HP afterwards
-        int promptType;  // 0: none
+        bool buffList;  // the same entry as a buff's affected unit
+        bool isDead;    // buff entries only
+        int64_t hp;     // the target's HP afterwards
+        int promptType; // 0: none
     };
     auto e = [](int64_t hurt, int64_t hp, int64_t miss = 0, int64_t crit = 0) {
         auto t = target(2, 3, hurt, hp);
@@ -250,7 +250,8 @@ struct FakeEffects : app::OlderEffects {
     std::vector<std::function<void()>> pending;
     bool registered = true;
     void CreateBattleSkillPrompt(app::OlderUnitView*, int, const app::SkillRow&) override {}
-    void CreateSkillReleaseAction(int, app::OlderUnitView*, app::OlderUnitView*, int, std::function<void()> cb) override {
+    void CreateSkillReleaseAction(int, app::OlderUnitView*, app::OlderUnitView*, int,
+                                  std::function<void()> cb) override {
         cb();
     }
     bool CreateEffect(int64_t, const app::OlderEffectParams&, std::function<void()> finish) override {

@@ -12,7 +12,7 @@ namespace {
 using replaytest::ReplayTest;
 
 TEST_F(ReplayTest, TwoHundredSeedsEndOnTheSimulationsHp) {
-    int compared = 0, deaths = 0;
+    int compared = 0, deaths = 0, reflectionKills = 0, healShares = 0;
     for (uint64_t seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         devserver::SimReport report;
@@ -41,8 +41,11 @@ TEST_F(ReplayTest, TwoHundredSeedsEndOnTheSimulationsHp) {
                 for (const auto& t : a.HurtData) {
                     part.insert(key(t.aimcamp, t.aimpos));
                     for (const auto& b : t.buffData)
-                        for (const auto& e : b.affectAim)
+                        for (const auto& e : b.affectAim) {
                             part.insert(key(e.aimcamp, e.aimpos));
+                            reflectionKills += b.bufID == 1724 && e.Hp == 0;
+                            healShares += b.bufID == 1726;
+                        }
                 }
                 bool withSubstitute = false;
                 for (const auto& p : part)
@@ -77,6 +80,9 @@ TEST_F(ReplayTest, TwoHundredSeedsEndOnTheSimulationsHp) {
     }
     // The comparison covers most starters, and deaths among them.
     EXPECT_GT(compared, 600);
+    // The simulation's reflections kill now and then, and its heal shares turn up.
+    EXPECT_GT(reflectionKills, 0);
+    EXPECT_GT(healShares, 0);
     EXPECT_GT(deaths, 200);
 }
 

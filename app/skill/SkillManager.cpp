@@ -57,13 +57,18 @@ void skillLogic_common::setData(UnitActionData& config, Callback callback) {
 void skillLogic_common::removeVanishingBuffs() {
     if (AttackConfig->buffCount <= 0)
         return;
-    for (const VanishBuffData& b : AttackConfig->buffList)
+    for (const VanishBuffData& b : AttackConfig->buffList) {
         if (BattleUnit* u = unitAt(b.pos, b.camp))
             u->RemoveBuff(b.buffId);
+        else
+            engine::logWarn(kTag, "vanishing buff ", b.buffId, ": no unit in slot ", b.pos, "; skipped");
+    }
 }
 
 void skillLogic_common::ExecuteStartBuf() {
     removeVanishingBuffs();
+    if (!SkillCongfig && AttackConfig->skillID != 0)
+        engine::logWarn(kTag, "skill ", AttackConfig->skillID, " has no row: the action does nothing");
     doEvent(SkillCongfig ? "event_openstory" : "event_attackfinish");
 }
 

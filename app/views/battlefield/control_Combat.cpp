@@ -72,9 +72,9 @@ control_combat::control_combat() {
     engine::logInfo(kTag, "注册事件 ", createGlobaleEventName("controler_mainpage_zhanyi1_layer", "zhanyi_touched"));
     listeners_.push_back(
         createGlobalEventListener("controler_mainpage_zhanyi1_layer", "zhanyi_touched", [this](engine::EventCustom&) {
-            // Only a replay standing after a completed
-            // action of a battle still playing resumes.
-            if (!IsPause || getState() != CONST_STATE_ATTACK_RUN)
+            // Only a replay standing after a completed action of a battle still playing resumes:
+            // not one paused by a skip or a switch, nor one whose action is still playing.
+            if (!IsPause || !actionCompleted_ || getState() != CONST_STATE_ATTACK_RUN)
                 return;
             IsPause = false;
             doEvent("event_attack_finish");
@@ -237,6 +237,7 @@ void control_combat::onAttackPrepare() {
 }
 
 void control_combat::onAttack() {
+    actionCompleted_ = false;
     if (!CurrentExecuteActionData) {
         doEvent("event_attack_finish");
         return;
@@ -245,6 +246,7 @@ void control_combat::onAttack() {
 }
 
 void control_combat::actionDone() {
+    actionCompleted_ = true;
     if (checkIsPause(CurrentInning, CurrentBout, CurrentBoutAction) || IsPause) {
         engine::logInfo(kTag, "paused at ", PauseInfo_Inning, ",", PauseInfo_Bout, ",", PauseInfo_Act, " IsPause ",
                         IsPause);

@@ -105,6 +105,7 @@ private:
     Hooks hooks_;
     std::vector<engine::ListenerId> listeners_;
     std::shared_ptr<void> runningStep_; // the entrance or the step that is waiting
+    bool actionCompleted_ = false;      // the action of ATTACK_RUN has called back
 };
 
 control_combat& control_Combat();

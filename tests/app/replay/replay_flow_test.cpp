@@ -263,6 +263,7 @@ TEST_F(ReplayFlow, PausePointAndTheCampaignEntryTap) {
              combat().setPause(true);
              leave();
          }},
+        {"paused while its action still plays", [this] { combat().setPause(true); }},
     };
     for (const Tap& t : inert) {
         SCOPED_TRACE(t.name);

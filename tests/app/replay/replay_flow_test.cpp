@@ -115,6 +115,35 @@ TEST_F(ReplayFlow, AHealShareShowsItsNameThenHealsTheAlly) {
     EXPECT_EQ(combat().getActorByPos(2, 1)->currentHp(), 1500);
 }
 
+// The entrance control: each unit goes idle at its own finish; one callback after the last; with
+// no unit it calls back on the next frame; a battle exit ends it without calling back.
+TEST_F(ReplayFlow, HeroEntranceControl) {
+    start(handRecord({1, 2}, {1}));
+    // start() fired event_entrance: the replay's own control runs; the units walk in for 0.5 s.
+    EXPECT_EQ(combat().getActorByPos(1, 1)->getState(), "state_entrance");
+    director()->advance(0.6);
+    for (auto& u : combat().actorPool)
+        EXPECT_EQ(u->getState(), "state_idle");
+    leave();
+
+    int called = 0;
+    auto none = app::EffectManager().CreateHeroEntranceEffect([&] { ++called; }); // the pool is empty now
+    EXPECT_EQ(called, 0);
+    director()->advanceFrames(2);
+    EXPECT_EQ(called, 1);
+
+    auto r = handRecord();
+    app::Data_Battle_Msg().addExecuteFightData(r);
+    app::Data_Battle_Msg().updateExecuteData();
+    combat().doEvent("event_initialize");
+    called = 0;
+    auto control = app::EffectManager().CreateHeroEntranceEffect([&] { ++called; });
+    EXPECT_EQ(control->count, 2);
+    leave();
+    director()->advance(2);
+    EXPECT_EQ(called, 0);
+}
+
 // When things happen, against the engine clock from the step's start.
 TEST_F(ReplayFlow, TimingsOfQueuesPromptsAndTheFallback) {
     struct Case {

@@ -1,6 +1,7 @@
 // Development-server records replayed from unit creation to fight over with the placeholder
 // units: one result announcement each, and every team-1 starter of inning 1 whose slot saw no
-// substitution ends on the HP the simulation computed, dead exactly when that HP is 0 or below.
+// substitution ends on the HP the simulation computed, dead exactly when that HP is 0 or below,
+// having taken the record's HP values in record order and none after its death.
 // The replay places no substitute, so a unit that after a substitution traded blows with the
 // substituted slot (a counter-attack from the substitute, a hit on it) is not compared either.
 #include <set>
@@ -10,6 +11,45 @@
 namespace {
 
 using replaytest::ReplayTest;
+
+// The absolute HP values the record gives the unit, in record order: its inning start, then
+// every entry with an Hp that changes something, each before-bout final HP, up to its death.
+std::vector<int64_t> recordedHps(const app::unitInningsData& inning, int camp, int64_t pos) {
+    std::vector<int64_t> out;
+    for (const auto& a : camp == 1 ? inning.AttackActor : inning.DefendActor)
+        if (a.pos == pos)
+            out.push_back(a.actorHP);
+    auto mine = [&](int64_t c, int64_t p) { return app::model_msg::ConvertCampData(c) == camp && p == pos; };
+    auto add = [&](int64_t hp) {
+        if (!out.empty() && out.back() <= 0)
+            return;
+        out.push_back(hp);
+    };
+    for (const auto& bout : inning.boutData) {
+        for (const auto& u : bout.BeforeBoutData)
+            if (mine(u.camp, u.pos))
+                add(u.Hp);
+        for (const auto& a : bout.actionData) {
+            for (const auto& t : a.HurtData)
+                if (mine(t.aimcamp, t.aimpos) && t.IsHurt > 0 && t.hurtvaluse != 0 && t.Hp != app::kHpRelative)
+                    add(t.Hp);
+            for (const auto& t : a.HurtData)
+                for (const auto& b : t.buffData)
+                    for (const auto& e : b.affectAim)
+                        if (mine(e.aimcamp, e.aimpos) && e.hurtvaluse != 0 && e.Hp != app::kHpRelative)
+                            add(e.Hp);
+        }
+    }
+    return out;
+}
+
+bool isSubsequence(const std::vector<int64_t>& part, const std::vector<int64_t>& whole) {
+    size_t i = 0;
+    for (int64_t v : whole)
+        if (i < part.size() && part[i] == v)
+            ++i;
+    return i == part.size();
+}
 
 TEST_F(ReplayTest, TwoHundredSeedsEndOnTheSimulationsHp) {
     int compared = 0, deaths = 0, reflectionKills = 0, healShares = 0;
@@ -68,6 +108,9 @@ TEST_F(ReplayTest, TwoHundredSeedsEndOnTheSimulationsHp) {
                 const replaytest::UnitLog& log = logs[{camp, int(a.pos)}];
                 EXPECT_LE(log.deaths, 1);
                 EXPECT_FALSE(log.hpAfterDeath) << "camp " << camp << " slot " << a.pos;
+                // HP changes in record order.
+                EXPECT_TRUE(isSubsequence(recordedHps(*inning, camp, a.pos), log.hps))
+                    << "camp " << camp << " slot " << a.pos;
                 ++compared;
                 deaths += unit->isDead();
             }

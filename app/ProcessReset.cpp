@@ -1,4 +1,8 @@
 #include "app/ProcessReset.h"
+#include "app/actors/BattleUnit.h"
+#include "app/effect/BattleSeams.h"
+#include "app/manager/EffectManager.h"
+#include "app/views/battlefield/control_Combat.h"
 
 #include "app/Startup.h"
 #include "app/commands/G_onCommand.h"
@@ -67,6 +71,8 @@ constexpr ProcessResetEntry kResets[] = {
                                                 GAME_CURRENT_APK_VERSION_INFO() = GAME_VERSION_INFO_NAME; }},
     // The models, whose listeners sit on the bus.
     {"game model and player root",         [] { resetGameModel(); }},
+    {"replay and battle units",            [] { resetControlCombat(); resetManagerActor(); }},
+    {"effects, hurt numbers, buff visuals", [] { resetEffectManager(); resetBattleSeams(); }},
     {"battle models (Data_Battle)",        [] { resetDataBattle(); }},
     {"boss manager",                       [] { resetBossManager(); }},
     {"world-boss dialog opener",           [] { setBossDialogOpener(nullptr); }},

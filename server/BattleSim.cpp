@@ -7,7 +7,8 @@
 // reader has not seen yet (a substitute) always gets an absolute Hp first. When a unit hits a
 // counter-attacker, its own entry among the targets carries its HP after every counter-attack,
 // and each counter-attack's entry carries that unit's HP after it, as the client's correction
-// of the counter-attack expects.
+// of the counter-attack expects. A reflection's and a heal share's entry carry the HP of the unit
+// they reach after them (0 for an attacker the reflection kills).
 #include "server/BattleSim.h"
 
 #include "server/MonsterConfig.h"
@@ -23,6 +24,8 @@ namespace {
 constexpr int64_t kCampAttack = 1;
 constexpr int64_t kCampDefend = 2;
 constexpr int64_t kBuffCounter = 1711;
+constexpr int64_t kBuffReflect = 1724;   // 反弹攻击者: part of a hit goes back to the attacker
+constexpr int64_t kBuffHealShare = 1726; // 治疗共享: part of a heal goes to the weakest ally
 constexpr int64_t kBuffDodge = 1503;
 constexpr int64_t kBuffStunImmune = 1504;
 constexpr int64_t kBuffStun = 2201;
@@ -157,6 +160,9 @@ private:
     std::vector<Fighter*> order_, foes_, friends_;
     std::vector<Target> targets_;
     int64_t sumHurt_ = 0;
+    // Per action: a counter-attack and a reflection never answer one action together, and a
+    // draining action is not reflected, so that each unit's last recorded HP is its HP.
+    bool reflected_ = false, mayReflect_ = true;
 };
 
 void Simulation::writeTeams(const std::vector<SimTeam>& teams) {
@@ -370,8 +376,19 @@ Target Simulation::hit(Fighter& actor, Fighter& target, double mult, int64_t aim
         return t;
     }
     t.hp = hpField(target);
+    // A reflecting unit sends part of the blow back: the attacker's HP after it, 0 when it kills.
+    if (target.has(kBuffReflect) && mayReflect_ && !countered && actor.alive) {
+        const int64_t back = std::min<int64_t>(std::max<int64_t>(1, std::llround(double(dmg) * 0.4)), actor.hp);
+        actor.hp -= back;
+        actor.alive = actor.hp > 0;
+        actor.reported = true;
+        if (!actor.alive)
+            actor.burns.clear();
+        t.onHit.push_back({kBuffReflect, {{actor.camp, actor.unit.pos, -back, actor.hp, 0}}});
+        reflected_ = true;
+    }
     // A counter-attacker that can still move hits back, before this hit's own buff takes hold.
-    if (target.has(kBuffCounter) && !target.stunned && actor.alive) {
+    if (target.has(kBuffCounter) && !target.stunned && actor.alive && !reflected_) {
         const int64_t back = std::min<int64_t>(std::llround(target.atk * 1.5), actor.hp);
         actor.hp -= back;
         actor.alive = actor.hp > 0;
@@ -418,6 +435,8 @@ void Simulation::act(Fighter& actor) {
     targets.clear();
     bool countered = false;
     int64_t selfHeal = 0;
+    reflected_ = false;
+    mayReflect_ = kind != SimSkill::Drain;
     auto pickFoe = [&] { return foes[size_t(rng_.range(0, int64_t(foes.size()) - 1))]; };
 
     switch (kind) {
@@ -456,6 +475,20 @@ void Simulation::act(Fighter& actor) {
         t.hurt = std::min<int64_t>(std::llround(actor.atk * 1.2), low->unit.maxHp - low->hp);
         low->hp += t.hurt;
         t.hp = hpField(*low);
+        // A heal-sharing unit passes a third of what it got to its weakest other ally.
+        if (low->has(kBuffHealShare) && t.hurt > 0) {
+            Fighter* other = nullptr;
+            for (Fighter* f : friends)
+                if (f != low && f->hp < f->unit.maxHp && (!other || f->hp < other->hp))
+                    other = f;
+            if (other) {
+                const int64_t share =
+                    std::min<int64_t>(std::max<int64_t>(1, t.hurt / 3), other->unit.maxHp - other->hp);
+                other->hp += share;
+                other->reported = true;
+                t.onHit.push_back({kBuffHealShare, {{other->camp, other->unit.pos, share, other->hp, 0}}});
+            }
+        }
         targets.push_back(t);
         break;
     }
@@ -539,8 +572,8 @@ const std::vector<Kit>& enemyKits() {
     static const std::vector<Kit> kits = {
         {SimSkill::Strike, 10014501, {kBuffDodge}},
         {SimSkill::SelfBuff, 10011801, {kBuffCounter}},
-        {SimSkill::Strike, 10010201, {}},
-        {SimSkill::Strike, 10013001, {}},
+        {SimSkill::Strike, 10010201, {kBuffHealShare}},
+        {SimSkill::Strike, 10013001, {kBuffReflect}},
         {SimSkill::Burn, 10012501, {}},
         {SimSkill::Stun, 10014702, {}},
         {SimSkill::Heal, 10000301, {}},

@@ -1,6 +1,7 @@
 #include "app/manager/ManagerBattleRes.h"
 
 #include <memory>
+#include <set>
 
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
@@ -9,7 +10,9 @@
 #include "app/config/ResFrameConfig.h"
 #include "app/config/textureConfig.h"
 #include "app/manager/EffectConfig.h"
+#include "app/manager/EffectResConfig.h"
 #include "app/manager/ManagerHeroRes.h"
+#include "app/public/SkillConfig.h"
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/base/Log.h"
 
@@ -113,7 +116,62 @@ bool ManagerBattleResTable::analysisInviInningsRes(const battleData& record, int
     const unitInningsData& data = innings[size_t(inning - 1)];
     countTeam(record.attackcamp, data.AttackTeamId, 1);
     countTeam(record.defendcamp, data.DefendTeamId, -1);
+    for (const unitBoutData& bout : data.boutData)
+        analysisBoutRes(record, bout, operation);
     return true;
+}
+
+void ManagerBattleResTable::analysisBoutRes(const battleData& record, const unitBoutData& bout, int operation) {
+    for (const UnitActionData& action : bout.actionData) {
+        const int camp = action.attackcamp == kRecordAttackCamp ? 1 : -1;
+        const int64_t templateId = analysisAimActor(record, action.pos, camp);
+        addDynamicRes(analysisSkillIDRes(action.skillID, templateId, camp), operation);
+    }
+}
+
+int64_t ManagerBattleResTable::analysisAimActor(const battleData& record, int64_t pos, int camp) {
+    const auto& side = camp == 1 ? record.attackcamp : record.defendcamp;
+    if (side.empty())
+        return 0;
+    for (const BattleActorData& a : side.front().FirstList)
+        if (a.pos == pos)
+            return a.actorID;
+    return 0;
+}
+
+BattleResPlan ManagerBattleResTable::analysisSkillIDRes(int64_t skillId, int64_t templateId, int camp) const {
+    BattleResPlan plan;
+    const SkillRow* skill = GetSkill(int(skillId));
+    if (!skill)
+        return plan;
+    const EffectResRow* row = getEffectResConfig(skill->CastingEffectID);
+    if (!row) {
+        if (noteMissingEffectRes(skill->CastingEffectID))
+            engine::logInfo(kTag, "casting effect ", skill->CastingEffectID,
+                            " has no EffectResConfig row: no resources for it");
+        return plan;
+    }
+    if (templateId > 0 && !row->action.empty()) {
+        BattleResPlan clip = analysisActorActionRes(templateId, camp, row->action);
+        for (const auto& [k, n] : clip.textures)
+            plan.textures[k] += n;
+        for (const auto& [k, n] : clip.armatures)
+            plan.armatures[k] += n;
+    }
+    for (const std::string& key : row->other) {
+        const EffectConfigRow* effect = getEffectConfigById(key);
+        if (!effect) {
+            engine::logError(kTag, "no effect row ", key, " (casting effect ", skill->CastingEffectID, ")");
+            continue;
+        }
+        for (const std::string& file : effect->res) {
+            ++plan.armatures[file];
+            if (const ResRecord* res = findResConfig(file))
+                for (const std::string& texture : res->textures())
+                    ++plan.textures[texture];
+        }
+    }
+    return plan;
 }
 
 void ManagerBattleResTable::AddBattleRes(const std::string& name, int n) {

@@ -44,7 +44,16 @@ public:
     void addDynamicRes(const BattleResPlan& plan, int operation);
     // The entrance and idle actions of every starter of the inning's attacking (camp 1) and
     // defending (camp -1) team, counted with `operation`. False (logged) for a missing inning.
+    // Then the skills of every bout's actions (analysisBoutRes).
     bool analysisInviInningsRes(const battleData& record, int64_t inning, int operation);
+    // The casting resources of every action of the bout, counted with `operation`.
+    void analysisBoutRes(const battleData& record, const unitBoutData& bout, int operation);
+    // The template id of the team-1 starter of the side standing at `pos`; 0 when none stands there.
+    static int64_t analysisAimActor(const battleData& record, int64_t pos, int camp);
+    // A skill's casting resources: the caster's clip and the further effects its casting effect
+    // names in EffectResConfig. Nothing for a skill without row or an effect without entry (that
+    // one logged once).
+    BattleResPlan analysisSkillIDRes(int64_t skillId, int64_t templateId, int camp) const;
 
     void AddBattleRes(const std::string& name, int n);
     void AddBattleArmatureRes(const std::string& name, int n);

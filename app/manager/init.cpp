@@ -2,6 +2,7 @@
 
 #include "app/components/ModuleLoader.h"
 #include "app/manager/EffectConfig.h"
+#include "app/manager/EffectResConfig.h"
 #include "app/manager/ManagerBattleRes.h"
 #include "app/manager/ManagerHeroRes.h"
 
@@ -12,6 +13,7 @@ void manager_init() {
         // Read afresh, so that an update's copy of the rows is the one in force.
         resetEffectConfig();
         loadEffectConfig();
+        resetEffectResConfig(); // read on first use, from the updated copy
         (void)ManagerHeroRes();
     });
     requireModule("app/manager/ManagerBattleRes", [] { (void)ManagerBattleRes(); });
@@ -20,6 +22,7 @@ void manager_init() {
 void manager_reset() {
     resetManagerBattleRes();
     resetEffectConfig();
+    resetEffectResConfig();
 }
 
 } // namespace app

@@ -17,6 +17,7 @@
 #include "app/commonLib/Value.h"
 #include "app/models/Data_Battle_Msg.h"
 #include "app/models/Data_Battle_Onhook.h"
+#include "app/models/model_map.h"
 
 namespace app {
 
@@ -87,6 +88,7 @@ public:
     Value getRecordValuse(const std::string& key) const;
 
     int64_t BattleType = 0;
+    model_map_1 mapData;
     model_msg msgData;
     model_onhook onhookData;
     std::optional<IdleResultRecord> offLineData; // the last offline result; none until one came

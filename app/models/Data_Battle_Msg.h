@@ -8,6 +8,7 @@
 // a BattleRecordEvent; the model answers with ("battlefieldcut", "create") and a
 // BattlefieldCutEvent. Listeners read them with EventCustom::get<...>().
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -18,6 +19,8 @@
 #include "engine/net/CTcpClient.h"
 
 namespace app {
+
+class BattleUnit;
 
 // Payload of a record announcement: ("netMsg", the reply id as text) and the other families.
 struct BattleRecordEvent {
@@ -110,6 +113,23 @@ public:
     // `getActorByPos(pos, converted camp)` of the replay, or its empty value when none matches.
     template <class List, class Lookup>
     static auto analysisAttackAimBy(List& list, int64_t pos, Lookup&& getActorByPos);
+
+    // ---- hurt application (at a skill's or a buff's hit): prompt and HP, never a death
+    // A skill's entries (an action's HurtData or AimData): with a position only the first entry
+    // standing there, whether or not it changed anything. An entry applies to a live unit when
+    // its hurt is not 0 or it missed: a prompt (3 miss, else 2 critical, else 1), then the HP
+    // (Hp -1: the hurt as a change that leaves a survivor at 1; else Hp).
+    static void analysisSkillHurtDataExecuteLogic(std::vector<UnitAimData>& list, std::optional<int64_t> pos,
+                                                  BattleUnit* caster);
+    static void analysisSkillHurtDataExecuteLogic(std::vector<UnitAimData*>& list, std::optional<int64_t> pos,
+                                                  BattleUnit* caster);
+    // A buff firing's affected units: the same, but only a non-zero hurt applies, always as type 1,
+    // and a change may take a unit flagged isDead below 0.
+    static void analysisBufHurtDataExecuteLogic(std::vector<AffectAimData>& list, std::optional<int64_t> pos,
+                                                BattleUnit* caster);
+    // The buff rule for one entry on its unit (false when it applies nothing).
+    static bool applyBufHurt(const AffectAimData& entry, BattleUnit* caster, BattleUnit& unit);
+    static int analysisHurtType(const UnitAimData& entry) { return entry.miss > 0 ? 3 : entry.crit > 0 ? 2 : 1; }
 
     // ---- announcements
     // Fires ("battlefieldcut", "create", {battledata = record}).

@@ -11,6 +11,7 @@
 #include "app/config/ResFrameConfig.h"
 #include "app/config/textureConfig.h"
 #include "app/effect/newbieguide/control_newbieGuide.h"
+#include "app/manager/EffectManager.h"
 #include "app/manager/init.h"
 #include "app/models/Data_Battle_Onhook.h"
 #include "app/models/Data_Login.h"
@@ -21,6 +22,7 @@
 #include "app/public/VipConfig.h"
 #include "app/public/WarCfg.h"
 #include "app/public/init.h"
+#include "app/skill/SkillManager.h"
 #include "app/tools/AudioManager.h"
 #include "app/tools/ManagerSDK.h"
 #include "app/update/GameUpdateConfig.h"
@@ -96,7 +98,10 @@ void ManageResUpdateTable::LoadingScripte() {
     requireModule("app/models/GameModel", [] { (void)GAME_MODEL(); });
     // 10. The battle resource managers.
     requireModule("app/manager/init", manager_init);
-    // 12. The newbie guide's controller, with the effects.
+    // 11. The skill package: the older skill base and the skill manager with its kinds.
+    requireModule("skill/init", skill_init);
+    // 12. The effect manager with its registry, then the newbie guide's controller.
+    requireModule("app/manager/EffectManager", loadEffectManager);
     requireModule("app/effect/newbieguide/control_newbieGuide", loadNewbieGuideControl);
     // 14. The UI manager again, so that its templates come from the updated layouts.
     reloadModule("app/views/UI_Manager", [] { UIManager::load(); });

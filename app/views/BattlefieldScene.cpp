@@ -2,6 +2,7 @@
 
 #include "app/commonLib/GlobalEvent.h"
 #include "app/components/ModuleLoader.h"
+#include "app/views/battlefield/control_Combat.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
@@ -9,7 +10,7 @@ namespace app {
 
 void BattlefieldScene::onCreate() {
     // COMBAT CONTROLLER CALL SITE: loading this view's module loads the combat controller.
-    requireModule("app/views/battlefield/control_Combat", nullptr);
+    requireModule("app/views/battlefield/control_Combat", loadControlCombat);
     bindComponent("layerManager");
     engine::Node* root = getResourceNode();
     if (!root)

@@ -1,0 +1,60 @@
+#pragma once
+// Two services the replay hands its results to, as interfaces the battle actors and the buff
+// visuals implement: the floating hurt numbers (`HurtPromptManager`) and the buff visuals
+// (`bufManager`). Until those are built, recorders stand in: they keep what they were given
+// and log once that the visuals are not built yet.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace app {
+
+class BattleUnit;
+
+struct HurtPrompt {
+    int hurtType = 1; // 1 normal, 2 critical, 3 miss
+    BattleUnit* release = nullptr;
+    BattleUnit* aim = nullptr;
+    int64_t valuse = 0;
+};
+
+class HurtPromptQueue {
+public:
+    virtual ~HurtPromptQueue() = default;
+    virtual void AddPromptObject(const HurtPrompt& prompt) = 0;
+    // Drops everything queued.
+    virtual void clearPrompt() = 0;
+};
+
+class BufManagerService {
+public:
+    virtual ~BufManagerService() = default;
+    // A new buff visual on the unit, or the overlay count of the one of that id it carries.
+    virtual void CreateBuf(BattleUnit& aim, int64_t skillID) = 0;
+};
+
+// The recorders.
+class HurtPromptRecorder : public HurtPromptQueue {
+public:
+    void AddPromptObject(const HurtPrompt& prompt) override;
+    void clearPrompt() override { queued.clear(); }
+    std::vector<HurtPrompt> queued;
+};
+
+class BufManagerRecorder : public BufManagerService {
+public:
+    struct Entry {
+        BattleUnit* aim;
+        int64_t skillID;
+    };
+    void CreateBuf(BattleUnit& aim, int64_t skillID) override;
+    std::vector<Entry> made;
+};
+
+HurtPromptQueue& HurtPromptManager();
+void setHurtPromptManager(std::shared_ptr<HurtPromptQueue> queue);
+BufManagerService& bufManager();
+void setBufManager(std::shared_ptr<BufManagerService> manager);
+void resetBattleSeams();
+
+} // namespace app

@@ -1,0 +1,163 @@
+#pragma once
+// The client as it starts (start-up, then the update's loading stage), the replay controller
+// loaded as the battle scene loads it, and a stand-in for the battle view: a node of the running
+// scene that takes the battle's display and logic objects. Records come from the development
+// server's simulation through the codec and the parser, or are made by hand.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Startup.h"
+#include "app/actors/BattleUnit.h"
+#include "app/commonLib/GlobalEvent.h"
+#include "app/components/ModuleLoader.h"
+#include "app/effect/BattleSeams.h"
+#include "app/manager/EffectManager.h"
+#include "app/models/Data_Battle.h"
+#include "app/public/catalogues.h"
+#include "app/shell/ShellFixture.h"
+#include "app/update/ManageResUpdate.h"
+#include "app/views/battlefield/BattleSession.h"
+#include "app/views/battlefield/control_Combat.h"
+#include "engine/core/Scene.h"
+#include "server/BattleSim.h"
+#include "tests/server/ServerTablesFixture.h"
+
+namespace replaytest {
+
+// A placeholder unit that also writes down every HP it takes and when it died.
+struct UnitLog {
+    std::vector<int64_t> hps;
+    int deaths = 0;
+    bool hpAfterDeath = false;
+};
+
+class RecordingUnit : public app::actor_placeholder {
+public:
+    RecordingUnit(const app::ActorParams& p, UnitLog* log) : actor_placeholder(p), log_(log) {}
+    void updata_hp(int64_t hp) override {
+        if (isDead())
+            log_->hpAfterDeath = true;
+        log_->hps.push_back(hp);
+        actor_placeholder::updata_hp(hp);
+    }
+    bool doEvent(const std::string& name, const app::Value& args = {}) override {
+        const bool ok = actor_placeholder::doEvent(name, args);
+        if (ok && name == "event_die")
+            ++log_->deaths;
+        return ok;
+    }
+
+private:
+    UnitLog* log_;
+};
+
+// An effect of a declared length that applies its action's hurt at its end, as effects do.
+class TimedEffect : public app::SkillEffect, public std::enable_shared_from_this<TimedEffect> {
+public:
+    void start(const app::EffectParams& p, double seconds) {
+        params_ = p;
+        app::battleAfter(seconds, [self = shared_from_this()] {
+            if (self->params_.hurtData)
+                app::model_msg::analysisSkillHurtDataExecuteLogic(*self->params_.hurtData, std::nullopt,
+                                                                  self->params_.release);
+            if (self->params_.affectAim)
+                app::model_msg::analysisBufHurtDataExecuteLogic(*self->params_.affectAim, std::nullopt,
+                                                                self->params_.release);
+            ++*self->finished;
+            if (self->fn_)
+                self->fn_();
+        });
+    }
+    void setFinishCallback(std::function<void()> fn) override { fn_ = std::move(fn); }
+    std::shared_ptr<int> finished = std::make_shared<int>(0);
+
+private:
+    app::EffectParams params_;
+    std::function<void()> fn_;
+};
+
+class ReplayTest : public testsupport::ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        ASSERT_TRUE(app::runStartup());
+        app::ManageResUpdate().LoadingScripte();
+        app::requireModule("app/views/battlefield/control_Combat", app::loadControlCombat);
+        view = engine::Node::create();
+        if (auto* scene = director()->getRunningScene())
+            scene->addChild(view);
+        app::createGlobalEventListener("battleshowlayer", "event_addshowobject", [this](engine::EventCustom& e) {
+            if (const auto* p = e.get<app::BattleShowObject>())
+                view->addChild(p->node, p->z.value_or(0));
+        });
+        app::createGlobalEventListener("battleshowlayer", "event_addlogicbject", [this](engine::EventCustom& e) {
+            if (const auto* p = e.get<app::BattleLogicObject>())
+                view->addChild(p->node);
+        });
+        app::createGlobalEventListener("battlefield", "create_result", [this](engine::EventCustom& e) {
+            if (const auto* p = e.get<app::BattleResultEvent>())
+                results.push_back(*p);
+        });
+        prompts = std::make_shared<app::HurtPromptRecorder>();
+        app::setHurtPromptManager(prompts);
+        bufs = std::make_shared<app::BufManagerRecorder>();
+        app::setBufManager(bufs);
+        app::ManagerActor().setFactory([this](const app::ActorParams& p) {
+            return std::make_shared<RecordingUnit>(p, &logs[{p.camp, p.frompos}]);
+        });
+    }
+    void TearDown() override {
+        view.reset();
+        ShellTest::TearDown();
+    }
+
+    app::control_combat& combat() { return app::control_Combat(); }
+
+    // Queues the record as the current one and starts it as a mode controller does: initialise,
+    // and the entrance 1 s later.
+    void start(const app::BattleRecordPtr& record, int64_t type = app::model_battle::CONST_BATTLE_TYPE_ONHOOK) {
+        logs.clear();
+        auto& msgs = app::Data_Battle_Msg();
+        msgs.addExecuteFightData(record);
+        msgs.updateExecuteData();
+        app::Data_Battle().setBattlefieldType(type);
+        combat().doEvent("event_initialize");
+        director()->advance(1.0);
+        combat().doEvent("event_entrance");
+    }
+    // Runs the clock until the fight is over (or `limit` seconds).
+    void runToEnd(double limit = 3600) {
+        for (double t = 0; t < limit && !combat().checkBattleOver(); t += 0.5)
+            director()->advance(0.5);
+    }
+    void leave() { combat().doEvent("event_exit_battle"); }
+
+    static app::BattleRecordPtr simRecord(uint64_t seed, devserver::SimReport* report) {
+        std::vector<devserver::SimTeam> player = {devserver::defaultPlayerTeam()};
+        if (seed % 3 == 0)
+            player.push_back(devserver::defaultPlayerTeam());
+        const int64_t level = 1 + int64_t(seed % 12);
+        auto setup = seed % 5 == 0 ? devserver::bossBattle(servertest::shippedMonsters(), level, seed, player)
+                                   : devserver::idleBattle(servertest::shippedMonsters(), level, seed, player);
+        engine::CSendMsg send(app::MSG_MS2C_WAR_HOOK_DATA);
+        *report = devserver::writeBattleRecord(send, setup);
+        engine::CRecvMsg msg = engine::CRecvMsg::fromSend(send);
+        app::RecordError error;
+        auto record = app::model_msg::parseBattleRecord(msg, 30, "", &error);
+        EXPECT_TRUE(record) << "seed " << seed << ": " << error.field << ": " << error.why;
+        return record;
+    }
+
+    engine::NodePtr view;
+    std::vector<app::BattleResultEvent> results;
+    std::shared_ptr<app::HurtPromptRecorder> prompts;
+    std::shared_ptr<app::BufManagerRecorder> bufs;
+    std::map<std::pair<int, int>, UnitLog> logs; // (camp, slot)
+};
+
+} // namespace replaytest

@@ -7,8 +7,7 @@ bool model_player::isAllowWearEquip(const equipment& equip) const {
 }
 
 std::map<int, std::unique_ptr<equipment>> model_player::getMaxPowerEquipsWithoutEquip() const {
-    const model_team_battleHeroManager& team =
-        teamManager.getCurSelTeam().getBattleHeroManager();
+    const model_team_battleHeroManager& team = teamManager.getCurSelTeam().getBattleHeroManager();
     std::map<int, std::unique_ptr<equipment>> best;
     for (std::unique_ptr<equipment>& e : equipManager.cloneEquipDataToList()) {
         if (!isAllowWearEquip(*e) || team.getPosIdxWithEquip(e->getGUID()))

@@ -54,17 +54,17 @@ inline engine::CSendMsg firstFields(app::MsgId id, const std::vector<FieldRecord
     return m;
 }
 
-inline constexpr int kAtk45 = 91001;     // weapon, attack 45
-inline constexpr int kHp175 = 91002;     // helmet, HP 175
-inline constexpr int kHp100 = 91003;     // helmet, HP 100
-inline constexpr int kCrit = 91004;      // shoes, crit main type
-inline constexpr int kBadType = 91005;   // type 7
-inline constexpr int kTile5 = 91006;     // fragments: 5 make one
-inline constexpr int kLv30 = 91007;      // weapon worn from level 30
-inline constexpr int kLv31 = 91008;      // weapon worn from level 31
-inline constexpr int kNoSmelt = 91009;   // quality 2, smelt_value 0
-inline constexpr int kRedSmelt = 91010;  // quality 6, smelt_value 300
-inline constexpr int kWeapon60 = 10011;  // shipped: weapon, attack 60, quality 1
+inline constexpr int kAtk45 = 91001;    // weapon, attack 45
+inline constexpr int kHp175 = 91002;    // helmet, HP 175
+inline constexpr int kHp100 = 91003;    // helmet, HP 100
+inline constexpr int kCrit = 91004;     // shoes, crit main type
+inline constexpr int kBadType = 91005;  // type 7
+inline constexpr int kTile5 = 91006;    // fragments: 5 make one
+inline constexpr int kLv30 = 91007;     // weapon worn from level 30
+inline constexpr int kLv31 = 91008;     // weapon worn from level 31
+inline constexpr int kNoSmelt = 91009;  // quality 2, smelt_value 0
+inline constexpr int kRedSmelt = 91010; // quality 6, smelt_value 300
+inline constexpr int kWeapon60 = 10011; // shipped: weapon, attack 60, quality 1
 
 class EquipTest : public HeroTest {
 protected:

@@ -20,14 +20,14 @@ TEST_F(Equipment, MainValueAndScoreFollowTheTemplateAndTheMainLevel) {
     const std::vector<Case> cases = {
         {kWeapon60, 0, {1, 2, 3, 4, 5}, 60, 60, 75},
         {kWeapon60, 3, {}, 78, 78, 78},
-        {kAtk45, 4, {}, 62, 62, 62},   // 1 + 0.4 is just below 1.4
-        {kHp175, 4, {}, 244, 48, 48},  // 244.99...: 244, and 48.99... for the score
+        {kAtk45, 4, {}, 62, 62, 62},  // 1 + 0.4 is just below 1.4
+        {kHp175, 4, {}, 244, 48, 48}, // 244.99...: 244, and 48.99... for the score
         {kHp100, 0, {}, 100, 20, 20},
         {kCrit, 2, {3, 0, 0, 0, 4}, 60, 0, 7},
     };
     for (const Case& c : cases) {
-        app::equipment e(app::EquipParams{"{g}", c.id, int(c.level), 0, 0, c.offs[0], c.offs[1], c.offs[2],
-                                          c.offs[3], c.offs[4], {}});
+        app::equipment e(app::EquipParams{
+            "{g}", c.id, int(c.level), 0, 0, c.offs[0], c.offs[1], c.offs[2], c.offs[3], c.offs[4], {}});
         SCOPED_TRACE(std::to_string(c.id) + " at " + std::to_string(c.level));
         EXPECT_EQ(e.getMainAttr(), c.mainAttr);
         EXPECT_EQ(e.getZhanDouLiMain(), c.mainScore);
@@ -40,8 +40,8 @@ TEST_F(Equipment, ExtraAttributesTakeTheirCoefficientsAndSortHighestIdFirst) {
     m.WriteInt(2);
     for (const char* guid : {"{x}", "{y}"}) {
         m.WriteString(guid);
-        for (int64_t v : {int64_t(kWeapon60), int64_t(0), int64_t(0), int64_t(0), int64_t(5), int64_t(9),
-                          int64_t(9), int64_t(2), int64_t(0)})
+        for (int64_t v : {int64_t(kWeapon60), int64_t(0), int64_t(0), int64_t(0), int64_t(5), int64_t(9), int64_t(9),
+                          int64_t(2), int64_t(0)})
             m.WriteInt(v);
         if (std::string(guid) == "{x}") {
             m.WriteInt(4);

@@ -85,6 +85,7 @@ json roleJson(const Role& r) {
         draws.push_back({d.type_, d.id, d.level, d.num});
     j["draws"] = draws;
     j["holdings"] = holdingsJson(r.holdings);
+    j["equipment"] = equipHoldingsJson(r.equipment);
     return j;
 }
 
@@ -100,6 +101,7 @@ Role roleFrom(const json& j) {
         r.draws.push_back(
             {d.at(0).get<int64_t>(), d.at(1).get<int64_t>(), d.at(2).get<int64_t>(), d.at(3).get<int64_t>()});
     r.holdings = holdingsFrom(j.value("holdings", json::object()));
+    r.equipment = equipHoldingsFrom(j.value("equipment", json::object()));
     return r;
 }
 } // namespace

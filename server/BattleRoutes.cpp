@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "server/BattleSim.h"
 #include "server/DevServer.h"
+#include "server/TeamBattle.h"
 
 namespace devserver {
 namespace {
@@ -25,35 +26,39 @@ void routeBattles(DevServer& server, const MonsterConfig& monsters, uint64_t see
     if (!playerTeams)
         playerTeams = [] { return std::vector<SimTeam>{defaultPlayerTeam()}; };
 
-    server.route(app::MSG_C2MS_WAR_GET_COMBAT_DATA, [pool, next, playerTeams](Session& session, CRecvMsg& request) {
-        app::msgwire::IntRequest level;
-        if (!app::msgwire::readWhole(request, level) || level.value < 1) {
-            engine::logWarn(kTag, "idle record request without a level; level 1 fought");
-            level.value = 1;
-        }
-        CSendMsg reply(app::MSG_MS2C_WAR_HOOK_DATA);
-        writeBattleRecord(reply, idleBattle(*pool, level.value, next->fetch_add(1), playerTeams()));
-        session.send(reply);
-    });
+    server.route(app::MSG_C2MS_WAR_GET_COMBAT_DATA,
+                 [pool, next, playerTeams, srv = &server](Session& session, CRecvMsg& request) {
+                     app::msgwire::IntRequest level;
+                     if (!app::msgwire::readWhole(request, level) || level.value < 1) {
+                         engine::logWarn(kTag, "idle record request without a level; level 1 fought");
+                         level.value = 1;
+                     }
+                     CSendMsg reply(app::MSG_MS2C_WAR_HOOK_DATA);
+                     writeBattleRecord(reply, idleBattle(*pool, level.value, next->fetch_add(1),
+                                                         playerSide(*srv, session, playerTeams)));
+                     session.send(reply);
+                 });
 
-    // The team is read and not used: the attacking side is the player's teams as they stand.
-    server.route(app::MSG_C2MS_WAR_BOSS_BEGIN, [pool, next, playerTeams](Session& session, CRecvMsg& request) {
-        app::msgwire::C2MS_WarBossBegin begin;
-        if (!app::msgwire::readWhole(request, begin) || begin.levelKey < 1) {
-            engine::logWarn(kTag, "boss challenge without a level and team; level 1 fought");
-            begin.levelKey = 1;
-        }
-        const int64_t level = begin.levelKey;
-        CSendMsg reply(app::MSG_MS2C_WAR_BOSS_RESULT);
-        app::msgwire::MS2C_BossResultTail tail;
-        tail.battleResult =
-            writeBattleRecord(reply, bossBattle(*pool, level, next->fetch_add(1), playerTeams())).battleResult;
-        tail.levelKey = level;
-        if (tail.battleResult == 1)
-            tail.drops = {{app::eDT_Gold, 0, 0, 1000 * level}, {app::eDT_PlayerExp, 0, 0, 100 * level}};
-        app::msgwire::append(reply, tail);
-        session.send(reply);
-    });
+    // The team is read and not used: the attacking side is the player's team 1 as it stands.
+    server.route(app::MSG_C2MS_WAR_BOSS_BEGIN,
+                 [pool, next, playerTeams, srv = &server](Session& session, CRecvMsg& request) {
+                     app::msgwire::C2MS_WarBossBegin begin;
+                     if (!app::msgwire::readWhole(request, begin) || begin.levelKey < 1) {
+                         engine::logWarn(kTag, "boss challenge without a level and team; level 1 fought");
+                         begin.levelKey = 1;
+                     }
+                     const int64_t level = begin.levelKey;
+                     CSendMsg reply(app::MSG_MS2C_WAR_BOSS_RESULT);
+                     app::msgwire::MS2C_BossResultTail tail;
+                     tail.battleResult = writeBattleRecord(reply, bossBattle(*pool, level, next->fetch_add(1),
+                                                                             playerSide(*srv, session, playerTeams)))
+                                             .battleResult;
+                     tail.levelKey = level;
+                     if (tail.battleResult == 1)
+                         tail.drops = {{app::eDT_Gold, 0, 0, 1000 * level}, {app::eDT_PlayerExp, 0, 0, 100 * level}};
+                     app::msgwire::append(reply, tail);
+                     session.send(reply);
+                 });
 }
 
 } // namespace devserver

@@ -28,9 +28,9 @@ protected:
         listen("model_team", "formationIDChange");
         listen("model_team_battleHeroPos", "posOnWarChange");
         listen("model_tipManager", "tipStateChange");
-        for (app::MsgId id : {app::MSG_MS2C_TEAM_UPDATE_LEADER, app::MSG_MS2C_TEAM_UPDATE_MEMBER,
-                              app::MSG_MS2C_TEAM_UPDATE_BPOS, app::MSG_MS2C_UPDATE_TEAM_CP,
-                              app::MSG_MS2C_EQUIPS_SETPOSITION, app::MSG_MS2C_EQUIPS_UNLOADPOSITION})
+        for (app::MsgId id :
+             {app::MSG_MS2C_TEAM_UPDATE_LEADER, app::MSG_MS2C_TEAM_UPDATE_MEMBER, app::MSG_MS2C_TEAM_UPDATE_BPOS,
+              app::MSG_MS2C_UPDATE_TEAM_CP, app::MSG_MS2C_EQUIPS_SETPOSITION, app::MSG_MS2C_EQUIPS_UNLOADPOSITION})
             listen("net", std::to_string(id));
     }
     static mw::MS2C_TeamData teamData(std::vector<std::string> team1Heroes) {
@@ -62,8 +62,11 @@ TEST_F(Teams, ANewPositionStandsNowhereAndWarPlacesSplitFieldAndBench) {
         bool field, bench;
         std::optional<int> benchNo, cell;
     };
-    for (const Case& c : std::vector<Case>{{6, true, false, {}, 9}, {3, true, false, {}, 6}, {7, false, true, 1, {}},
-                                           {12, false, true, 6, {}}, {0, false, false, {}, {}}}) {
+    for (const Case& c : std::vector<Case>{{6, true, false, {}, 9},
+                                           {3, true, false, {}, 6},
+                                           {7, false, true, 1, {}},
+                                           {12, false, true, 6, {}},
+                                           {0, false, false, {}, {}}}) {
         SCOPED_TRACE(c.place);
         p.setPosOnWar(c.place);
         EXPECT_EQ(p.isZhuLiOnWar(), c.field);
@@ -225,8 +228,10 @@ TEST_F(Teams, ThePowerUpdateSetsPowersAndTheNamedPositionsAttributes) {
 TEST_F(Teams, TruncatedOrOutOfRangeTeamMessagesChangeNothing) {
     engine::LogCapture log(engine::LogLevel::Verbose);
     deliver(mw::encode(app::MSG_MS2C_TEAM_DATA, teamData({"{h1}"})));
-    const auto before = [&] { return std::make_tuple(pos(1, 1).getHeroGUID(), pos(1, 1).getPosOnWar(),
-                                                     teams().getTeam(1)->getFormationID(), teams().getTeam(1)->getPowerValue()); };
+    const auto before = [&] {
+        return std::make_tuple(pos(1, 1).getHeroGUID(), pos(1, 1).getPosOnWar(), teams().getTeam(1)->getFormationID(),
+                               teams().getTeam(1)->getPowerValue());
+    };
     const auto kept = before();
     struct Case {
         app::MsgId id;
@@ -295,9 +300,11 @@ TEST_F(Teams, WearAndTakeOffRepliesShiftThePositionAndRecomputeTheTagsAlsoOnFail
     EXPECT_EQ(tip("zb_gh"), 1);
     // out of range after the shift: refused whole
     const size_t events = heard.size();
-    for (std::vector<testsupport::Field> f : std::vector<std::vector<testsupport::Field>>{
-             {app::eEquip_Succed, 1, 12, 0, "{w}"}, {app::eEquip_Succed, 6, 0, 0, "{w}"},
-             {app::eEquip_Succed, 1, -1, 0, "{w}"}, {app::eEquip_Succed, 1, 0, 4, "{w}"}}) {
+    for (std::vector<testsupport::Field> f :
+         std::vector<std::vector<testsupport::Field>>{{app::eEquip_Succed, 1, 12, 0, "{w}"},
+                                                      {app::eEquip_Succed, 6, 0, 0, "{w}"},
+                                                      {app::eEquip_Succed, 1, -1, 0, "{w}"},
+                                                      {app::eEquip_Succed, 1, 0, 4, "{w}"}}) {
         deliver(testsupport::written(app::MSG_MS2C_EQUIPS_SETPOSITION, f));
     }
     deliver(testsupport::written(app::MSG_MS2C_EQUIPS_UNLOADPOSITION, {app::eEquip_Succed, 1, 0}));
@@ -325,12 +332,12 @@ TEST_F(Teams, ResultRepliesToastAndFireTheirEvents) {
     EXPECT_EQ(texts, (std::vector<std::string>{"强化成功", "强化失败", "装备满了", "合成成功", "升阶成功"}));
     const std::string s = std::to_string(app::MSG_MS2C_EQUIPS_STRENGTHEN);
     // the equipment manager's reaction, registered first, is heard inside the net event
-    EXPECT_EQ(heardNames(), (std::vector<std::string>{
-                                "backpack_ctrl_updatePanel", "netMsg_" + s, "backpack_ctrl_updatePanel", "netMsg_" + s,
-                                "ronglian_ctrl_update", "netMsg_" + std::to_string(app::MSG_MS2C_EQUIPS_SMELT),
-                                "model_equipManager_equiphecheng",
-                                "netMsg_" + std::to_string(app::MSG_MS2C_EQUIPS_PIECT_UNITE_RE),
-                                "backpack_ctrl_updatePanel"}));
+    EXPECT_EQ(heardNames(),
+              (std::vector<std::string>{
+                  "backpack_ctrl_updatePanel", "netMsg_" + s, "backpack_ctrl_updatePanel", "netMsg_" + s,
+                  "ronglian_ctrl_update", "netMsg_" + std::to_string(app::MSG_MS2C_EQUIPS_SMELT),
+                  "model_equipManager_equiphecheng", "netMsg_" + std::to_string(app::MSG_MS2C_EQUIPS_PIECT_UNITE_RE),
+                  "backpack_ctrl_updatePanel"}));
     EXPECT_EQ(heard[4].payload.get("data").get(1.0).get("num").asNumber(), 30);
 }
 

@@ -357,7 +357,7 @@ Outcome Routes::smelt(Role& r, const std::vector<std::string>& guids) {
         const EquipTemplate* tpl = e ? t().equip(e->id) : nullptr;
         if (!tpl || !seen.insert(g).second)
             return refuse<Reply>(id, app::eEquip_NoEquipsInfo);
-        if (tpl->smelt_value == 0)
+        if (tpl->quality >= 6) // red pieces go to rebirth, as the smelting picker leaves them out
             return refuse<Reply>(id, app::eEquip_CantSmelt);
         if (r.equipment.wornAt(g).first >= 0)
             return refuse<Reply>(id, app::eEquip_Wearing);
@@ -385,7 +385,7 @@ Outcome Routes::relive(Role& r, const std::string& guid) {
         return refuse<Reply>(id, app::eEquip_NoEquipsInfo);
     if (r.equipment.wornAt(guid).first >= 0)
         return refuse<Reply>(id, app::eEquip_Wearing);
-    if (e->mainlevel == 0)
+    if (t().equip(e->id)->quality < 6 || e->mainlevel == 0) // red pieces with something to undo
         return refuse<Reply>(id, app::eEquip_CantRelive);
     e->mainlevel = 0; // back to the start; the stones given back wait for the server's items
     return changed(r, *e, mw::encode(id, Reply{app::eEquip_Succed}));
@@ -456,8 +456,8 @@ void Routes::install(DevServer& server) {
             settlePlaces(team);
             o.ok = o.teamsChanged = true;
         }
-        o.reply.push_back(mw::encode(app::MSG_MS2C_TEAM_UPDATE_LEADER,
-                                     mw::TeamLeaderWire{q.team, team.positions[0].hero}));
+        o.reply.push_back(
+            mw::encode(app::MSG_MS2C_TEAM_UPDATE_LEADER, mw::TeamLeaderWire{q.team, team.positions[0].hero}));
         o.reply.push_back(mw::encode(app::MSG_MS2C_TEAM_UPDATE_BPOS, bposOf(q.team, team)));
         return o;
     });
@@ -625,12 +625,26 @@ mw::MS2C_TeamPower teamPowerOf(const Role& role, const HeroTables& heroes, const
                 scores += equipScore(*et, *e);
                 const double main = double(equipMainAttr(*et, e->mainlevel));
                 switch (et->main_attr_type) {
-                case app::E_HP: m.deltas[0] += main; break;
-                case 2: case 3: case 4: m.deltas[1] += main; break;
-                case 5: m.deltas[2] += main; m.deltas[3] += main; break;
-                case 6: m.deltas[2] += main; break;
-                case 7: m.deltas[3] += main; break;
-                default: break;
+                case app::E_HP:
+                    m.deltas[0] += main;
+                    break;
+                case 2:
+                case 3:
+                case 4:
+                    m.deltas[1] += main;
+                    break;
+                case 5:
+                    m.deltas[2] += main;
+                    m.deltas[3] += main;
+                    break;
+                case 6:
+                    m.deltas[2] += main;
+                    break;
+                case 7:
+                    m.deltas[3] += main;
+                    break;
+                default:
+                    break;
                 }
                 m.deltas[1] += double(e->off[0] + e->off[1]);
                 m.deltas[0] += double(e->off[2]);

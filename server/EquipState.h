@@ -71,7 +71,7 @@ struct EquipTemplate {
 
 struct EquipTables {
     std::map<int64_t, EquipTemplate> equips;
-    std::vector<double> strengthenOdds;               // row k-1: the step from level k-1 to k
+    std::vector<double> strengthenOdds;              // row k-1: the step from level k-1 to k
     std::map<int64_t, std::vector<int64_t>> openPos; // formation -> cells of field places 1 to 6
     const EquipTemplate* equip(int64_t id) const;
 };

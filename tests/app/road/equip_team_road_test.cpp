@@ -4,9 +4,11 @@
 // finds the same teams and equipment when it asks again. Beside it, the server's own rules: the
 // state file form, team 1 as the battle side and the power record.
 #include "../login/LoginFixture.h"
+#include "tests/server/ServerTablesFixture.h"
 
 #include <random>
 
+#include "app/models/Data_Battle.h"
 #include "app/models/GameModel.h"
 #include "app/models/player/model_user.h"
 #include "app/net/EquipMsgs.h"
@@ -15,6 +17,7 @@
 #include "app/public/init.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
+#include "server/BattleSim.h"
 #include "server/EquipRoutes.h"
 #include "server/TeamBattle.h"
 
@@ -50,6 +53,7 @@ protected:
         LoginTest::SetUp();
         app::resetSharedTables();
         app::loadSharedTables();
+        devserver::routeBattles(server, servertest::shippedMonsters(), 7);
     }
     void TearDown() override {
         server.stop();
@@ -132,7 +136,8 @@ TEST_F(EquipTeamRoad, AKnownAccountWearsStrengthensTakesOffMergesAndSmelts) {
     for (int attempt = 0; attempt < 36 && outcomes.size() < 2; ++attempt) {
         const size_t before = heardCount("netMsg_" + strengthened);
         mw::sendRequest(app::MSG_C2MS_EQUIPS_STRENGTHEN, mw::C2MS_EquipGuid{guids[size_t(attempt / 9)]});
-        ASSERT_TRUE(runUntil([&] { return heardCount("netMsg_" + strengthened) > before || !testsupport::shownPrompts().empty(); }));
+        ASSERT_TRUE(runUntil(
+            [&] { return heardCount("netMsg_" + strengthened) > before || !testsupport::shownPrompts().empty(); }));
         for (const auto& p : testsupport::shownPrompts())
             outcomes.insert(p.text);
         testsupport::clearShownPrompts();
@@ -185,6 +190,26 @@ TEST_F(EquipTeamRoad, AKnownAccountWearsStrengthensTakesOffMergesAndSmelts) {
         EXPECT_EQ(leaderPos().getEquip(t), slots[size_t(t)]);
     EXPECT_EQ(leaderPos().getHeroGUID(), kLeader);
 
+    // the next boss record fights with team 1: its leader's template on the player's side
+    std::vector<app::BattleRecordPtr> switched;
+    listeners.push_back(app::createGlobalEventListener("battlefieldcut", "create", [&](engine::EventCustom& e) {
+        switched.push_back(e.get<app::BattlefieldCutEvent>()->battledata);
+    }));
+    app::Data_Battle_Msg().updateExecuteData();
+    app::gameTcp().SendMessage(app::MSG_C2MS_WAR_BOSS_BEGIN, {1, 1});
+    ASSERT_TRUE(runUntil([&] {
+        return std::any_of(switched.begin(), switched.end(), [](const app::BattleRecordPtr& b) {
+            return b && b->fightType == app::model_battle::CONST_BATTLE_TYPE_BOSS;
+        });
+    }));
+    for (const app::BattleRecordPtr& b : switched)
+        if (b && b->fightType == app::model_battle::CONST_BATTLE_TYPE_BOSS) {
+            ASSERT_FALSE(b->attackcamp.empty());
+            const auto& ours = b->attackcamp.front().FirstList;
+            ASSERT_EQ(ours.size(), 1u);
+            EXPECT_EQ(ours.front().actorID, 100002);
+        }
+
     // the state file form keeps it all
     const devserver::Role kept = loginGame->accounts().find(user())->role;
     EXPECT_EQ(devserver::equipHoldingsFrom(devserver::equipHoldingsJson(kept.equipment)), kept.equipment);
@@ -210,8 +235,7 @@ TEST(EquipTeamServer, AnEmptyTeamOneFightsWithTheDefaultAndAWornPieceAddsItsScor
         devserver::teamPowerOf(worn, devserver::shippedHeroTables(), devserver::shippedEquipTables());
     ASSERT_EQ(dressed.teams[0].members.size(), 1u);
     const devserver::EquipTemplate& tpl = *devserver::shippedEquipTables().equip(weapon.id);
-    EXPECT_EQ(dressed.teams[0].members[0].power - bare.teams[0].members[0].power,
-              devserver::equipScore(tpl, weapon));
+    EXPECT_EQ(dressed.teams[0].members[0].power - bare.teams[0].members[0].power, devserver::equipScore(tpl, weapon));
     EXPECT_EQ(dressed.teams[0].power, dressed.teams[0].members[0].power);
     EXPECT_DOUBLE_EQ(dressed.teams[0].members[0].attrs[1], bare.teams[0].members[0].attrs[1]);
     EXPECT_GT(dressed.teams[0].members[0].deltas[1], 0);

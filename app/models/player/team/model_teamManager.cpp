@@ -5,6 +5,7 @@
 #include "app/models/GameModel.h"
 #include "app/models/player/model_player.h"
 #include "app/public/formationConfig.h"
+#include "engine/base/Log.h"
 
 namespace app {
 
@@ -151,6 +152,7 @@ void model_team_battleHeroManager::updateWaitEquipTag() {
             if (p.updateWaitUpdateEquipTagMap(e, t) == 1)
                 s = 1;
     }
+    engine::logInfo("player", "better-equipment tip zb_gh ", s);
     GAME_MODEL().getTipManager().setTipState("zb_gh", s);
 }
 

@@ -91,6 +91,13 @@ protected:
         return {{"EquipConfig", rows}};
     }
 
+    static app::EquipParams params(const std::string& guid, int id) {
+        app::EquipParams p;
+        p.guid = guid;
+        p.id = id;
+        return p;
+    }
+
     static mw::EquipRecord piece(const std::string& guid, int id, int64_t mainlevel = 0,
                                  std::array<int64_t, 5> offs = {}) {
         mw::EquipRecord r;

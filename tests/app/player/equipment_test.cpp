@@ -67,7 +67,7 @@ TEST_F(Equipment, ExtraAttributesTakeTheirCoefficientsAndSortHighestIdFirst) {
     EXPECT_DOUBLE_EQ(x->otherAttrToTypeStrKey().at("暴伤"), 0.1);
     EXPECT_EQ(x->getLargestOff(), 9);
     EXPECT_TRUE(equips().getEquipByGuid("{y}")->otherAttrToTypeStrKey().empty());
-    EXPECT_EQ(app::equipment(app::EquipParams{"{b}", kBadType}).getTypeName(), "无效的装备类型");
+    EXPECT_EQ(app::equipment(params("{b}", kBadType)).getTypeName(), "无效的装备类型");
     EXPECT_EQ(x->getTypeName(), "武器");
 }
 
@@ -179,8 +179,8 @@ TEST_F(Equipment, ARepeatedGuidReplacesItsRecordAndAnUnheldUpdateChangesNothing)
 TEST_F(Equipment, WearRuleAndTheStrongestFreePieceKeepsTheEarlierOnATie) {
     attr().setLevel(20);
     app::model_player& p = app::MAIN_PLAYER();
-    EXPECT_TRUE(p.isAllowWearEquip(app::equipment(app::EquipParams{"{30}", kLv30})));
-    EXPECT_FALSE(p.isAllowWearEquip(app::equipment(app::EquipParams{"{31}", kLv31})));
+    EXPECT_TRUE(p.isAllowWearEquip(app::equipment(params("{30}", kLv30))));
+    EXPECT_FALSE(p.isAllowWearEquip(app::equipment(params("{31}", kLv31))));
     deliverList({piece("{31}", kLv31, 9), piece("{first}", kWeapon60, 1), piece("{second}", kWeapon60, 1),
                  piece("{worn}", kWeapon60, 9), piece("{t2}", kWeapon60, 8)});
     pos(1, 3).setEquip(0, "{worn}");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/net/RoleMsgs.h"
+#include "server/EquipState.h"
 #include "server/HeroState.h"
 #include "server/PlayState.h"
 
@@ -36,6 +37,8 @@ struct Role : app::msgwire::MS2C_RoleDataLogin {
 
     // ---- heroes, fragments and hiring (server/HeroState.h), beside the role data
     HeroHoldings holdings;
+    // ---- equipment, equipment fragments and the five teams (server/EquipState.h)
+    EquipHoldings equipment;
     // The arena: the rank (0 before the role enters the ladder), the day (server days since the
     // epoch) the challenge counts belong to, and the arena tokens until the server keeps items.
     int64_t arenaRank = 0, arenaDay = 0, arenaTokens = 0;

@@ -15,7 +15,9 @@
 #include "app/public/catalogues.h"
 #include "engine/base/Log.h"
 #include "server/ArenaRoutes.h"
+#include "server/EquipRoutes.h"
 #include "server/HeroRoutes.h"
+#include "server/TeamBattle.h"
 
 namespace devserver {
 
@@ -150,6 +152,15 @@ LoginGame::LoginGame(DevServer& server, LoginGameOptions options)
     installRoleRequests(server);
     // Heroes, fragments and hiring (they answer the hero list request in place of its empty form).
     routeHeroes(server, {accounts_, options_.serverClock, [this](const Session& s) { return userOf(s); }, seed_});
+    // Equipment and teams (they answer the team data and equipment list requests in place of
+    // their empty forms), and team 1 as the side of the idle and boss battles.
+    server_ = &server;
+    routeEquipTeams(server, {accounts_, [this](const Session& s) { return userOf(s); }, seed_});
+}
+
+LoginGame::~LoginGame() {
+    if (server_)
+        setTeamBattleSide(*server_, {});
 }
 
 void LoginGame::drawRandomFields(Role& role) {
@@ -312,6 +323,7 @@ void LoginGame::installGameServer(DevServer& server) {
         {
             std::lock_guard lock(mutex_);
             seedStartingHeroes(r, random_, options_.serverClock(), shippedHeroTables());
+            seedStartingEquipment(r, random_);
         }
         accounts_.setRole(user, r);
         reply(s, app::MSG_MS2C_CREATE_ROLE_REPLY, app::eRI_Success);

@@ -68,6 +68,7 @@ struct LoginGameOptions {
 class LoginGame {
 public:
     LoginGame(DevServer& server, LoginGameOptions options);
+    ~LoginGame(); // takes back the battle side it installed on the server
     LoginGame(const LoginGame&) = delete;
     LoginGame& operator=(const LoginGame&) = delete;
 
@@ -114,6 +115,7 @@ private:
     int64_t nextName_ = 0;
     uint64_t seed_ = 0;
     std::mt19937_64 random_;
+    DevServer* server_ = nullptr;
 };
 
 } // namespace devserver

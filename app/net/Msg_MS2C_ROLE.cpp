@@ -11,6 +11,7 @@
 #include "app/net/MessageLogic.h"
 #include "app/net/RoleMsgs.h"
 #include "app/net/SocketTcp.h"
+#include "app/net/TeamMsgs.h"
 #include "app/net/handler_modules.h"
 #include "app/public/msg_s2c.h"
 #include "app/tools/Script2J.h"
@@ -193,7 +194,8 @@ void Msg_MS2C_ROLE_load(MessageLogic& logic) {
     logic.registerHandler(MSG_MS2C_ROLE_UPDATA_ARENA, decodedHandler(onArenaCount));
     logic.registerHandler(MSG_MS2C_ROLE_UPDATA_SHIQI, nothingRead);
     logic.registerHandler(MSG_MS2C_ROLE_UPDATA_GONGXUN, nothingRead);
-    // The team power update is read with the team messages.
+    // The team power update, decoded with the team messages (TeamMsgs.h).
+    Msg_MS2C_UPDATE_TEAM_CP_register(logic);
     logic.registerHandler(MSG_MS2C_ROLE_UPDATA_DEPOTLIMIT, nothingRead);
     logic.registerHandler(MSG_MS2C_ROLE_UPDATA_PEERAGE_INFO, decodedHandler(onPeerage));
     logic.registerHandler(MSG_MS2C_ROLE_UPDATA_SMELT_VALUE, decodedHandler(onSmeltValue));

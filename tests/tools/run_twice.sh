@@ -38,6 +38,11 @@ status=$?
 grep -q 'autoplay: registering the new account' "$work/run1.log" || fail "the first run did not register"
 grep -q 'autoplay: in the game world' "$work/run1.log" || fail "the first run did not reach the game world"
 [ -s "$work/client.devserver-state.json" ] || fail "no server state beside the writable folder"
+grep -q 'better-equipment tip zb_gh 1' "$work/run1.log" || fail "the first run did not raise the tip zb_gh"
+leader="$(awk '/team 1 formation/ { t = 1; next } t && /position 1 hero/ { print; exit }' "$work/run1.log" |
+    sed -n 's/.*position 1 hero \({[^}]*}\).*/\1/p')"
+[ -n "$leader" ] && [ "$leader" != "{00000000-0000-0000-0000-000000000000}" ] ||
+    fail "the first run's team 1 holds no chosen hero at position 1"
 account="$(sed -n 's/.*autoplay: registering the new account "\(.*\)".*/\1/p' "$work/run1.log")"
 
 run 2 22

@@ -7,6 +7,8 @@
 // The fields are made in this order, each by its own constructor; the base attributes register
 // net listeners, so the message catalogue must be loaded before the root is made.
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "app/models/model_bossManager.h"
@@ -45,13 +47,21 @@ public:
     model_equipManager& getEquipManager() { return equipManager; }
     model_guild& getGuild() { return guild; }
 
+    // ---- equipment rules
+    // A piece may be worn when its template level is at most the player's level + 10.
+    bool isAllowWearEquip(const equipment& equip) const;
+    // For each type, a copy of the strongest piece the player may wear that no position of the
+    // selected team wears (pieces worn only in other teams count as free); the earlier piece in
+    // the list keeps a tie; types without such a piece are absent.
+    std::map<int, std::unique_ptr<equipment>> getMaxPowerEquipsWithoutEquip() const;
+
     model_playerBaseAttr baseAttr;
     model_heroManager heroManager{*this};
     model_goodsManager goodsManager;
     model_missionManager missionManager;
     model_marketManager marketManager;
-    model_equipManager equipManager;
-    model_teamManager teamManager;
+    model_equipManager equipManager{*this};
+    model_teamManager teamManager{*this};
     model_helperManager helperManager;
     model_friendsManager friendsManager;
     model_mailManager mailManager;

@@ -33,6 +33,7 @@
 #include "app/net/LoginFlow.h"
 #include "app/net/init.h"
 #include "app/public/init.h"
+#include "app/skill/ContronSkill_Base.h"
 #include "app/tools/AudioManager.h"
 #include "app/tools/ManagerSDK.h"
 #include "app/tools/TIME_HELPER.h"
@@ -72,6 +73,7 @@ constexpr ProcessResetEntry kResets[] = {
     // The models, whose listeners sit on the bus.
     {"game model and player root",         [] { resetGameModel(); }},
     {"replay and battle units",            [] { resetControlCombat(); resetManagerActor(); }},
+    {"older battle manager and effects",   [] { setOlderBattle(nullptr, nullptr); }},
     {"effects, hurt numbers, buff visuals", [] { resetEffectManager(); resetBattleSeams(); }},
     {"battle models (Data_Battle)",        [] { resetDataBattle(); }},
     {"boss manager",                       [] { resetBossManager(); }},

@@ -111,7 +111,7 @@ model_team_battleHeroPos* positionOf(const char* name, const msgwire::MS2C_Equip
     model_team_battleHeroPos* pos =
         team && r.pos >= 0 && r.pos < MaxTeamMemberNum ? team->getBattleHeroManager().getPos(int(r.pos) + 1) : nullptr;
     if (!pos || r.type < 0 || r.type >= EquipTypeNum) {
-        engine::logError(kLogTag, name, ": team ", r.team, " position ", r.pos + 1, " type ", r.type,
+        engine::logError(kLogTag, name, ": team ", r.team, " wire position ", r.pos, " type ", r.type,
                          " does not exist; message ignored");
         return nullptr;
     }

@@ -102,8 +102,8 @@ void onTeamPower(CRecvMsg& m, const msgwire::MS2C_TeamPower& r) {
     for (const msgwire::TeamPowerWire& t : r.teams)
         for (const msgwire::TeamPowerMemberWire& w : t.members)
             if (w.pos < 0 || w.pos >= MaxTeamMemberNum) {
-                engine::logError(kLogTag, "MSG_MS2C_UPDATE_TEAM_CP: a member record at position ", w.pos + 1,
-                                 ", outside 1 to ", MaxTeamMemberNum, "; message ignored");
+                engine::logError(kLogTag, "MSG_MS2C_UPDATE_TEAM_CP: a member record at wire position ", w.pos,
+                                 ", outside 0 to ", MaxTeamMemberNum - 1, "; message ignored");
                 return;
             }
     model_teamManager& teams = MAIN_PLAYER().getTeamManager();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "app/commonLib/SaturatingMath.h"
 #include "app/models/GameModel.h"
 #include "app/models/player/model_player.h"
 #include "app/public/msg_s2c.h"
@@ -88,7 +89,7 @@ void model_equipManager::addFragment(const EquipFragment& params) {
     }
     for (EquipFragment& f : fragment)
         if (f.id == params.id) {
-            f.count += params.count;
+            f.count = saturatingAdd(f.count, params.count);
             checkIfShenqiC(f.id, f.count, params.count);
             return;
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/commonLib/SaturatingMath.h"
 #include "app/config/ResFrameConfig_ResIDConfig.h"
 
 namespace app {
@@ -97,7 +98,7 @@ int64_t equipment::getZhanDouLiMain() const {
 }
 
 int64_t equipment::getZhanDouLiOff() const {
-    return off_attr_1 + off_attr_2 + off_attr_3 + off_attr_4 + off_attr_5;
+    return saturatingSum({off_attr_1, off_attr_2, off_attr_3, off_attr_4, off_attr_5});
 }
 
 int64_t equipment::getLargestOff() const {

@@ -2,6 +2,8 @@
 // wear rule and strongest free pieces, and the equipment list as the handler applies it.
 #include "EquipFixture.h"
 
+#include <limits>
+
 #include "app/models/player/model_player.h"
 
 using namespace playertest;
@@ -155,6 +157,12 @@ TEST_F(Equipment, FragmentUpdatesSetRemoveOrAdd) {
     equips().addFragment({40804, 3});
     equips().addFragment({99999999, 3});
     EXPECT_EQ(equips().fragments().size(), 1u);
+
+    // A gain the count cannot hold stops at the largest count instead of wrapping below zero.
+    equips().clearFragments();
+    equips().addFragment({kTile5, std::numeric_limits<int64_t>::max() - 1});
+    equips().addFragment({kTile5, 5});
+    EXPECT_EQ(equips().fragments(), (std::vector<app::EquipFragment>{{kTile5, std::numeric_limits<int64_t>::max()}}));
 }
 
 TEST_F(Equipment, ARepeatedGuidReplacesItsRecordAndAnUnheldUpdateChangesNothing) {

@@ -228,9 +228,23 @@ TEST_F(Teams, ThePowerUpdateSetsPowersAndTheNamedPositionsAttributes) {
 TEST_F(Teams, TruncatedOrOutOfRangeTeamMessagesChangeNothing) {
     engine::LogCapture log(engine::LogLevel::Verbose);
     deliver(mw::encode(app::MSG_MS2C_TEAM_DATA, teamData({"{h1}"})));
+    // Every team's formation and power and every position's hero, war place, worn pieces and power:
+    // a message cut anywhere, or refused, must leave all of it as it was.
     const auto before = [&] {
-        return std::make_tuple(pos(1, 1).getHeroGUID(), pos(1, 1).getPosOnWar(), teams().getTeam(1)->getFormationID(),
-                               teams().getTeam(1)->getPowerValue());
+        std::vector<std::string> state;
+        for (int t = 1; t <= app::MaxPlayerTeamNum; ++t) {
+            state.push_back(std::to_string(teams().getTeam(t)->getFormationID()) + "/" +
+                            std::to_string(teams().getTeam(t)->getPowerValue()));
+            for (int p = 1; p <= app::MaxTeamMemberNum; ++p) {
+                const app::model_team_battleHeroPos& at = pos(t, p);
+                std::string line = at.getHeroGUID() + " " + std::to_string(at.getPosOnWar()) + " " +
+                                   std::to_string(at.getHeroAttr().power.value_or(-1));
+                for (int e = 0; e < app::EquipTypeNum; ++e)
+                    line += " " + at.getEquip(e);
+                state.push_back(line);
+            }
+        }
+        return state;
     };
     const auto kept = before();
     struct Case {
@@ -268,7 +282,7 @@ TEST_F(Teams, TruncatedOrOutOfRangeTeamMessagesChangeNothing) {
         }
     }
     EXPECT_GE(log.count("does not exist; message ignored"), 2u);
-    EXPECT_GE(log.count("outside 1 to 12"), 1u);
+    EXPECT_GE(log.count("outside 0 to 11"), 1u);
 }
 
 TEST_F(Teams, WearAndTakeOffRepliesShiftThePositionAndRecomputeTheTagsAlsoOnFailure) {

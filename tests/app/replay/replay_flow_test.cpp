@@ -357,6 +357,7 @@ TEST_F(ReplayFlow, LeavingEndsAllTheBattleStarted) {
     EXPECT_EQ(combat().getState(), "none");
     EXPECT_TRUE(results.empty());
     EXPECT_EQ(app::GLOBAL_SCHEDULER()->timerCount(), baseTimers);
+    EXPECT_EQ((logs[{1, 3}].hps), hpAtExit) << "no HP of the left battle changed after the exit";
 
     auto next = handRecord();
     addAction(addBout(*next), 1, 1, kPlainSkill, {target(2, 1, -300, 1700)});
@@ -364,7 +365,6 @@ TEST_F(ReplayFlow, LeavingEndsAllTheBattleStarted) {
     timeToEnd();
     EXPECT_EQ(results.size(), 1u);
     EXPECT_EQ(combat().getActorByPos(1, -1)->currentHp(), 1700);
-    (void)hpAtExit;
     (void)made;
 }
 

@@ -93,7 +93,7 @@ TEST_F(EndlessPages, ArrowsWrapAroundAndJumpsEndWithinTheFrame) {
         std::vector<std::string> pages;
     };
     const Turn turns[] = {
-        {true, 2, {"1", "2", "3"}},  {true, 3, {"2", "3", "1"}}, {true, 1, {"3", "1", "2"}},
+        {true, 2, {"1", "2", "3"}},  {true, 3, {"2", "3", "1"}},  {true, 1, {"3", "1", "2"}},
         {false, 3, {"2", "3", "1"}}, {false, 2, {"1", "2", "3"}},
     };
     for (const Turn& t : turns) {
@@ -358,7 +358,7 @@ TEST_F(SpanText, CharactersAreReadByTheirFirstByteAndACutOffLastOneTakesTheRest)
         {"\xF0\x9F\x98\x80", 1, "\xF0\x9F\x98\x80", 5},
         {"\xF8\x80\x80\x80\x80z", 1, "\xF8\x80\x80\x80\x80", 6},
         {"\xFC\x80\x80\x80\x80\x80", 1, "\xFC\x80\x80\x80\x80\x80", 7},
-        {"ab\xE4", 3, "\xE4", 4},         // three bytes announced, one left
+        {"ab\xE4", 3, "\xE4", 4},        // three bytes announced, one left
         {"a\xFC\x80", 2, "\xFC\x80", 4}, // six announced, two left
     };
     for (const Case& c : cases)

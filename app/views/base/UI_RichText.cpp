@@ -38,9 +38,12 @@ std::pair<std::string, int> UI_RichText::getChar(std::string_view text, int posi
     if (position < 1 || size_t(position) > text.size())
         return {std::string(), position};
     const auto first = static_cast<unsigned char>(text[size_t(position) - 1]);
-    const size_t length = first >= 0xFC ? 6 : first >= 0xF8 ? 5 : first >= 0xF0 ? 4 : first >= 0xE0 ? 3
-                          : first >= 0xC0                     ? 2
-                                                              : 1;
+    const size_t length = first >= 0xFC   ? 6
+                          : first >= 0xF8 ? 5
+                          : first >= 0xF0 ? 4
+                          : first >= 0xE0 ? 3
+                          : first >= 0xC0 ? 2
+                                          : 1;
     const size_t from = size_t(position) - 1;
     const size_t taken = std::min(length, text.size() - from); // a cut-off last character: the rest
     return {std::string(text.substr(from, taken)), position + int(taken)};
@@ -113,8 +116,8 @@ void UI_RichText::layout(const SpannableString& text) {
             const engine::Size drawn = drawRun(run, {x, y});
             if (span && span->CallBackMark) {
                 clicks_.push_back({1001, {x, y, drawn.width, drawn.height}, *span->CallBackMark});
-                engine::logInfo(kTag, "click area \"", *span->CallBackMark, "\" at ", x, ", ", y, " size ",
-                                drawn.width, " x ", drawn.height);
+                engine::logInfo(kTag, "click area \"", *span->CallBackMark, "\" at ", x, ", ", y, " size ", drawn.width,
+                                " x ", drawn.height);
             }
             x += drawn.width;
             runStart = next;

@@ -123,7 +123,7 @@ void PlaceholderDialog::close() {
 
 goods_get::goods_get() : GameDialog("goods_get", "ui_instance/goods/goods_get/goods_get") {
     wire();
-    popOut([this] {
+    popOut([] {
         // Publishing the exit button's place to the guide comes with the guide's battlefield flow.
         static bool logged = false;
         if (!logged) {

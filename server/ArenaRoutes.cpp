@@ -519,14 +519,14 @@ void ArenaRoutes::install(DevServer& server) {
         s.send(mw::encode(app::MSG_MS2C_CAMPAIGN_BOSS_INFO, info));
     });
     server.route(app::MSG_C2MS_CAMPAIGN_BOSS_BEGIN, [this, userOf](Session& s, CRecvMsg& msg) {
-        mw::C2MS_PvpBegin ask; // activity id, then 1
+        mw::C2MS_CampaignBossBegin ask;
         if (!mw::decode(msg, ask))
             return;
         const std::string user = userOf(s);
         mw::MS2C_CampaignBossBattle out;
         std::lock_guard lock(mutex_);
         out.battleRandomId = int64_t(++nextFight_);
-        BossMark& mark = boss_[{user, ask.rank}];
+        BossMark& mark = boss_[{user, ask.activityId}];
         const int64_t t = now();
         if (mark.lastAttack >= 0 && t < mark.lastAttack + kBossCoolDown) {
             out.result = app::eC_AtkCD;
@@ -536,7 +536,7 @@ void ArenaRoutes::install(DevServer& server) {
             out.damage = 20000 + int64_t(random() % 30000);
             mark.damage += out.damage;
             mark.lastAttack = t;
-            int64_t& hp = bossHp_.try_emplace(ask.rank, kBossMaxHp).first->second;
+            int64_t& hp = bossHp_.try_emplace(ask.activityId, kBossMaxHp).first->second;
             hp = std::max<int64_t>(0, hp - out.damage);
         }
         s.send(mw::encode(app::MSG_MS2C_CAMPAIGN_BOSS_BATTLE_RE, out));

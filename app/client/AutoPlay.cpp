@@ -4,6 +4,7 @@
 
 #include "app/MyApp.h"
 #include "app/client/AutoPlayTouch.h"
+#include "app/commonLib/GlobalTouchControl.h"
 #include "app/models/Data_Login.h"
 #include "app/views/GameWorldScene.h"
 #include "app/views/inithero/InitHeroScene.h"
@@ -109,6 +110,10 @@ void AutoPlay::onLoginScene() {
 
 bool AutoPlay::showHandbook(engine::Node& scene, UI_InviHero& screen) {
     if (handbook_ == 0) {
+        // While the screen refuses touches (its opening lock lasts into the frame after it is
+        // built) a finger's tap would be lost: wait for the first frame that takes it.
+        if (GLOBAL_TOUCH_CONTROL().isControl())
+            return true;
         UI_hero_item* item = screen.itemOf(screen.chosenTemplate());
         engine::Node* see = item ? item->layoutNode("button_see") : nullptr;
         if (!see)

@@ -4,7 +4,8 @@
 // one it registers an account of the given name with a password made up for the run. Either way
 // it creates the role with the first random name offered when the account has none, and lets the
 // loading scene take it to the game world. At role creation it first opens the chosen hero's
-// handbook entry from its detail button and closes it again. It taps the screens through the touch dispatcher as a
+// handbook entry from its detail button, on the first frame the screen takes touches (so that the
+// scene's screenshot shows it), and closes it again. It taps the screens through the touch dispatcher as a
 // finger would, one step at a time with a pause between, and logs each step; when a step has
 // waited 30 s of game time for its screen it names that screen and gives up.
 #include <memory>

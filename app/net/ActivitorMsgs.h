@@ -1,5 +1,6 @@
 #pragma once
-// The campaign replies (world boss, campaign errors) and the game-hint reply behind the red dots.
+// The campaign replies (world boss, campaign errors), the boss attack request and the game-hint reply behind the red
+// dots.
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -41,6 +42,15 @@ struct MS2C_CampaignBossInfo {
         for (int64_t* f : {&level, &hp, &max, &atk, &isdrum, &damage, &rank, &colddownEnd, &state, &closetime, &atksign,
                            &fuhuo1, &fuhuo2})
             ar.value(*f);
+    }
+};
+
+// MSG_C2MS_CAMPAIGN_BOSS_BEGIN, the world-boss dialog's attack: the activity id, then 1.
+struct C2MS_CampaignBossBegin {
+    int64_t activityId = 0, one = 1;
+    template <typename Ar> void Serialize(Ar& ar) {
+        ar.value(activityId);
+        ar.value(one);
     }
 };
 

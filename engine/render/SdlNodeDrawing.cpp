@@ -1,4 +1,5 @@
 // How each node kind looks: the drawing half of SdlRenderer.
+#include <algorithm>
 #include <cmath>
 #include <typeinfo>
 
@@ -10,10 +11,12 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/RenderTexture.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "engine/ui/TextMetrics.h"
 
 namespace engine {
 
@@ -118,6 +121,8 @@ const SdlRenderer::KindInfo& SdlRenderer::kindOf(const Node& node) {
         k.kind = Kind::Armature;
     else if (dynamic_cast<const ParticleSystem*>(&node))
         k.kind = Kind::Particles;
+    else if (dynamic_cast<const RenderTexture*>(&node))
+        k.kind = Kind::Canvas;
     return kinds_.emplace(type, k).first->second;
 }
 
@@ -183,6 +188,8 @@ void SdlRenderer::drawNode(const Node& node, const AffineTransform& nodeToWorld)
         return drawArmature(static_cast<const Armature&>(node), c);
     case Kind::Particles:
         return drawParticles(static_cast<const ParticleSystem&>(node), nodeToWorld, c);
+    case Kind::Canvas:
+        return drawCanvas(static_cast<const RenderTexture&>(node), c);
     case Kind::None:
         return;
     }
@@ -645,6 +652,18 @@ void SdlRenderer::drawRichText(const ui::RichText& n, const Ctx& c) {
             const auto& im = static_cast<const ui::RichElementImage&>(e);
             image(c, resolveImage(im.getImage()), run.box, color, im.getImage().name);
         } // custom nodes are children: the tree draws them
+    }
+}
+
+// The labels drawn into the canvas, in order, each from its lower-left corner, kept inside it.
+void SdlRenderer::drawCanvas(const RenderTexture& n, const Ctx& c) {
+    const Ctx inside = clippedTo(c, {0, 0, c.size.width, c.size.height});
+    for (const RenderTexture::DrawnLabel& label : n.getDrawnLabels()) {
+        const std::string& font = fonts_->fileFor(label.font);
+        const float lh = ui::fontMetrics().lineHeight(label.font, label.fontSize);
+        textLine(inside, label.text, font, label.fontSize,
+                 {label.position.x, label.position.y, std::max(c.size.width - label.position.x, 0.0f), lh},
+                 TextHAlignment::LEFT, mix(c, label.color));
     }
 }
 

@@ -4,10 +4,9 @@
 //
 // Each node is drawn by its kind: panels (colour, gradient, image), sprites and image views,
 // buttons in their three states with their titles, loading bars, check boxes, sliders, labels,
-// number labels, text fields and rich text through SDL2_ttf, armatures as their box with the
-// movement and frame, particles as points. An image that is missing or unreadable shows as a
-// placeholder box labelled with its file name. Clipping nodes (also inverted) and clipping
-// panels limit what their children paint.
+// number labels, text fields and rich text through SDL2_ttf, off-screen canvases (their labels), armatures as their box
+// with the movement and frame, particles as points. An image that is missing or unreadable shows as a placeholder box
+// labelled with its file name. Clipping nodes (also inverted) and clipping panels limit what their children paint.
 //
 // Space: the node tree's world is the design space with y up; the frame's pixels have y down.
 // The mapping follows the Director: its content scale (the fixed-width policy) and frame size.
@@ -52,6 +51,7 @@ enum class TextHAlignment;
 class Sprite;
 class Armature;
 class ParticleSystem;
+class RenderTexture;
 
 // A frame's pixels: r, g, b, a, rows from the top.
 struct FrameImage {
@@ -129,7 +129,8 @@ private:
         RichText,
         Sprite,
         Armature,
-        Particles
+        Particles,
+        Canvas
     };
     struct KindInfo {
         Kind kind = Kind::None;
@@ -153,6 +154,7 @@ private:
     void drawSprite(const Sprite& node, const Ctx& c);
     void drawArmature(const Armature& node, const Ctx& c);
     void drawParticles(const ParticleSystem& node, const AffineTransform& nodeToWorld, const Ctx& c);
+    void drawCanvas(const RenderTexture& node, const Ctx& c);
 
     // ---- primitives in node space (colours final: mixed with the node's already)
     Color4B mix(const Ctx& c, Color4B color) const;

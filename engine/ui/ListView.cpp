@@ -16,6 +16,7 @@ void ListView::copyPropertiesFrom(const Node& source) {
     model_ = s.model_; // never shown itself, so the copies can share it
     margin_ = s.margin_;
     gravity_ = s.gravity_;
+    layoutPending_ = s.layoutPending_;
     listCallback_ = s.listCallback_;
     // The container and its children are cloned after this; remember where the items are among them.
     const auto& children = s.getInnerContainer()->getChildren();
@@ -67,6 +68,15 @@ void ListView::insertCustomItem(NodePtr item, long index) {
     if (selected_ >= index)
         ++selected_;
     doLayout();
+}
+
+void ListView::appendItemWithoutLayout(NodePtr item) {
+    if (!item || item->getParent())
+        return;
+    syncItems();
+    getInnerContainer()->addChild(item);
+    items_.push_back(std::move(item));
+    layoutPending_ = true;
 }
 
 void ListView::removeItem(long index) {
@@ -156,7 +166,14 @@ void ListView::onSizeChanged() {
     doLayout();
 }
 
+void ListView::visit(Renderer& renderer, const AffineTransform& parentToWorld) {
+    if (layoutPending_)
+        doLayout();
+    ScrollView::visit(renderer, parentToWorld);
+}
+
 void ListView::doLayout() {
+    layoutPending_ = false;
     syncItems();
     const Size view = getContentSize();
     const bool down = vertical();

@@ -2,7 +2,9 @@
 // A scroll view whose content is a list of items laid out one after another (top to bottom,
 // or left to right) with a margin between them and aligned across by a gravity. Items are
 // added from an item model (cloned) or given directly; the list lays itself out again after
-// every change (call doLayout after changing an item's size).
+// every change (call doLayout after changing an item's size). An item appended with
+// appendItemWithoutLayout is the exception, for batches: the list waits for its next doLayout
+// (refreshView), or lays itself out before it is next drawn.
 //
 // Indices count from 0; an index past the end appends (insert) or is ignored (remove, get). An
 // item removed from the list any other way (removeFromParent) drops out of the list.
@@ -35,6 +37,9 @@ public:
     void insertDefaultItem(long index);
     void pushBackCustomItem(NodePtr item);
     void insertCustomItem(NodePtr item, long index);
+    // Appends without laying the list out: a batch of appends then one refreshView costs one layout.
+    void appendItemWithoutLayout(NodePtr item);
+    bool isLayoutPending() const { return layoutPending_; }
     void removeItem(long index);
     void removeLastItem();
     void removeAllItems();
@@ -66,6 +71,7 @@ public:
 
     void addEventListener(EventCallback cb) { listCallback_ = std::move(cb); }
     void interceptTouchEvent(TouchEventType type, Widget* sender, Touch& touch) override;
+    void visit(Renderer& renderer, const AffineTransform& parentToWorld) override;
 
 protected:
     explicit ListView(CloneTag tag) : ScrollView(tag) {}
@@ -86,6 +92,7 @@ private:
     float margin_ = 0;
     Gravity gravity_ = Gravity::CENTER_HORIZONTAL;
     long selected_ = -1;
+    bool layoutPending_ = false;
     EventCallback listCallback_;
 };
 

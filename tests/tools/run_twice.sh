@@ -43,6 +43,12 @@ leader="$(awk '/team 1 formation/ { t = 1; next } t && /position 1 hero/ { print
     sed -n 's/.*position 1 hero \({[^}]*}\).*/\1/p')"
 [ -n "$leader" ] && [ "$leader" != "{00000000-0000-0000-0000-000000000000}" ] ||
     fail "the first run's team 1 holds no chosen hero at position 1"
+# Role creation's screenshot shows the chosen hero's handbook entry, opened from its detail button.
+handbook="$(grep -n 'atlas_dialog: its screen is not built' "$work/run1.log" | head -n 1 | cut -d: -f1)"
+shot="$(grep -n 'scene InitHeroScene at .* written' "$work/run1.log" | head -n 1 | cut -d: -f1)"
+[ -n "$handbook" ] || fail "the first run did not open the hero's handbook entry"
+[ -n "$shot" ] && [ "$handbook" -lt "$shot" ] ||
+    fail "the role creation's screenshot was taken before the hero's handbook entry opened"
 account="$(sed -n 's/.*autoplay: registering the new account "\(.*\)".*/\1/p' "$work/run1.log")"
 
 run 2 22

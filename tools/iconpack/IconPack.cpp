@@ -35,6 +35,7 @@ enum class Style {
     CardGuide, // 110 x 110: the small frame's overlay, corner marks
     Portrait,  // 300 x 420: the large portrait, a tall tile with the name
     BigFrame,  // 300 x 420: the large card frame, open in the middle
+    Formation, // 96 x 96: a formation's picture, drawn as an icon but written as its own file
 };
 
 struct Size {
@@ -44,6 +45,7 @@ struct Size {
 Size sizeOf(Style style) {
     switch (style) {
     case Style::Icon:
+    case Style::Formation:
         return {96, 96};
     case Style::CardFrame:
     case Style::CardGuide:
@@ -56,7 +58,7 @@ Size sizeOf(Style style) {
 }
 
 bool isImageFile(Style style) {
-    return style == Style::Portrait || style == Style::BigFrame;
+    return style == Style::Portrait || style == Style::BigFrame || style == Style::Formation;
 }
 
 struct Picture {
@@ -130,16 +132,22 @@ struct Tables {
     std::vector<json> resId;
     std::array<Rgb, 7> grades{}; // 1 to 6
     std::map<int64_t, Named> roles, equipIcons, skillIcons, professions;
+    struct Formation {
+        std::string image, name;
+        int64_t id = 0;
+    };
+    std::vector<Formation> formations; // by formation id
 };
 
 bool readTables(const fs::path& src, Tables& t, std::string& error) {
-    std::optional<json> resId, heroes, equip, skills, occu;
+    std::optional<json> resId, heroes, equip, skills, occu, formations;
     // The first file that cannot be read is the one reported.
     if (!(resId = readArray(src / "config/ResIDConfig.json", error)) ||
         !(heroes = readArray(src / "public/heroConfig.json", error)) ||
         !(equip = readArray(src / "public/EquipConfig.json", error)) ||
         !(skills = readArray(src / "public/SkillConfig.json", error)) ||
-        !(occu = readArray(src / "public/OccuCfg.json", error)))
+        !(occu = readArray(src / "public/OccuCfg.json", error)) ||
+        !(formations = readArray(src / "public/formationConfig.json", error)))
         return false;
     t.resId = byId(*resId);
     for (int grade = 1; grade <= 6; ++grade) {
@@ -171,6 +179,10 @@ bool readTables(const fs::path& src, Tables& t, std::string& error) {
         t.skillIcons.emplace(intField(s, "icon"), Named{textField(s, "name"), 3});
     for (const json& o : byId(*occu))
         t.professions.emplace(intField(o, "id"), Named{textField(o, "name"), 1});
+    // Formations share pictures: the first formation of a picture names it.
+    for (const json& f : byId(*formations))
+        if (const std::string image = textField(f, "image"); !image.empty())
+            t.formations.push_back({image, textField(f, "name"), intField(f, "id")});
     return true;
 }
 
@@ -192,6 +204,10 @@ public:
         add({"icon/heros/heroicon0_small.png", Style::Icon, 1, "武将", "无", "", kHeros});
         add({"icon/equip/equip_10001.png", Style::Icon, 1, "装备", "无", "", kEquip});
         add({"icon/heros_big/heroicon0_big.png", Style::Portrait, 1, "武将", "无", "", 0});
+        // The formation pictures the formation icons load, under "icon/formations/".
+        for (const Tables::Formation& f : t_.formations)
+            add({"icon/formations/" + f.image, Style::Formation, 2, f.name.empty() ? "阵型" : f.name,
+                 "阵型" + number(f.id), "", 0});
         return true;
     }
     const std::vector<Picture>& pictures() const { return pictures_; }
@@ -403,6 +419,7 @@ Canvas draw(const Picture& p, const std::array<Rgb, 7>& grades, Fonts& fonts) {
     const Rgb white{255, 255, 255};
     switch (p.style) {
     case Style::Icon:
+    case Style::Formation:
         out.fill(0, 0, size.w, size.h, scaled(c, 1, 4));
         out.fill(4, 4, size.w - 8, size.h / 2 - 4, scaled(c, 2, 5));
         out.border(0, 0, size.w, size.h, 4, c);

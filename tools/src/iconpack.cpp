@@ -6,7 +6,7 @@
 // DIR defaults to the source tree's bundle/; the files go to DIR/res/ unless --out says
 // otherwise; the labels use the bundle's default font (DIR/res/font/simhei.ttf, copied there
 // when the build is configured). Run it after changing ResIDConfig or the hero, equipment,
-// skill or profession tables, and commit what it writes.
+// skill, profession or formation tables, and commit what it writes.
 #include <iostream>
 
 #include "app/config/ClientConstants.h"

@@ -136,7 +136,8 @@ engine::ui::RichText* richTextListView::newLine() {
     auto line = engine::ui::RichText::create();
     line->ignoreContentAdaptWithSize(false);
     line->setContentSize({getContentSize().width, 10});
-    pushBackCustomItem(line);
+    // The list is laid out by the refresh after a batch (or before it is drawn), not per line.
+    appendItemWithoutLayout(line);
     return line.get();
 }
 

@@ -7,6 +7,8 @@
 // "[d=N]...[/]" switches to default layout N (1 to 4); "[color=r|g|b opacity=a fontSize=s]...[/]"
 // styles its content; any bracket group closes a tag. Text comes from the server and from
 // players: a push that starts with text or leaves a head unclosed adds nothing and is logged.
+// A push formats only the lines it wrote to; the list lays its lines out when the push asks for a
+// refresh, on refreshView after a batch of pushes, or else before it is next drawn.
 #include <memory>
 #include <optional>
 #include <string>

@@ -7,6 +7,8 @@
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/serialize.h"
 #include "app/config/ResFrameConfig_ResIDConfig.h"
+#include "app/net/ActivitorMsgs.h"
+#include "app/net/SendArgs.h"
 #include "app/net/SocketTcp.h"
 #include "app/public/msg_c2s.h"
 #include "engine/base/Log.h"
@@ -215,7 +217,7 @@ trial_boss_dialog::trial_boss_dialog() : GameDialog("trial_boss_dialog", "ui_ins
         exit->addClickEventListener([this](engine::ui::Widget*) { close(); });
     if (auto* attack = button("Button_5"))
         attack->addClickEventListener([this](engine::ui::Widget*) {
-            gameTcp().SendMessage(MSG_C2MS_CAMPAIGN_BOSS_BEGIN, {k_, int64_t{1}});
+            msgwire::sendRequest(MSG_C2MS_CAMPAIGN_BOSS_BEGIN, msgwire::C2MS_CampaignBossBegin{.activityId = k_});
         });
     popOut();
 }

@@ -13,6 +13,7 @@
 #include "app/config/ClientConstants.h"
 #include "app/config/ResFrameConfig.h"
 #include "app/config/ResFrameConfig_ResIDConfig.h"
+#include "app/public/formationConfig.h"
 #include "app/public/heroConfig.h"
 #include "app/public/init.h"
 #include "app/update/GameUpdateConfig.h"
@@ -192,4 +193,25 @@ TEST_F(ShippedIconPack, AHeroWhoseRowIsMissingShowsTheBlankPortrait) {
         HERO_ICON_LARGE_HELPER::updateIcon(view.get(), c.hero);
         EXPECT_EQ(view->getImage().name, c.shown) << c.hero;
     }
+}
+
+// Every formation's picture, as the formation icon loads it, is a shipped file and no placeholder.
+TEST_F(ShippedIconPack, EveryFormationPictureIsShipped) {
+    engine::LogCapture log(engine::LogLevel::Warn);
+    ASSERT_FALSE(formationConfig().empty());
+    for (const auto& [id, row] : formationConfig()) {
+        SCOPED_TRACE("formation " + std::to_string(id));
+        auto view = engine::Node::create();
+        auto img = engine::ui::ImageView::create();
+        img->setName("img");
+        view->addChild(img);
+        formation_icon icon;
+        icon.setView(view.get());
+        icon.setFormationID(id);
+        EXPECT_EQ(img->getImage().name, "icon/formations/" + row.image);
+        EXPECT_TRUE(
+            engine::FileUtils::getInstance()->fullPathForFilename(img->getImage().name).starts_with(kBundle + "/res/"));
+        EXPECT_FALSE(engine::TextureCache::getInstance()->addImage(img->getImage().name)->isPlaceholder());
+    }
+    EXPECT_EQ(log.count("cannot load image"), 0u);
 }

@@ -11,12 +11,15 @@
 #include "app/net/ArenaMsgs.h"
 #include "app/net/PlayerDataMsgs.h"
 #include "app/public/ArenaCfg.h"
+#include "app/public/catalogues.h"
 #include "app/public/info_code.h"
 #include "app/public/init.h"
+#include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "app/public/qiandaoConfig.h"
 #include "app/views/UI_Manager.h"
 #include "engine/base/Log.h"
+#include "engine/net/NetTestPeer.h"
 #include "server/ArenaRoutes.h"
 #include "support/HandWrittenMessage.h"
 #include "support/PromptRecorders.h"
@@ -441,4 +444,21 @@ TEST_F(Arena, EachBossInformationOpensTheDialog) {
     deliverLeft(mw::encode(app::MSG_MS2C_CAMPAIGN_BOSS_INFO, boss));
     EXPECT_EQ(opened, (std::vector<int64_t>{102, 102})) << "one dialog for each boss information";
     EXPECT_EQ(app::MAIN_PLAYER().bossManager().data[1].level, 40);
+}
+
+// The world-boss dialog's attack: the activity id, then 1, as the message's layout gives it; the
+// development server reads the same fields back.
+TEST(BossAttackRequest, IsTheActivityIdThenOne) {
+    app::loadCatalogues();
+    const engine::CSendMsg hand = written(app::MSG_C2MS_CAMPAIGN_BOSS_BEGIN, {102, 1});
+    EXPECT_EQ(
+        nettest::frameOf(mw::encode(app::MSG_C2MS_CAMPAIGN_BOSS_BEGIN, mw::C2MS_CampaignBossBegin{.activityId = 102})),
+        nettest::frameOf(hand));
+    engine::CRecvMsg in = engine::CRecvMsg::fromSend(hand);
+    mw::C2MS_CampaignBossBegin read;
+    read.one = 0;
+    ASSERT_TRUE(mw::readWhole(in, read));
+    EXPECT_EQ(read.activityId, 102);
+    EXPECT_EQ(read.one, 1);
+    EXPECT_EQ(in.remainingFields(), 0u);
 }

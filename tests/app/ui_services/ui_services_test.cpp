@@ -628,6 +628,30 @@ TEST_F(UiServicesTest, MarkupPushesGiveTheirLines) {
     }
 }
 
+// A batch of pushes and one refresh lays the lines out as pushes that each ask for a refresh.
+TEST_F(UiServicesTest, MarkupPushesLayTheListOutOnTheRefresh) {
+    auto batch = richTextListView::create({480, 60});
+    auto each = richTextListView::create({480, 60});
+    for (int i = 0; i < 6; ++i) {
+        const std::string push = "[d=1][/]第" + std::to_string(i) + "行\n";
+        batch->pushString(push);
+        each->pushString(push, true);
+    }
+    EXPECT_TRUE(batch->isLayoutPending());
+    EXPECT_FALSE(each->isLayoutPending());
+    batch->refreshView();
+    EXPECT_FALSE(batch->isLayoutPending());
+    ASSERT_EQ(batch->lines().size(), 7u);
+    EXPECT_EQ(batch->getInnerContainerSize(), each->getInnerContainerSize());
+    EXPECT_GT(batch->getInnerContainerSize().height, 60);
+    for (size_t i = 0; i < batch->lines().size(); ++i) {
+        EXPECT_EQ(batch->lines()[i]->getPosition(), each->lines()[i]->getPosition()) << i;
+        if (i > 0) {
+            EXPECT_LT(batch->lines()[i]->getPositionY(), batch->lines()[i - 1]->getPositionY()) << "top down";
+        }
+    }
+}
+
 TEST_F(UiServicesTest, MarkupListClearsAndSurvivesHostileText) {
     auto list = richTextListView::create({});
     EXPECT_EQ(list->getContentSize(), (engine::Size{100, 100}));

@@ -7,6 +7,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/RenderTexture.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
@@ -218,4 +219,32 @@ TEST_F(NodeKindsRenderTest, ParticlesShowAsPointsWhereTheyAre) {
     ASSERT_GT(ps->getParticleCount(), 20u);
     EXPECT_GT(count(f, {598, 290, 110, 20}, [](Color4B c) { return c.r > 200 && c.g > 200 && c.b < 50; }), 40);
     EXPECT_EQ(inkOutside(f, {590, 285, 130, 30}), 0);
+}
+
+// ---------------------------------------------------------------- off-screen canvas
+
+// The canvas paints its labels in order at their lower-left corners, only inside its own
+// rectangle, and nothing once cleared.
+TEST_F(NodeKindsRenderTest, ACanvasDrawsItsLabelsInsideItselfUntilCleared) {
+    auto canvas = engine::RenderTexture::create(400, 100);
+    canvas->setAnchorPoint({0, 0});
+    canvas->setPosition(200, 300);
+    canvas->setSmoothFiltering(true);
+    scene->addChild(canvas);
+    canvas->drawLabel({"左边", app::DEFAULT_FONT, 30, {255, 255, 255, 255}, {10, 10}});
+    canvas->drawLabel({"右边", app::DEFAULT_FONT, 30, {255, 0, 0, 255}, {250, 10}});
+    canvas->drawLabel({"outside", app::DEFAULT_FONT, 30, {255, 255, 255, 255}, {390, 10}}); // mostly cut off
+    ASSERT_EQ(canvas->getDrawnLabels().size(), 3u);
+    EXPECT_EQ(canvas->getDrawnLabels()[1].text, "右边");
+    EXPECT_TRUE(canvas->isSmoothFiltering());
+
+    engine::FrameImage f = draw();
+    EXPECT_GT(inkIn(f, {210, 310, 80, 40}), 20) << "the first label at its corner";
+    EXPECT_GT(count(f, {450, 310, 80, 40}, [](Color4B c) { return c.r > 100 && c.g < 60 && c.b < 60; }), 20)
+        << "the second in its own colour";
+    EXPECT_EQ(inkOutside(f, {200, 300, 400, 100}), 0) << "nothing outside the canvas";
+
+    canvas->clear();
+    EXPECT_TRUE(canvas->getDrawnLabels().empty());
+    EXPECT_EQ(inkIn(draw(), {0, 0, 1280, 720}), 0);
 }

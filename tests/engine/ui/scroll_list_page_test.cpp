@@ -89,6 +89,31 @@ TEST_F(ListTest, ItemsStackFromTheTopWithMarginAndGravity) {
     EXPECT_EQ(shortList->getItem(0)->getPositionY(), 50);
 }
 
+// Appends of a batch wait for one layout: the refresh, or the next frame that draws the list;
+// either way the items stand where eager appends would have put them.
+TEST_F(ListTest, AppendsWithoutLayoutAreLaidOutByTheRefreshOrTheNextDraw) {
+    auto eager = list();
+    auto byRefresh = list();
+    auto byDraw = list();
+    for (int i = 0; i < 4; ++i) {
+        eager->pushBackCustomItem(row("r" + std::to_string(i), 40));
+        byRefresh->appendItemWithoutLayout(row("r" + std::to_string(i), 40));
+        byDraw->appendItemWithoutLayout(row("r" + std::to_string(i), 40));
+    }
+    EXPECT_TRUE(byRefresh->isLayoutPending());
+    EXPECT_EQ(names(*byRefresh), names(*eager));
+    EXPECT_EQ(byRefresh->getInnerContainerSize(), Size(200, 100)) << "not laid out yet";
+    byRefresh->refreshView();
+    scene->addChild(byDraw);
+    frames(1);
+    for (ListView* l : {byRefresh.get(), byDraw.get()}) {
+        EXPECT_FALSE(l->isLayoutPending());
+        EXPECT_EQ(l->getInnerContainerSize(), eager->getInnerContainerSize());
+        for (size_t i = 0; i < 4; ++i)
+            EXPECT_EQ(l->getItem(long(i))->getPosition(), eager->getItem(long(i))->getPosition()) << i;
+    }
+}
+
 TEST_F(ListTest, JumpsAndTimedScrollsByPercentage) {
     auto l = list();
     for (int i = 0; i < 6; ++i)

@@ -59,6 +59,10 @@ void BM_ReplaySeededIdleFight(benchmark::State& state) {
             view->addChild(p->node);
     });
     app::setBattleLayerAdder([view](engine::NodePtr node, int layer) { view->addChild(node, layer * 1000); });
+    // Entrances ended by the actors' clips: the counter shows the clips played.
+    double entrances = 0;
+    app::createGlobalEventListener("battle", "actor_entrance_finish",
+                                   [&entrances](engine::EventCustom&) { ++entrances; });
     director->advance(0.1);
     auto& combat = app::control_Combat();
     double battleSeconds = 0, cpu = 0;
@@ -78,14 +82,20 @@ void BM_ReplaySeededIdleFight(benchmark::State& state) {
         combat.doEvent("event_initialize");
         director->advance(1.0);
         combat.doEvent("event_entrance");
-        for (int i = 0; i < 7200 && !combat.checkBattleOver(); ++i)
+        for (int i = 0; i < 7200 && !combat.checkBattleOver(); ++i) {
+            if (!view->isRunning() && director->getRunningScene()) {
+                view->removeFromParentAndCleanup(false);
+                director->getRunningScene()->addChild(view);
+            }
             director->advance(0.5);
+        }
         battleSeconds += director->getTime() - t0;
         combat.doEvent("event_exit_battle");
         view->removeAllChildrenWithCleanup(true);
         cpu += cpuSeconds() - c0;
     }
     state.counters["battle_s_per_cpu_s"] = cpu > 0 ? battleSeconds / cpu : 0;
+    state.counters["entrances"] = benchmark::Counter(entrances, benchmark::Counter::kAvgIterations);
     state.counters["battle_s"] = benchmark::Counter(battleSeconds, benchmark::Counter::kAvgIterations);
     app::resetProcess();
 }

@@ -21,8 +21,8 @@
 #include <optional>
 #include <string>
 
-#include "app/effect/templeate/template_armature.h"
 #include "app/config/ResFrameConfig.h"
+#include "app/effect/templeate/template_armature.h"
 #include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
 

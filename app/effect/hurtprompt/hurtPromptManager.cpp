@@ -104,14 +104,13 @@ void HurtPrompt_view::createHurtHPShow(const HurtPrompt& record) {
     hurttype_ = shownode ? shownode->findByNameAs<engine::ui::ImageView>("hurttype") : nullptr;
 
     BattleUnit* aim = record.aim;
-    if (aim && record.release && aim->getCamp() != record.release->getCamp() && record.hurtType != 3 &&
-        !aim->isDead())
+    if (aim && record.release && aim->getCamp() != record.release->getCamp() && record.hurtType != 3 && !aim->isDead())
         aim->doEvent("event_behit");
 
     const HurtFont font = hurtFontFor(record.hurtType, record.valuse);
     if (!font.image.empty() && holder) {
-        auto atlas = engine::ui::TextAtlas::create(hurtNumberText(record.valuse), font.image, font.width,
-                                                   font.height, ".");
+        auto atlas =
+            engine::ui::TextAtlas::create(hurtNumberText(record.valuse), font.image, font.width, font.height, ".");
         number_ = atlas.get();
         holder->addChild(atlas);
     }

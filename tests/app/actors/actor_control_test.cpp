@@ -111,11 +111,11 @@ TEST_F(ActorTest, HpRules) {
         bool dies;
     };
     for (const Case& c : {
-             Case{100, 30, -50, false, 1, 1, false},   // a survivor stays on the bar
-             Case{100, 30, -50, true, -20, 0, true},   // the record's death
-             Case{100, 30, -30, false, 0, 0, true},    // exactly 0 stays 0
+             Case{100, 30, -50, false, 1, 1, false}, // a survivor stays on the bar
+             Case{100, 30, -50, true, -20, 0, true}, // the record's death
+             Case{100, 30, -30, false, 0, 0, true},  // exactly 0 stays 0
              Case{2000, 600, -100, false, 500, 25, false},
-             Case{0, 30, 0, false, 30, 0, false},      // no maximum: an empty bar
+             Case{0, 30, 0, false, 30, 0, false},       // no maximum: an empty bar
              Case{100, 100, 50, false, 150, 100, false} // healed past the maximum: a full bar
          }) {
         SCOPED_TRACE(std::to_string(c.max) + " " + std::to_string(c.hp) + " " + std::to_string(c.change));

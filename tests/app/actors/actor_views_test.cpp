@@ -85,8 +85,8 @@ TEST_F(ActorTest, CampMinusOneMirrorsClipsAndHaloNotBuffClips) {
 TEST_F(ActorTest, SkillClipsReportTheirEventsButNotCreateOrSound) {
     auto actor = idleActor(someHero());
     std::vector<std::string> seen;
-    auto listener = [&](const std::string& type, const std::string&, const std::string& what,
-                        app::template_armature*, const std::string& movement) {
+    auto listener = [&](const std::string& type, const std::string&, const std::string& what, app::template_armature*,
+                        const std::string& movement) {
         seen.push_back(type + " " + what + (movement.empty() ? "" : " " + movement));
     };
     ASSERT_TRUE(actor->doCastEvent("event_cast_1", listener));
@@ -95,7 +95,8 @@ TEST_F(ActorTest, SkillClipsReportTheirEventsButNotCreateOrSound) {
     director()->advance(1.5);
     EXPECT_NE(std::find(seen.begin(), seen.end(), "FrameEvent hurt_"), seen.end());
     EXPECT_NE(std::find(seen.begin(), seen.end(), "FrameEvent jump"), seen.end());
-    EXPECT_NE(std::find(seen.begin(), seen.end(), "AnimationEvent complete " + movementName(actor->showObject->clipList().skill_1)),
+    EXPECT_NE(std::find(seen.begin(), seen.end(),
+                        "AnimationEvent complete " + movementName(actor->showObject->clipList().skill_1)),
               seen.end());
     for (const std::string& s : seen) {
         EXPECT_EQ(s.find("create_"), std::string::npos) << s;
@@ -155,7 +156,11 @@ TEST_F(ActorTest, SkillNamePromptsEndEachAtItsOwnFinish) {
     }
     ASSERT_EQ(layer3->getChildrenCount(), base + 1) << "the first prompt went at its own Finish";
     EXPECT_GT(length, 0.1);
-    EXPECT_EQ(layer3->getChildren().back()->findByName("actionnode")->findByNameAs<engine::ui::Text>("skillname")->getString(),
+    EXPECT_EQ(layer3->getChildren()
+                  .back()
+                  ->findByName("actionnode")
+                  ->findByNameAs<engine::ui::Text>("skillname")
+                  ->getString(),
               "破阵");
     director()->advance(0.29);
     EXPECT_EQ(layer3->getChildrenCount(), base + 1) << "the second is not removed early";

@@ -54,9 +54,8 @@ TEST_F(HurtPromptTest, TheManagerIsTheQueueAndJoinsTheLogicNodeWithItsFirstRecor
 
 TEST_F(HurtPromptTest, OneTargetTakesOneTickARecordThreeTargetsShareOne) {
     auto caster = idleActor(someHero(), 1, 9, 12);
-    std::vector<std::shared_ptr<app::actor_control>> targets = {idleActor(someHero(), -1, 23, 12),
-                                                               idleActor(someHero(), -1, 24, 15),
-                                                               idleActor(someHero(), -1, 25, 18)};
+    std::vector<std::shared_ptr<app::actor_control>> targets = {
+        idleActor(someHero(), -1, 23, 12), idleActor(someHero(), -1, 24, 15), idleActor(someHero(), -1, 25, 18)};
     director()->advance(0.5);
     for (int v : {-10, -20, -30})
         manager->AddPromptObject({1, caster.get(), targets[0].get(), v});
@@ -161,9 +160,9 @@ TEST_F(HurtPromptTest, HitReactionAcrossCampsDodgeOnAMissNothingForTheDead) {
     const std::string shanbi = app::getEffectConfigById(enemy->showObject->clipList().shanbi)->armaturename;
     const std::string idle = app::getEffectConfigById(enemy->showObject->clipList().idle)->armaturename;
 
-    manager->AddPromptObject({1, caster.get(), ally.get(), 50});     // a heal from the own camp
-    manager->AddPromptObject({1, caster.get(), enemy.get(), -50});   // damage across camps
-    manager->AddPromptObject({1, caster.get(), dead.get(), -50});    // a target that died since
+    manager->AddPromptObject({1, caster.get(), ally.get(), 50});   // a heal from the own camp
+    manager->AddPromptObject({1, caster.get(), enemy.get(), -50}); // damage across camps
+    manager->AddPromptObject({1, caster.get(), dead.get(), -50});  // a target that died since
     director()->advance(0.15);
     EXPECT_EQ(shown().size(), 3u);
     EXPECT_EQ(movement(*ally), idle);

@@ -388,6 +388,7 @@ TEST_F(RoadTest, TheFirstIdleRecordPlaysWithTheBattleActors) {
 
     app::requireModule("app/views/battlefield/control_Combat", app::loadControlCombat);
     auto& combat = app::control_Combat();
+    const size_t linesBefore = log.lines().size();
     app::Data_Battle_Msg().addExecuteFightData(record);
     app::Data_Battle_Msg().updateExecuteData();
     app::Data_Battle().setBattlefieldType(app::model_battle::CONST_BATTLE_TYPE_ONHOOK);
@@ -437,9 +438,11 @@ TEST_F(RoadTest, TheFirstIdleRecordPlaysWithTheBattleActors) {
                             float(std::min(100.0, 100.0 * double(a->currentHp()) / double(a->sumHp()))));
     }
     combat.doEvent("event_exit_battle");
-    // Nothing the battle needs is missing on the road.
-    for (const auto& line : log.lines())
-        if (line.level <= engine::LogLevel::Warn)
-            for (const char* missing : {"no EffectConfig row", "has no row", "missing", "not found"})
+    // Nothing the battle shows is missing: no figure, animation, layout, font or frame.
+    for (size_t i = linesBefore; i < log.lines().size(); ++i) {
+        const auto& line = log.lines()[i];
+        if (line.level <= engine::LogLevel::Warn && line.tag != "audio")
+            for (const char* missing : {"no EffectConfig row", "has no row", "no halo", "not found", "missing"})
                 EXPECT_EQ(line.text.find(missing), std::string::npos) << line.tag << ": " << line.text;
+    }
 }

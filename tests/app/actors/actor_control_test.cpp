@@ -99,6 +99,18 @@ TEST_F(ActorTest, InitialisationPlacesBodyAndTopViewAtTheCellHidingAllButTheBody
     EXPECT_FALSE(actor->buttonview->isVisible());
     EXPECT_EQ(actor->buttonview->getParent(), actor->showObject->layer(1)) << "the halo under the body";
     EXPECT_EQ(actor->showObject->getIdleView(), nullptr) << "no clip before the entrance";
+
+    // Shown alone in a node of the caller: the body at the map depth, idle, no top or bottom view.
+    auto shown = makeActor(hero, 1, 9, 12);
+    auto holder = engine::Node::create();
+    layers[0]->addChild(holder);
+    ASSERT_TRUE(shown->initializeShow(*holder));
+    ASSERT_TRUE(shown->showObject);
+    EXPECT_EQ(shown->showObject->getParent(), holder.get());
+    EXPECT_EQ(shown->showObject->getLocalZOrder(), 21);
+    EXPECT_NE(shown->showObject->getIdleView(), nullptr);
+    EXPECT_FALSE(shown->topview);
+    EXPECT_FALSE(shown->buttonview);
 }
 
 TEST_F(ActorTest, HpRules) {

@@ -94,8 +94,17 @@ void actor_control::setupStates() {
             buttonview->setVisible(true);
         ShowName();
     });
-    on("event_move", [this](auto&) {
-        ActorMoveEffect(pendingX_, pendingY_, std::nullopt, std::move(pendingMove_));
+    on("event_move", [this](const StateMachine::Transition& t) {
+        double x = pendingX_, y = pendingY_;
+        if (!pendingPoint_) {
+            if (!t.args["x"].isNumber() || !t.args["y"].isNumber()) {
+                engine::logError(kTag, "unit ", attribute_Mark, ": event_move without a point; not moved");
+                return;
+            }
+            x = t.args["x"].asNumber();
+            y = t.args["y"].asNumber();
+        }
+        ActorMoveEffect(x, y, std::nullopt, std::move(pendingMove_));
         pendingMove_ = nullptr;
     });
     on("event_behit", [this](auto&) {
@@ -144,9 +153,9 @@ void actor_control::setupStates() {
     fsm_->setupState(std::move(setup));
 }
 
-bool actor_control::doEvent(const std::string& name, const Value&) {
+bool actor_control::doEvent(const std::string& name, const Value& args) {
     // A refused event is logged by the machine; an undeclared one throws.
-    const StateMachine::Result r = fsm_->doEvent(name);
+    const StateMachine::Result r = fsm_->doEvent(name, args);
     return r == StateMachine::Result::Succeeded || r == StateMachine::Result::NoTransition;
 }
 
@@ -160,8 +169,10 @@ bool actor_control::doCastEvent(const std::string& name, ArmatureListener callba
 bool actor_control::doMoveEvent(double x, double y, std::function<void()> callback) {
     pendingX_ = x;
     pendingY_ = y;
+    pendingPoint_ = true;
     pendingMove_ = std::move(callback);
     const bool ok = doEvent("event_move");
+    pendingPoint_ = false;
     pendingMove_ = nullptr;
     return ok;
 }

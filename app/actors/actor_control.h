@@ -12,8 +12,8 @@
 //   event_cast_1/2  idle -> cast_1/2;  event_castover_1/2  cast_1/2 -> idle
 //   event_die       idle or casting -> die (an open cast is closed first)
 //   event_relive    die -> idle
-// The cast events take the skill clip's listener and "event_move" its {x, y} and arrival
-// callback: those go through doCastEvent / doMoveEvent.
+// The cast events take the skill clip's listener and "event_move" its arrival callback: those go
+// through doCastEvent / doMoveEvent ("event_move" through doEvent takes {x, y} and calls nobody).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -97,6 +97,7 @@ private:
     ArmatureListener pendingCast_;
     std::function<void()> pendingMove_;
     double pendingX_ = 0, pendingY_ = 0;
+    bool pendingPoint_ = false;
     engine::Node* pendingParent_ = nullptr;
 };
 using ActorControlPtr = std::shared_ptr<actor_control>;

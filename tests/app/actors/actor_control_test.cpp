@@ -238,6 +238,16 @@ TEST_F(ActorTest, MovesRewriteTheCellAtOnceAndKeepTheTopViewHome) {
     director()->advance(0.1);
     EXPECT_EQ(arrived, 2);
 
+    // Through doEvent the point comes in the arguments; without one nothing moves.
+    ASSERT_TRUE(actor->doEvent("event_move", app::Value::record({{"x", x}, {"y", y}})));
+    EXPECT_EQ(actor->Map_x, 15);
+    director()->advance(0.15);
+    EXPECT_EQ(actor->showObject->getPosition(), (engine::Vec2{float(x), float(y)}));
+    actor->doEvent("event_move");
+    EXPECT_EQ(actor->Map_x, 15);
+    director()->advance(0.15);
+    EXPECT_EQ(actor->showObject->getPosition(), (engine::Vec2{float(x), float(y)}));
+
     // A new move stops the running one: only the newer listener is called.
     int dash = 0, back = 0;
     actor->ActorMoveEffect(x, y, 0.3, [&] { ++dash; });

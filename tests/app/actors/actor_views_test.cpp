@@ -38,10 +38,11 @@ TEST_F(ActorTest, HitDodgeDeathAndReviveOnTheIdleClip) {
 
         audio->clear();
         ASSERT_TRUE(actor->doEvent("event_behit"));
-        if (const app::HeroRow* hero = app::GetHeroTemplate(int(heroId)))
+        if (const app::HeroRow* hero = app::GetHeroTemplate(int(heroId))) {
             EXPECT_TRUE(played(*hero->xingbie == 1 ? "sound_hurt4" : "sound_hurt3")) << "the hit sound by gender";
-        else
+        } else {
             EXPECT_TRUE(audio->calls().empty()) << "no gender, no hit sound";
+        }
         EXPECT_EQ(movementOf(idle), movementName(clips.behit));
         director()->advance(1.0);
         EXPECT_EQ(movementOf(idle), movementName(clips.idle)) << "idle again after the hit";

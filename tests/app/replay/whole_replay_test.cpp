@@ -122,9 +122,10 @@ TEST_F(ReplayTest, TwoHundredSeedsEndOnTheSimulationsHp) {
                 ASSERT_TRUE(actor && actor->showObject && actor->topview);
                 EXPECT_EQ(actor->showObject->isVisible(), !unit->isDead()) << "camp " << camp << " slot " << a.pos;
                 EXPECT_EQ(actor->topview->isVisible(), !unit->isDead()) << "camp " << camp << " slot " << a.pos;
-                if (!unit->isDead() && actor->topview->hpBar() && unit->sumHp() > 0)
+                if (!unit->isDead() && actor->topview->hpBar() && unit->sumHp() > 0) {
                     EXPECT_FLOAT_EQ(actor->topview->hpBar()->getPercent(),
                                     float(std::min(100.0, 100.0 * double(unit->currentHp()) / double(unit->sumHp()))));
+                }
                 ++compared;
                 deaths += unit->isDead();
             }

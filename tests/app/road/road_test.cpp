@@ -433,16 +433,19 @@ TEST_F(RoadTest, TheFirstIdleRecordPlaysWithTheBattleActors) {
     for (auto* a : actors) {
         SCOPED_TRACE(a->getId());
         EXPECT_EQ(a->showObject->isVisible(), !a->isDead());
-        if (!a->isDead() && a->sumHp() > 0)
+        if (!a->isDead() && a->sumHp() > 0) {
             EXPECT_FLOAT_EQ(a->topview->hpBar()->getPercent(),
                             float(std::min(100.0, 100.0 * double(a->currentHp()) / double(a->sumHp()))));
+        }
     }
     combat.doEvent("event_exit_battle");
     // Nothing the battle shows is missing: no figure, animation, layout, font or frame.
     for (size_t i = linesBefore; i < log.lines().size(); ++i) {
         const auto& line = log.lines()[i];
-        if (line.level <= engine::LogLevel::Warn && line.tag != "audio")
-            for (const char* missing : {"no EffectConfig row", "has no row", "no halo", "not found", "missing"})
-                EXPECT_EQ(line.text.find(missing), std::string::npos) << line.tag << ": " << line.text;
+        if (line.level > engine::LogLevel::Warn || line.tag == "audio")
+            continue;
+        for (const char* missing : {"no EffectConfig row", "has no row", "no halo", "not found", "missing"}) {
+            EXPECT_EQ(line.text.find(missing), std::string::npos) << line.tag << ": " << line.text;
+        }
     }
 }

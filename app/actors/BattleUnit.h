@@ -1,9 +1,10 @@
 #pragma once
 // The battle unit as the replay drives it, and the factory that makes it (`ManagerActor`).
 // The replay, the hurt application, the buff steps and the skill effects know a unit only
-// through this interface; the animated actor implements it. Until that actor is built the
-// factory makes `actor_placeholder`: the actor's states and HP rules, drawn as a box labelled
-// with the hero id and its HP, whose entrance ends 0.5 s after it starts.
+// through this interface; the animated actor `actor_control` (actor_control.h) implements it and
+// is what the factory makes. `actor_placeholder` keeps the actor's states and HP rules drawn as a
+// box labelled with the hero id and its HP, whose entrance ends 0.5 s after it starts: the
+// replay's own tests use it where the pacing of real clips does not matter.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -79,7 +80,7 @@ class ManagerActorTable {
 public:
     using Factory = std::function<BattleUnitPtr(const ActorParams&)>;
     BattleUnitPtr CreateActor(const ActorParams& params) const;
-    // The battle actors install their factory here; none: the placeholder.
+    // Another factory (tests); none: the battle actor `actor_control`.
     void setFactory(Factory f) { factory_ = std::move(f); }
 
 private:
@@ -89,7 +90,7 @@ private:
 ManagerActorTable& ManagerActor();
 void resetManagerActor();
 
-// The placeholder unit.
+// The placeholder unit (see above).
 class actor_placeholder : public BattleUnit {
 public:
     explicit actor_placeholder(const ActorParams& p);

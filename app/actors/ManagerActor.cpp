@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/actors/BattleUnit.h"
+#include "app/actors/actor_control.h"
 #include "app/models/Data_Battle.h"
 #include "app/views/battlefield/BattleSession.h"
 #include "engine/base/Log.h"
@@ -46,7 +47,7 @@ ManagerActorTable* g_manager = nullptr;
 BattleUnitPtr ManagerActorTable::CreateActor(const ActorParams& params) const {
     if (factory_)
         return factory_(params);
-    return std::make_shared<actor_placeholder>(params);
+    return std::make_shared<actor_control>(params);
 }
 
 ManagerActorTable& ManagerActor() {

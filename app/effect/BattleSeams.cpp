@@ -1,5 +1,7 @@
 #include "app/effect/BattleSeams.h"
 
+#include "app/effect/hurtprompt/hurtPromptManager.h"
+
 #include "engine/base/Log.h"
 
 namespace app {
@@ -13,7 +15,7 @@ bool g_promptLogged = false, g_bufLogged = false;
 void HurtPromptRecorder::AddPromptObject(const HurtPrompt& prompt) {
     if (!g_promptLogged) {
         g_promptLogged = true;
-        engine::logInfo("HurtPromptManager", "floating hurt numbers are not built yet; prompts are only recorded");
+        engine::logInfo("HurtPromptManager", "hurt numbers recorded, not shown");
     }
     if (prompt.hurtType == 1 && prompt.valuse == 0)
         return;
@@ -30,7 +32,7 @@ void BufManagerRecorder::CreateBuf(BattleUnit& aim, int64_t skillID) {
 
 HurtPromptQueue& HurtPromptManager() {
     if (!g_prompts)
-        g_prompts = std::make_shared<HurtPromptRecorder>();
+        g_prompts = hurtPromptManager::create();
     return *g_prompts;
 }
 

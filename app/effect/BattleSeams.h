@@ -1,8 +1,10 @@
 #pragma once
 // Two services the replay hands its results to, as interfaces the battle actors and the buff
 // visuals implement: the floating hurt numbers (`HurtPromptManager`) and the buff visuals
-// (`bufManager`). Until those are built, recorders stand in: they keep what they were given
-// and log once that the visuals are not built yet.
+// (`bufManager`). The hurt numbers are `hurtPromptManager` (app/effect/hurtprompt), the default
+// queue; until the buff visuals are built a recorder stands in for them: it keeps what it was
+// given and logs once that the visuals are not built yet. The hurt-prompt recorder serves tests
+// that look at the queued records themselves.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,6 +18,7 @@ struct HurtPrompt {
     BattleUnit* release = nullptr;
     BattleUnit* aim = nullptr;
     int64_t valuse = 0;
+    double offsettime = 0; // seconds before the number shows, once it has started
 };
 
 class HurtPromptQueue {

@@ -5,7 +5,9 @@
 #include "app/actors/BattleUnit.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/effect/BattleSeams.h"
+#include "app/effect/hurtprompt/hurtPromptManager.h"
 #include "app/models/Data_Battle.h"
+#include "app/public/formationConfig.h"
 #include "app/views/battlefield/BattleSession.h"
 #include "app/views/battlefield/control_Combat.h"
 #include "engine/base/Log.h"
@@ -153,17 +155,58 @@ std::shared_ptr<skilleffect_describe> EffectManagerTable::CreateSkillDescribe(co
     return effect;
 }
 
+void controller_skillName::setData(BattleUnit& unit, const std::string& name) {
+    target = &unit;
+    if (!name.empty())
+        unit.setSkillPromptShow(name);
+    // On the battle's clock rather than the node's actions: the wait ends also where no battle
+    // view takes the controller, and a left battle drops it.
+    auto self = std::static_pointer_cast<controller_skillName>(shared_from_this());
+    battleAfter(0.5, [self] {
+        auto fn = std::move(self->FinishCallback);
+        self->FinishCallback = nullptr;
+        if (fn)
+            fn();
+        self->removeFromParent();
+    });
+}
+
 void EffectManagerTable::CreateBattleSkillPrompt(BattleUnit& target, const std::string& name,
                                                  std::function<void()> callback) const {
-    target.setSkillPromptShow(name);
-    auto prompt = engine::Node::create();
-    prompt->setName("skillprompt");
-    addBattleLogicObject(prompt);
-    battleAfter(0.5, [prompt, callback = std::move(callback)] {
-        prompt->removeFromParent();
-        if (callback)
-            callback();
-    });
+    auto controller = std::make_shared<controller_skillName>();
+    controller->setName("skillprompt");
+    controller->setData(target, name);
+    controller->setFinishCallback(std::move(callback));
+    addBattleLogicObject(controller);
+}
+
+CastPoint EffectManagerTable::getEffectCasetPos(const std::string& key, std::optional<int> camp) const {
+    auto it = SkillCastPos.find(key);
+    if (it == SkillCastPos.end()) {
+        engine::logError(kTag, "no cast position ", key);
+        return {};
+    }
+    return camp == Data_Battle().CONST_CAMP_PLAYER ? it->second.attackcamp : it->second.defendcamp;
+}
+
+std::pair<int, int> EffectManagerTable::getEffectHorizontalCasetPos(int row, std::optional<int> camp) const {
+    const int slot = row >= 1 && row <= 3 ? row + 3 : 1;
+    const auto& cells = BattlefieldFormationPosInfo();
+    auto it = cells.find(slot);
+    if (it == cells.end()) {
+        engine::logError(kTag, "no formation cell ", slot);
+        return {0, 0};
+    }
+    const BattlefieldTile& tile =
+        camp == Data_Battle().CONST_CAMP_PLAYER ? it->second.attckCamp : it->second.defendCamp;
+    return {tile.column, tile.row};
+}
+
+void EffectManagerTable::CreateHPHurtPrompt(const HurtPrompt& record) const {
+    auto view = std::make_shared<HurtPrompt_view>();
+    view->createHurtHPShow(record);
+    const int z = record.aim ? record.aim->Map_x + record.aim->Map_y : 0;
+    addBattleShowObject(view, 3, z);
 }
 
 std::shared_ptr<effectControl_HeroEntrance>

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "app/effect/BattleSeams.h"
+#include "app/effect/templeate/template_armature.h"
 #include "app/models/battleData.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Node.h"
@@ -95,9 +97,58 @@ private:
     bool waiting_ = false; // the replay holds the control while it waits
 };
 
+// The skill-name controller: shows the name on its target's top view and calls back 0.5 s
+// later (unless the battle is left first), then leaves its parent.
+class controller_skillName : public engine::Node {
+public:
+    std::string_view typeName() const override { return "controller_skillName"; }
+    void setData(BattleUnit& target, const std::string& name);
+    void setFinishCallback(std::function<void()> fn) { FinishCallback = std::move(fn); }
+
+private:
+    BattleUnit* target = nullptr;
+    std::function<void()> FinishCallback;
+};
+
+struct CastPoint {
+    double x = 0, y = 0;
+};
+struct SkillCastScope {
+    CastPoint attackcamp, defendcamp;
+};
+
 class EffectManagerTable {
 public:
+    // A factor on effect timings (the cast focus's zoom and move).
+    static constexpr double EFFECT_TRIMMING_VALUSE = 1;
     static constexpr int EFFECT_CONST_FLY_SPEED = 1400;
+    static constexpr double EFFECT_CONST_INTERVAL_MIN_TIME = 0.1;
+    static constexpr double ThornsConfig_Zoom_Time = 0.2;
+    static constexpr double ThornsConfig_Animation_Time = 1;
+    static constexpr double SHAKE_ADJUST_0 = 10;
+    static constexpr double SHAKE_TIME_0 = 0.3;
+    static constexpr double SHAKE_ADJUST_1 = 10;
+    static constexpr double SHAKE_TIME_1 = 0.3;
+
+    // Where area skills strike a whole camp, in battle-layer pixels: only "campscope".
+    const std::map<std::string, SkillCastScope> SkillCastPos = {{"campscope", {{320, 420}, {960, 420}}}};
+    // `attackcamp` of the key's entry for camp 1 (CONST_CAMP_PLAYER), else `defendcamp`; a key
+    // without entry is logged and gives (0, 0).
+    CastPoint getEffectCasetPos(const std::string& key, std::optional<int> camp) const;
+    // The map cell {column, row} of the middle of formation row 1..3 of the camp (slots 4, 5,
+    // 6); any other row gives slot 1.
+    std::pair<int, int> getEffectHorizontalCasetPos(int row, std::optional<int> camp) const;
+
+    // The animated effect node (template_armature.h).
+    TemplateArmaturePtr CreateArmature(const ArmatureParams& params) const { return app::CreateArmature(params); }
+    void CreateDecorateArmature(const std::string& index, float x, float y, int zorder) const {
+        app::CreateDecorateArmature(index, x, y, zorder);
+    }
+    std::pair<std::string, std::string> analysisEventType(std::string_view name) const {
+        return app::analysisEventType(name);
+    }
+    // One floating hurt number on battle layer 3 at the target's depth.
+    void CreateHPHurtPrompt(const HurtPrompt& record) const;
 
     // effect id -> builder; empty until the skill-effect scripts register theirs.
     std::map<int64_t, EffectBuilder> CreateEffect;

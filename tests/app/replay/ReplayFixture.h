@@ -13,6 +13,7 @@
 
 #include "app/Startup.h"
 #include "app/actors/BattleUnit.h"
+#include "app/actors/actor_control.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/components/ModuleLoader.h"
 #include "app/effect/BattleSeams.h"
@@ -29,24 +30,25 @@
 
 namespace replaytest {
 
-// A placeholder unit that also writes down every HP it takes and when it died.
+// A unit that also writes down every HP it takes and when it died: over the placeholder (the
+// replay's own pacing) or over the battle actor with its clips.
 struct UnitLog {
     std::vector<int64_t> hps;
     int deaths = 0;
     bool hpAfterDeath = false;
 };
 
-class RecordingUnit : public app::actor_placeholder {
+template <class Base> class Recording : public Base {
 public:
-    RecordingUnit(const app::ActorParams& p, UnitLog* log) : actor_placeholder(p), log_(log) {}
+    Recording(const app::ActorParams& p, UnitLog* log) : Base(p), log_(log) {}
     void updata_hp(int64_t hp) override {
-        if (isDead())
+        if (this->isDead())
             log_->hpAfterDeath = true;
         log_->hps.push_back(hp);
-        actor_placeholder::updata_hp(hp);
+        Base::updata_hp(hp);
     }
     bool doEvent(const std::string& name, const app::Value& args = {}) override {
-        const bool ok = actor_placeholder::doEvent(name, args);
+        const bool ok = Base::doEvent(name, args);
         if (ok && name == "event_die")
             ++log_->deaths;
         return ok;
@@ -55,6 +57,8 @@ public:
 private:
     UnitLog* log_;
 };
+using RecordingUnit = Recording<app::actor_placeholder>;
+using RecordingActor = Recording<app::actor_control>;
 
 // An effect of a declared length that applies its action's hurt at its end, as effects do.
 class TimedEffect : public app::SkillEffect, public std::enable_shared_from_this<TimedEffect> {
@@ -92,10 +96,12 @@ protected:
         if (auto* scene = director()->getRunningScene())
             scene->addChild(view);
         app::createGlobalEventListener("battleshowlayer", "event_addshowobject", [this](engine::EventCustom& e) {
+            keepViewRunning();
             if (const auto* p = e.get<app::BattleShowObject>())
                 view->addChild(p->node, p->z.value_or(0));
         });
         app::createGlobalEventListener("battleshowlayer", "event_addlogicbject", [this](engine::EventCustom& e) {
+            keepViewRunning();
             if (const auto* p = e.get<app::BattleLogicObject>())
                 view->addChild(p->node);
         });
@@ -107,9 +113,22 @@ protected:
         app::setHurtPromptManager(prompts);
         bufs = std::make_shared<app::BufManagerRecorder>();
         app::setBufManager(bufs);
-        app::ManagerActor().setFactory([this](const app::ActorParams& p) {
+        app::ManagerActor().setFactory([this](const app::ActorParams& p) -> app::BattleUnitPtr {
+            if (realActors)
+                return std::make_shared<RecordingActor>(p, &logs[{p.camp, p.frompos}]);
             return std::make_shared<RecordingUnit>(p, &logs[{p.camp, p.frompos}]);
         });
+        // Decorations of the clips join the stand-in too.
+        app::setBattleLayerAdder([this](engine::NodePtr node, int layer) { view->addChild(node, layer); });
+    }
+    // The clips and timelines play only in the running scene: the stand-in follows the start-up
+    // road's scene changes.
+    void keepViewRunning() {
+        auto* scene = director()->getRunningScene();
+        if (view->isRunning() || !scene)
+            return;
+        view->removeFromParentAndCleanup(false);
+        scene->addChild(view);
     }
     void TearDown() override {
         view.reset();
@@ -132,8 +151,10 @@ protected:
     }
     // Runs the clock until the fight is over (or `limit` seconds).
     void runToEnd(double limit = 3600) {
-        for (double t = 0; t < limit && !combat().checkBattleOver(); t += 0.5)
+        for (double t = 0; t < limit && !combat().checkBattleOver(); t += 0.5) {
+            keepViewRunning();
             director()->advance(0.5);
+        }
     }
     void leave() { combat().doEvent("event_exit_battle"); }
 
@@ -158,6 +179,7 @@ protected:
     std::shared_ptr<app::HurtPromptRecorder> prompts;
     std::shared_ptr<app::BufManagerRecorder> bufs;
     std::map<std::pair<int, int>, UnitLog> logs; // (camp, slot)
+    bool realActors = false;                     // the battle actors instead of the placeholder units
 };
 
 } // namespace replaytest

@@ -1,10 +1,14 @@
-// Development-server records replayed from unit creation to fight over with the placeholder
-// units: one result announcement each, and every team-1 starter of inning 1 whose slot saw no
-// substitution ends on the HP the simulation computed, dead exactly when that HP is 0 or below,
-// having taken the record's HP values in record order and none after its death.
-// The replay places no substitute, so a unit that after a substitution traded blows with the
-// substituted slot (a counter-attack from the substitute, a hit on it) is not compared either.
+// Development-server records replayed from unit creation to fight over with the battle actors,
+// their clips and the hurt numbers: one result announcement each, and every team-1 starter of inning 1 whose slot saw
+// no substitution ends on the HP the simulation computed, dead exactly when that HP is 0 or below, having taken the
+// record's HP values in record order and none after its death. The replay places no substitute, so a unit that after a
+// substitution traded blows with the substituted slot (a counter-attack from the substitute, a hit on it) is not
+// compared either.
+#include <algorithm>
 #include <set>
+
+#include "app/effect/hurtprompt/hurtPromptManager.h"
+#include "engine/ui/ImageView.h"
 
 #include "tests/app/replay/ReplayFixture.h"
 
@@ -52,6 +56,8 @@ bool isSubsequence(const std::vector<int64_t>& part, const std::vector<int64_t>&
 }
 
 TEST_F(ReplayTest, TwoHundredSeedsEndOnTheSimulationsHp) {
+    realActors = true;
+    auto numbers = app::hurtPromptManager::create();
     int compared = 0, deaths = 0, reflectionKills = 0, healShares = 0;
     for (uint64_t seed = 1; seed <= 200; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -111,6 +117,15 @@ TEST_F(ReplayTest, TwoHundredSeedsEndOnTheSimulationsHp) {
                 // HP changes in record order.
                 EXPECT_TRUE(isSubsequence(recordedHps(*inning, camp, a.pos), log.hps))
                     << "camp " << camp << " slot " << a.pos;
+                // What is seen: the dead hidden, the living under a bar of their HP.
+                auto* actor = dynamic_cast<app::actor_control*>(unit);
+                ASSERT_TRUE(actor && actor->showObject && actor->topview);
+                EXPECT_EQ(actor->showObject->isVisible(), !unit->isDead()) << "camp " << camp << " slot " << a.pos;
+                EXPECT_EQ(actor->topview->isVisible(), !unit->isDead()) << "camp " << camp << " slot " << a.pos;
+                if (!unit->isDead() && actor->topview->hpBar() && unit->sumHp() > 0) {
+                    EXPECT_FLOAT_EQ(actor->topview->hpBar()->getPercent(),
+                                    float(std::min(100.0, 100.0 * double(unit->currentHp()) / double(unit->sumHp()))));
+                }
                 ++compared;
                 deaths += unit->isDead();
             }

@@ -7,14 +7,18 @@
 
 #include <algorithm>
 
+#include "app/actors/actor_control.h"
 #include "app/client/AutoPlay.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/components/ModuleLoader.h"
+#include "app/effect/hurtprompt/hurtPromptManager.h"
 #include "app/manager/ManagerBattleRes.h"
 #include "app/models/Data_Battle.h"
 #include "app/models/Data_Login.h"
 #include "app/models/player/model_user.h"
 #include "app/views/GameWorldScene.h"
+#include "app/views/battlefield/BattleSession.h"
+#include "app/views/battlefield/control_Combat.h"
 #include "app/views/inithero/InitHeroScene.h"
 #include "app/views/inithero/UI_InviHero.h"
 #include "app/views/inithero/event_inithero.h"
@@ -321,4 +325,127 @@ TEST_F(RoadTest, TheSelfPlayingPlayerGivesUpWhenItsScreenNeverComes) {
     director()->advance(0.2);
     EXPECT_EQ(player.step(), app::AutoPlay::Step::GaveUp);
     EXPECT_EQ(player.missedScreen(), "login scene");
+}
+
+namespace {
+
+// The hurt queue as the replay sees it, counting what it hands to the hurt numbers.
+class CountingQueue : public app::HurtPromptQueue {
+public:
+    explicit CountingQueue(std::shared_ptr<app::hurtPromptManager> real) : real_(std::move(real)) {}
+    void AddPromptObject(const app::HurtPrompt& prompt) override {
+        if (!(prompt.hurtType == 1 && prompt.valuse == 0))
+            ++added;
+        real_->AddPromptObject(prompt);
+    }
+    void clearPrompt() override { real_->clearPrompt(); }
+    int added = 0;
+
+private:
+    std::shared_ptr<app::hurtPromptManager> real_;
+};
+
+} // namespace
+
+// The first idle record the development server sent over the socket during loading, replayed in
+// the game world with the battle actors on a node standing in for the battle view's layers:
+// the entrances end by their clips, halos and names after them, HP bars from the inning on, every
+// number shown once, the living under bars of their HP and the dead hidden.
+TEST_F(RoadTest, TheFirstIdleRecordPlaysWithTheBattleActors) {
+    engine::LogCapture log(engine::LogLevel::Verbose);
+    boot();
+    app::AutoPlay player("zhaoyun01");
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 60));
+    app::BattleRecordPtr record = app::Data_Battle_Msg().LoadInviData;
+    ASSERT_NE(record, nullptr);
+
+    auto view = engine::Node::create();
+    director()->getRunningScene()->addChild(view);
+    std::array<engine::NodePtr, 6> layers;
+    for (auto& layer : layers) {
+        layer = engine::Node::create();
+        view->addChild(layer);
+    }
+    int numbersShown = 0;
+    std::vector<app::BattleUnit*> entered;
+    app::createGlobalEventListener("battleshowlayer", "event_addshowobject", [&](engine::EventCustom& e) {
+        if (const auto* p = e.get<app::BattleShowObject>()) {
+            numbersShown += dynamic_cast<app::HurtPrompt_view*>(p->node.get()) != nullptr;
+            layers[size_t(p->layer)]->addChild(p->node, p->z.value_or(0));
+        }
+    });
+    app::createGlobalEventListener("battleshowlayer", "event_addlogicbject", [&](engine::EventCustom& e) {
+        if (const auto* p = e.get<app::BattleLogicObject>())
+            view->addChild(p->node);
+    });
+    app::createGlobalEventListener("battle", "actor_entrance_finish", [&](engine::EventCustom& e) {
+        if (const auto* p = e.get<app::ActorEntranceFinishEvent>())
+            entered.push_back(p->sender);
+    });
+    app::setBattleLayerAdder([&](engine::NodePtr node, int layer) { layers[size_t(layer)]->addChild(node); });
+    auto queue = std::make_shared<CountingQueue>(app::hurtPromptManager::create());
+    app::setHurtPromptManager(queue);
+
+    app::requireModule("app/views/battlefield/control_Combat", app::loadControlCombat);
+    auto& combat = app::control_Combat();
+    const size_t linesBefore = log.lines().size();
+    app::Data_Battle_Msg().addExecuteFightData(record);
+    app::Data_Battle_Msg().updateExecuteData();
+    app::Data_Battle().setBattlefieldType(app::model_battle::CONST_BATTLE_TYPE_ONHOOK);
+    combat.doEvent("event_initialize");
+    ASSERT_FALSE(combat.actorPool.empty());
+    std::vector<app::actor_control*> actors;
+    for (const auto& u : combat.actorPool) {
+        auto* a = dynamic_cast<app::actor_control*>(u.get());
+        ASSERT_NE(a, nullptr) << "the battle actor is the road's unit";
+        actors.push_back(a);
+        EXPECT_FALSE(a->buttonview->isVisible());
+        EXPECT_FALSE(a->topview->isVisible());
+    }
+    pumpFor(1.0);
+    combat.doEvent("event_entrance");
+    pumpFor(1.0 / 30);
+    EXPECT_TRUE(entered.empty()) << "entrances end by their clips, not at once";
+    for (auto* a : actors)
+        EXPECT_NE(a->showObject->getEntranceView(), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !combat.checkIsEntranceState(); }, 30));
+    EXPECT_EQ(entered.size(), actors.size());
+    for (auto* a : actors) {
+        EXPECT_TRUE(a->buttonview->isVisible()) << "the halo after the entrance";
+        EXPECT_NE(a->buttonview->guanghuang(), nullptr);
+        EXPECT_EQ(a->topview->roleNameNode() != nullptr, a->attribute_IsShowName == 1);
+    }
+    bool barsShown = false;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            if (!barsShown && combat.getState() == app::control_combat::CONST_STATE_ATTACK_RUN) {
+                barsShown = true;
+                for (auto* a : actors)
+                    EXPECT_TRUE(a->topview->isVisible() || a->isDead()) << a->getId();
+            }
+            return combat.checkBattleOver();
+        },
+        600));
+    EXPECT_TRUE(barsShown);
+    pumpFor(2.0);
+    EXPECT_GT(queue->added, 0);
+    EXPECT_EQ(numbersShown, queue->added) << "every number once";
+    for (auto* a : actors) {
+        SCOPED_TRACE(a->getId());
+        EXPECT_EQ(a->showObject->isVisible(), !a->isDead());
+        if (!a->isDead() && a->sumHp() > 0) {
+            EXPECT_FLOAT_EQ(a->topview->hpBar()->getPercent(),
+                            float(std::min(100.0, 100.0 * double(a->currentHp()) / double(a->sumHp()))));
+        }
+    }
+    combat.doEvent("event_exit_battle");
+    // Nothing the battle shows is missing: no figure, animation, layout, font or frame.
+    for (size_t i = linesBefore; i < log.lines().size(); ++i) {
+        const auto& line = log.lines()[i];
+        if (line.level > engine::LogLevel::Warn || line.tag == "audio")
+            continue;
+        for (const char* missing : {"no EffectConfig row", "has no row", "no halo", "not found", "missing"}) {
+            EXPECT_EQ(line.text.find(missing), std::string::npos) << line.tag << ": " << line.text;
+        }
+    }
 }

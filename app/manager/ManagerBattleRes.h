@@ -98,7 +98,8 @@ private:
 };
 
 ManagerBattleResTable& ManagerBattleRes();
-// Forgets the counts; a load in flight completes without calling back (tests).
+// Forgets the counts and the preloads waiting; a load in flight completes without calling back
+// (process reset, which resets the touch lock as well).
 void resetManagerBattleRes();
 
 } // namespace app

@@ -22,7 +22,8 @@ std::shared_ptr<Effect_BufAdd> Effect_BufAdd::create() {
         if (engine::Node* action = layout.root->findByName("actionnode"))
             piece->des_ = action->findByNameAs<engine::ui::Text>("des");
         if (!piece->des_)
-            engine::logError(kTag, BUF_ADD_LAYOUT, " has no text \"des\" inside \"actionnode\": the line shows no text");
+            engine::logError(kTag, BUF_ADD_LAYOUT,
+                             " has no text \"des\" inside \"actionnode\": the line shows no text");
         piece->addChild(layout.root);
     } else {
         engine::logError(kTag, BUF_ADD_LAYOUT, " cannot be loaded: buff-gain lines show nothing");
@@ -46,8 +47,8 @@ void Effect_BufAdd::setData(const BufAddParams& params) {
     setLocalZOrder(params.zorder);
     if (params.delaytime > 0) {
         root_->setVisible(false);
-        runAction(engine::Sequence::create({engine::DelayTime::create(params.delaytime),
-                                            engine::CallFunc::create([this] { excecutEffect(); })}));
+        runAction(engine::Sequence::create(
+            {engine::DelayTime::create(params.delaytime), engine::CallFunc::create([this] { excecutEffect(); })}));
         return;
     }
     excecutEffect();

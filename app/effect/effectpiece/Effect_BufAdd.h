@@ -24,9 +24,9 @@ namespace app {
 inline constexpr const char* BUF_ADD_LAYOUT = "ui_instance/battlefield/bufaddeffect";
 
 struct BufAddParams {
-    BuffEffectDes info;    // the line: des, color
-    double delaytime = 0;  // seconds before it shows
-    float x = 0, y = 0;    // in the battle layer
+    BuffEffectDes info;   // the line: des, color
+    double delaytime = 0; // seconds before it shows
+    float x = 0, y = 0;   // in the battle layer
     int zorder = 0;
 };
 

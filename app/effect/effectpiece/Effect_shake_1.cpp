@@ -23,8 +23,8 @@ void Effect_shake_1::CreateEffect() {
         float x, y, rotation;
     };
     // Left, right (turned back), top (turned a quarter clockwise); none at the bottom.
-    for (const Place& p : {Place{-visible.width / 2, 0, 0}, Place{visible.width / 2, 0, 180},
-                           Place{0, visible.height / 2, 90}}) {
+    for (const Place& p :
+         {Place{-visible.width / 2, 0, 0}, Place{visible.width / 2, 0, 180}, Place{0, visible.height / 2, 90}}) {
         engine::ParticleSystemPtr emitter = engine::ParticleSystem::create(EDGE_SHAKE_PARTICLE);
         if (!emitter)
             continue; // logged by the particle reader

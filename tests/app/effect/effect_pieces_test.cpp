@@ -88,8 +88,8 @@ TEST_F(BattlePieces, BuffGainLinesWaitForTheirDelayPlayOnceAndGoAtFinish) {
             s += !l->getParent() ? 'x' : l->getLayoutRoot()->isVisible() ? 'o' : '-';
         return s;
     };
-    const std::vector<std::pair<double, std::string>> steps = {
-        {0, "o--"}, {0.1, "o--"}, {0.2, "oo-"}, {0.2, "ooo"}, {0.2, "ooo"}, {0.2, "xoo"}, {0.2, "xxo"}, {0.2, "xxx"}};
+    const std::vector<std::pair<double, std::string>> steps = {{0, "o--"},   {0.1, "o--"}, {0.2, "oo-"}, {0.2, "ooo"},
+                                                               {0.2, "ooo"}, {0.2, "xoo"}, {0.2, "xxo"}, {0.2, "xxx"}};
     double at = 0;
     for (const auto& [dt, want] : steps) {
         run(dt);
@@ -119,7 +119,8 @@ TEST_F(BattlePieces, TheEdgeShakeEmitsAtThreeEdgesAndGoesAtItsTime) {
     struct Want {
         float x, y, rotation;
     };
-    const std::vector<Want> wants = {{-visible.width / 2, 0, 0}, {visible.width / 2, 0, 180}, {0, visible.height / 2, 90}};
+    const std::vector<Want> wants = {
+        {-visible.width / 2, 0, 0}, {visible.width / 2, 0, 180}, {0, visible.height / 2, 90}};
     const auto& emitters = piece->getInnerRoot()->getChildren();
     ASSERT_EQ(emitters.size(), wants.size());
     for (size_t i = 0; i < wants.size(); ++i) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/Text.h"
 #include "tests/app/shell/ShellFixture.h"
 
@@ -98,6 +101,25 @@ TEST_F(BattlePieces, BuffGainLinesWaitForTheirDelayPlayOnceAndGoAtFinish) {
     }
     run(1.0);
     EXPECT_EQ(layers[1]->getChildrenCount(), 0u);
+}
+
+// A layout whose timeline lacks "Finish" still lets its line go, at the timeline's last frame.
+TEST_F(BattlePieces, ABuffGainLineWithoutFinishGoesAtTheLastFrame) {
+    const std::string front = tmp.path() + "/front/";
+    std::filesystem::create_directories(front + "ui_instance/battlefield");
+    std::ofstream(front + "ui_instance/battlefield/bufaddeffect.json") << R"({
+      "designSize": [200, 40],
+      "root": {"type": "Node", "name": "bufaddeffect", "children": [
+        {"type": "Node", "name": "actionnode", "children": [{"type": "Text", "name": "des", "text": ""}]}]},
+      "timeline": {"duration": 30, "speed": 1, "animations": [], "events": []}})";
+    engine::FileUtils::getInstance()->addSearchPath(front, true);
+    engine::LayoutLoader::getInstance()->removeFromCache(BUF_ADD_LAYOUT);
+    auto line = Effect_BufAdd::create();
+    line->setData({{1, "闪避+5%"}, 0, 0, 0, 0});
+    run(0.4);
+    EXPECT_EQ(line->getParent(), layers[1].get());
+    run(0.2);
+    EXPECT_EQ(line->getParent(), nullptr);
 }
 
 TEST_F(BattlePieces, WithoutTheBattleLayersABuffGainLineSaysSoAndStaysOut) {

@@ -159,17 +159,21 @@ BattleResPlan ManagerBattleResTable::analysisSkillIDRes(int64_t skillId, int64_t
             plan.armatures[k] += n;
     }
     for (const std::string& key : row->other) {
-        const EffectConfigRow* effect = getEffectConfigById(key);
-        if (!effect) {
-            engine::logError(kTag, "no effect row ", key, " (casting effect ", skill->CastingEffectID, ")");
+        const EffectConfigRow* effect = getEffectConfigById(std::string_view(key));
+        if (!effect || effect->armature.empty()) {
+            engine::logError(kTag, "no effect row ", key, " (casting effect ", skill->CastingEffectID,
+                             "): nothing loaded for it");
             continue;
         }
-        for (const std::string& file : effect->res) {
-            ++plan.armatures[file];
-            if (const ResRecord* res = findResConfig(file))
-                for (const std::string& texture : res->textures())
-                    ++plan.textures[texture];
+        ++plan.armatures[effect->armature];
+        const ResRecord* res = findResConfig(effect->armature);
+        if (!res) {
+            engine::logError(kTag, "no resource row for ", effect->armature, " (", key,
+                             "): its textures are not loaded");
+            continue;
         }
+        for (const std::string& texture : res->textures())
+            ++plan.textures[texture];
     }
     return plan;
 }
@@ -248,7 +252,18 @@ void ManagerBattleResTable::LoadAllDynamicRes(Callback done) {
 
 void ManagerBattleResTable::InitBattleUseRes(const BattleRecordPtr& record, int64_t inning, Callback callback) {
     GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(kTouchHolds, GTC::CONTROL_TYPE_FOREVER);
-    ++loading_;
+    // The loader holds one plan at a time: a preload asked for meanwhile waits its turn whole,
+    // touches locked from now on.
+    if (loading_ || draining_ || !waiting_.empty()) {
+        engine::logInfo(kTag, "a battle preload is loading: the next one waits for it");
+        waiting_.push_back({record, inning, std::move(callback)});
+        return;
+    }
+    run(record, inning, std::move(callback));
+}
+
+void ManagerBattleResTable::run(const BattleRecordPtr& record, int64_t inning, Callback callback) {
+    loading_ = true;
     setTextureDefaultPixelFormat(engine::PixelFormat::RGBA4444);
     handleLastTimeDynamicList();
     setCurrentDynamicMark(kBattleResMark);
@@ -263,13 +278,30 @@ void ManagerBattleResTable::InitBattleUseRes(const BattleRecordPtr& record, int6
 
 void ManagerBattleResTable::complete(const Callback& callback) {
     setTextureDefaultPixelFormat(engine::PixelFormat::RGBA8888);
-    if (loading_ > 0)
-        --loading_;
+    loading_ = false;
+    const uint64_t generation = g_generation;
     if (callback)
         callback();
     else
         dispatchGlobaleEvent("loadbattleres", "loadbattleres_finish");
     GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(-kTouchHolds, GTC::CONTROL_TYPE_FOREVER);
+    if (generation == g_generation)
+        runWaiting();
+}
+
+void ManagerBattleResTable::runWaiting() {
+    if (draining_)
+        return; // the loop below picks it up
+    draining_ = true;
+    while (!loading_ && !waiting_.empty()) {
+        Waiting next = std::move(waiting_.front());
+        waiting_.pop_front();
+        const uint64_t generation = g_generation;
+        run(next.record, next.inning, std::move(next.callback));
+        if (generation != g_generation)
+            return; // reset while it ran: this object is gone
+    }
+    draining_ = false;
 }
 
 ManagerBattleResTable& ManagerBattleRes() {

@@ -5,12 +5,17 @@
 // one at a time in the background while touches are locked (the counted lock, +2 until the
 // completion has been handled).
 //
-// What an inning needs, so far: the entrance and idle clips of every starter of the inning's two
-// teams, each clip's animation files (EffectConfig) and their textures (ResConfig). The skills'
-// resources come with the skill effects.
+// What an inning needs: the entrance and idle clips of every starter of the inning's two teams,
+// each clip's animation files (EffectConfig) and their textures (ResConfig), and for every action
+// of the inning's bouts the skill's casting resources (EffectResConfig: the caster's skill clip
+// and the files the effect spawns).
+//
+// The loader holds one plan at a time, so a preload asked for while one is loading waits for its
+// completion and then runs whole, with its own lock and its own completion.
 //
 //   ManagerBattleRes().InitBattleUseRes(record, 1, [] { ... });   // completes exactly once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -35,7 +40,8 @@ public:
     // Counts what `inning` of the record needs, releases what the previous preload alone needed,
     // loads the rest and then calls `callback`, or without one fires ("loadbattleres",
     // "loadbattleres_finish"). With nothing to load (or no record, or no such inning: logged) it
-    // completes before it returns.
+    // completes before it returns. Asked for while another preload is loading, it waits (touches
+    // locked) for that one's completion and then runs.
     void InitBattleUseRes(const BattleRecordPtr& record, int64_t inning, Callback callback = {});
 
     // The plan of one action ("entrance", "idle", ...) of a hero template.
@@ -67,7 +73,9 @@ public:
     void LoadAllDynamicRes(Callback done);
 
     // A preload has started and not yet completed.
-    bool isLoading() const { return loading_ > 0; }
+    bool isLoading() const { return loading_; }
+    // Preloads waiting for the one loading.
+    size_t waitingCount() const { return waiting_.size(); }
 
     std::map<std::string, int> BattleRes;               // texture -> reference count
     std::map<std::string, int> BattleArmaturePool;      // animation file -> reference count
@@ -76,12 +84,22 @@ public:
     std::string dynamicMark;
 
 private:
+    struct Waiting {
+        BattleRecordPtr record;
+        int64_t inning = 0;
+        Callback callback;
+    };
+    void run(const BattleRecordPtr& record, int64_t inning, Callback callback);
     void complete(const Callback& callback);
-    int loading_ = 0;
+    void runWaiting();
+    bool loading_ = false;
+    bool draining_ = false;
+    std::deque<Waiting> waiting_;
 };
 
 ManagerBattleResTable& ManagerBattleRes();
-// Forgets the counts; a load in flight completes without calling back (tests).
+// Forgets the counts and the preloads waiting; a load in flight completes without calling back
+// (process reset, which resets the touch lock as well).
 void resetManagerBattleRes();
 
 } // namespace app

@@ -6,6 +6,8 @@
 #include "app/config/ResFrameConfig.h"
 #include "app/effect/templeate/template_armature.h"
 #include "app/manager/EffectConfig.h"
+#include "app/manager/EffectResConfig.h"
+#include "app/public/SharedTableCheck.h"
 #include "app/public/heroConfig.h"
 #include "app/tools/AudioManager.h"
 #include "engine/animation/ArmatureDataManager.h"
@@ -202,6 +204,25 @@ std::vector<std::string> validateBattlePack() {
         }
     }
 
+    // The casting resources of every effect of the registry: the caster's skill clip and the
+    // files the effect spawns, each a row of the effect table whose movement plays once.
+    for (int id : app::loadSkillEffectRegistry()) {
+        const std::string where = "casting effect " + std::to_string(id);
+        const app::EffectResRow* res = app::getEffectResConfig(id);
+        if (!res) {
+            v.problem(where, ": no EffectResConfig row");
+            continue;
+        }
+        if (!res->action.empty() && res->action != "skill_1" && res->action != "skill_2")
+            v.problem(where, ": action \"", res->action, "\" is not a skill clip");
+        for (const std::string& key : res->other) {
+            const app::EffectConfigRow* row = app::getEffectConfigById(std::string_view(key));
+            if (!row)
+                v.problem(where, ": \"", key, "\" names no effect row");
+            v.effectRow(where + " \"" + key + "\"", row, Play::Once);
+        }
+    }
+
     // Layouts.
     struct LayoutNeeds {
         const char* file;
@@ -212,15 +233,24 @@ std::vector<std::string> validateBattlePack() {
          {LayoutNeeds{"ui_instance/battlefield/role_hp", {"hp"}, false},
           LayoutNeeds{"ui_instance/battlefield/skillprompt", {"actionnode", "skillname"}, true},
           LayoutNeeds{"ui_instance/battlefield/role_name", {"rolename"}, false},
-          LayoutNeeds{"ui_instance/battlefield/hurtprompt", {"shownode", "hurtvaluse", "hurttype"}, true}}) {
+          LayoutNeeds{"ui_instance/battlefield/hurtprompt", {"shownode", "hurtvaluse", "hurttype"}, true},
+          LayoutNeeds{"ui_instance/battlefield/bufaddeffect", {"actionnode", "actionnode/des"}, true}}) {
         engine::LayoutFile layout = engine::LayoutLoader::getInstance()->load(l.file);
         if (!layout.root) {
             v.problem(l.file, ": cannot be loaded");
             continue;
         }
-        for (const char* child : l.children)
-            if (!layout.root->findByName(child))
+        for (const std::string child : l.children) {
+            // "a/b": the child b inside the child a.
+            const size_t slash = child.find('/');
+            const engine::Node* found = layout.root.get();
+            if (slash != std::string::npos)
+                found = found->findByName(child.substr(0, slash));
+            if (found)
+                found = found->findByName(child.substr(slash == std::string::npos ? 0 : slash + 1));
+            if (!found)
                 v.problem(l.file, ": no child \"", child, "\"");
+        }
         if (!l.finish)
             continue;
         bool finish = false;

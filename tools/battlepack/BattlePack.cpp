@@ -704,7 +704,19 @@ Result generate(const Options& options) {
                "events": [{"frame": 48, "text": "Finish"}]}
 })")
                                        .dump(2);
+    const std::string bufAdd = ojson::parse(std::string(R"({
+  "designSize": [200, 40],
+  "root": {"type": "Node", "name": "bufaddeffect", "children": [
+    {"type": "Node", "name": "actionnode", "children": [
+      {"type": "Text", "name": "des", "text": "", "font": ")") +
+                                            font + R"(", "fontSize": 22,
+       "textColor": "#ffe08a"}]}]},
+  "timeline": {"duration": 48, "speed": 1, "animations": [{"name": "float", "start": 0, "end": 48}],
+               "events": [{"frame": 48, "text": "Finish"}]}
+})")
+                                   .dump(2);
     if (!pack.write("res/ui_instance/battlefield/role_hp.json", roleHp + "\n") ||
+        !pack.write("res/ui_instance/battlefield/bufaddeffect.json", bufAdd + "\n") ||
         !pack.write("res/ui_instance/battlefield/skillprompt.json", skillPrompt + "\n") ||
         !pack.write("res/ui_instance/battlefield/role_name.json", roleName + "\n") ||
         !pack.write("res/ui_instance/battlefield/hurtprompt.json", hurtPrompt + "\n"))

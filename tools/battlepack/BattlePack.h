@@ -19,6 +19,9 @@
 //     0.6 s: "hurt_" at 0.45 s where an effect waits for it, "blow_1" on both movements of the
 //     remaining-length flights, "blow_10000" on the body-shake hit, one "create_…" on each hit;
 //     each with an effect row keyed by its path, which the skills' preload lists can name.
+//   - The battlefield layouts: the HP bar, the skill prompt, the name, the hurt prompt and the
+//     buff-gain line ("actionnode" holding the text "des"), the last three on timelines ending in
+//     "Finish".
 //   - Halos "guanghuang_1" to "guanghuang_6" and the buff animations 2, 3, 4, 5, 6, 10, 11, 12,
 //     "20001", "20002", looped; the decorations "10001" and "10002" (layer 2, once, removing
 //     themselves).

@@ -45,11 +45,8 @@ TemplateArmaturePtr makeDecoration(const std::string& index, float x, float y, i
     auto node = CreateArmature(
         {row->armature, x + float(row->x), y + float(row->y), zorder + row->zorder, row->isfinishdestroy});
     node->playAnimationByID(row->armaturename, std::nullopt, -1);
-    if (!state().adder) {
-        logOnce("layers", "the battle layers are not built yet: decoration ", index, " is not shown");
+    if (!addToBattleLayer(node, row->layer, "decoration " + index))
         return nullptr;
-    }
-    state().adder(node, row->layer);
     return node;
 }
 
@@ -171,6 +168,15 @@ std::pair<std::string, std::string> analysisEventType(std::string_view name) {
     if (at == std::string_view::npos)
         return {std::string(), std::string(name)};
     return {std::string(name.substr(0, at)), std::string(name.substr(at + 1))};
+}
+
+bool addToBattleLayer(engine::NodePtr node, int layer, const std::string& what) {
+    if (!state().adder) {
+        logOnce("layers", "the battle layers are not built yet: ", what, " is not shown");
+        return false;
+    }
+    state().adder(std::move(node), layer);
+    return true;
 }
 
 void setBattleLayerAdder(BattleLayerAdder adder) {

@@ -107,6 +107,9 @@ const ResRecord* findArmatureResRow(std::string_view name);
 // a decoration logs that the battle layers are not built yet and is not shown.
 using BattleLayerAdder = std::function<void(engine::NodePtr node, int layer)>;
 void setBattleLayerAdder(BattleLayerAdder adder);
+// Puts a node on battle layer `layer` through the installed adder; without one it logs (once)
+// that the battle layers are not built yet, with `what`, and returns false.
+bool addToBattleLayer(engine::NodePtr node, int layer, const std::string& what);
 // Forgets the adder and the names already logged (process reset).
 void resetTemplateArmature();
 

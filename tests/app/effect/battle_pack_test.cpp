@@ -140,6 +140,25 @@ TEST_F(ShippedPack, TheValidatorNamesALoopingEntranceAMissingMovementAndACreateW
     }
 }
 
+// The casting-resource table: an effect of the registry without row, and a spawned file key that
+// names no effect row, are both named.
+TEST_F(ShippedPack, TheValidatorNamesACastingEffectWithoutRowAndASpawnedKeyWithoutEffectRow) {
+    nlohmann::json rows = shipped("EffectResConfig");
+    ASSERT_EQ(rows.size(), 93u);
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [](const nlohmann::json& r) { return r["key"] == 20041; }),
+               rows.end());
+    for (nlohmann::json& r : rows)
+        if (r["key"] == 20058)
+            r["other"] = {"animation/skilleffect/nowhere"};
+    updateTable("EffectResConfig", rows);
+    start();
+    const std::string problems = joined(testsupport::validateBattlePack());
+    EXPECT_NE(problems.find("casting effect 20041: no EffectResConfig row"), std::string::npos) << problems;
+    EXPECT_NE(problems.find("casting effect 20058: \"animation/skilleffect/nowhere\" names no effect row"),
+              std::string::npos)
+        << problems;
+}
+
 // The four families, and a whole number never matching the same digits as text.
 TEST_F(ShippedPack, TheEffectTableKeepsNumberAndTextKeysApart) {
     start();

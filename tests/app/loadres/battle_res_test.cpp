@@ -1,6 +1,7 @@
-// The battle resource preloader: the starters' figures counted through the figure, effect and
-// resource tables, textures loaded in the background at their formats, the counts carried from
-// one battle to the next, and exactly one completion on every road, with touches locked until it.
+// The battle resource preloader: the starters' figures and the inning's skills counted through the
+// figure, skill, casting-resource, effect and resource tables, textures loaded in the background at
+// their formats, the counts carried from one battle to the next, a preload asked for during another
+// waiting its turn, and exactly one completion on every road, with touches locked until it.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -56,6 +57,30 @@ app::BattleRecordPtr duel(int64_t attacker, int64_t defender, int64_t innings = 
     }
     return r;
 }
+
+// Skills of the shipped skill table and the casting effects they name.
+constexpr int64_t kBlowSkill = 10030501;       // effect 20058: the caster's skill_1 and bloweffect_1
+constexpr int64_t kHuangzhongSkill = 10011201; // effect 20041: skill_1 and huangzhong's two files
+constexpr int64_t kRowlessEffectSkill = -1;    // effect 2041: no casting-resource row
+constexpr int64_t kNoSuchSkill = 999;          // no skill row
+
+// The action of the unit at `pos` (its camp: 1 attacking) casting `skill`, in a bout of inning 1.
+void cast(const app::BattleRecordPtr& record, int64_t camp, int64_t pos, int64_t skill) {
+    auto& bouts = record->fightData.InningsData.front().boutData;
+    if (bouts.empty())
+        bouts.emplace_back();
+    app::UnitActionData action;
+    action.attackcamp = camp;
+    action.pos = pos;
+    action.skillID = skill;
+    bouts.back().actionData.push_back(std::move(action));
+}
+
+const Counts kBlowTextures = {{"animation/skilleffect/bloweffect_1.png", 1}};
+const Counts kHuangzhongTextures = {{"herores/huangzhong/f_huangzhong_s_1_1.png", 1},
+                                    {"herores/huangzhong/f_huangzhong_s_1_2.png", 1}};
+const Counts kGuanyuSkill1 = {{"herores/guanyu/f_gy_s_0.png", 1}};
+const Counts kDefaultSkill1 = {{"herores/zhangjiao/f_zj_s_0.png", 1}};
 
 class BattleRes : public testsupport::EngineTest {
 protected:
@@ -197,6 +222,126 @@ TEST_F(BattleRes, AnAnimationFileWithoutAResourceRowIsLoggedAndTheRestLoads) {
     runFrames(calls);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(lockCount(), 0);
+}
+
+// Two battles with skills: what the second still counts stays (not decoded again), what only the
+// first used goes with its frames and its animation data, and the whole plan goes to the loader.
+TEST_F(BattleRes, SkillsCountTheirCasterClipsAndSpawnedFilesAcrossTwoBattles) {
+    engine::LogCapture log(engine::LogLevel::Error);
+    auto first = duel(kGuanyu, kLvbu);
+    cast(first, 1, 1, kBlowSkill);
+    cast(first, 2, 1, kBlowSkill);
+    cast(first, 1, 1, kHuangzhongSkill);
+    int calls = 0;
+    ManagerBattleRes().InitBattleUseRes(first, 1, [&] { ++calls; });
+    const Counts firstTextures =
+        merged(merged(merged(merged(merged(kGuanyuTextures, kDefaultTextures), kBlowTextures, 2), kHuangzhongTextures),
+                      kGuanyuSkill1, 2),
+               kDefaultSkill1);
+    EXPECT_EQ(ManagerBattleRes().BattleRes, firstTextures);
+    EXPECT_EQ(ManagerBattleRes().BattleArmaturePool["animation/skilleffect/bloweffect_1.ExportJson"], 2);
+    EXPECT_EQ(ManagerBattleRes().BattleArmaturePool["herores/huangzhong/f_huangzhong_s_1_2.ExportJson"], 1);
+    EXPECT_EQ(lockCount(), 2);
+    runFrames(calls);
+    ASSERT_EQ(calls, 1);
+    EXPECT_EQ(lockCount(), 0);
+    EXPECT_EQ(log.count("no effect row"), 0u);
+    EXPECT_EQ(log.count("no resource row"), 0u);
+
+    // The effects showed their files meanwhile.
+    const std::string gone = "herores/huangzhong/f_huangzhong_s_1_1";
+    ASSERT_TRUE(app::GLOBAL_ARMATURE_MANAGER()->addArmatureFileInfo(gone + ".ExportJson"));
+    ASSERT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(gone + ".png"), nullptr);
+    auto blow = cache()->getTextureForKey("animation/skilleffect/bloweffect_1.png");
+    ASSERT_NE(blow, nullptr);
+
+    auto second = duel(kGuanyu, kLvbu);
+    cast(second, 1, 1, kBlowSkill);
+    int secondCalls = 0;
+    ManagerBattleRes().InitBattleUseRes(second, 1, [&] { ++secondCalls; });
+    const Counts secondTextures =
+        merged(merged(merged(kGuanyuTextures, kDefaultTextures), kBlowTextures), kGuanyuSkill1);
+    EXPECT_EQ(ManagerBattleRes().BattleRes, secondTextures) << "bloweffect_1 2 -> 1, the rest released";
+    EXPECT_EQ(ManagerBattleRes().BattleArmaturePool["animation/skilleffect/bloweffect_1.ExportJson"], 1);
+    EXPECT_EQ(ManagerBattleRes().BattleArmaturePool.count(gone + ".ExportJson"), 0u);
+    EXPECT_EQ(ManagerBattleRes().BattleArmaturePool.count("herores/zhangjiao/f_zj_s_0.ExportJson"), 0u);
+    EXPECT_FALSE(app::GLOBAL_ARMATURE_MANAGER()->isFileLoaded(gone + ".ExportJson"));
+    EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(gone + ".png"), nullptr);
+    for (const auto& [texture, n] : merged(kHuangzhongTextures, kDefaultSkill1))
+        EXPECT_EQ(cache()->getTextureForKey(texture), nullptr) << texture;
+    EXPECT_TRUE(app::ResLoad().isLoading()) << "the plan, all of it held already, goes to the loader again";
+    runFrames(secondCalls);
+    ASSERT_EQ(secondCalls, 1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(lockCount(), 0);
+    EXPECT_EQ(cache()->getTextureForKey("animation/skilleffect/bloweffect_1.png"), blow) << "kept, not decoded again";
+}
+
+// A skill without row and a casting effect without a casting-resource row add nothing; the second
+// is logged once.
+TEST_F(BattleRes, ASkillWithoutRowOrAnEffectWithoutResourceRowAddsNothing) {
+    engine::LogCapture log(engine::LogLevel::Info);
+    auto record = duel(kGuanyu, kLvbu);
+    cast(record, 1, 1, kRowlessEffectSkill);
+    cast(record, 2, 1, kRowlessEffectSkill);
+    cast(record, 1, 1, kNoSuchSkill);
+    int calls = 0;
+    ManagerBattleRes().InitBattleUseRes(record, 1, [&] { ++calls; });
+    EXPECT_EQ(ManagerBattleRes().BattleRes, merged(kGuanyuTextures, kDefaultTextures));
+    EXPECT_EQ(log.count("casting effect 2041 has no EffectResConfig row"), 1u);
+    runFrames(calls);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(lockCount(), 0);
+}
+
+// A preload asked for while one is loading waits for its completion, then runs whole: its own
+// plan, its own lock and its own completion; the first one's plan is not taken back under it.
+TEST_F(BattleRes, ASecondPreloadDuringTheFirstWaitsAndThenRunsWhole) {
+    auto first = duel(kGuanyu, kLvbu);
+    cast(first, 1, 1, kHuangzhongSkill);
+    auto second = duel(kLvbu, kLvbu);
+    cast(second, 1, 1, kBlowSkill);
+    std::vector<std::string> order;
+    app::GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(1, app::GlobalTouchControl::CONTROL_TYPE_FOREVER);
+    ManagerBattleRes().InitBattleUseRes(first, 1,
+                                        [&] { order.push_back("first, lock " + std::to_string(lockCount())); });
+    const Counts firstTextures =
+        merged(merged(merged(kGuanyuTextures, kDefaultTextures), kHuangzhongTextures), kGuanyuSkill1);
+    ManagerBattleRes().InitBattleUseRes(second, 1);
+    ManagerBattleRes().InitBattleUseRes(first, 1,
+                                        [&] { order.push_back("third, lock " + std::to_string(lockCount())); });
+    EXPECT_EQ(lockCount(), 7) << "each asked-for preload locks touches at once";
+    EXPECT_EQ(ManagerBattleRes().BattleRes, firstTextures) << "the waiting ones counted nothing yet";
+    EXPECT_EQ(ManagerBattleRes().waitingCount(), 2u);
+
+    for (int i = 0; i < 200 && order.size() < 2; ++i) {
+        cache()->waitForDecodes();
+        director()->advance(1.0 / 30);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"first, lock 7", "third, lock 3"}));
+    EXPECT_EQ(finishEvents, 1) << "the second, without callback, fired the event once";
+    EXPECT_EQ(lockCount(), 1);
+    EXPECT_EQ(ManagerBattleRes().BattleRes, firstTextures) << "the last plan, counted once";
+    EXPECT_FALSE(ManagerBattleRes().isLoading());
+    for (const auto& [texture, n] : firstTextures)
+        EXPECT_NE(cache()->getTextureForKey(texture), nullptr) << texture;
+    director()->advance(1.0);
+    EXPECT_EQ(order.size(), 2u);
+    EXPECT_EQ(finishEvents, 1);
+}
+
+// A texture that cannot be read counts as loaded: the preload completes and the lock comes back.
+TEST_F(BattleRes, AnUnreadableTextureCountsAsLoaded) {
+    app::ResConfig()["animation/skilleffect/bloweffect_1.ExportJson"].res = {"no_such_texture"};
+    auto record = duel(kGuanyu, kLvbu);
+    cast(record, 1, 1, kBlowSkill);
+    int calls = 0;
+    ManagerBattleRes().InitBattleUseRes(record, 1, [&] { ++calls; });
+    EXPECT_EQ(ManagerBattleRes().BattleRes.count("animation/skilleffect/no_such_texture.png"), 1u);
+    runFrames(calls);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(lockCount(), 0);
+    EXPECT_NE(cache()->getTextureForKey("herores/guanyu/f_gy_s_0.png"), nullptr) << "the others loaded";
 }
 
 } // namespace

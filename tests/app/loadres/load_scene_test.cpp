@@ -7,6 +7,8 @@
 #include "app/commonLib/resLoadLogic.h"
 #include "app/config/ResFrameConfig.h"
 #include "app/manager/EffectConfig.h"
+#include "app/manager/EffectResConfig.h"
+#include "app/public/SkillConfig.h"
 #include "app/public/catalogues.h"
 #include "app/public/heroConfig.h"
 #include "app/views/UI_Manager.h"
@@ -123,6 +125,32 @@ TEST_F(LoadScene, RequestsTheInitialDataPreloadsTheFirstIdleRecordAndEntersTheGa
                     ++expected[texture];
     }
     EXPECT_EQ(expected.count("herores/zhangjiao/zj_font_e.png"), 0u);
+    // Beside them every action's skill: the caster's clip and the files its effect spawns.
+    auto countFile = [&](const std::string& file) {
+        for (const std::string& texture : app::findResConfig(file)->textures())
+            ++expected[texture];
+    };
+    size_t skills = 0;
+    for (const app::unitBoutData& bout : inning.boutData)
+        for (const app::UnitActionData& action : bout.actionData) {
+            const app::SkillRow* skill = app::GetSkill(int(action.skillID));
+            const app::EffectResRow* res = skill ? app::getEffectResConfig(skill->CastingEffectID) : nullptr;
+            if (!res)
+                continue;
+            const auto& side = action.attackcamp == app::kRecordAttackCamp ? first->attackcamp : first->defendcamp;
+            for (const app::BattleActorData& caster : side.front().FirstList)
+                if (caster.pos == action.pos && !res->action.empty()) {
+                    const app::FrameActionList& list =
+                        app::getFrameShowData(app::GetHeroTemplate(int(caster.actorID))->bigID)->actionlist;
+                    const std::string& clip = res->action == "skill_1" ? list.skill_1 : list.skill_2;
+                    for (const std::string& file : app::getEffectConfigById(std::string_view(clip))->res)
+                        countFile(file);
+                }
+            for (const std::string& key : res->other)
+                countFile(app::getEffectConfigById(std::string_view(key))->armature);
+            ++skills;
+        }
+    EXPECT_GT(skills, 0u) << "the idle record casts skills";
     EXPECT_EQ(app::ManagerBattleRes().BattleRes, expected);
     auto* cache = engine::TextureCache::getInstance();
     for (const auto& [texture, n] : expected)

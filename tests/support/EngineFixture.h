@@ -3,9 +3,12 @@
 // the manual clock at time 0, a temporary writable folder, and the search paths emptied.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 
 #include "app/ProcessReset.h"
 #include "engine/core/Director.h"
@@ -50,6 +53,20 @@ protected:
         SetUp();
     }
     engine::Director* director() { return engine::Director::getInstance(); }
+    // Runs frames of the manual clock until `done` holds or `timeout` of wall time passes (a
+    // server thread answers in wall time). The time-out only decides how long a failing test
+    // waits, so it is generous: sanitizer builds on a loaded machine are slow.
+    bool runUntil(const std::function<bool()>& done,
+                  std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) {
+        const auto end = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < end) {
+            if (done())
+                return true;
+            director()->advance(1.0 / 30);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
     TempDir tmp;
 };
 

@@ -80,18 +80,6 @@ public:
         ASSERT_EQ(runningScene(), "VersionCheckScene");
     }
 
-    // Runs frames until `done` holds or `timeout` of wall time passes.
-    bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 3000ms) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < end) {
-            if (done())
-                return true;
-            director()->advance(1.0 / 30);
-            std::this_thread::sleep_for(1ms);
-        }
-        return done();
-    }
-
     // Records the bus events of `module` / `event`.
     void listen(const std::string& module, const std::string& event) {
         listeners.push_back(

@@ -48,18 +48,6 @@ protected:
         EngineTest::TearDown();
     }
 
-    // Runs frames until `done` holds or `timeout` of wall time passes.
-    bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = 3000ms) {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < end) {
-            if (done())
-                return true;
-            director()->advance(1.0 / 30);
-            std::this_thread::sleep_for(1ms);
-        }
-        return done();
-    }
-
     size_t noticeCount(engine::MsgId id) const {
         size_t n = 0;
         for (const Notice& x : notices)

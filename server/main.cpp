@@ -8,6 +8,7 @@
 
 #include "server/ArenaRoutes.h"
 #include "server/BattleSim.h"
+#include "server/ChatRoutes.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
 #include "server/ModeBattleRoutes.h"
@@ -142,6 +143,7 @@ int main(int argc, char** argv) {
     devserver::ArenaOptions arenaOptions;
     arenaOptions.seed = loginGame.seed();
     devserver::ArenaRoutes arena(server, loginGame, arenaOptions);
+    devserver::ChatRoutes chat(server, loginGame);
     std::printf("devserver: seed %llu\n", (unsigned long long)loginGame.seed());
     if (!server.start())
         return 1;

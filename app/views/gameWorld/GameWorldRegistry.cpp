@@ -132,7 +132,9 @@ std::string payloadText(const Value& payload) {
         if (out.size() > 1)
             out += ", ";
         out += (k.isText() ? k.asText() : std::to_string(k.asInt())) + " = " +
-               (v.isText() ? v.asText() : v.isNumber() ? std::to_string(v.asInt()) : std::string(v.typeName()));
+               (v.isText()     ? v.asText()
+                : v.isNumber() ? std::to_string(v.asInt())
+                               : std::string(v.typeName()));
     }
     return out + "}";
 }
@@ -218,8 +220,9 @@ void loadGameWorldRegistry() {
             loadMainPageSystem();
             continue;
         }
-        std::shared_ptr<ScreenSystem> system =
-            cls == "arenaSystem" ? std::make_shared<arenaSystem>() : std::make_shared<ScreenSystem>(cls, openersOf(cls));
+        std::shared_ptr<ScreenSystem> system = cls == "arenaSystem"
+                                                   ? std::make_shared<arenaSystem>()
+                                                   : std::make_shared<ScreenSystem>(cls, openersOf(cls));
         if (r.global) {
             singletons().byGlobal[r.global] = system;
             system->listen(nullptr);

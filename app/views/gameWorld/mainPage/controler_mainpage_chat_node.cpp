@@ -61,8 +61,9 @@ controler_mainpage_chat_node::controler_mainpage_chat_node(engine::Node* view) :
     });
     listeners_.set(createGlobalEventListenerWithConfig({
         mainpage::on(model_chatSystem::kModule, "chatChannel_zonghe_addContent",
-         [this](engine::EventCustom& e) { addContent(usedata(e)); }),
-        mainpage::on(model_chatSystem::kModule, "chatChannel_zonghe_updateAllContent", [this](engine::EventCustom&) { rebuild(); }),
+                     [this](engine::EventCustom& e) { addContent(usedata(e)); }),
+        mainpage::on(model_chatSystem::kModule, "chatChannel_zonghe_updateAllContent",
+                     [this](engine::EventCustom&) { rebuild(); }),
     }));
     listeners_.removeOnExit(view_);
     if (list_)

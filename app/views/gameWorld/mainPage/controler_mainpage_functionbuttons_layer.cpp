@@ -95,7 +95,8 @@ controler_mainpage_functionbuttons_layer::controler_mainpage_functionbuttons_lay
     _globalEventListeners.removeOnExit(root_);
     attachTaps();
     _globalEventListeners.set(createGlobalEventListenerWithConfig({
-        mainpage::on(model_tipManager::kModule, model_tipManager::kChangeEvent, [this](engine::EventCustom&) { _onTipStateChange(); }),
+        mainpage::on(model_tipManager::kModule, model_tipManager::kChangeEvent,
+                     [this](engine::EventCustom&) { _onTipStateChange(); }),
         mainpage::on("model_playerBaseAttr", "levelChange", [this](engine::EventCustom&) { _onLevelChange(); }),
     }));
     if (panel_)
@@ -177,8 +178,9 @@ void controler_mainpage_functionbuttons_layer::attachTaps() {
     });
     wire("btn_haoyou", [locked](engine::ui::Widget*) { locked(MSG_C2MS_GET_FRIENDS_DATA); });
     wire("btn_youjian", [locked](engine::ui::Widget*) { locked(MSG_C2MS_MAIL_GET); });
-    wire("btn_shezhi",
-         [](engine::ui::Widget* s) { dispatchGlobaleEvent("mainpage_popup_buttons1", "shezhi_touched", tapPayload(s)); });
+    wire("btn_shezhi", [](engine::ui::Widget* s) {
+        dispatchGlobaleEvent("mainpage_popup_buttons1", "shezhi_touched", tapPayload(s));
+    });
     wire("btn_arrow", [this](engine::ui::Widget*) {
         if (_popupButtonsState == "pop") {
             _runAction_back();
@@ -223,10 +225,10 @@ void controler_mainpage_functionbuttons_layer::addNotifyAni(int64_t mode) {
     label->setTextColor({255, 0, 0, 255});
     label->setPosition({250, -100});
     host->addChild(label);
-    label->runAction(engine::Sequence::create(
-        {engine::Spawn::create({engine::MoveTo::create(1, {50, 50}), engine::ScaleTo::create(1, 0),
-                                engine::FadeOut::create(2)}),
-         engine::RemoveSelf::create()}));
+    label->runAction(
+        engine::Sequence::create({engine::Spawn::create({engine::MoveTo::create(1, {50, 50}),
+                                                         engine::ScaleTo::create(1, 0), engine::FadeOut::create(2)}),
+                                  engine::RemoveSelf::create()}));
 }
 
 void controler_mainpage_functionbuttons_layer::playPanel(const char* clip, float rotation) {

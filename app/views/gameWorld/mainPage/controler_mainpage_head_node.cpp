@@ -29,9 +29,9 @@ controler_mainpage_head_node::controler_mainpage_head_node(engine::Node* view) :
     listeners_.removeOnExit(view_);
     auto fire = [](const char* module, const char* event) {
         return [module, event](engine::ui::Widget* sender) {
-            dispatchGlobaleEvent(module, event,
-                                 Value::record({{"sender", sender ? sender->getName() : std::string()},
-                                                {"eventType", "ended"}}));
+            dispatchGlobaleEvent(
+                module, event,
+                Value::record({{"sender", sender ? sender->getName() : std::string()}, {"eventType", "ended"}}));
         };
     };
     mainpage::onTouchEnded(mainpage::need(view_, "btn_touxiang_frame", kModule),
@@ -47,23 +47,33 @@ controler_mainpage_head_node::controler_mainpage_head_node(engine::Node* view) :
     const char* attr = "model_playerBaseAttr";
     auto num = [](const engine::EventCustom& e, const char* key) { return usedata(e).get(key).asInt(); };
     std::vector<GlobalEventConfig> config = {
-        mainpage::on(attr, "nameChange", [this](engine::EventCustom& e) { setText("text_playerName", usedata(e).get("name").asText("")); }),
-        mainpage::on(attr, "levelChange", [this, num](engine::EventCustom& e) { setText("als_lv", std::to_string(num(e, "lv"))); }),
-        mainpage::on(attr, "expChange", [this, num](engine::EventCustom& e) { setExpBar(num(e, "exp"), num(e, "lvUpNeedExp")); }),
-        mainpage::on(attr, "goldChange", [this, num](engine::EventCustom& e) { setText("text_yinliang_value", std::to_string(num(e, "gold"))); }),
-        mainpage::on(attr, "yuanBaoChange", [this, num](engine::EventCustom& e) { setText("text_yuanbao_value", std::to_string(num(e, "yuanBao"))); }),
-        mainpage::on(attr, "vipLvChange", [this, num](engine::EventCustom& e) { setText("text_vipValue", std::to_string(num(e, "vipLv"))); }),
+        mainpage::on(attr, "nameChange",
+                     [this](engine::EventCustom& e) { setText("text_playerName", usedata(e).get("name").asText("")); }),
+        mainpage::on(attr, "levelChange",
+                     [this, num](engine::EventCustom& e) { setText("als_lv", std::to_string(num(e, "lv"))); }),
+        mainpage::on(attr, "expChange",
+                     [this, num](engine::EventCustom& e) { setExpBar(num(e, "exp"), num(e, "lvUpNeedExp")); }),
+        mainpage::on(
+            attr, "goldChange",
+            [this, num](engine::EventCustom& e) { setText("text_yinliang_value", std::to_string(num(e, "gold"))); }),
+        mainpage::on(
+            attr, "yuanBaoChange",
+            [this, num](engine::EventCustom& e) { setText("text_yuanbao_value", std::to_string(num(e, "yuanBao"))); }),
+        mainpage::on(
+            attr, "vipLvChange",
+            [this, num](engine::EventCustom& e) { setText("text_vipValue", std::to_string(num(e, "vipLv"))); }),
         mainpage::on("netMsg", std::to_string(MSG_MS2C_VIP_BASE_INFO_CHANGE),
-         [this](engine::EventCustom&) { setText("text_vipValue", std::to_string(attrs().getVIPLv())); }),
-        mainpage::on("netMsg", std::to_string(MSG_MS2C_ROLE_UPDATA_PEERAGE_INFO), [this](engine::EventCustom&) { refreshPeerage(); }),
+                     [this](engine::EventCustom&) { setText("text_vipValue", std::to_string(attrs().getVIPLv())); }),
+        mainpage::on("netMsg", std::to_string(MSG_MS2C_ROLE_UPDATA_PEERAGE_INFO),
+                     [this](engine::EventCustom&) { refreshPeerage(); }),
         mainpage::on("net", std::to_string(MSG_MS2C_WAR_HOOK_RESULT),
-         [this, num](engine::EventCustom& e) { rewardFlyer(num(e, "exp"), num(e, "gold")); }),
+                     [this, num](engine::EventCustom& e) { rewardFlyer(num(e, "exp"), num(e, "gold")); }),
         mainpage::on(attr, "setUIVisible",
-         [this](engine::EventCustom& e) {
-             const std::string t = usedata(e).get("visibleType").asText("");
-             if (view_ && (t == "hideAll" || t == "showAll"))
-                 view_->setVisible(t == "showAll");
-         }),
+                     [this](engine::EventCustom& e) {
+                         const std::string t = usedata(e).get("visibleType").asText("");
+                         if (view_ && (t == "hideAll" || t == "showAll"))
+                             view_->setVisible(t == "showAll");
+                     }),
     };
     listeners_.set(createGlobalEventListenerWithConfig(config));
 }

@@ -82,9 +82,8 @@ controler_mainpage_zhanyi_layer::controler_mainpage_zhanyi_layer(engine::Node* l
     button_ = mainpage::need(layer_, "Button_1", kOwner);
     if (auto* b = dynamic_cast<engine::ui::Widget*>(button_)) {
         b->setSwallowTouches(false);
-        b->addTouchEventListener([this](engine::ui::Widget* s, engine::ui::Widget::TouchEventType t) {
-            touch(s, int(t));
-        });
+        b->addTouchEventListener(
+            [this](engine::ui::Widget* s, engine::ui::Widget::TouchEventType t) { touch(s, int(t)); });
     }
     listeners_.removeOnExit(layer_);
 }
@@ -112,8 +111,8 @@ bool controler_mainpage_zhanyi_layer::touch(engine::ui::Widget* sender, int phas
 
 controler_mainpage_zhanyi1_layer::controler_mainpage_zhanyi1_layer(engine::Node* layer)
     : controler_mainpage_zhanyi_layer(layer, 1) {
-    listeners_.set(createGlobalEventListenerWithConfig(
-        {mainpage::on(model_tipManager::kModule, model_tipManager::kChangeEvent, [this](engine::EventCustom&) { redDot(); })}));
+    listeners_.set(createGlobalEventListenerWithConfig({mainpage::on(
+        model_tipManager::kModule, model_tipManager::kChangeEvent, [this](engine::EventCustom&) { redDot(); })}));
     redDot();
     updateGuidePos();
 }
@@ -134,20 +133,23 @@ void controler_mainpage_zhanyi1_layer::act(engine::ui::Widget* sender) {
     AudioManager::playButton();
     dispatchGlobaleEvent("model_playerBaseAttr", "setUIVisible", Value::record({{"visibleType", "hideAll"}}));
     dispatchGlobaleEvent("newbieguide", "reaction", Value::list({"主页", "zhanyi_touched"}));
-    dispatchGlobaleEvent("controler_mainpage_zhanyi1_layer", "zhanyi_touched",
-                         Value::record({{"sender", sender ? sender->getName() : std::string()}, {"eventType", "ended"}}));
+    dispatchGlobaleEvent(
+        "controler_mainpage_zhanyi1_layer", "zhanyi_touched",
+        Value::record({{"sender", sender ? sender->getName() : std::string()}, {"eventType", "ended"}}));
 }
 
 void controler_mainpage_zhanyi2_layer::act(engine::ui::Widget* sender) {
     AudioManager::playButton();
-    dispatchGlobaleEvent("controler_mainpage_zhanyi2_layer", "zhanyi_touched",
-                         Value::record({{"sender", sender ? sender->getName() : std::string()}, {"eventType", "ended"}}));
+    dispatchGlobaleEvent(
+        "controler_mainpage_zhanyi2_layer", "zhanyi_touched",
+        Value::record({{"sender", sender ? sender->getName() : std::string()}, {"eventType", "ended"}}));
 }
 
 controler_mainpage_zhanyi3_layer::controler_mainpage_zhanyi3_layer(engine::Node* layer)
     : controler_mainpage_zhanyi_layer(layer, 3) {
     listeners_.set(createGlobalEventListenerWithConfig({
-        mainpage::on(model_tipManager::kModule, model_tipManager::kChangeEvent, [this](engine::EventCustom&) { redDot(); }),
+        mainpage::on(model_tipManager::kModule, model_tipManager::kChangeEvent,
+                     [this](engine::EventCustom&) { redDot(); }),
         mainpage::on("model_playerBaseAttr", "levelChange", [this](engine::EventCustom&) { levelLabel(); }),
     }));
     redDot();

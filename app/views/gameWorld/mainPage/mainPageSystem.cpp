@@ -3,6 +3,8 @@
 #include "app/commonLib/LayoutFunctions.h"
 #include "app/commonLib/resLoadLogic.h"
 #include "app/components/component_layerManager.h"
+#include "app/models/player/model_user.h"
+#include "app/public/msg_s2c.h"
 #include "app/views/ViewBase.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
@@ -10,8 +12,6 @@
 #include "app/views/gameWorld/mainPage/controler_mainpage_head_node.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/player_info_system.h"
-#include "app/models/player/model_user.h"
-#include "app/public/msg_s2c.h"
 #include "engine/base/Log.h"
 #include "engine/texture/SpriteFrameCache.h"
 
@@ -39,8 +39,9 @@ MainPageLayer::MainPageLayer(engine::NodePtr root, const char* moduleName, const
 
 void MainPageLayer::registerListeners(std::vector<GlobalEventConfig> more) {
     std::vector<GlobalEventConfig> config;
-    config.push_back(mainpage::on(module_, "setUIVisible",
-                      [this](engine::EventCustom& e) { _onSetUIVisible(usedata(e).get("visibleType").asText("")); }));
+    config.push_back(mainpage::on(module_, "setUIVisible", [this](engine::EventCustom& e) {
+        _onSetUIVisible(usedata(e).get("visibleType").asText(""));
+    }));
     for (GlobalEventConfig& c : more)
         config.push_back(std::move(c));
     _globalEventListeners.set(createGlobalEventListenerWithConfig(config));
@@ -54,7 +55,7 @@ controler_mainPage_ui_layer::controler_mainPage_ui_layer(engine::NodePtr root)
     if (engine::Node* n = mainpage::need(container_, "function_buttons", module_))
         functionbuttons = std::make_shared<controler_mainpage_functionbuttons_layer>(n);
     registerListeners({mainpage::on("netMsg", std::to_string(MSG_MS2C_INTERACT_ADD),
-                        [this](engine::EventCustom& e) { addNotifyAni(usedata(e).get("mode").asInt()); })});
+                                    [this](engine::EventCustom& e) { addNotifyAni(usedata(e).get("mode").asInt()); })});
 }
 
 void controler_mainPage_ui_layer::_onSetUIVisible(const std::string& t) {
@@ -149,8 +150,8 @@ void mainPageSystem::enterSystem(ViewBase* sceneView) {
         return;
     }
     // The main page's own sheets (VIP marks, arrows, peerage icons), once in the frame cache.
-    for (const char* sheet : {"ui_image/mainpage/head/head.plist", "ui_image/mainpage/function_buttons/function_buttons.plist",
-                              "icon/juewei/juewei.plist"})
+    for (const char* sheet : {"ui_image/mainpage/head/head.plist",
+                              "ui_image/mainpage/function_buttons/function_buttons.plist", "icon/juewei/juewei.plist"})
         GLOBAL_SPRITE_FRAMES_CACHE()->addSpriteFramesWithFile(sheet);
     // 1. The campaign entries' effect images, now, each in its own pixel format.
     ResLoad().setLoadList({"ui_image/mainpage/anim/zhanyi/zy1/effect_zhanyi1.png",

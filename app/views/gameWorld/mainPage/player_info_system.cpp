@@ -15,8 +15,8 @@
 #include "app/views/ViewBase.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
 #include "engine/base/Log.h"
-#include "engine/texture/SpriteFrameCache.h"
 #include "engine/core/Director.h"
+#include "engine/texture/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -68,10 +68,10 @@ player_info_system_main_layer::player_info_system_main_layer() {
     listeners_.set(createGlobalEventListenerWithConfig({
         mainpage::on("netMsg", std::to_string(MSG_MS2C_ROLE_UPDATA_EXP), [this](engine::EventCustom&) { drawExp(); }),
         mainpage::on("netMsg", std::to_string(MSG_MS2C_ROLE_UPDATA_LEVEL),
-         [this](engine::EventCustom&) {
-             drawLevel();
-             drawExp();
-         }),
+                     [this](engine::EventCustom&) {
+                         drawLevel();
+                         drawExp();
+                     }),
     }));
     drawClock();
     if (view_)

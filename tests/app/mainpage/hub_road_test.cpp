@@ -1,0 +1,244 @@
+// The game world's main page on the road, headless on the manual clock against the development
+// servers over real sockets: a known account logs in and loads; the main page stands on its three
+// layers, the battle is started once, the chat room is entered at the server and the robot's
+// greeting shows in the newest-line holder and the list; a second account's line reaches both;
+// the function buttons' requests and events come out as the table says.
+#include "../update/UpdateFixture.h"
+
+#include <algorithm>
+
+#include "app/commonLib/GlobalTouchControl.h"
+#include "app/components/component_layerManager.h"
+#include "app/models/GameModel.h"
+#include "app/models/player/model_user.h"
+#include "app/net/ChatMsgs.h"
+#include "app/net/LoginMsgs.h"
+#include "app/public/msg_c2s.h"
+#include "app/public/msg_s2c.h"
+#include "app/views/GameWorldScene.h"
+#include "app/views/gameWorld/GameWorldRegistry.h"
+#include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
+#include "app/views/gameWorld/mainPage/controler_mainpage_head_node.h"
+#include "app/views/gameWorld/mainPage/mainPageSystem.h"
+#include "app/views/loginview/LoginScene.h"
+#include "engine/core/TouchTesting.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "app/commonLib/LayoutFunctions.h"
+#include "server/BattleSim.h"
+#include "server/ChatRoutes.h"
+#include "server/DevServer.h"
+#include "server/LoginGame.h"
+#include "tests/engine/net/NetTestPeer.h"
+#include "tests/server/ServerTablesFixture.h"
+
+namespace {
+
+namespace mw = app::msgwire;
+using devserver::Side;
+using devserver::TranscriptEntry;
+using namespace std::chrono_literals;
+
+constexpr const char* kAccount = "zhouyu";
+constexpr const char* kPassword = "pw-Gongjin-5";
+
+class HubRoad : public testsupport::UpdateTest {
+public:
+    void SetUp() override {
+        UpdateTest::SetUp();
+        devserver::LoginGameOptions options;
+        options.serverClock = [] { return int64_t(1'800'000'000); };
+        options.seed = 7;
+        loginGame = std::make_unique<devserver::LoginGame>(game, options);
+        devserver::routeBattles(game, servertest::shippedMonsters(), 7);
+        chat = std::make_unique<devserver::ChatRoutes>(game, *loginGame);
+        ASSERT_TRUE(game.start());
+        app::DeploySettings deploy = app::deploySettings();
+        deploy.loginHost = "127.0.0.1";
+        deploy.loginPort = game.lsPort();
+        deploy.serverEntry = {"一区 群雄逐鹿", "127.0.0.1", game.msPort(), 4, 10000};
+        app::setDeploySettings(deploy);
+        updatescenario::Scenario s;
+        s.lsPort = game.lsPort();
+        s.servers = {{"一区 群雄逐鹿", "127.0.0.1", game.msPort(), 4, 10000}};
+        build(s);
+    }
+    void TearDown() override {
+        game.stop();
+        peer.reset();
+        peerInbox.reset();
+        UpdateTest::TearDown();
+    }
+
+    template <typename T> T* current() const { return app::APP ? dynamic_cast<T*>(app::APP->getCurScene()) : nullptr; }
+    void pumpFor(double seconds) {
+        const double end = director()->getTime() + seconds;
+        pumpUntil([&] { return director()->getTime() >= end; });
+    }
+    bool press(const char* name) {
+        const bool tapped = engine::tapNodeByName(name);
+        pumpFor(1.0 / 30);
+        return tapped;
+    }
+    std::string userWithRole(const char* account, const char* password, const char* name, int64_t level) {
+        EXPECT_EQ(loginGame->accounts().registerAccount(account, password), engine::eLET_LoginNoError);
+        int result = 0;
+        const std::string user = loginGame->accounts().checkPassword(account, password, result).value_or("");
+        devserver::Role role;
+        role.created = true;
+        role.guid = "{21212121-3434-5656-7878-9090909090" + std::to_string(10 + level) + "}";
+        role.name = name;
+        role.heroTemplateId = 100120;
+        role.numId = 4000 + level;
+        role.level = level;
+        EXPECT_TRUE(loginGame->accounts().setRole(user, role));
+        return user;
+    }
+    // From the login scene through the loading to a settled game world.
+    void enterTheGameWorld() {
+        boot();
+        ASSERT_TRUE(pumpUntil([&] { return current<app::LoginScene>() && current<app::LoginScene>()->isWired(); }));
+        pumpFor(0.5);
+        if (engine::tapNodeByName("button_exit"))
+            pumpFor(0.1);
+        ASSERT_TRUE(press("loginass"));
+        ASSERT_TRUE(current<app::LoginScene>()->fillField("UI_LoginAccount", "input_1", kAccount));
+        ASSERT_TRUE(current<app::LoginScene>()->fillField("UI_LoginAccount", "input_2", kPassword));
+        ASSERT_TRUE(press("button_login"));
+        ASSERT_TRUE(pumpUntil([&] { return !current<app::LoginScene>()->findPopup("UI_LoginAccount"); }));
+        ASSERT_TRUE(press("Panel_loginbutton"));
+        ASSERT_TRUE(pumpUntil([&] {
+            return current<app::GameWorldScene>() && !director()->isInTransition() &&
+                   app::GLOBAL_TOUCH_CONTROL().foreverControlCount == 0;
+        }));
+    }
+    size_t count(const std::string& name) const {
+        size_t n = 0;
+        for (const TranscriptEntry& e : game.transcript())
+            n += e.side == Side::Game && e.direction == TranscriptEntry::Direction::In && e.name == name;
+        return n;
+    }
+    // A second role online on a bare connection, in the chat room.
+    bool secondInTheRoom(const std::string& user) {
+        peerInbox = std::make_unique<nettest::Inbox>("hub-road-peer");
+        peer = engine::CTcpClient::createWithScript("127.0.0.1", game.msPort(), peerInbox->name());
+        peer->ChangeToConnectState();
+        if (!nettest::pollUntil(*peer, [&] { return peerInbox->count(engine::eNetMsg_Connect) == 1; }))
+            return false;
+        const std::string token = loginGame->accounts().issueToken(user);
+        peer->SendMsg(mw::encode(app::MSG_C2MS_LOGIN_ValidateInfo,
+                                 mw::C2MS_LoginValidateInfo{user, token, loginGame->acceptedVersion()}));
+        if (!nettest::pollUntil(*peer, [&] { return peerInbox->count(app::MSG_MS2C_ROLE_DATA_LOGIN) == 1; }))
+            return false;
+        peer->SendMsg(mw::encode(app::MSG_C2MS_INSAID_CHAT_ROOM, mw::C2MS_InsaidChatRoom{0}));
+        return nettest::pollUntil(*peer, [&] { return peerInbox->count(app::MSG_MS2C_INSAID_CHAT_ROOM) == 1; });
+    }
+    // Client frames while the bare connection is polled too.
+    bool pumpBoth(const std::function<bool()>& done) {
+        return pumpUntil([&] {
+            if (peer)
+                peer->ListnerMsgWithScript();
+            return done();
+        });
+    }
+    std::vector<std::string> peerLines() {
+        std::vector<std::string> out;
+        for (engine::CRecvMsg m : peerInbox->got) {
+            if (m.GetType() != app::MSG_MS2C_SEND_WORLD_CHAT)
+                continue;
+            mw::MS2C_SendWorldChat line;
+            if (mw::decode(m, line))
+                out.push_back(line.senderName + ":" + line.text);
+        }
+        return out;
+    }
+    // The world rows' sender and text, as the chat node drew them.
+    static std::vector<std::string> rowTexts(engine::Node* holderOrList) {
+        std::vector<std::string> out;
+        std::vector<engine::Node*> rows;
+        if (auto* list = dynamic_cast<engine::ui::ListView*>(holderOrList))
+            rows = list->getItems();
+        else if (holderOrList)
+            for (const auto& c : holderOrList->getChildren())
+                rows.push_back(c.get());
+        for (engine::Node* r : rows)
+            if (auto* rich = dynamic_cast<engine::ui::RichText*>(r)) {
+                std::string text;
+                for (const auto& e : rich->getElements())
+                    if (auto* t = dynamic_cast<const engine::ui::RichElementText*>(e.get()))
+                        text += t->getText();
+                out.push_back(text);
+            }
+        return out;
+    }
+
+    devserver::DevServer game;
+    std::unique_ptr<devserver::LoginGame> loginGame;
+    std::unique_ptr<devserver::ChatRoutes> chat;
+    std::unique_ptr<nettest::Inbox> peerInbox;
+    std::shared_ptr<engine::CTcpClient> peer;
+};
+
+} // namespace
+
+TEST_F(HubRoad, AKnownAccountEntersTheMainPageWithItsChatAndHead) {
+    userWithRole(kAccount, kPassword, "周瑜", 12);
+    const std::string second = userWithRole("lusu", "pw-Zijing-3", "鲁肃", 8);
+    int initialize = 0;
+    app::createGlobalEventListener("battlefield", "initialize", [&](engine::EventCustom&) { ++initialize; });
+    ASSERT_NO_FATAL_FAILURE(enterTheGameWorld());
+
+    app::mainPageSystem* page = app::MainPageSystemInstance();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->entries(), 1);
+    EXPECT_EQ(initialize, 1) << "the main page starts the battle once per entry";
+    ASSERT_NE(page->uiLayer(), nullptr);
+    ASSERT_NE(page->uiTopLayer(), nullptr);
+    ASSERT_NE(page->topLayer(), nullptr);
+    for (engine::Node* root : {page->uiLayer()->getView(), page->uiTopLayer()->getView(), page->topLayer()->getView()})
+        EXPECT_TRUE(root && root->isRunning());
+    // The pop-up layer lies above the head node and below the chat.
+    auto* layers = dynamic_cast<app::component_layerManager*>(
+        app::findComponent(current<app::GameWorldScene>(), "layerManager"));
+    ASSERT_NE(layers, nullptr);
+    EXPECT_EQ(page->uiTopLayer()->getView()->getParent(), layers->getLayer(app::LAYER_ID_UITop));
+    EXPECT_EQ(page->topLayer()->getView()->getParent(), layers->getLayer(app::LAYER_ID_TOP));
+
+    // The head shows the role.
+    engine::Node* head = page->uiTopLayer()->head->getView();
+    EXPECT_EQ(head->findByNameAs<engine::ui::Text>("text_playerName")->getString(), "周瑜");
+    EXPECT_EQ(head->findByNameAs<engine::ui::Text>("als_lv")->getString(), "12");
+
+    // The chat room was entered once; the robot's greeting shows in the holder and the list.
+    app::controler_mainpage_chat_node* chatNode = page->topLayer()->chat.get();
+    ASSERT_TRUE(pumpUntil([&] { return !rowTexts(chatNode->newestHolder()).empty(); }));
+    EXPECT_EQ(count("MSG_C2MS_INSAID_CHAT_ROOM"), 1u);
+    const std::string greeting =
+        std::string("[世界]") + devserver::kChatRobotName + ":" + devserver::chatGreeting("周瑜");
+    EXPECT_EQ(rowTexts(chatNode->newestHolder()), std::vector<std::string>{greeting});
+    EXPECT_EQ(rowTexts(chatNode->list()), std::vector<std::string>{greeting});
+    EXPECT_FALSE(chatNode->list()->isVisible()) << "closed: only the newest line shows";
+
+    // A second account's line reaches both; the client's own line comes back through the server.
+    ASSERT_TRUE(secondInTheRoom(second));
+    peer->SendMsg(mw::encode(app::MSG_C2MS_SEND_WORLD_CHAT, mw::C2MS_SendWorldChat{"公瑾，赤壁见"}));
+    ASSERT_TRUE(pumpBoth([&] { return rowTexts(chatNode->list()).size() == 2; }));
+    EXPECT_EQ(rowTexts(chatNode->newestHolder()), std::vector<std::string>{"[世界]鲁肃:公瑾，赤壁见"});
+    auto* field = chatNode->getView()->findByNameAs<engine::ui::TextField>("textField_chat");
+    ASSERT_NE(field, nullptr);
+    field->setString("东风已备");
+    chatNode->sendTyped();
+    EXPECT_EQ(field->getString(), "");
+    ASSERT_TRUE(pumpBoth([&] { return rowTexts(chatNode->list()).size() == 3; }));
+    EXPECT_EQ(rowTexts(chatNode->list()).back(), "[世界]周瑜:东风已备");
+    ASSERT_TRUE(pumpBoth([&] {
+        const auto lines = peerLines();
+        return std::find(lines.begin(), lines.end(), "周瑜:东风已备") != lines.end();
+    }));
+    // An empty field sends nothing.
+    chatNode->sendTyped();
+    pumpFor(0.2);
+    EXPECT_EQ(count("MSG_C2MS_SEND_WORLD_CHAT"), 2u) << "the second account's line and the typed one";
+}

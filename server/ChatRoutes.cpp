@@ -100,8 +100,9 @@ ChatRoutes::ChatRoutes(DevServer& server, LoginGame& login) : server_(server), l
                             req.text.size() > kChatLineLimit ? " is too long" : " is not UTF-8", "; refused");
             return;
         }
-        const CSendMsg line = mw::encode(app::MSG_MS2C_SEND_WORLD_CHAT,
-                                         mw::MS2C_SendWorldChat{0, account->role.name, account->role.idle.vip, req.text});
+        const CSendMsg line =
+            mw::encode(app::MSG_MS2C_SEND_WORLD_CHAT,
+                       mw::MS2C_SendWorldChat{0, account->role.name, account->role.idle.vip, req.text});
         std::vector<uint64_t> gone;
         for (uint64_t id : members)
             if (id == s.id())

@@ -6,9 +6,12 @@
 #include "../update/UpdateFixture.h"
 
 #include <algorithm>
+#include <set>
 
 #include "app/commonLib/GlobalTouchControl.h"
+#include "app/commonLib/LayoutFunctions.h"
 #include "app/components/component_layerManager.h"
+#include "app/models/Data_Battle.h"
 #include "app/models/GameModel.h"
 #include "app/models/player/model_user.h"
 #include "app/net/ChatMsgs.h"
@@ -19,6 +22,7 @@
 #include "app/views/gameWorld/GameWorldRegistry.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_head_node.h"
+#include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/loginview/LoginScene.h"
 #include "engine/core/TouchTesting.h"
@@ -26,13 +30,14 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
-#include "app/commonLib/LayoutFunctions.h"
+#include "server/ArenaRoutes.h"
 #include "server/BattleSim.h"
 #include "server/ChatRoutes.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
 #include "tests/engine/net/NetTestPeer.h"
 #include "tests/server/ServerTablesFixture.h"
+#include "tests/support/PromptRecorders.h"
 
 namespace {
 
@@ -54,6 +59,7 @@ public:
         loginGame = std::make_unique<devserver::LoginGame>(game, options);
         devserver::routeBattles(game, servertest::shippedMonsters(), 7);
         chat = std::make_unique<devserver::ChatRoutes>(game, *loginGame);
+        arena = std::make_unique<devserver::ArenaRoutes>(game, *loginGame, devserver::ArenaOptions{});
         ASSERT_TRUE(game.start());
         app::DeploySettings deploy = app::deploySettings();
         deploy.loginHost = "127.0.0.1";
@@ -98,6 +104,7 @@ public:
     }
     // From the login scene through the loading to a settled game world.
     void enterTheGameWorld() {
+        testsupport::recordPrompts();
         boot();
         ASSERT_TRUE(pumpUntil([&] { return current<app::LoginScene>() && current<app::LoginScene>()->isWired(); }));
         pumpFor(0.5);
@@ -177,6 +184,7 @@ public:
     devserver::DevServer game;
     std::unique_ptr<devserver::LoginGame> loginGame;
     std::unique_ptr<devserver::ChatRoutes> chat;
+    std::unique_ptr<devserver::ArenaRoutes> arena;
     std::unique_ptr<nettest::Inbox> peerInbox;
     std::shared_ptr<engine::CTcpClient> peer;
 };
@@ -200,8 +208,8 @@ TEST_F(HubRoad, AKnownAccountEntersTheMainPageWithItsChatAndHead) {
     for (engine::Node* root : {page->uiLayer()->getView(), page->uiTopLayer()->getView(), page->topLayer()->getView()})
         EXPECT_TRUE(root && root->isRunning());
     // The pop-up layer lies above the head node and below the chat.
-    auto* layers = dynamic_cast<app::component_layerManager*>(
-        app::findComponent(current<app::GameWorldScene>(), "layerManager"));
+    auto* layers =
+        dynamic_cast<app::component_layerManager*>(app::findComponent(current<app::GameWorldScene>(), "layerManager"));
     ASSERT_NE(layers, nullptr);
     EXPECT_EQ(page->uiTopLayer()->getView()->getParent(), layers->getLayer(app::LAYER_ID_UITop));
     EXPECT_EQ(page->topLayer()->getView()->getParent(), layers->getLayer(app::LAYER_ID_TOP));
@@ -241,4 +249,119 @@ TEST_F(HubRoad, AKnownAccountEntersTheMainPageWithItsChatAndHead) {
     chatNode->sendTyped();
     pumpFor(0.2);
     EXPECT_EQ(count("MSG_C2MS_SEND_WORLD_CHAT"), 2u) << "the second account's line and the typed one";
+}
+
+namespace {
+
+struct TapCase {
+    const char* button;
+    int64_t level;
+    const char* request; // the request at the server, or null
+    const char* event;   // the bus event fired, or null
+    const char* toast;   // the refusal, or null
+    bool locked;         // a second tap inside 1 s is blocked
+};
+
+const TapCase kTaps[] = {
+    {"btn_duiwu", 1, nullptr, "mainpage_popup_buttons2_duiwu_touched", nullptr, false},
+    {"btn_wujiang", 1, "MSG_C2MS_PIECE_HERO_GET", nullptr, nullptr, false},
+    {"btn_juntuan", 24, nullptr, nullptr, "军团将在25级开启", false},
+    {"btn_juntuan", 25, nullptr, "mainpage_popup_buttons2_juntuan_touched", nullptr, false},
+    {"btn_beibao", 1, nullptr, "mainpage_popup_buttons2_zhuangbei_touched", nullptr, false},
+    {"btn_ronglian", 1, nullptr, "mainpage_popup_buttons2_ronglian_touched", nullptr, false},
+    {"btn_guyong", 9, nullptr, nullptr, "雇佣将在10级开启", false},
+    {"btn_guyong", 10, nullptr, "mainpage_popup_buttons2_guyong_touched", nullptr, false},
+    {"btn_shangcheng", 1, nullptr, "mainpage_popup_buttons2_shangcheng_touched", nullptr, false},
+    {"btn_zhuXian", 19, nullptr, nullptr, "奇遇将在20级开启", false},
+    {"btn_zhuXian", 20, "MSG_C2MS_OPEN_QIYU_LIST", nullptr, nullptr, false},
+    {"btn_zhanbao", 1, nullptr, "mainpage_popup_buttons2_zhanbao_touched", nullptr, false},
+    {"btn_fuli", 1, nullptr, "mainpage_popup_buttons2_meirifuli_touched", nullptr, false},
+    {"btn_juewei", 1, nullptr, "mainpage_popup_buttons2_juewei_touched", nullptr, false},
+    {"btn_huodong", 1, "MSG_C2MS_START_QIANDAO", nullptr, nullptr, true},
+    {"btn_renwu", 1, "MSG_C2MS_GET_MISSION_DATA", nullptr, nullptr, true},
+    {"btn_haoyou", 1, "MSG_C2MS_GET_FRIENDS_DATA", nullptr, nullptr, true},
+    {"btn_youjian", 1, "MSG_C2MS_MAIL_GET", nullptr, nullptr, true},
+    {"btn_shezhi", 1, nullptr, "mainpage_popup_buttons1_shezhi_touched", nullptr, false},
+    {"btn_puls_yl", 1, nullptr, "mainpage_popup_buttons2_shangcheng_touched", nullptr, false},
+    {"btn_touxiang_frame", 1, nullptr, "controler_mainpage_head_node_btn_touxiang_frame_touched", nullptr, false},
+};
+
+} // namespace
+
+TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
+    userWithRole(kAccount, kPassword, "周瑜", 12);
+    ASSERT_NO_FATAL_FAILURE(enterTheGameWorld());
+    std::vector<std::string> events;
+    std::set<std::string> heard;
+    for (const TapCase& c : kTaps)
+        if (c.event && heard.insert(c.event).second) {
+            std::string name = c.event;
+            app::GLOBAL_EVENT_DISPTACHER()->addCustomEventListener(
+                name, [&events, name](engine::EventCustom&) { events.push_back(name); });
+        }
+    for (const TapCase& c : kTaps) {
+        SCOPED_TRACE(std::string(c.button) + " at level " + std::to_string(c.level));
+        app::MAIN_PLAYER().getBaseAttr().setLevel(c.level);
+        events.clear();
+        testsupport::clearShownPrompts();
+        const size_t before = c.request ? count(c.request) : 0;
+        ASSERT_TRUE(engine::tapNodeByName(c.button));
+        engine::tapNodeByName(c.button); // at once: inside any lock
+        pumpFor(0.3);
+        if (c.request)
+            EXPECT_TRUE(pumpUntil([&] { return count(c.request) >= before + 1; }));
+        if (c.request)
+            EXPECT_EQ(count(c.request), before + (c.locked ? 1 : 2)) << "second tap inside 1 s";
+        if (c.event)
+            EXPECT_EQ(std::count(events.begin(), events.end(), c.event), 2);
+        else
+            EXPECT_TRUE(events.empty());
+        if (c.toast) {
+            ASSERT_FALSE(testsupport::shownPrompts().empty());
+            EXPECT_EQ(testsupport::shownPrompts().back().text, c.toast);
+        }
+        pumpFor(1.0); // the lock ends by itself
+        EXPECT_FALSE(app::GLOBAL_TOUCH_CONTROL().isControl());
+    }
+    // The popup system heard the avatar; the team system its event.
+    EXPECT_GE(app::teamSystem2Instance()->openings(), 2);
+    EXPECT_EQ(app::GAME_MODEL().getTipManager().getTipState("gy_wyb"), 1) << "the hire tap at 10 set it";
+}
+
+TEST_F(HubRoad, TheArenaEntryLockGoesBackOnTheOpeningOrAfterTenSeconds) {
+    userWithRole(kAccount, kPassword, "周瑜", 14);
+    ASSERT_NO_FATAL_FAILURE(enterTheGameWorld());
+    auto* zhanyi = app::MainPageSystemInstance()->uiLayer()->selecteZhanyi.get();
+    engine::Node* entry3 = zhanyi->entryLayer(3)->findByName("Button_1");
+    auto tapEntry3 = [&] {
+        engine::injectTouch(engine::worldCenterOf(*entry3));
+        pumpFor(1.0 / 30);
+    };
+    // Level 14: the toast and nothing else.
+    testsupport::clearShownPrompts();
+    tapEntry3();
+    ASSERT_FALSE(testsupport::shownPrompts().empty());
+    EXPECT_EQ(testsupport::shownPrompts().back().text, "竞技场将在15级开启");
+    EXPECT_EQ(count("MSG_C2MS_PVP_GET_INFO"), 0u);
+    EXPECT_FALSE(app::arenaEntryLockHeld());
+
+    // Answered: the arena system's opening gives the lock back at once; nothing more at 10 s.
+    app::MAIN_PLAYER().getBaseAttr().setLevel(15);
+    tapEntry3();
+    EXPECT_TRUE(app::arenaEntryLockHeld());
+    ASSERT_TRUE(pumpUntil([&] { return app::arenaSystemInstance()->display; }));
+    EXPECT_FALSE(app::arenaEntryLockHeld());
+    EXPECT_EQ(app::GLOBAL_TOUCH_CONTROL().foreverControlCount, 0);
+    pumpFor(10.5);
+    EXPECT_EQ(app::GLOBAL_TOUCH_CONTROL().foreverControlCount, 0);
+
+    // Swallowed: the lock holds at 9.9 s and goes at 10 s.
+    game.setSilent(true);
+    tapEntry3();
+    EXPECT_EQ(app::GLOBAL_TOUCH_CONTROL().foreverControlCount, 1);
+    pumpFor(9.8);
+    EXPECT_EQ(app::GLOBAL_TOUCH_CONTROL().foreverControlCount, 1);
+    pumpFor(0.3);
+    EXPECT_EQ(app::GLOBAL_TOUCH_CONTROL().foreverControlCount, 0);
+    EXPECT_EQ(count("MSG_C2MS_PVP_GET_INFO"), 2u);
 }

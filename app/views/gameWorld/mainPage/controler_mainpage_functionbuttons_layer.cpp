@@ -38,7 +38,7 @@ void guide(const char* action) {
 bool gate(int64_t level, const char* refusal) {
     if (mainpage::playerLevel() >= level)
         return true;
-    UIManager::CreatePrompt_Bar(refusal);
+    UIManager_CreatePrompt_Bar(refusal);
     return false;
 }
 

@@ -170,7 +170,7 @@ void controler_mainpage_zhanyi3_layer::levelLabel() {
 void controler_mainpage_zhanyi3_layer::act(engine::ui::Widget*) {
     AudioManager::playButton();
     if (mainpage::playerLevel() < 15) {
-        UIManager::CreatePrompt_Bar("竞技场将在15级开启");
+        UIManager_CreatePrompt_Bar("竞技场将在15级开启");
         return;
     }
     if (Data_Battle().checkCurrentBattlefieldType(model_battle::CONST_BATTLE_TYPE_JJC)) {

@@ -365,3 +365,40 @@ TEST_F(HubRoad, TheArenaEntryLockGoesBackOnTheOpeningOrAfterTenSeconds) {
     EXPECT_EQ(app::GLOBAL_TOUCH_CONTROL().foreverControlCount, 0);
     EXPECT_EQ(count("MSG_C2MS_PVP_GET_INFO"), 2u);
 }
+
+TEST_F(HubRoad, ALogoutAndANewLoginGiveOneMainPageWithOneSetOfListeners) {
+    userWithRole(kAccount, kPassword, "周瑜", 12);
+    ASSERT_NO_FATAL_FAILURE(enterTheGameWorld());
+    auto* bus = app::GLOBAL_EVENT_DISPTACHER();
+    const std::map<std::string, size_t> first = bus->customListenerCounts();
+    ASSERT_EQ(count("MSG_C2MS_INSAID_CHAT_ROOM"), 1u);
+
+    // Logging out takes the scene and its layers away; the main page's listeners go with them.
+    app::dispatchGlobaleEvent("gameCtrl", "logout");
+    app::APP->toScene(app::SCENE_ID_LOGIN);
+    ASSERT_TRUE(pumpUntil([&] { return current<app::LoginScene>() && current<app::LoginScene>()->isWired(); }));
+    pumpFor(0.5);
+    for (const char* name : {"controler_mainPage_ui_layer_setUIVisible", "controler_mainpage_top_layer_setUIVisible",
+                             "model_chatSystem_chatChannel_zonghe_addContent"})
+        EXPECT_EQ(bus->customListenerCount(name), 0u) << name;
+    if (engine::tapNodeByName("button_exit"))
+        pumpFor(0.1);
+    ASSERT_TRUE(press("Panel_loginbutton"));
+    ASSERT_TRUE(pumpUntil([&] {
+        return current<app::GameWorldScene>() && !director()->isInTransition() &&
+               app::GLOBAL_TOUCH_CONTROL().foreverControlCount == 0 && count("MSG_C2MS_INSAID_CHAT_ROOM") == 2;
+    }));
+    EXPECT_EQ(app::MainPageSystemInstance()->entries(), 2);
+    // One listener per event name of the main page, as after the first entry.
+    const std::map<std::string, size_t> second = bus->customListenerCounts();
+    for (const char* name :
+         {"controler_mainPage_ui_layer_setUIVisible", "controler_mainpage_uitop_layer_setUIVisible",
+          "controler_mainpage_top_layer_setUIVisible", "model_playerBaseAttr_setUIVisible",
+          "model_chatSystem_chatChannel_zonghe_addContent", "model_chatSystem_chatChannel_zonghe_updateAllContent",
+          "controler_mainpage_head_node_btn_touxiang_frame_touched", "mainpage_popup_buttons2_duiwu_touched"}) {
+        ASSERT_TRUE(second.count(name)) << name;
+        EXPECT_EQ(second.at(name), 1u) << name;
+        EXPECT_EQ(second.at(name), first.at(name)) << name;
+    }
+    EXPECT_EQ(second.at("model_tipManager_tipStateChange"), first.at("model_tipManager_tipStateChange"));
+}

@@ -14,6 +14,7 @@
 #include "app/models/Data_Battle.h"
 #include "app/models/GameModel.h"
 #include "app/models/player/model_user.h"
+#include "app/net/ActivitorMsgs.h"
 #include "app/net/ChatMsgs.h"
 #include "app/net/LoginMsgs.h"
 #include "app/public/msg_c2s.h"
@@ -401,4 +402,196 @@ TEST_F(HubRoad, ALogoutAndANewLoginGiveOneMainPageWithOneSetOfListeners) {
         EXPECT_EQ(second.at(name), first.at(name)) << name;
     }
     EXPECT_EQ(second.at("model_tipManager_tipStateChange"), first.at("model_tipManager_tipStateChange"));
+}
+
+namespace {
+
+app::Value visible(const char* type) {
+    return app::Value::record({{"visibleType", type}});
+}
+
+struct VisibleCase {
+    const char* type;
+    bool ui, uitopRoot, head, topRoot, chat;
+};
+
+// After "showAll" everything is shown; each row is what the type leaves when sent to all four.
+const VisibleCase kVisible[] = {
+    {"hideAll", false, false, false, false, false},   {"showAll", true, true, true, true, true},
+    {"onlyShowChat", true, true, true, true, true},   {"showChatAndMsg", true, true, true, true, true},
+    {"showMsgAndChat", true, true, true, true, true}, {"onlyShowMsg", true, true, true, true, false},
+    {"sideways", true, true, true, true, true},
+};
+
+} // namespace
+
+TEST_F(HubRoad, SetUIVisibleActsByTypeAndLayerAndIgnoresTheRest) {
+    userWithRole(kAccount, kPassword, "周瑜", 12);
+    ASSERT_NO_FATAL_FAILURE(enterTheGameWorld());
+    app::mainPageSystem* page = app::MainPageSystemInstance();
+    engine::Node* head = page->uiTopLayer()->head->getView();
+    engine::Node* chatView = page->topLayer()->chat->getView();
+    for (const VisibleCase& c : kVisible) {
+        SCOPED_TRACE(c.type);
+        for (const char* m : {"controler_mainPage_ui_layer", "controler_mainpage_uitop_layer",
+                              "controler_mainpage_top_layer", "model_playerBaseAttr"})
+            app::dispatchGlobaleEvent(m, "setUIVisible", visible("showAll"));
+        for (const char* m : {"controler_mainPage_ui_layer", "controler_mainpage_uitop_layer",
+                              "controler_mainpage_top_layer", "model_playerBaseAttr"})
+            app::dispatchGlobaleEvent(m, "setUIVisible", visible(c.type));
+        EXPECT_EQ(page->uiLayer()->getView()->isVisible(), c.ui);
+        EXPECT_EQ(page->uiTopLayer()->getView()->isVisible(), c.uitopRoot);
+        EXPECT_EQ(head->isVisible(), c.head);
+        EXPECT_EQ(page->topLayer()->getView()->isVisible(), c.topRoot);
+        EXPECT_EQ(chatView->isVisible(), c.chat);
+    }
+    // "onlyShowMsg" on the UI and UI-top layers alone changes nothing; the battle view's hide
+    // leaves the UI-top root shown while the head is hidden.
+    app::dispatchGlobaleEvent("controler_mainPage_ui_layer", "setUIVisible", visible("onlyShowMsg"));
+    app::dispatchGlobaleEvent("controler_mainpage_uitop_layer", "setUIVisible", visible("onlyShowMsg"));
+    EXPECT_TRUE(page->uiLayer()->getView()->isVisible());
+    EXPECT_TRUE(head->isVisible());
+    app::dispatchGlobaleEvent("model_playerBaseAttr", "setUIVisible", visible("hideAll"));
+    EXPECT_FALSE(head->isVisible());
+    EXPECT_TRUE(page->uiTopLayer()->getView()->isVisible());
+}
+
+TEST_F(HubRoad, RedDotsFollowTheHintReplyAndTheTipsWithOneMarkerEach) {
+    userWithRole(kAccount, kPassword, "周瑜", 20);
+    // The hint reply's flags, by their tip ids.
+    std::array<int64_t, 19> flags{};
+    for (size_t i = 0; i < flags.size(); ++i)
+        for (const char* id : {"sd_mf_wj_zm", "gtzt_jllq", "yj_noReadMail"})
+            flags[i] = flags[i] || mw::kGameHintTipIds[i] == id;
+    loginGame->setHintFlags(flags);
+    ASSERT_NO_FATAL_FAILURE(enterTheGameWorld());
+    app::mainPageSystem* page = app::MainPageSystemInstance();
+    engine::Node* ui = page->uiLayer()->getView();
+    auto dots = [&](const char* name) {
+        engine::Node* n = ui->findByName(name);
+        size_t k = 0;
+        for (const auto& c : n->getChildren())
+            k += c->getName() == "tip";
+        return k;
+    };
+    engine::Node* entry1 = page->uiLayer()->selecteZhanyi->entryLayer(1);
+    auto entryDots = [&] {
+        size_t k = 0;
+        for (const auto& c : entry1->getChildren())
+            k += c->getName() == "tip";
+        return k;
+    };
+    ASSERT_TRUE(pumpUntil([&] { return dots("btn_shangcheng") == 1; })) << "from the real hint reply";
+    EXPECT_EQ(dots("btn_youjian"), 1u);
+    EXPECT_EQ(entryDots(), 1u);
+    EXPECT_EQ(dots("btn_renwu"), 0u);
+
+    auto& tips = app::GAME_MODEL().getTipManager();
+    struct TipCase {
+        const char* tip;
+        int state;
+        const char* button;
+        size_t dots;
+    };
+    const TipCase cases[] = {
+        {"rw_wc", 1, "btn_renwu", 1},           {"rw_wc", 1, "btn_renwu", 1},      {"rw_wc", 0, "btn_renwu", 0},
+        {"hy_sq", 1, "btn_haoyou", 1},          {"zb_gh", 1, "btn_duiwu", 1},      {"gy_wyb", 0, "btn_guyong", 1},
+        {"gy_wyb", 1, "btn_guyong", 0},         {"rl_sxcs", 1, "btn_ronglian", 1}, {"qy_tsym", 1, "btn_zhuXian", 0},
+        {"yj_noReadMail", 0, "btn_youjian", 0},
+    };
+    for (const TipCase& c : cases) {
+        SCOPED_TRACE(std::string(c.tip) + "=" + std::to_string(c.state));
+        tips.setTipState(c.tip, c.state);
+        EXPECT_EQ(dots(c.button), c.dots);
+    }
+    // The adventure dot does not show before 25, even at 24.
+    app::MAIN_PLAYER().getBaseAttr().setLevel(24);
+    tips.setTipState("qy_fc", 1);
+    EXPECT_EQ(dots("btn_zhuXian"), 0u);
+    app::MAIN_PLAYER().getBaseAttr().setLevel(25);
+    EXPECT_EQ(dots("btn_zhuXian"), 0u) << "a level change alone does not redraw";
+    tips.setTipState("qy_fc", 1);
+    EXPECT_EQ(dots("btn_zhuXian"), 1u);
+    // Entry 1 keeps its dot while either id is 1.
+    tips.setTipState("gtzt_boss_jgcs", 1);
+    tips.setTipState("gtzt_jllq", 0);
+    EXPECT_EQ(entryDots(), 1u);
+    tips.setTipState("gtzt_boss_jgcs", 0);
+    EXPECT_EQ(entryDots(), 0u);
+}
+
+TEST_F(HubRoad, TheHeadFollowsTheRoleAndRestartsTheRewardFlyer) {
+    userWithRole(kAccount, kPassword, "周瑜", 12);
+    ASSERT_NO_FATAL_FAILURE(enterTheGameWorld());
+    engine::Node* head = app::MainPageSystemInstance()->uiTopLayer()->head->getView();
+    auto text = [&](const char* n) { return head->findByNameAs<engine::ui::Text>(n)->getString(); };
+    app::model_playerBaseAttr& a = app::MAIN_PLAYER().getBaseAttr();
+    a.setGold(12345);
+    a.setYuanBao(678);
+    a.setVIPLv(3);
+    a.setLevel(13);
+    EXPECT_EQ(text("text_yinliang_value"), "12345");
+    EXPECT_EQ(text("text_yuanbao_value"), "678");
+    EXPECT_EQ(text("text_vipValue"), "3");
+    EXPECT_EQ(text("als_lv"), "13");
+
+    const std::string hook = std::to_string(app::MSG_MS2C_WAR_HOOK_RESULT);
+    app::dispatchGlobaleEvent("net", hook, app::Value::record({{"exp", 40}, {"gold", 120}}));
+    EXPECT_EQ(text("text_addExp"), "+40");
+    pumpFor(1.0);
+    const int firstOpacity = head->findByName("text_addExp")->getOpacity();
+    EXPECT_GT(firstOpacity, 60);
+    app::dispatchGlobaleEvent("net", hook, app::Value::record({{"exp", 41}, {"gold", 130}}));
+    EXPECT_EQ(text("text_addExp"), "+41");
+    EXPECT_EQ(text("text_addGold"), "+130");
+    EXPECT_EQ(head->findByName("text_addGold")->getOpacity(), 0) << "restarted from transparent";
+    pumpFor(3.0);
+    EXPECT_GT(head->findByName("text_addExp")->getOpacity(), 240) << "the second fade-in, not the first fade-out";
+    pumpFor(3.2);
+    EXPECT_EQ(head->findByName("text_addExp")->getOpacity(), 0);
+    EXPECT_EQ(text("text_addExp"), "+41");
+}
+
+TEST(HeadExpPercent, CutsToTheWholePartAndShowsNothingNeededAsZero) {
+    const std::array<std::array<int64_t, 3>, 5> cases = {{{1, 3, 33}, {0, 3, 0}, {2, 3, 66}, {5, 0, 0}, {3, 3, 100}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(app::headExpPercent(c[0], c[1]), c[2]) << c[0] << "/" << c[1];
+}
+
+TEST(ChatLineCheck, TellsWellFormedUtf8) {
+    const std::pair<std::string, bool> cases[] = {
+        {"hello", true},     {"赤壁", true},      {"\xF0\x9F\x94\xA5", true},
+        {"\xC0\x80", false}, {"\xE4\xBD", false}, {"\xED\xA0\x80", false},
+        {"\xFF", false},     {"ok\x80", false},   {"\xF4\x90\x80\x80", false},
+    };
+    for (const auto& [bytes, good] : cases)
+        EXPECT_EQ(devserver::isUtf8(bytes), good) << testing::PrintToString(bytes);
+}
+
+TEST_F(HubRoad, TheChatKeepsThirtyRowsAndTheServerRefusesBadLines) {
+    userWithRole(kAccount, kPassword, "周瑜", 12);
+    const std::string second = userWithRole("lusu", "pw-Zijing-3", "鲁肃", 8);
+    ASSERT_NO_FATAL_FAILURE(enterTheGameWorld());
+    app::controler_mainpage_chat_node* chatNode = app::MainPageSystemInstance()->topLayer()->chat.get();
+    ASSERT_TRUE(pumpUntil([&] { return rowTexts(chatNode->list()).size() == 1; }));
+    ASSERT_TRUE(secondInTheRoom(second));
+    // A line over 256 bytes is refused; 256 bytes go. (A line that is not UTF-8 never gets past
+    // the wire's frame check; the server's own check is the table above.)
+    peer->SendMsg(mw::encode(app::MSG_C2MS_SEND_WORLD_CHAT, mw::C2MS_SendWorldChat{std::string(257, 'a')}));
+    peer->SendMsg(mw::encode(app::MSG_C2MS_SEND_WORLD_CHAT, mw::C2MS_SendWorldChat{std::string(256, 'b')}));
+    ASSERT_TRUE(pumpBoth([&] { return rowTexts(chatNode->list()).size() == 2; }));
+    pumpFor(0.3);
+    EXPECT_EQ(rowTexts(chatNode->list()).back(), "[世界]鲁肃:" + std::string(256, 'b'));
+    // Thirty lines more: the list holds the newest 30, the channel too.
+    for (int i = 1; i <= 30; ++i)
+        peer->SendMsg(mw::encode(app::MSG_C2MS_SEND_WORLD_CHAT, mw::C2MS_SendWorldChat{"第" + std::to_string(i)}));
+    ASSERT_TRUE(pumpBoth([&] {
+        const auto rows = rowTexts(chatNode->list());
+        return !rows.empty() && rows.back() == "[世界]鲁肃:第30";
+    }));
+    const auto rows = rowTexts(chatNode->list());
+    EXPECT_EQ(rows.size(), 30u);
+    EXPECT_EQ(rows.front(), "[世界]鲁肃:第1");
+    EXPECT_EQ(app::GAME_MODEL().getChatSystem().getChannel().getCurContentNum(), 30u);
+    EXPECT_EQ(rowTexts(chatNode->newestHolder()), std::vector<std::string>{"[世界]鲁肃:第30"});
 }

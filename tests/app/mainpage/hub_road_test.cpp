@@ -22,11 +22,14 @@
 #include "app/views/GameWorldScene.h"
 #include "app/views/gameWorld/GameWorldRegistry.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
+#include "app/views/gameWorld/mainPage/controler_mainpage_functionbuttons_layer.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_head_node.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
+#include "app/views/gameWorld/mainPage/player_info_system.h"
 #include "app/views/loginview/LoginScene.h"
 #include "engine/core/TouchTesting.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -594,4 +597,141 @@ TEST_F(HubRoad, TheChatKeepsThirtyRowsAndTheServerRefusesBadLines) {
     EXPECT_EQ(rows.front(), "[世界]鲁肃:第1");
     EXPECT_EQ(app::GAME_MODEL().getChatSystem().getChannel().getCurContentNum(), 30u);
     EXPECT_EQ(rowTexts(chatNode->newestHolder()), std::vector<std::string>{"[世界]鲁肃:第30"});
+}
+
+namespace {
+
+// Which of three arrow images shows the lit frame (1-based), 0 for none or several.
+int litArrow(engine::Node* host, const std::array<const char*, 3>& names) {
+    int lit = 0;
+    for (int i = 0; i < 3; ++i) {
+        auto* image = host->findByNameAs<engine::ui::ImageView>(names[size_t(i)]);
+        if (image && image->getImage().name == app::kArrowLit)
+            lit = lit ? -1 : i + 1;
+    }
+    return lit;
+}
+
+} // namespace
+
+TEST_F(HubRoad, TheChatOpensAndClosesWithItsClipAndRunsItsArrows) {
+    userWithRole(kAccount, kPassword, "周瑜", 12);
+    ASSERT_NO_FATAL_FAILURE(enterTheGameWorld());
+    app::controler_mainpage_chat_node* c = app::MainPageSystemInstance()->topLayer()->chat.get();
+    const std::array<const char*, 3> arrows = {"img_mfb_arrow21_32", "img_mfb_arrow22_33", "img_mfb_arrow22_33_0"};
+    engine::Node* view = c->getView();
+    // Closed: the single lit arrow runs 1, 2, 3 every 0.5 s.
+    std::vector<int> seen;
+    for (int i = 0; i < 3; ++i) {
+        const int before = c->arrowPhase();
+        ASSERT_TRUE(pumpUntil([&] { return c->arrowPhase() != before; }));
+        seen.push_back(litArrow(view, arrows));
+    }
+    std::vector<int> expectUp;
+    for (int k = 0; k < 3; ++k)
+        expectUp.push_back((seen[0] - 1 + k) % 3 + 1);
+    EXPECT_EQ(seen, expectUp);
+
+    // Open: the list shows at once, the arrows flip and run 3, 2, 1.
+    c->toggle();
+    EXPECT_TRUE(c->isOpen());
+    EXPECT_TRUE(c->list()->isVisible());
+    EXPECT_FALSE(c->newestHolder()->isVisible());
+    EXPECT_TRUE(view->findByName(arrows[0])->isFlippedY());
+    EXPECT_EQ(c->arrowDirection(), 'b');
+    seen.clear();
+    for (int i = 0; i < 3; ++i) {
+        const int before = c->arrowPhase();
+        ASSERT_TRUE(pumpUntil([&] { return c->arrowPhase() != before; }));
+        seen.push_back(litArrow(view, arrows));
+    }
+    EXPECT_EQ((seen[0] - seen[1] + 3) % 3, 1) << testing::PrintToString(seen);
+    EXPECT_EQ((seen[1] - seen[2] + 3) % 3, 1) << testing::PrintToString(seen);
+
+    // Close: the list stays until the clip's "closeFinish"; a reopen before that keeps it.
+    c->toggle();
+    EXPECT_TRUE(c->list()->isVisible());
+    EXPECT_FALSE(view->findByName(arrows[0])->isFlippedY());
+    pumpFor(0.1);
+    c->toggle(); // reopened before the close clip ends
+    pumpFor(0.6);
+    EXPECT_TRUE(c->list()->isVisible());
+    c->toggle();
+    pumpFor(0.6);
+    EXPECT_FALSE(c->list()->isVisible());
+    EXPECT_TRUE(c->newestHolder()->isVisible());
+}
+
+TEST_F(HubRoad, TheRightPanelTogglesAndItsArrowsStepOnWholeSeconds) {
+    userWithRole(kAccount, kPassword, "周瑜", 12);
+    ASSERT_NO_FATAL_FAILURE(enterTheGameWorld());
+    app::controler_mainpage_functionbuttons_layer* f = app::MainPageSystemInstance()->uiLayer()->functionbuttons.get();
+    engine::Node* root = f->getView();
+    const std::array<const char*, 3> arrows = {"img_mfb_arrow21_190", "img_mfb_arrow22_191", "img_mfb_arrow22_191_0"};
+    EXPECT_EQ(f->popupButtonsState(), "pop");
+    ASSERT_TRUE(engine::tapNodeByName("btn_arrow"));
+    pumpFor(0.1);
+    EXPECT_EQ(f->popupButtonsState(), "back");
+    EXPECT_EQ(f->arrowDirect(), 'l');
+    EXPECT_FLOAT_EQ(root->findByName(arrows[0])->getRotation(), 0);
+    ASSERT_TRUE(engine::tapNodeByName("btn_arrow"));
+    pumpFor(0.1);
+    EXPECT_EQ(f->popupButtonsState(), "pop");
+    EXPECT_EQ(f->arrowDirect(), 'r');
+    EXPECT_FLOAT_EQ(root->findByName(arrows[2])->getRotation(), 180);
+    // Going right the highlight runs arrow 3, 2, 1, one step per new second of the device clock.
+    std::vector<int> seen;
+    for (int i = 0; i < 3; ++i) {
+        const int before = f->arrowPos();
+        ASSERT_TRUE(pumpUntil([&] { return f->arrowPos() != before; }));
+        seen.push_back(litArrow(root, arrows));
+    }
+    EXPECT_EQ((seen[0] - seen[1] + 3) % 3, 1) << testing::PrintToString(seen);
+    EXPECT_EQ((seen[1] - seen[2] + 3) % 3, 1) << testing::PrintToString(seen);
+    // A flyer per known interaction kind, none for another.
+    engine::Node* zhanbao = root->findByName("btn_zhanbao");
+    const size_t children = zhanbao->getChildrenCount();
+    f->addNotifyAni(1);
+    f->addNotifyAni(3);
+    f->addNotifyAni(9);
+    EXPECT_EQ(zhanbao->getChildrenCount(), children + 2);
+    pumpFor(2.2);
+    EXPECT_EQ(zhanbao->getChildrenCount(), children) << "each flyer removed itself after 2 s";
+}
+
+TEST_F(HubRoad, ThePlayerInfoPopupOpensOnceShowsItsFieldsAndFollowsTheLevel) {
+    userWithRole(kAccount, kPassword, "周瑜", 12);
+    ASSERT_NO_FATAL_FAILURE(enterTheGameWorld());
+    app::player_info_system* info = app::playerInfoSystemInstance();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(engine::tapNodeByName("btn_touxiang_frame"));
+    ASSERT_TRUE(engine::tapNodeByName("btn_touxiang_frame"));
+    pumpFor(0.4);
+    EXPECT_EQ(info->openings(), 1) << "two quick taps open one popup";
+    ASSERT_NE(info->popup(), nullptr);
+    engine::Node* panel = info->popup()->panel();
+    auto text = [&](const char* n) { return panel->findByNameAs<engine::ui::Text>(n)->getString(); };
+    EXPECT_EQ(text("text_playerName"), "周瑜");
+    EXPECT_EQ(text("text_lvValue"), "12");
+    EXPECT_EQ(text("text_gxValue"), "0");
+    EXPECT_EQ(text("text_sjlValue"), std::to_string(app::MAIN_PLAYER().getGoodsManager().getCount(10004)));
+    EXPECT_EQ(text("text_sysTimeValue"), app::serverClockText(director()->getDeviceTime()));
+    // Silver changes are not followed; a level-up is.
+    const std::string silver = text("text_ylValue");
+    app::MAIN_PLAYER().getBaseAttr().setGold(app::MAIN_PLAYER().getBaseAttr().getGold() + 999);
+    app::MAIN_PLAYER().getBaseAttr().setLevel(13);
+    app::dispatchGlobaleEvent("netMsg", std::to_string(app::MSG_MS2C_ROLE_UPDATA_LEVEL));
+    EXPECT_EQ(text("text_ylValue"), silver);
+    EXPECT_EQ(text("text_lvValue"), "13");
+    EXPECT_EQ(text("text_expValue"), std::to_string(app::MAIN_PLAYER().getBaseAttr().getExp()) + "/" +
+                                         std::to_string(app::MAIN_PLAYER().getBaseAttr().getLvUpNeedExp()));
+    // Close twice quickly: one close; a tap during the close animation opens nothing.
+    info->closeUI_Info();
+    info->closeUI_Info();
+    app::dispatchGlobaleEvent("controler_mainpage_head_node", "btn_touxiang_frame_touched");
+    EXPECT_EQ(info->openings(), 1);
+    pumpFor(0.4);
+    EXPECT_EQ(info->popup(), nullptr);
+    app::dispatchGlobaleEvent("controler_mainpage_head_node", "btn_touxiang_frame_touched");
+    EXPECT_EQ(info->openings(), 2) << "after the close a tap opens a fresh popup";
 }

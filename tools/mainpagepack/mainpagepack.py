@@ -172,6 +172,26 @@ def main():
         node("Panel", "playerInfo", (340, 130), (600, 460), info + [button("btn_exit", (570, 430), (56, 56), title="X")],
              bgColorType="solid", bgColor="#302418", bgOpacity=230)]))
 
+    # The older button groups.
+    layout("ui_instance/mainPage/mainpage_plus_node", screen_panel("root", [button("btn_plus", (1200, 60), title="+")]), {
+        "duration": 20, "speed": 1,
+        "animations": [{"name": "animation_leftTurn", "start": 0, "end": 10},
+                       {"name": "animation_trunBack", "start": 10, "end": 20}]})
+    layout("ui_instance/mainPage/mainpage_popup_buttons1", screen_panel("root", [button("btn_shezhi", (1200, 160),
+                                                                                       title="设置")]), {
+        "duration": 20, "speed": 1,
+        "animations": [{"name": "animation_toTop", "start": 0, "end": 10},
+                       {"name": "animation_toBottom", "start": 10, "end": 20}],
+        "events": [{"frame": 20, "text": "playFinish"}]})
+    layout("ui_instance/mainPage/mainpage_popup_buttons2", screen_panel("root", [
+        button(n, (700 + k * 90, 60), title=t) for k, (n, t) in enumerate(
+            [("btn_qiandao", "签到"), ("btn_shiji", "市集"), ("btn_renwu", "任务"), ("btn_youjian", "邮件"),
+             ("btn_haoyou", "好友")])]), {
+        "duration": 20, "speed": 1,
+        "animations": [{"name": "animation_toLeft", "start": 0, "end": 10},
+                       {"name": "animation_toRight", "start": 10, "end": 20}],
+        "events": [{"frame": 20, "text": "playFinish"}]})
+
     # Sheets and images.
     sheet("ui_image/mainpage/head/head.json", "head.png",
           ["ui_image/mainpage/head/image_vip1.png", "ui_image/mainpage/head/image_vip2.png"], (40, 24))

@@ -24,6 +24,7 @@
 #include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_functionbuttons_layer.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_head_node.h"
+#include "app/views/gameWorld/mainPage/controler_mainpage_older_groups.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/mainPage/player_info_system.h"
@@ -734,4 +735,56 @@ TEST_F(HubRoad, ThePlayerInfoPopupOpensOnceShowsItsFieldsAndFollowsTheLevel) {
     EXPECT_EQ(info->popup(), nullptr);
     app::dispatchGlobaleEvent("controler_mainpage_head_node", "btn_touxiang_frame_touched");
     EXPECT_EQ(info->openings(), 2) << "after the close a tap opens a fresh popup";
+}
+
+TEST_F(HubRoad, TheOlderButtonGroupsWorkOverTheirLayoutsWhenBuilt) {
+    userWithRole(kAccount, kPassword, "周瑜", 12);
+    ASSERT_NO_FATAL_FAILURE(enterTheGameWorld());
+    auto* scene = current<app::GameWorldScene>();
+    std::vector<std::string> heard;
+    for (const char* e : {"controler_mainpage_plus_node_plus_touched", "mainpage_popup_buttons1_shezhi_touched"})
+        app::GLOBAL_EVENT_DISPTACHER()->addCustomEventListener(
+            e, [&heard, e](engine::EventCustom&) { heard.push_back(e); });
+    EXPECT_EQ(count("MSG_C2MS_OPEN_XIANGOU_SHOPLIST"), 0u) << "the live main page never sends it";
+
+    engine::NodePtr plusRoot = app::LoadLayout(app::kPlusNodeLayout);
+    app::controler_mainpage_plus_node plus(plusRoot.get());
+    scene->addChildToLayer(app::LAYER_ID_NOTICE, plusRoot);
+    auto tap = [&](engine::Node* root, const char* name) {
+        engine::injectTouch(engine::worldCenterOf(*root->findByName(name)));
+        pumpFor(1.0 / 30);
+    };
+    tap(plusRoot.get(), "btn_plus");
+    EXPECT_EQ(plus.lastPlayed(), "animation_leftTurn");
+    tap(plusRoot.get(), "btn_plus");
+    EXPECT_EQ(plus.lastPlayed(), "animation_trunBack");
+    EXPECT_EQ(plus.curTurnState, "trunBack");
+    EXPECT_GE(std::count(heard.begin(), heard.end(), "controler_mainpage_plus_node_plus_touched"), 4)
+        << "every touch phase fires the event";
+    plus.runAction("animation_other");
+    EXPECT_EQ(plus.lastPlayed(), "animation_trunBack");
+    plusRoot->removeFromParent();
+
+    engine::NodePtr g1Root = app::LoadLayout(app::kPopupButtons1Layout);
+    app::controler_mainpage_popup_buttons1 g1(g1Root.get());
+    scene->addChildToLayer(app::LAYER_ID_NOTICE, g1Root);
+    g1Root->setVisible(false);
+    g1.runAction("animation_toTop");
+    EXPECT_TRUE(g1Root->isVisible());
+    tap(g1Root.get(), "btn_shezhi");
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "mainpage_popup_buttons1_shezhi_touched"), 1);
+    g1.runAction("animation_toBottom");
+    EXPECT_TRUE(g1Root->isVisible());
+    pumpFor(0.4);
+    EXPECT_FALSE(g1Root->isVisible()) << "hidden at the frame event playFinish";
+    g1Root->removeFromParent();
+
+    engine::NodePtr g2Root = app::LoadLayout(app::kPopupButtons2Layout);
+    app::controler_mainpage_popup_buttons2 g2(g2Root.get());
+    scene->addChildToLayer(app::LAYER_ID_NOTICE, g2Root);
+    g2.runAction("animation_toLeft");
+    tap(g2Root.get(), "btn_shiji");
+    tap(g2Root.get(), "btn_youjian");
+    ASSERT_TRUE(pumpUntil([&] { return count("MSG_C2MS_OPEN_XIANGOU_SHOPLIST") == 1; }));
+    g2Root->removeFromParent();
 }

@@ -11,6 +11,7 @@
 #include "server/ChatRoutes.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
+#include "server/MailRoutes.h"
 #include "server/ModeBattleRoutes.h"
 #include "server/OnhookRoutes.h"
 #include "server/ServerTables.h"
@@ -144,6 +145,7 @@ int main(int argc, char** argv) {
     arenaOptions.seed = loginGame.seed();
     devserver::ArenaRoutes arena(server, loginGame, arenaOptions);
     devserver::ChatRoutes chat(server, loginGame);
+    devserver::MailRoutes mail(server, loginGame);
     std::printf("devserver: seed %llu\n", (unsigned long long)loginGame.seed());
     if (!server.start())
         return 1;

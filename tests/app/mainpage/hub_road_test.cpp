@@ -40,6 +40,7 @@
 #include "server/ChatRoutes.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
+#include "server/MailRoutes.h"
 #include "tests/engine/net/NetTestPeer.h"
 #include "tests/server/ServerTablesFixture.h"
 #include "tests/support/PromptRecorders.h"
@@ -65,6 +66,7 @@ public:
         devserver::routeBattles(game, servertest::shippedMonsters(), 7);
         chat = std::make_unique<devserver::ChatRoutes>(game, *loginGame);
         arena = std::make_unique<devserver::ArenaRoutes>(game, *loginGame, devserver::ArenaOptions{});
+        mail = std::make_unique<devserver::MailRoutes>(game, *loginGame);
         ASSERT_TRUE(game.start());
         app::DeploySettings deploy = app::deploySettings();
         deploy.loginHost = "127.0.0.1";
@@ -190,6 +192,7 @@ public:
     std::unique_ptr<devserver::LoginGame> loginGame;
     std::unique_ptr<devserver::ChatRoutes> chat;
     std::unique_ptr<devserver::ArenaRoutes> arena;
+    std::unique_ptr<devserver::MailRoutes> mail;
     std::unique_ptr<nettest::Inbox> peerInbox;
     std::shared_ptr<engine::CTcpClient> peer;
 };
@@ -313,14 +316,15 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
         ASSERT_TRUE(engine::tapNodeByName(c.button));
         engine::tapNodeByName(c.button); // at once: inside any lock
         pumpFor(0.3);
-        if (c.request)
+        if (c.request) {
             EXPECT_TRUE(pumpUntil([&] { return count(c.request) >= before + 1; }));
-        if (c.request)
             EXPECT_EQ(count(c.request), before + (c.locked ? 1 : 2)) << "second tap inside 1 s";
-        if (c.event)
+        }
+        if (c.event) {
             EXPECT_EQ(std::count(events.begin(), events.end(), c.event), 2);
-        else
+        } else {
             EXPECT_TRUE(events.empty());
+        }
         if (c.toast) {
             ASSERT_FALSE(testsupport::shownPrompts().empty());
             EXPECT_EQ(testsupport::shownPrompts().back().text, c.toast);
@@ -787,4 +791,28 @@ TEST_F(HubRoad, TheOlderButtonGroupsWorkOverTheirLayoutsWhenBuilt) {
     tap(g2Root.get(), "btn_youjian");
     ASSERT_TRUE(pumpUntil([&] { return count("MSG_C2MS_OPEN_XIANGOU_SHOPLIST") == 1; }));
     g2Root->removeFromParent();
+}
+
+TEST_F(HubRoad, TheMailButtonBringsTheSeededMailboxAndItsUnreadDot) {
+    userWithRole(kAccount, kPassword, "周瑜", 12);
+    ASSERT_NO_FATAL_FAILURE(enterTheGameWorld());
+    engine::Node* youjian = app::MainPageSystemInstance()->uiLayer()->getView()->findByName("btn_youjian");
+    ASSERT_TRUE(pumpUntil([&] { return youjian->getChildByName("tip") != nullptr; }))
+        << "the account's unread mail raises yj_noReadMail in the hint reply";
+    int opened = 0;
+    app::createGlobalEventListener("netMsg", std::to_string(app::MSG_MS2C_MAIL_DATA),
+                                   [&](engine::EventCustom&) { ++opened; });
+    ASSERT_TRUE(engine::tapNodeByName("btn_youjian"));
+    ASSERT_TRUE(pumpUntil([&] { return opened == 1; }));
+    const auto& box = app::MAIN_PLAYER().mailManager.data;
+    ASSERT_EQ(box.size(), 2u);
+    int system = 0, attached = 0;
+    for (const auto& [guid, m] : box) {
+        system += m.Type == 1;
+        attached += m.adjunctNum > 0;
+        EXPECT_EQ(m.Title, m.SendName);
+        EXPECT_EQ(m.Read_Time, 0);
+    }
+    EXPECT_EQ(system, 1);
+    EXPECT_EQ(attached, 1);
 }

@@ -37,36 +37,38 @@ TEST_F(MainPageLayouts, EveryNodeUnderItsParentAndEveryTimeline) {
         std::vector<std::string> events;
     };
     const std::string dir = "ui_instance/mainPage/";
-    std::vector<std::string> ui = {"UIContainer/selecte_zhanyi/scrollViewContainer/layer_zhanyi4",
-                                   "scrollViewContainer/layer_zhanyi5",
-                                   "layer_zhanyi1/Button_1",
-                                   "layer_zhanyi1/Sprite_1",
-                                   "layer_zhanyi1/clickAnim",
-                                   "layer_zhanyi2/Button_1",
-                                   "layer_zhanyi2/Sprite_17",
-                                   "layer_zhanyi3/Button_1",
-                                   "layer_zhanyi3/openlv",
-                                   "UIContainer/function_buttons/UIContainer/img_mfb_bg1_47/btn_arrow_1/img_mfb_arrow21_190",
-                                   "btn_arrow_1/img_mfb_arrow22_191",
-                                   "btn_arrow_1/img_mfb_arrow22_191_0",
-                                   "img_mfb_bg1_47/btn_arrow",
-                                   "btn_guyong/openlv",
-                                   "btn_zhuXian/openlv",
-                                   "btn_juntuan/openlv"};
+    std::vector<std::string> ui = {
+        "UIContainer/selecte_zhanyi/scrollViewContainer/layer_zhanyi4",
+        "scrollViewContainer/layer_zhanyi5",
+        "layer_zhanyi1/Button_1",
+        "layer_zhanyi1/Sprite_1",
+        "layer_zhanyi1/clickAnim",
+        "layer_zhanyi2/Button_1",
+        "layer_zhanyi2/Sprite_17",
+        "layer_zhanyi3/Button_1",
+        "layer_zhanyi3/openlv",
+        "UIContainer/function_buttons/UIContainer/img_mfb_bg1_47/btn_arrow_1/img_mfb_arrow21_190",
+        "btn_arrow_1/img_mfb_arrow22_191",
+        "btn_arrow_1/img_mfb_arrow22_191_0",
+        "img_mfb_bg1_47/btn_arrow",
+        "btn_guyong/openlv",
+        "btn_zhuXian/openlv",
+        "btn_juntuan/openlv"};
     for (const char* b : {"btn_tuiguang", "btn_duiwu", "btn_wujiang", "btn_juntuan", "btn_beibao", "btn_ronglian",
                           "btn_guyong", "btn_shangcheng", "btn_zhuXian", "btn_zhanbao"})
         ui.push_back(std::string("function_buttons/UIContainer/") + b);
-    for (const char* b : {"btn_fuli", "btn_juewei", "btn_huodong", "btn_renwu", "btn_haoyou", "btn_youjian", "btn_shezhi"})
+    for (const char* b :
+         {"btn_fuli", "btn_juewei", "btn_huodong", "btn_renwu", "btn_haoyou", "btn_youjian", "btn_shezhi"})
         ui.push_back(std::string("img_mfb_bg1_47/") + b);
     std::vector<std::string> head;
-    for (const char* n : {"btn_touxiang_frame", "btn_juewei", "btn_puls_yl", "btn_puls_yb", "text_playerName", "als_lv",
-                          "exp", "text_yinliang_value", "text_yuanbao_value", "text_vipValue", "text_addExp",
-                          "text_addGold"})
+    for (const char* n :
+         {"btn_touxiang_frame", "btn_juewei", "btn_puls_yl", "btn_puls_yb", "text_playerName", "als_lv", "exp",
+          "text_yinliang_value", "text_yuanbao_value", "text_vipValue", "text_addExp", "text_addGold"})
         head.push_back(std::string("baseContainer/head/") + n);
     std::vector<std::string> info = {"btn_exit", "playerInfo/img_juewei"};
-    for (const char* n : {"text_playerName", "text_vipValue", "text_lvValue", "text_expValue", "text_ylValue",
-                          "text_ybValue", "text_jhValue", "text_rzValue", "text_gxValue", "text_sjlValue",
-                          "text_sysTimeValue"})
+    for (const char* n :
+         {"text_playerName", "text_vipValue", "text_lvValue", "text_expValue", "text_ylValue", "text_ybValue",
+          "text_jhValue", "text_rzValue", "text_gxValue", "text_sjlValue", "text_sysTimeValue"})
         info.push_back(std::string("playerInfo/") + n);
     const std::vector<Case> cases = {
         {"mainpage_ui_layer_", ui, {}, {}},
@@ -75,8 +77,7 @@ TEST_F(MainPageLayouts, EveryNodeUnderItsParentAndEveryTimeline) {
         {"top_layer/mainpage_top_layer",
          {"baseContainer/chat/Node_1/textField_chat", "Node_1/ListView_1", "Node_1/btn_sendMsg",
           "Node_1/btn_showControl", "Node_1/btn_showControl_1/img_mfb_arrow21_32",
-          "btn_showControl_1/img_mfb_arrow22_33", "btn_showControl_1/img_mfb_arrow22_33_0",
-          "chat/newChatContentNode"},
+          "btn_showControl_1/img_mfb_arrow22_33", "btn_showControl_1/img_mfb_arrow22_33_0", "chat/newChatContentNode"},
          {},
          {}},
         {"top_layer/mainpage_chat_node", {}, {"animation_open", "animation_close"}, {"closeFinish"}},
@@ -115,8 +116,9 @@ TEST_F(MainPageLayouts, EveryNodeUnderItsParentAndEveryTimeline) {
 
 TEST_F(MainPageLayouts, TheSheetsHoldTheFramesTheCodeSets) {
     auto* frames = engine::SpriteFrameCache::getInstance();
-    for (const char* sheet : {"ui_image/mainpage/head/head.plist", "ui_image/mainpage/function_buttons/function_buttons.plist",
-                              "icon/juewei/juewei.plist", "ui_image/mainpage/info/player_info.plist"})
+    for (const char* sheet :
+         {"ui_image/mainpage/head/head.plist", "ui_image/mainpage/function_buttons/function_buttons.plist",
+          "icon/juewei/juewei.plist", "ui_image/mainpage/info/player_info.plist"})
         EXPECT_TRUE(frames->addSpriteFramesWithFile(sheet)) << sheet;
     for (const std::string frame :
          {"ui_image/mainpage/head/image_vip1.png", "ui_image/mainpage/head/image_vip2.png",

@@ -145,8 +145,9 @@ ScreenSystem::ScreenSystem(std::string className, Openers openers)
     : className_(std::move(className)), openers_(std::move(openers)) {}
 
 void ScreenSystem::listen(const std::shared_ptr<ScreenSystem>& self) {
-    for (const auto& [module, event] : openers_) {
+    for (const auto& opener : openers_) {
         std::shared_ptr<ScreenSystem> keep = self; // a constructed system lives by its listeners
+        const std::string module = opener.first, event = opener.second;
         createGlobalEventListener(module, event, [this, keep, module, event](engine::EventCustom& e) {
             ++openings_;
             onOpen(module, event, usedata(e));

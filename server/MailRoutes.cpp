@@ -44,8 +44,9 @@ std::vector<mw::MailRecord> MailRoutes::mailboxOf(const std::string& user) {
     std::lock_guard lock(mutex_);
     auto it = boxes_.find(user);
     if (it == boxes_.end()) {
-        const std::string tail = account->role.guid.size() > 13 ? account->role.guid.substr(account->role.guid.size() - 13)
-                                                                 : std::string("000000000000}");
+        const std::string tail = account->role.guid.size() > 13
+                                     ? account->role.guid.substr(account->role.guid.size() - 13)
+                                     : std::string("000000000000}");
         mw::MailRecord welcome;
         welcome.guid = "{4D41494C-0001-4000-8000-" + tail;
         welcome.sendGuid = app::NULL_GUID;

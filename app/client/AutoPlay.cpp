@@ -215,7 +215,9 @@ void AutoPlay::onFrame(float dt) {
     case Step::Loading:
         // In the game world it brings the running battle to the front with the first campaign
         // entry, once the main page has been seen for a while.
-        if (currentScene<GameWorldScene>() && pause_ >= kMainPageLook) {
+        if (currentScene<GameWorldScene>())
+            worldSeen_ += dt;
+        if (worldSeen_ >= kMainPageLook) {
             mainPageSystem* page = MainPageSystemInstance();
             controler_mainPage_ui_layer* ui = page ? page->uiLayer() : nullptr;
             engine::Node* layer = ui && ui->selecteZhanyi ? ui->selecteZhanyi->entryLayer(1) : nullptr;

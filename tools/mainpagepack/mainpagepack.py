@@ -92,7 +92,7 @@ def main():
             kids.append(text("openlv", (150, 40), "15级开启"))
         entries.append(node("Panel", "layer_zhanyi%d" % i, (40 + (i - 1) * 320, 0), (300, 300), kids))
     zhanyi = node("Panel", "selecte_zhanyi", (0, 0), (1280, 720), [
-        node("Panel", "scrollViewContainer", (0, 200), (1600, 320), entries)])
+        node("Panel", "scrollViewContainer", (0, 250), (1600, 320), entries)])
     main_buttons = [("btn_tuiguang", "推广"), ("btn_duiwu", "队伍"), ("btn_wujiang", "武将"), ("btn_juntuan", "军团"),
                     ("btn_beibao", "背包"), ("btn_ronglian", "熔炼"), ("btn_guyong", "雇佣"),
                     ("btn_shangcheng", "商城"), ("btn_zhuXian", "奇遇"), ("btn_zhanbao", "战报")]
@@ -141,7 +141,7 @@ def main():
 
     # Top layer: the world chat.
     chat = node("Panel", "chat", (0, 0), (1280, 720), [
-        node("Node", "Node_1", (0, 0), children=[
+        node("Node", "Node_1", (0, 100), children=[
             node("TextField", "textField_chat", (260, 30), (380, 40), placeholder="点击输入", font="font/simhei.ttf",
                  fontSize=22),
             node("ListView", "ListView_1", (20, 70), (480, 300), itemsMargin=10, bgColorType="solid",
@@ -152,7 +152,7 @@ def main():
                 node("ImageView", "img_mfb_arrow21_32", (-12, 0), image={"frame": dim}),
                 node("ImageView", "img_mfb_arrow22_33", (0, 0), image={"frame": lit}),
                 node("ImageView", "img_mfb_arrow22_33_0", (12, 0), image={"frame": dim})])]),
-        node("Node", "newChatContentNode", (20, 80))])
+        node("Node", "newChatContentNode", (20, 180))])
     layout("ui_instance/mainPage/top_layer/mainpage_top_layer", screen_panel("root", [
         node("Panel", "baseContainer", (0, 0), (1280, 720), [chat])]))
     layout("ui_instance/mainPage/top_layer/mainpage_chat_node", node("Node", "root"), {

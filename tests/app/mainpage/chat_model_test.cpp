@@ -7,12 +7,12 @@
 
 #include "app/commonLib/GlobalEvent.h"
 #include "app/models/GameModel.h"
-#include "app/public/catalogues.h"
 #include "app/net/ChatMsgs.h"
 #include "app/net/MailMsgs.h"
+#include "app/public/catalogues.h"
 #include "app/public/msg_s2c.h"
-#include "support/HandWrittenMessage.h"
 #include "support/EngineFixture.h"
+#include "support/HandWrittenMessage.h"
 
 namespace {
 
@@ -114,8 +114,8 @@ TEST_F(ChatModel, ForEachStopsAtTheFirstTrueAndARoomRefillKeepsTheLastThirty) {
 TEST_F(ChatModel, TheChatAndMailboxFieldsComeInTheirTablesOrder) {
     namespace mw = app::msgwire;
     // World chat: chat type, sender name, sender VIP level, text.
-    engine::CRecvMsg chat = engine::CRecvMsg::fromSend(
-        testsupport::written(app::MSG_MS2C_SEND_WORLD_CHAT, {2, "甘宁", 3, "锦帆"}));
+    engine::CRecvMsg chat =
+        engine::CRecvMsg::fromSend(testsupport::written(app::MSG_MS2C_SEND_WORLD_CHAT, {2, "甘宁", 3, "锦帆"}));
     mw::MS2C_SendWorldChat line;
     ASSERT_TRUE(mw::decode(chat, line));
     EXPECT_EQ(line.chatType, 2);

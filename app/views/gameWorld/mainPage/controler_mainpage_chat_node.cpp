@@ -116,7 +116,9 @@ void controler_mainpage_chat_node::addContent(const Value&) {
     list_->jumpToBottom();
     if (holder_) {
         holder_->removeAllChildren();
-        holder_->addChild(chatRowFor(*newest));
+        engine::NodePtr newestRow = chatRowFor(*newest);
+        newestRow->setAnchorPoint({0, 0.5f}); // the holder marks where the line begins
+        holder_->addChild(newestRow);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/commonLib/LayoutFunctions.h"
 #include "app/components/component_layerManager.h"
+#include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/models/Data_Battle.h"
 #include "app/models/GameModel.h"
 #include "app/models/player/model_user.h"
@@ -815,4 +816,49 @@ TEST_F(HubRoad, TheMailButtonBringsTheSeededMailboxAndItsUnreadDot) {
     }
     EXPECT_EQ(system, 1);
     EXPECT_EQ(attached, 1);
+}
+
+TEST_F(HubRoad, GuideRectanglesFromTheButtonsAndLevelLabelsByTheirGates) {
+    userWithRole(kAccount, kPassword, "周瑜", 9);
+    ASSERT_NO_FATAL_FAILURE(enterTheGameWorld());
+    engine::Node* ui = app::MainPageSystemInstance()->uiLayer()->getView();
+    struct Rect {
+        const char *key, *button;
+        double dx, dy, w, h;
+    };
+    const Rect rects[] = {{"mainpage_duiwu", "btn_duiwu", 38.5, 40.5, 77, 81},
+                          {"mainpage_shop", "btn_shangcheng", 35, 35, 75, 77},
+                          {"mainpage_renwu", "btn_renwu", 36, 40, 75, 77},
+                          {"mainpage_zhanyi1", nullptr, 150, 150, 300, 300}};
+    for (const Rect& r : rects) {
+        SCOPED_TRACE(r.key);
+        engine::Node* b =
+            r.button ? ui->findByName(r.button)
+                     : app::MainPageSystemInstance()->uiLayer()->selecteZhanyi->entryLayer(1)->findByName("Button_1");
+        const auto rect = app::NewbieGuideManager().guideRect(r.key);
+        ASSERT_TRUE(rect.has_value());
+        const engine::Vec2 o = b->convertToWorldSpace({0, 0});
+        EXPECT_DOUBLE_EQ(rect->pos_x, o.x + r.dx);
+        EXPECT_DOUBLE_EQ(rect->pos_y, o.y + r.dy);
+        EXPECT_DOUBLE_EQ(rect->w, r.w);
+        EXPECT_DOUBLE_EQ(rect->h, r.h);
+    }
+    struct Label {
+        int64_t level;
+        bool guyong, zhuXian, juntuan, arena;
+    };
+    const Label labels[] = {{9, true, true, true, true},
+                            {10, false, true, true, true},
+                            {15, false, true, true, false},
+                            {20, false, false, true, false},
+                            {25, false, false, false, false}};
+    engine::Node* entry3 = app::MainPageSystemInstance()->uiLayer()->selecteZhanyi->entryLayer(3);
+    for (const Label& l : labels) {
+        SCOPED_TRACE(l.level);
+        app::MAIN_PLAYER().getBaseAttr().setLevel(l.level);
+        EXPECT_EQ(ui->findByName("btn_guyong")->getChildByName("openlv")->isVisible(), l.guyong);
+        EXPECT_EQ(ui->findByName("btn_zhuXian")->getChildByName("openlv")->isVisible(), l.zhuXian);
+        EXPECT_EQ(ui->findByName("btn_juntuan")->getChildByName("openlv")->isVisible(), l.juntuan);
+        EXPECT_EQ(entry3->findByName("openlv")->isVisible(), l.arena);
+    }
 }

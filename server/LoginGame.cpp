@@ -181,6 +181,11 @@ std::string LoginGame::acceptedVersion() const {
            (options_.resourceVersion.empty() ? std::string(kNoResourceVersion) : options_.resourceVersion);
 }
 
+void LoginGame::addHintSource(std::function<void(const std::string&, std::array<int64_t, 19>&)> source) {
+    std::lock_guard lock(mutex_);
+    hintSources_.push_back(std::move(source));
+}
+
 void LoginGame::beforeInitReturn(std::function<void(Session&, const std::string& user)> hook) {
     std::lock_guard lock(mutex_);
     initEndHooks_.push_back(std::move(hook));
@@ -352,10 +357,20 @@ void LoginGame::installGameServer(DevServer& server) {
     });
     server.route(app::MSG_C2MS_GET_GAME_HINT, [this](Session& s, CRecvMsg&) {
         mw::MS2C_GameHint hint;
+        std::vector<std::function<void(const std::string&, std::array<int64_t, 19>&)>> sources;
         {
             std::lock_guard lock(mutex_);
             hint.flags = hintFlags_;
+            sources = hintSources_;
         }
+        const std::string user = userOf(s);
+        if (!user.empty())
+            for (const auto& source : sources) {
+                std::array<int64_t, 19> own{};
+                source(user, own);
+                for (size_t i = 0; i < own.size(); ++i)
+                    hint.flags[i] = (hint.flags[i] != 0 || own[i] != 0) ? 1 : 0;
+            }
         s.send(mw::encode(app::MSG_MS2C_GAME_HINT, hint));
     });
 

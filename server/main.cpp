@@ -8,8 +8,10 @@
 
 #include "server/ArenaRoutes.h"
 #include "server/BattleSim.h"
+#include "server/ChatRoutes.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
+#include "server/MailRoutes.h"
 #include "server/ModeBattleRoutes.h"
 #include "server/OnhookRoutes.h"
 #include "server/ServerTables.h"
@@ -142,6 +144,8 @@ int main(int argc, char** argv) {
     devserver::ArenaOptions arenaOptions;
     arenaOptions.seed = loginGame.seed();
     devserver::ArenaRoutes arena(server, loginGame, arenaOptions);
+    devserver::ChatRoutes chat(server, loginGame);
+    devserver::MailRoutes mail(server, loginGame);
     std::printf("devserver: seed %llu\n", (unsigned long long)loginGame.seed());
     if (!server.start())
         return 1;

@@ -1,5 +1,8 @@
 #include "app/client/AutoPlay.h"
 
+#include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
+#include "app/views/gameWorld/mainPage/mainPageSystem.h"
+
 #include <random>
 
 #include "app/MyApp.h"
@@ -21,6 +24,7 @@ namespace app {
 
 namespace {
 constexpr const char* kTag = "autoplay";
+constexpr double kMainPageLook = 3; // the main page before the first campaign entry is tapped
 constexpr double kPause = 0.8;      // between two actions, so that each screen can be seen
 constexpr double kStepLimit = 30.0; // the longest a step waits for its screen
 
@@ -214,8 +218,23 @@ void AutoPlay::onFrame(float dt) {
         break;
     }
     case Step::Loading:
+        // In the game world it brings the running battle to the front with the first campaign
+        // entry, once the main page has been seen for a while.
         if (currentScene<GameWorldScene>())
+            worldSeen_ += dt;
+        if (worldSeen_ >= kMainPageLook) {
+            mainPageSystem* page = MainPageSystemInstance();
+            controler_mainPage_ui_layer* ui = page ? page->uiLayer() : nullptr;
+            engine::Node* layer = ui && ui->selecteZhanyi ? ui->selecteZhanyi->entryLayer(1) : nullptr;
+            engine::Node* button = layer ? layer->findByName("Button_1") : nullptr;
+            if (button) {
+                engine::logInfo(kTag, "tapping the first campaign entry");
+                autoplay::tapAt(autoplay::centreOf(*button));
+            } else {
+                engine::logWarn(kTag, "the main page has no first campaign entry to tap");
+            }
             advance(Step::Done);
+        }
         break;
     case Step::Done:
     case Step::GaveUp:

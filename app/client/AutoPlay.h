@@ -50,7 +50,8 @@ private:
     bool acted_ = false;   // the step's action was taken; waiting for its outcome
     int handbook_ = 0;     // role creation: 1 once the hero's handbook was opened, 2 once closed
     int handbookTries_ = 0;
-    int key_ = 0; // the scheduler's target for the frame callback
+    int key_ = 0;          // the scheduler's target for the frame callback
+    double worldSeen_ = 0; // game time the settled game world has been shown
 };
 
 } // namespace app

@@ -2,15 +2,13 @@
 // The game model (`model_game`, reached as GAME_MODEL): the client-wide models that are not the
 // role's. Made when the models load, after the player root, and kept for the process; its fields
 // are made in this order: the shop model, the world-chat model, the tip (red-dot) manager.
+#include "app/models/model_chatSystem.h"
 #include "app/models/model_tipManager.h"
 
 namespace app {
 
 // A model with no fields and no operations.
 class model_shopSystem {};
-
-// The world-chat model; its channels and chat messages are not built yet.
-class model_chatSystem {};
 
 class GameModel {
 public:

@@ -1,10 +1,45 @@
-// Reply handlers: mail.
-// Its handlers are not written yet: the module loads in its place in the order and registers
-// nothing, so these replies are logged as having no handler.
+// Reply handlers: mail. The mailbox reply is decoded whole, then replaces the mailbox and opens the
+// mail screen through ("netMsg", id). The take, delete and send outcomes come with the mail screens.
+#include "app/commonLib/GlobalEvent.h"
+#include "app/models/player/model_user.h"
+#include "app/net/DecodedHandler.h"
+#include "app/net/MailMsgs.h"
+#include "app/net/SocketTcp.h"
 #include "app/net/handler_modules.h"
+#include "app/public/msg_s2c.h"
+#include "engine/base/Log.h"
 
 namespace app {
+namespace {
 
-void Msg_MS2C_MAIL_load(MessageLogic&) {}
+void onMailData(CRecvMsg& m, const msgwire::MS2C_MailData& reply) {
+    model_mailManager& box = MAIN_PLAYER().mailManager;
+    box.CleanMail();
+    for (const msgwire::MailRecord& r : reply.mails) {
+        mail x;
+        x.guid = r.guid;
+        x.Read_Time = r.readTime;
+        x.SendGUID = r.sendGuid;
+        x.SendName = r.sendName;
+        x.Title = r.sendName;
+        x.Type = r.sendGuid == NULL_GUID ? 1 : 2;
+        x.IconID = r.iconId;
+        x.adjunctType = r.adjunctType;
+        x.adjunctID = r.adjunctId;
+        x.adjunctGrade = r.adjunctGrade;
+        x.adjunctNum = r.adjunctNum;
+        x.Sendtime = r.sendTime;
+        x.Content = r.content;
+        box.addMail(std::move(x));
+    }
+    engine::logInfo(kNetLogTag, "mailbox: ", box.data.size(), " mails");
+    dispatchGlobaleEvent("netMsg", msgIdText(m));
+}
+
+} // namespace
+
+void Msg_MS2C_MAIL_load(MessageLogic& logic) {
+    logic.registerHandler(MSG_MS2C_MAIL_DATA, decodedHandler<msgwire::MS2C_MailData>(onMailData));
+}
 
 } // namespace app

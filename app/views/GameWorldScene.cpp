@@ -6,6 +6,8 @@
 #include "app/net/SocketTcp.h"
 #include "app/public/msg_def.h"
 #include "app/tools/AudioManager.h"
+#include "app/views/gameWorld/GameWorldRegistry.h"
+#include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
@@ -20,7 +22,7 @@ int64_t deviceSeconds() {
 void GameWorldScene::onCreate() {
     // GAME-WORLD REGISTRY CALL SITE: loading it creates every screen system of the game world,
     // once per process, before the view exists.
-    requireModule("app/views/gameWorld/GameWorldRegistry", nullptr);
+    requireModule("app/views/gameWorld/GameWorldRegistry", loadGameWorldRegistry);
     lastHintRequest_ = deviceSeconds();
 }
 
@@ -59,8 +61,9 @@ void GameWorldScene::onEntryFinished() {
     AudioManager::playMusic(AudioManager::music("main1"));
     GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(-100, GlobalTouchControl::CONTROL_TYPE_FOREVER);
     dispatchGlobaleEvent("newbieguide", "initialize");
-    // MAIN PAGE CALL SITE: MainPageSystemInstance's enterSystem({scene = this}) builds the main
-    // page on the UI, UITop and top layers and starts the hidden battle view.
+    // The main page on the UI, UITop and top layers; it starts the hidden battle view.
+    if (mainPageSystem* mainPage = MainPageSystemInstance())
+        mainPage->enterSystem(this);
     engine::logInfo(kNetLogTag, "game world entered: game hints requested");
     gameTcp().SendMessage(MSG_C2MS_GET_GAME_HINT);
 }

@@ -3,6 +3,9 @@
 // the server keeps, the ordered guide's step position, and whether the guide is finished. The
 // guide itself (its guides, steps and reactions) builds on this.
 #include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
 
 namespace app {
 
@@ -14,6 +17,21 @@ struct NewbieGuideState {
     bool finished = false;
 
     bool IsFinish() const { return finished; }
+    // The rectangle of a guided control: centre in world coordinates, width and height.
+    struct GuideRect {
+        double pos_x = 0, pos_y = 0, w = 0, h = 0;
+    };
+    // Stores the rectangle under its key, replacing an earlier one; steps that point at the key
+    // highlight it.
+    void SetNewbieGuideConfigByPos(const std::string& key, GuideRect rect) { guidePos[key] = rect; }
+    std::optional<GuideRect> guideRect(const std::string& key) const {
+        auto it = guidePos.find(key);
+        return it == guidePos.end() ? std::nullopt : std::optional<GuideRect>(it->second);
+    }
+    std::map<std::string, GuideRect> guidePos;
+    // Flags; while "UI_Onhook_offline" is true the game-entry step does not start.
+    std::map<std::string, bool> logicConfig;
+
     // Takes the mark the role data at login carries.
     void setMark(int64_t mark) {
         EexecuteMark = mark;

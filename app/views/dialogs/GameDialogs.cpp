@@ -7,6 +7,7 @@
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/serialize.h"
 #include "app/config/ResFrameConfig_ResIDConfig.h"
+#include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/net/ActivitorMsgs.h"
 #include "app/net/SendArgs.h"
 #include "app/net/SocketTcp.h"
@@ -123,12 +124,12 @@ void PlaceholderDialog::close() {
 
 goods_get::goods_get() : GameDialog("goods_get", "ui_instance/goods/goods_get/goods_get") {
     wire();
-    popOut([] {
-        // Publishing the exit button's place to the guide comes with the guide's battlefield flow.
-        static bool logged = false;
-        if (!logged) {
-            logged = true;
-            engine::logInfo(kTag, "goods_get: SetNewbieGuideConfigByPos (\"goods_get_button_exit\") is not built yet");
+    popOut([this] {
+        // The guide's hole over the exit button: its lower-left corner plus (28, 28), 55 x 57.
+        if (auto* exit = button("button_exit")) {
+            const engine::Vec2 corner = exit->convertToWorldSpace({0, 0});
+            NewbieGuideManager().SetNewbieGuideConfigByPos("goods_get_button_exit",
+                                                           {corner.x + 28, corner.y + 28, 55, 57});
         }
         dispatchGlobaleEvent("newbieguide", "reaction", Value::list({"物品获得界面", "createview"}));
     });

@@ -2,9 +2,12 @@
 // started the way it starts (the update scene shown, then the loading stage).
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "../prompts/PromptsFixture.h"
 #include "app/client/AutoPlayTouch.h"
 #include "app/config/ResFrameConfig_ResIDConfig.h"
+#include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/models/model_bossManager.h"
 #include "app/public/EquipmentConfig.h"
 #include "app/public/global_def.h"
@@ -448,8 +451,15 @@ TEST_F(UiServicesTest, ItemsObtainedPopupLaysOutRowsAndClosesBothWays) {
         EXPECT_EQ(popup->scrollView()->getInnerContainerPosition().y,
                   popup->scrollView()->getContentSize().height - popup->scrollView()->getInnerContainerSize().height)
             << "opened at the top";
+        app::NewbieGuideManager().guidePos.clear();
         settle();
         EXPECT_EQ(reactions, std::vector<std::string>{"createview"});
+        // The guide's hole over the exit button, published before the reaction.
+        const engine::Vec2 corner = popup->layoutNode("button_exit")->convertToWorldSpace({0, 0});
+        const auto hole = app::NewbieGuideManager().guideRect("goods_get_button_exit");
+        ASSERT_TRUE(hole.has_value());
+        EXPECT_EQ((std::array{hole->pos_x, hole->pos_y, hole->w, hole->h}),
+                  (std::array<double, 4>{corner.x + 28.0, corner.y + 28.0, 55, 57}));
         EXPECT_EQ(effects(*popup->icons()[0]), 1u);
         if (c.byExit) {
             tap(popup->layoutNode("button_exit"));

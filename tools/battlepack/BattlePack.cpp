@@ -15,10 +15,14 @@
 
 #include "engine/base/JsonFields.h"
 #include "engine/platform/FileUtils.h"
+#include "tools/packcommon/PackCommon.h"
 
 namespace battlepack {
 
 namespace {
+
+using packcommon::readArray;
+using packcommon::TtfSession;
 
 using nlohmann::json;
 using ojson = nlohmann::ordered_json;
@@ -28,24 +32,6 @@ constexpr const char* kExportJson = ".ExportJson";
 constexpr int kDefaultFigure = 20000;
 
 // ---------------------------------------------------------------- reading
-
-std::optional<json> readArray(const fs::path& path, std::string& error) {
-    const std::optional<std::string> text = engine::FileUtils::readWholeFile(path.string());
-    if (!text) {
-        error = path.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::optional<json> rows = engine::jsonfile::parse(*text, error);
-    if (!rows) {
-        error = path.string() + ": " + error;
-        return std::nullopt;
-    }
-    if (!rows->is_array()) {
-        error = path.string() + ": is not a JSON array of rows";
-        return std::nullopt;
-    }
-    return rows;
-}
 
 // ---------------------------------------------------------------- armature files
 
@@ -225,19 +211,6 @@ public:
 
 private:
     TTF_Font* font_;
-};
-
-class TtfSession {
-public:
-    TtfSession() : ok_(TTF_Init() == 0) {}
-    ~TtfSession() {
-        if (ok_)
-            TTF_Quit();
-    }
-    bool ok() const { return ok_; }
-
-private:
-    bool ok_;
 };
 
 // ---------------------------------------------------------------- the pack

@@ -16,10 +16,14 @@
 
 #include "engine/base/JsonFields.h"
 #include "engine/platform/FileUtils.h"
+#include "tools/packcommon/PackCommon.h"
 
 namespace iconpack {
 
 namespace {
+
+using packcommon::readArray;
+using packcommon::TtfSession;
 
 using nlohmann::json;
 namespace fs = std::filesystem;
@@ -72,24 +76,6 @@ struct Picture {
 enum Atlas : size_t { kHeros, kSkills, kEquip, kGoods };
 
 // ---------------------------------------------------------------- the tables
-
-std::optional<json> readArray(const fs::path& path, std::string& error) {
-    const std::optional<std::string> text = engine::FileUtils::readWholeFile(path.string());
-    if (!text) {
-        error = path.string() + ": cannot be read";
-        return std::nullopt;
-    }
-    std::optional<json> rows = engine::jsonfile::parse(*text, error);
-    if (!rows) {
-        error = path.string() + ": " + error;
-        return std::nullopt;
-    }
-    if (!rows->is_array()) {
-        error = path.string() + ": is not a JSON array of rows";
-        return std::nullopt;
-    }
-    return rows;
-}
 
 int64_t intField(const json& row, const char* field, int64_t fallback = 0) {
     auto it = row.find(field);
@@ -532,19 +518,6 @@ std::string sheetText(const std::string& texture, const std::vector<Placed>& pla
     }
     return text + "\n  }\n}\n";
 }
-
-class TtfSession {
-public:
-    TtfSession() : ok_(TTF_Init() == 0) {}
-    ~TtfSession() {
-        if (ok_)
-            TTF_Quit();
-    }
-    bool ok() const { return ok_; }
-
-private:
-    bool ok_;
-};
 
 } // namespace
 

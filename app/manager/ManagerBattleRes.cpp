@@ -272,6 +272,16 @@ void ManagerBattleResTable::complete(const Callback& callback) {
     GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(-kTouchHolds, GTC::CONTROL_TYPE_FOREVER);
 }
 
+void ManagerBattleResTable::abandonLoad() {
+    if (loading_ <= 0)
+        return;
+    ++g_generation;
+    loading_ = 0;
+    setTextureDefaultPixelFormat(engine::PixelFormat::RGBA8888);
+    engine::logWarn(kTag, "battle preload given up: the battle starts with what has loaded");
+    GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(-kTouchHolds, GTC::CONTROL_TYPE_FOREVER);
+}
+
 ManagerBattleResTable& ManagerBattleRes() {
     if (!instance())
         instance() = std::make_unique<ManagerBattleResTable>();

@@ -68,6 +68,9 @@ public:
 
     // A preload has started and not yet completed.
     bool isLoading() const { return loading_ > 0; }
+    // Gives up the preload in flight (the battle starts with what has loaded): its touch hold is
+    // given back now and its later completion does nothing. Nothing when none is in flight.
+    void abandonLoad();
 
     std::map<std::string, int> BattleRes;               // texture -> reference count
     std::map<std::string, int> BattleArmaturePool;      // animation file -> reference count

@@ -60,7 +60,9 @@ void GameWorldScene::onEntryFinished() {
     GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(-100, GlobalTouchControl::CONTROL_TYPE_FOREVER);
     dispatchGlobaleEvent("newbieguide", "initialize");
     // MAIN PAGE CALL SITE: MainPageSystemInstance's enterSystem({scene = this}) builds the main
-    // page on the UI, UITop and top layers and starts the hidden battle view.
+    // page on the UI, UITop and top layers and starts the hidden battle view. Until the main page
+    // is built the battlefield is built here.
+    dispatchGlobaleEvent("battlefield", "initialize");
     engine::logInfo(kNetLogTag, "game world entered: game hints requested");
     gameTcp().SendMessage(MSG_C2MS_GET_GAME_HINT);
 }

@@ -7,8 +7,7 @@
 namespace app {
 
 effect_shake::effect_shake()
-    : random_(static_cast<std::mt19937::result_type>(
-          std::chrono::steady_clock::now().time_since_epoch().count())) {}
+    : random_(static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count())) {}
 
 void effect_shake::setData(ShakeParams params) {
     view = params.view;

@@ -85,8 +85,8 @@ void UI_BattleResult::refreshView(const BattleResultData& data) {
 // ---------------------------------------------------------------- award popup
 
 const std::vector<int64_t>& UI_Battle_Award::ShowOrder() {
-    static const std::vector<int64_t> order = {eDT_YuanBao, eDT_Gold,  eDT_VipExp, eDT_Card, eDT_CardPiece,
-                                               eDT_Equip,   eDT_EquipPiece, eDT_Item, eDT_Shiqi};
+    static const std::vector<int64_t> order = {eDT_YuanBao, eDT_Gold,       eDT_VipExp, eDT_Card, eDT_CardPiece,
+                                               eDT_Equip,   eDT_EquipPiece, eDT_Item,   eDT_Shiqi};
     return order;
 }
 

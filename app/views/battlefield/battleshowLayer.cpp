@@ -2,8 +2,8 @@
 
 #include "app/MyApp.h"
 #include "app/commonLib/GlobalEvent.h"
-#include "app/config/ResFrameConfig.h"
 #include "app/components/component_layerManager.h"
+#include "app/config/ResFrameConfig.h"
 #include "app/effect/BattleSeams.h"
 #include "app/effect/effectpiece/effect_shake.h"
 #include "app/effect/templeate/template_armature.h"
@@ -52,8 +52,7 @@ battlefieldmap_1::battlefieldmap_1() {
 }
 
 void battlefieldmap_1::updateMapShow(int64_t mapId) {
-    const std::string* image =
-        mapId >= INT32_MIN && mapId <= INT32_MAX ? getMapConfig(int(mapId)) : nullptr;
+    const std::string* image = mapId >= INT32_MIN && mapId <= INT32_MAX ? getMapConfig(int(mapId)) : nullptr;
     if (!image || mapId == showMapID || !mapImage)
         return;
     const std::string* old = getMapConfig(int(showMapID));
@@ -82,9 +81,9 @@ battleshowLayer::battleshowLayer() {
     effect_screen = child(rootnode.get(), "effect_screen");
     uiLayer = child(rootnode.get(), "ui");
     shadow_layer = child(rootnode.get(), "shadow_layer");
-    const std::pair<engine::Node*, int> orders[] = {{BottomLayer, 1}, {effectLayer_0, 1}, {effectLayer_1, 2},
+    const std::pair<engine::Node*, int> orders[] = {{BottomLayer, 1},   {effectLayer_0, 1}, {effectLayer_1, 2},
                                                     {effectLayer_2, 3}, {effectLayer_3, 4}, {TopLayer, 2},
-                                                    {effect_screen, 0}, {uiLayer, 1}, {shadow_layer, 2}};
+                                                    {effect_screen, 0}, {uiLayer, 1},       {shadow_layer, 2}};
     for (auto [node, z] : orders)
         if (node)
             node->setLocalZOrder(z);
@@ -181,8 +180,7 @@ battleShowLayerManager::battleShowLayerManager() {
     on("controler_mainpage_zhanyi1_layer", "zhanyi_touched", [this](engine::EventCustom&) { register_event_show(); });
     on("battleshowlayer", "event_cut",
        [this](engine::EventCustom& e) { register_event_cut(int(usedata(e).get(1).asInt(-1))); });
-    on("battlefield", "shake",
-       [this](engine::EventCustom& e) { register_event_shake(usedata(e).get(1).asNumber(0)); });
+    on("battlefield", "shake", [this](engine::EventCustom& e) { register_event_shake(usedata(e).get(1).asNumber(0)); });
     on("battlefield", "focus", [this](engine::EventCustom& e) {
         const auto* action = e.get<engine::ActionPtr>();
         if (target_ && target_->BottomLayer && action && *action)

@@ -55,8 +55,7 @@ public:
 
     engine::NodePtr rootnode;
     engine::Node *BottomLayer = nullptr, *FocusControl = nullptr, *showList = nullptr, *mapLayer = nullptr;
-    engine::Node *effectLayer_0 = nullptr, *effectLayer_1 = nullptr, *effectLayer_2 = nullptr,
-                 *effectLayer_3 = nullptr;
+    engine::Node *effectLayer_0 = nullptr, *effectLayer_1 = nullptr, *effectLayer_2 = nullptr, *effectLayer_3 = nullptr;
     engine::Node *TopLayer = nullptr, *effect_screen = nullptr, *uiLayer = nullptr, *shadow_layer = nullptr;
     engine::NodePtr LogicNode;
     std::shared_ptr<battlefieldmap_1> map;

@@ -14,9 +14,9 @@
 #include "app/net/WarMsgs.h"
 #include "app/public/msg_c2s.h"
 #include "app/views/battlefield/BattleSession.h"
+#include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/battlefield/control_Combat.h"
 #include "app/views/battlefield/control_zhandouui.h"
-#include "app/views/battlefield/battleshowLayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Action.h"
 #include "engine/core/Director.h"
@@ -78,7 +78,8 @@ void control_ModeSystem::onCreate() {
 void control_ModeSystem::startReplay(engine::Node* on) {
     control_combat& combat = control_Combat();
     if (combat.getState() != "none") {
-        engine::logWarn(kTag, prefix_, ": the replay still holds a battle in ", combat.getState(), "; it is left first");
+        engine::logWarn(kTag, prefix_, ": the replay still holds a battle in ", combat.getState(),
+                        "; it is left first");
         combat.doEvent("event_exit_battle");
     }
     if (clearsPausePoint())
@@ -94,17 +95,15 @@ void control_ModeSystem::startReplay(engine::Node* on) {
         return;
     }
     const uint64_t generation = battleGeneration();
-    on->runAction(engine::Sequence::create({engine::DelayTime::create(kEntranceDelaySeconds),
-                                            engine::CallFunc::create([generation, prefix = prefix_] {
-                                                control_combat& c = control_Combat();
-                                                if (generation != battleGeneration() ||
-                                                    c.getState() != control_combat::CONST_STATE_INVI) {
-                                                    engine::logInfo(kTag, prefix,
-                                                                    ": its battle was left; no entrance");
-                                                    return;
-                                                }
-                                                c.doEvent("event_entrance");
-                                            })}));
+    on->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kEntranceDelaySeconds), engine::CallFunc::create([generation, prefix = prefix_] {
+             control_combat& c = control_Combat();
+             if (generation != battleGeneration() || c.getState() != control_combat::CONST_STATE_INVI) {
+                 engine::logInfo(kTag, prefix, ": its battle was left; no entrance");
+                 return;
+             }
+             c.doEvent("event_entrance");
+         })}));
 }
 
 void control_ModeSystem::onOver(engine::EventCustom&) {

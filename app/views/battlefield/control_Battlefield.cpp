@@ -166,8 +166,7 @@ bool control_battlefield::battlePlaying() const {
     if (Data_Battle().BattleType == 0 || !isCombatLoaded())
         return false;
     const std::string& state = control_Combat().getState();
-    return state != "none" && !control_Combat().checkBattleOver() &&
-           state != control_combat::CONST_STATE_OVER_STORY &&
+    return state != "none" && !control_Combat().checkBattleOver() && state != control_combat::CONST_STATE_OVER_STORY &&
            state != control_combat::CONST_STATE_ATTACKRESULT_EFFECT &&
            state != control_combat::CONST_STATE_ATTACKRESULT_SHOW;
 }

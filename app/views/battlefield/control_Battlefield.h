@@ -29,14 +29,14 @@ struct BattleRequest {
     std::string des;
     int64_t battletype = 0;
     bool isexecute = false;
-    int64_t levelkey = 0;              // 31
-    int64_t mode = 0;                  // 33: 1 encounter, 2 revenge
-    int64_t buykey = 0;                // 33
-    int64_t operkey = 0;               // 33
-    int64_t teamdex = 0;               // 33, 3, 34
-    std::vector<int64_t> sendData;     // 43: city id, seat, team index
-    int64_t rank = 0;                  // 3
-    std::string guid;                  // 34
+    int64_t levelkey = 0;          // 31
+    int64_t mode = 0;              // 33: 1 encounter, 2 revenge
+    int64_t buykey = 0;            // 33
+    int64_t operkey = 0;           // 33
+    int64_t teamdex = 0;           // 33, 3, 34
+    std::vector<int64_t> sendData; // 43: city id, seat, team index
+    int64_t rank = 0;              // 3
+    std::string guid;              // 34
 };
 
 // What a withdrawal matches: the type and, for the encounter type, the position (and for the

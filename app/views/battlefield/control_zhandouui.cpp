@@ -65,9 +65,8 @@ control_zhandouui::control_zhandouui() {
         onCreateResult(p->BattleType, p->ResultData);
     });
     on("battlefield", "exit", [this](engine::EventCustom&) { onExit(); });
-    on("battlefieldui", "updata_bout", [this](engine::EventCustom& e) {
-        setText(info_bout, std::to_string(usedata(e).get(1).asInt(0)));
-    });
+    on("battlefieldui", "updata_bout",
+       [this](engine::EventCustom& e) { setText(info_bout, std::to_string(usedata(e).get(1).asInt(0))); });
     on("battlefieldui", "updata_info",
        [this](engine::EventCustom& e) { setText(info_des, usedata(e).get(1).asText("")); });
     on("battlefieldui", "updata_next_info", [this](engine::EventCustom& e) {

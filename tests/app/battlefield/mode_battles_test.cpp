@@ -7,11 +7,11 @@
 // the end of the countdown asks for the next battle.
 #include "BattlefieldFixture.h"
 
+#include "app/effect/effectpiece/TimeEffect.h"
 #include "app/models/player/model_JJCManager.h"
 #include "app/public/WarCfg.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
-#include "app/effect/effectpiece/TimeEffect.h"
 #include "engine/ui/Text.h"
 
 using namespace battlefieldtest;
@@ -195,10 +195,12 @@ TEST_P(BattlefieldModes, ARequestGoesOutSwitchesInPlaysEndsAndAsksForTheNext) {
 
     // The entrance 1 s later.
     double entrance = -1;
-    ASSERT_TRUE(advanceUntil([&] { return entrance >= 0; }, 2.0, [&] {
-        if (entrance < 0 && app::control_Combat().getState() != app::control_combat::CONST_STATE_INVI)
-            entrance = director()->getTime();
-    }));
+    ASSERT_TRUE(advanceUntil([&] { return entrance >= 0; }, 2.0,
+                             [&] {
+                                 if (entrance < 0 &&
+                                     app::control_Combat().getState() != app::control_combat::CONST_STATE_INVI)
+                                     entrance = director()->getTime();
+                             }));
     EXPECT_NEAR(entrance - started, app::kEntranceDelaySeconds, kFrame + 1e-6);
 
     // The fight ends; the result popup counts its steps.
@@ -247,16 +249,46 @@ TEST_P(BattlefieldModes, ARequestGoesOutSwitchesInPlaysEndsAndAsksForTheNext) {
 }
 
 const std::vector<ModeCase> kModes = {
-    {"boss", "challengeboss", app::model_battle::CONST_BATTLE_TYPE_BOSS, "MSG_C2MS_WAR_BOSS_BEGIN", 1, "BOSS挑战结束",
-     {}, true},
-    {"arena", "jjc", app::model_battle::CONST_BATTLE_TYPE_JJC, "MSG_C2MS_PVP_BEGIN", 5, "竞技场战斗结束",
-     {"battleshowlayer/event_hide", "model_jjcManager/unhide"}, false},
-    {"friend", "friendsfight", app::model_battle::CONST_BATTLE_TYPE_FRIEND, "MSG_C2MS_FRIEND_COMBAT", 3, "挑战完成",
-     {"battleshowlayer/event_hide", "model_friendsManager/unhide"}, false},
-    {"encounter", "qiyu", app::model_battle::CONST_BATTLE_TYPE_QIYU, "MSG_C2MS_OPERATION_QIYU", 5, "下场开始倒计时",
-     {}, false},
-    {"guildwar", "juntuan", app::model_battle::CONST_BATTLE_TYPE_JTZ, "MSG_C2MS_MAPWAR_ATTACK", 1, "",
-     {"control_JuntuanSystem/battle_over", "battleshowlayer/event_hide"}, true},
+    {"boss",
+     "challengeboss",
+     app::model_battle::CONST_BATTLE_TYPE_BOSS,
+     "MSG_C2MS_WAR_BOSS_BEGIN",
+     1,
+     "BOSS挑战结束",
+     {},
+     true},
+    {"arena",
+     "jjc",
+     app::model_battle::CONST_BATTLE_TYPE_JJC,
+     "MSG_C2MS_PVP_BEGIN",
+     5,
+     "竞技场战斗结束",
+     {"battleshowlayer/event_hide", "model_jjcManager/unhide"},
+     false},
+    {"friend",
+     "friendsfight",
+     app::model_battle::CONST_BATTLE_TYPE_FRIEND,
+     "MSG_C2MS_FRIEND_COMBAT",
+     3,
+     "挑战完成",
+     {"battleshowlayer/event_hide", "model_friendsManager/unhide"},
+     false},
+    {"encounter",
+     "qiyu",
+     app::model_battle::CONST_BATTLE_TYPE_QIYU,
+     "MSG_C2MS_OPERATION_QIYU",
+     5,
+     "下场开始倒计时",
+     {},
+     false},
+    {"guildwar",
+     "juntuan",
+     app::model_battle::CONST_BATTLE_TYPE_JTZ,
+     "MSG_C2MS_MAPWAR_ATTACK",
+     1,
+     "",
+     {"control_JuntuanSystem/battle_over", "battleshowlayer/event_hide"},
+     true},
     {"test", "testbattlefield", app::model_battle::CONST_BATTLE_TYPE_test, nullptr, 10, "下场开始倒计时", {}, false},
 };
 

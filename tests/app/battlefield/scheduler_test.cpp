@@ -45,10 +45,10 @@ public:
     void SetUp() override {
         ReplayTest::SetUp();
         for (const char* prefix : {"challengeboss", "onhook", "qiyu", "jjc", "testbattlefield"})
-            listeners.push_back(app::createGlobalEventListener(prefix, "execute_request_msg",
-                                                               [this, prefix](engine::EventCustom& e) {
-                                                                   sent.push_back({prefix, app::usedata(e)});
-                                                               }));
+            listeners.push_back(
+                app::createGlobalEventListener(prefix, "execute_request_msg", [this, prefix](engine::EventCustom& e) {
+                    sent.push_back({prefix, app::usedata(e)});
+                }));
         listeners.push_back(
             app::createGlobalEventListener("battlefieldui", "updata_next_info", [this](engine::EventCustom& e) {
                 strip.push_back(app::usedata(e).get(1).asText(""));
@@ -109,7 +109,10 @@ TEST_F(Scheduler, AHandedInRequestGoesOutAtOnceOnlyWhereTheRunningBattleAllowsIt
          },
          false},
         {"scheduler closed by a send",
-         [](Scheduler& t) { t.sched().execute_requestLogic(); t.sent.clear(); },
+         [](Scheduler& t) {
+             t.sched().execute_requestLogic();
+             t.sent.clear();
+         },
          false},
     };
     for (const Case& c : cases) {
@@ -193,8 +196,8 @@ TEST_F(Scheduler, WithdrawalsMatchByTypeAndForEncountersByPosition) {
         {"other type", arenaChallenge(5), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, {}}, false, false},
         {"boss is never withdrawn", boss(), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_BOSS, {}, {}}, false, false},
         {"no filter", arenaChallenge(5), std::nullopt, false, false},
-        {"bus form, encounter, both equal", encounter(2, 1),
-         app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, 1}, true, true},
+        {"bus form, encounter, both equal", encounter(2, 1), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, 1},
+         true, true},
         {"bus form, encounter, other choice", encounter(2, 1),
          app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, 2}, true, false},
     };

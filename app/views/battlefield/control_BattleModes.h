@@ -16,10 +16,6 @@
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Node.h"
 
-namespace engine {
-class EventCustom;
-}
-
 namespace app {
 
 inline constexpr double kEntranceDelaySeconds = 1.0;

@@ -192,8 +192,8 @@ TEST_F(BattlefieldPieces, TheResultPopupShowsTheOutcomeTextAndDefaults) {
         std::optional<int64_t> countdown;
         const char* effect;
     };
-    for (const Case& c : std::vector<Case>{{0, "BOSS挑战结束", {}, "battleresult_lose"},
-                                           {1, {}, 5, "battleresult_win"}}) {
+    for (const Case& c :
+         std::vector<Case>{{0, "BOSS挑战结束", {}, "battleresult_lose"}, {1, {}, 5, "battleresult_win"}}) {
         SCOPED_TRACE(c.effect);
         auto popup = app::UI_BattleResult::create();
         view().uiLayer->addChild(popup);
@@ -215,16 +215,15 @@ TEST_F(BattlefieldPieces, AnAwardLaysItsDropsOutByKindThreeToALine) {
     app::BattleResultData data;
     data.result = 1;
     data.des = "BOSS挑战结果";
-    data.dropout = {{app::eDT_Shiqi, 0, 0, 1},  {app::eDT_Gold, 0, 0, 100},   {app::eDT_PlayerExp, 0, 0, 9},
+    data.dropout = {{app::eDT_Shiqi, 0, 0, 1},   {app::eDT_Gold, 0, 0, 100},  {app::eDT_PlayerExp, 0, 0, 9},
                     {app::eDT_YuanBao, 0, 0, 5}, {app::eDT_VipExp, 0, 0, 3},  {app::eDT_Gold, 0, 0, 200},
-                    {app::eDT_Shiqi, 0, 0, 2},  {app::eDT_YuanBao, 0, 0, 6}, {999, 0, 0, 1}};
+                    {app::eDT_Shiqi, 0, 0, 2},   {app::eDT_YuanBao, 0, 0, 6}, {999, 0, 0, 1}};
     auto award = app::UI_Battle_Award::create();
     award->UpdateShowData(data);
     ASSERT_EQ(award->shown.size(), 7u) << "the player-experience and unknown drops take no place";
-    const std::vector<std::pair<int64_t, int64_t>> order = {{app::eDT_YuanBao, 5}, {app::eDT_YuanBao, 6},
-                                                            {app::eDT_Gold, 100},  {app::eDT_Gold, 200},
-                                                            {app::eDT_VipExp, 3},  {app::eDT_Shiqi, 1},
-                                                            {app::eDT_Shiqi, 2}};
+    const std::vector<std::pair<int64_t, int64_t>> order = {
+        {app::eDT_YuanBao, 5}, {app::eDT_YuanBao, 6}, {app::eDT_Gold, 100}, {app::eDT_Gold, 200},
+        {app::eDT_VipExp, 3},  {app::eDT_Shiqi, 1},   {app::eDT_Shiqi, 2}};
     const std::vector<engine::Vec2> places = {{110, 330}, {230, 330}, {350, 330}, {110, 180},
                                               {230, 180}, {350, 180}, {110, 30}};
     for (size_t k = 0; k < award->shown.size(); ++k) {

@@ -4,6 +4,8 @@
 // and the failure roads of a start that brings no record.
 #include "../replay/ReplayFixture.h"
 
+#include "app/commonLib/GlobalTouchControl.h"
+#include "app/manager/ManagerBattleRes.h"
 #include "app/views/battlefield/control_Battlefield.h"
 #include "app/views/battlefield/controller_battlefieldCut.h"
 
@@ -296,6 +298,58 @@ TEST_F(Scheduler, ASwallowedStartIsFollowedAtTheWatchdogOnlyOnceNoBattlePlays) {
     EXPECT_EQ(sent.size(), 1u);
     director()->advance(0.2);
     EXPECT_EQ(sent.size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Scheduler, ASwitchStartsAModeOnlyForTheRecordWaitingInTheQueue) {
+    struct Case {
+        std::string label;
+        int64_t fightType;
+        bool queued;
+        bool started;
+        bool asksNext;
+    };
+    const std::vector<Case> cases = {
+        {"queued boss record", B::CONST_BATTLE_TYPE_BOSS, true, true, false},
+        {"boss record the queue does not hold", B::CONST_BATTLE_TYPE_BOSS, false, false, true},
+        {"a type without a mode", 1, true, false, false},
+    };
+    std::vector<std::string> inits;
+    listeners.push_back(app::createGlobalEventListener(
+        "challengeboss", "initialize", [&](engine::EventCustom&) { inits.push_back("challengeboss"); }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        devserver::SimReport report;
+        app::BattleRecordPtr record = simRecord(3, &report);
+        record->fightType = c.fightType;
+        app::model_msg& msgs = app::Data_Battle_Msg();
+        if (c.queued) {
+            ASSERT_TRUE(msgs.addExecuteFightData(record));
+        }
+        inits.clear();
+        sent.clear();
+        app::dispatchGlobaleEventRecord("battlefieldcut", "create", app::BattlefieldCutEvent{record});
+        EXPECT_EQ(app::Control_BattlefieldCut().LogicState, 1);
+        // The textures load on the loader's thread, which the manual clock does not wait for: the
+        // switch ends at the preloader's completion or at the latest at the load limit.
+        const double begun = director()->getTime();
+        while (app::Control_BattlefieldCut().LogicState == 1 &&
+               director()->getTime() - begun <
+                   app::kBattleSwitchDelaySeconds + app::kLoadWaitSeconds + app::kLoadTimeoutSeconds + 0.2)
+            director()->advance(0.05);
+        EXPECT_EQ(app::Control_BattlefieldCut().LogicState, 0);
+        EXPECT_FALSE(app::ManagerBattleRes().isLoading());
+        EXPECT_EQ(app::GLOBAL_TOUCH_CONTROL().foreverControlCount, 0) << "the load's hold given back";
+        EXPECT_EQ(inits.size(), c.started ? 1u : 0u);
+        EXPECT_EQ(!sent.empty() && sent.back().prefix == "onhook", c.asksNext);
+        combat().doEvent("event_exit_battle");
+        msgs.ResetData();
+        app::Data_Battle().ResetGame();
+        sched().InitializeBattlefield();
+    }
 }
 
 } // namespace

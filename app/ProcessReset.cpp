@@ -2,6 +2,7 @@
 #include "app/actors/BattleUnit.h"
 #include "app/effect/BattleSeams.h"
 #include "app/manager/EffectManager.h"
+#include "app/manager/ManagerBattle.h"
 #include "app/views/battlefield/control_Combat.h"
 
 #include "app/Startup.h"
@@ -74,6 +75,7 @@ constexpr ProcessResetEntry kResets[] = {
                                                 GAME_CURRENT_APK_VERSION_INFO() = GAME_VERSION_INFO_NAME; }},
     // The models, whose listeners sit on the bus.
     {"game model and player root",         [] { resetGameModel(); }},
+    {"battlefield flow (ManagerBattle)",   [] { resetManagerBattleFlow(); }},
     {"replay and battle units",            [] { resetControlCombat(); resetManagerActor(); }},
     {"older battle manager and effects",   [] { setOlderBattle(nullptr, nullptr); }},
     {"effects, hurt numbers, buff visuals", [] { resetEffectManager(); resetBattleSeams(); }},

@@ -37,7 +37,20 @@ public:
                                                                           std::function<void()> callback) const;
     std::shared_ptr<controller_BoutBufExecute> CreateBoutBufExecuteLogic(int64_t inning, int64_t bout,
                                                                          std::function<void()> callback) const;
+    // The battlefield flow (ManagerBattle_flow.cpp).
+    // The award popup of a won fight on the notice layer; nothing for a lost one.
+    void CreateFightResultAward(const BattleResultData& data) const;
+    // The offline-result and quick-combat popups come with the idle battle.
+    void CreateOffLineBattleResult() const;
+    void CreateQuickFightResult(const BattleResultData& data) const;
 };
+
+// Loads the battlefield: the actor manager, the battle view manager, the replay, the HUD, the
+// mode controllers, the request scheduler and the battle switch, in that order, and binds the
+// replay's pre-battle hooks to the scheduler and the HUD.
+void loadManagerBattle();
+// Forgets what loadManagerBattle made (process reset).
+void resetManagerBattleFlow();
 
 ManagerBattleTable& ManagerBattle();
 

@@ -304,6 +304,17 @@ void ManagerBattleResTable::runWaiting() {
     draining_ = false;
 }
 
+void ManagerBattleResTable::abandonLoad() {
+    if (!loading_)
+        return;
+    ++g_generation;
+    loading_ = false;
+    setTextureDefaultPixelFormat(engine::PixelFormat::RGBA8888);
+    engine::logWarn(kTag, "battle preload given up: the battle starts with what has loaded");
+    GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(-kTouchHolds, GTC::CONTROL_TYPE_FOREVER);
+    runWaiting();
+}
+
 ManagerBattleResTable& ManagerBattleRes() {
     if (!instance())
         instance() = std::make_unique<ManagerBattleResTable>();

@@ -76,6 +76,10 @@ public:
     bool isLoading() const { return loading_; }
     // Preloads waiting for the one loading.
     size_t waitingCount() const { return waiting_.size(); }
+    // Gives up the preload in flight (the battle starts with what has loaded): its touch hold is
+    // given back now, its later completion does nothing, and a preload waiting for it starts.
+    // Nothing when none is in flight.
+    void abandonLoad();
 
     std::map<std::string, int> BattleRes;               // texture -> reference count
     std::map<std::string, int> BattleArmaturePool;      // animation file -> reference count

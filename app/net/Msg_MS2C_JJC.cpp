@@ -2,9 +2,10 @@
 // through the record parser) before it changes anything, so a short or malformed reply changes no
 // model (one log line says which).
 //
-// A fight result whose record or rewards cannot be read is reported like a refused battle start
-// (("battlefield", "executebattle_fail")), so that the battle request queue goes on; a record the
-// play queue refuses is not announced (the record already waiting brings its own switch).
+// A fight result that is refused, or whose record or rewards cannot be read, is reported like a
+// refused battle start (("battlefield", "executebattle_fail")), so that the battle request queue
+// goes on; a record the play queue refuses is not announced (the record already waiting brings
+// its own switch).
 //
 // A row reply replaces its list with exactly the rows it carries. A row whose player information
 // does not read as a record is dropped with a log line: the arena screens read its fields as they
@@ -111,12 +112,13 @@ void onPlayResult(SocketTcp&, CRecvMsg& m) {
     msgwire::MS2C_PvpResultHead head;
     head.succeed = ePVP_Succed;
     if (!msgwire::decode(m, head))
-        return;
+        return reportFailedBattle();
     if (head.result == ePVP_TargetErr)
         return reportFailedBattle();
     if (head.result != ePVP_Succed) {
+        // Every refused start lets the battle request queue go on, not only the target error.
         logInfo(kNetLogTag, msgName(m.GetType()), " ", head.result, ": ", getErrorDescribe(ResultCode(head.result)));
-        return;
+        return reportFailedBattle();
     }
     const std::string des = MAIN_PLAYER().getBaseAttr().getName() + " VS " + PVPQC;
     RecordError error;

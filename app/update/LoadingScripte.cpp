@@ -12,6 +12,7 @@
 #include "app/config/textureConfig.h"
 #include "app/effect/newbieguide/control_newbieGuide.h"
 #include "app/manager/EffectManager.h"
+#include "app/manager/ManagerBattle.h"
 #include "app/manager/init.h"
 #include "app/models/Data_Battle_Onhook.h"
 #include "app/models/Data_Login.h"
@@ -103,6 +104,8 @@ void ManageResUpdateTable::LoadingScripte() {
     // 12. The effect manager with its registry, then the newbie guide's controller.
     requireModule("app/manager/EffectManager", loadEffectManager);
     requireModule("app/effect/newbieguide/control_newbieGuide", loadNewbieGuideControl);
+    // 13. The battlefield: battle view, replay, HUD, battle modes, request scheduler and switch.
+    requireModule("app/manager/ManagerBattle", loadManagerBattle);
     // 14. The UI manager again, so that its templates come from the updated layouts.
     reloadModule("app/views/UI_Manager", [] { UIManager::load(); });
     // 15. The login data: the local save, the kept server-info file and the version text.

@@ -273,16 +273,16 @@ TEST_F(Arena, AFightResultAppliesOnlyWhenItReadsWhole) {
     EXPECT_EQ(jjc().pre->name, "袁绍");
     EXPECT_EQ(sent.count("MSG_C2MS_PVP_GET_TARGET"), 0u);
 
-    // Another code: logged, nothing read beyond it.
+    // Another code: logged and reported like a refused start, nothing read beyond it.
     EXPECT_EQ(deliverLeft(written(app::MSG_MS2C_PVP_PLAY_RESULT, {app::ePVP_CantPlay, kSentinel})), 1u);
-    EXPECT_EQ(failed, 3);
+    EXPECT_EQ(failed, 4);
 
     // A record the full play queue refuses is not announced; the waiting one brings its switch.
     const std::vector<Field> won = join({ok(1), ints(battletest::kDuel), ints({0})});
     deliverLeft(written(app::MSG_MS2C_PVP_PLAY_RESULT, won));
     deliverLeft(written(app::MSG_MS2C_PVP_PLAY_RESULT, won));
     EXPECT_EQ(announced.size(), 3u);
-    EXPECT_EQ(failed, 3);
+    EXPECT_EQ(failed, 4);
 }
 
 // ---------------------------------------------------------------- leaderboards

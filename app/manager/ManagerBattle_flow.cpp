@@ -1,0 +1,76 @@
+// The battlefield flow's part of the battle manager: loading the battlefield and the popups it
+// opens on the notice layer.
+#include "app/MyApp.h"
+#include "app/actors/BattleUnit.h"
+#include "app/components/component_layerManager.h"
+#include "app/manager/ManagerBattle.h"
+#include "app/views/ViewBase.h"
+#include "app/views/battlefield/UI_BattleResult.h"
+#include "app/views/battlefield/battleshowLayer.h"
+#include "app/views/battlefield/control_BattleModes.h"
+#include "app/views/battlefield/control_Battlefield.h"
+#include "app/views/battlefield/control_Combat.h"
+#include "app/views/battlefield/control_zhandouui.h"
+#include "app/views/battlefield/controller_battlefieldCut.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+
+namespace app {
+
+namespace {
+constexpr const char* kTag = "ManagerBattle";
+}
+
+void ManagerBattleTable::CreateFightResultAward(const BattleResultData& data) const {
+    if (data.result == 0)
+        return;
+    ViewBase* scene = APP ? APP->getCurScene() : nullptr;
+    if (!scene) {
+        engine::logError(kTag, "no current scene: the award popup is not shown");
+        return;
+    }
+    auto popup = UI_Battle_Award::create();
+    popup->UpdateShowData(data);
+    auto* d = engine::Director::getInstance();
+    const engine::Size s = d->getVisibleSize();
+    const engine::Vec2 o = d->getVisibleOrigin();
+    popup->setPosition(o.x + s.width / 2 - 640, o.y + s.height / 2 - 360);
+    scene->addChildToLayer(LAYER_ID_NOTICE, popup, 0);
+    popup->announceShown();
+}
+
+void ManagerBattleTable::CreateOffLineBattleResult() const {
+    engine::logInfo(kTag, "offline-result popup is not built yet");
+}
+
+void ManagerBattleTable::CreateQuickFightResult(const BattleResultData&) const {
+    engine::logInfo(kTag, "quick-combat result popup is not built yet");
+}
+
+void loadManagerBattle() {
+    (void)ManagerActor();
+    loadBattleShowManager();
+    loadControlCombat();
+    loadBattleUI();
+    engine::logInfo(kTag, "idle battle controller is not built yet");
+    loadBattleModes();
+    loadControlBattlefield();
+    loadBattlefieldCut();
+    control_Combat().setHooks({
+        [] { control_Battlefield().resetOperateListen(); },
+        [] { return control_Battlefield().checkIsCanExecute(); },
+        [](int64_t type) { Control_BattleUI().CreateBattleUI_Skip(type); },
+    });
+}
+
+void resetManagerBattleFlow() {
+    resetBattlefieldCut();
+    resetControlBattlefield();
+    resetBattleModes();
+    resetBattleUI();
+    if (isBattleShowManagerLoaded())
+        battleShowManager().ResetGame();
+    resetBattleShowManager();
+}
+
+} // namespace app

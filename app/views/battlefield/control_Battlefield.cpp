@@ -1,0 +1,288 @@
+#include "app/views/battlefield/control_Battlefield.h"
+
+#include "app/commonLib/GlobalEvent.h"
+#include "app/models/Data_Battle.h"
+#include "app/views/UI_Manager.h"
+#include "app/views/battlefield/battleshowLayer.h"
+#include "app/views/battlefield/control_Combat.h"
+#include "app/views/battlefield/controller_battlefieldCut.h"
+#include "engine/base/Log.h"
+
+namespace app {
+
+namespace {
+constexpr const char* kTag = "control_Battlefield";
+control_battlefield* g_battlefield = nullptr;
+
+void nextInfo(const std::string& text) {
+    dispatchGlobaleEvent("battlefieldui", "updata_next_info", Value::list({Value(text)}));
+}
+} // namespace
+
+control_battlefield::control_battlefield() {
+    auto on = [this](const char* module, const char* event, GlobalEventCallback fn) {
+        listeners_.push_back(createGlobalEventListener(module, event, std::move(fn)));
+    };
+    on("battlefield", "initialize", [this](engine::EventCustom&) { InitializeBattlefield(); });
+    on("battlefield", "pause", [](engine::EventCustom&) {});
+    on("battlefield", "recover", [this](engine::EventCustom&) { register_event_recover(); });
+    on("battlefield", "executebattle_request", [this](engine::EventCustom&) {
+        if (operateListen == 0)
+            execute_requestLogic();
+    });
+    on("battlefield", "executebattle_fail", [this](engine::EventCustom&) { register_event_executebattle_fail(); });
+    on("battlefield", "executebattle_destroy", [this](engine::EventCustom& e) {
+        const Value filter = usedata(e).get(1);
+        if (!filter.isTable() || !NextExecuteData)
+            return;
+        const int64_t type = filter.get("battletype").asInt(0);
+        if (type != NextExecuteData->battletype)
+            return;
+        if (type == model_battle::CONST_BATTLE_TYPE_QIYU) {
+            if (filter.get("buykey").asInt(-1) != NextExecuteData->buykey ||
+                filter.get("operkey").asInt(-1) != NextExecuteData->operkey)
+                return;
+        } else if (type != model_battle::CONST_BATTLE_TYPE_JJC) {
+            return;
+        }
+        NextExecuteData.reset();
+        nextInfo("");
+    });
+    on("battlefieldcut", "create", [this](engine::EventCustom&) { recordArrived(); });
+    on("gameCtrl", "logout", [this](engine::EventCustom&) { ResetBattlefield(); });
+}
+
+control_battlefield::~control_battlefield() {
+    cancelWatchdog();
+    for (engine::ListenerId id : listeners_)
+        GLOBAL_EVENT_DISPTACHER()->removeEventListener(id);
+}
+
+bool control_battlefield::checkIsCanAdd() const {
+    const int64_t type = Data_Battle().BattleType;
+    if (type == 0)
+        return true;
+    if (type != model_battle::CONST_BATTLE_TYPE_ONHOOK)
+        return false;
+    if (isBattlefieldCutLoaded() && Control_BattlefieldCut().LogicState != 0)
+        return false;
+    return !(isCombatLoaded() && control_Combat().checkIsEntranceState());
+}
+
+bool control_battlefield::checkIsCanExecute() const {
+    if (!NextExecuteData || operateListen == 1)
+        return false;
+    return checkIsCanAdd();
+}
+
+void control_battlefield::addRequestData(BattleRequest request) {
+    const bool execute = request.isexecute;
+    const std::string des = request.des;
+    NextExecuteData = std::move(request);
+    if (!execute)
+        return;
+    if (checkIsCanExecute()) {
+        execute_requestLogic();
+        return;
+    }
+    nextInfo(kNextBattlePrefix + des);
+}
+
+void control_battlefield::RemoveRequestData(const std::optional<BattleRequestFilter>& filter) {
+    if (!NextExecuteData || !filter || filter->battletype != NextExecuteData->battletype)
+        return;
+    if (filter->battletype == model_battle::CONST_BATTLE_TYPE_QIYU) {
+        if (filter->buykey != NextExecuteData->buykey)
+            return;
+    } else if (filter->battletype != model_battle::CONST_BATTLE_TYPE_JJC) {
+        return;
+    }
+    NextExecuteData.reset();
+    nextInfo("");
+}
+
+void control_battlefield::cancelWatchdog() {
+    if (watchdog_)
+        GLOBAL_SCHEDULER()->unschedule(watchdog_);
+    watchdog_ = 0;
+}
+
+void control_battlefield::execute_requestLogic() {
+    operateListen = 1;
+    cancelWatchdog();
+    watchdog_ = GLOBAL_SCHEDULER()->scheduleOnce([this](float) { registerScheduleListen(); }, this,
+                                                 float(kBattleWatchdogSeconds));
+    CurrentExecuteData = std::move(NextExecuteData);
+    NextExecuteData.reset();
+    bool expectsRecord = false;
+    dispatchRequest(CurrentExecuteData, &expectsRecord);
+    awaitingRecord_ = expectsRecord;
+}
+
+void control_battlefield::dispatchRequest(const std::optional<BattleRequest>& request, bool* expectsRecord) {
+    using B = model_battle;
+    *expectsRecord = true;
+    if (!request || request->battletype == B::CONST_BATTLE_TYPE_ONHOOK) {
+        dispatchGlobaleEvent("onhook", "execute_request_msg");
+        return;
+    }
+    const BattleRequest& r = *request;
+    switch (r.battletype) {
+    case B::CONST_BATTLE_TYPE_BOSS:
+        dispatchGlobaleEvent("challengeboss", "execute_request_msg", Value::list({Value(double(r.levelkey))}));
+        return;
+    case B::CONST_BATTLE_TYPE_test:
+        *expectsRecord = false; // the built-in record is queued at once
+        dispatchGlobaleEvent("testbattlefield", "execute_request_msg");
+        return;
+    case B::CONST_BATTLE_TYPE_QIYU:
+        dispatchGlobaleEvent("qiyu", "execute_request_msg",
+                             Value::list({Value(double(r.mode)), Value(double(r.buykey)), Value(double(r.operkey)),
+                                          Value(double(r.teamdex))}));
+        return;
+    case B::CONST_BATTLE_TYPE_JTZ: {
+        Value list = Value::table();
+        for (size_t i = 0; i < r.sendData.size(); ++i)
+            list.set(Value(double(i + 1)), Value(double(r.sendData[i])));
+        dispatchGlobaleEvent("juntuan", "execute_request_msg", Value::record({{"sendData", list}}));
+        return;
+    }
+    case B::CONST_BATTLE_TYPE_JJC:
+        dispatchGlobaleEvent("jjc", "execute_request_msg",
+                             Value::list({Value(double(r.rank)), Value(double(r.teamdex))}));
+        return;
+    case B::CONST_BATTLE_TYPE_FRIEND:
+        dispatchGlobaleEvent("friendsfight", "execute_request_msg",
+                             Value::list({Value(r.guid), Value(double(r.teamdex))}));
+        return;
+    default:
+        *expectsRecord = false;
+        engine::logInfo(kTag, "battle type ", r.battletype, " has no start: nothing sent");
+        return;
+    }
+}
+
+bool control_battlefield::battlePlaying() const {
+    if (Data_Battle().BattleType == 0 || !isCombatLoaded())
+        return false;
+    const std::string& state = control_Combat().getState();
+    return state != "none" && !control_Combat().checkBattleOver() && state != control_combat::CONST_STATE_OVER_STORY &&
+           state != control_combat::CONST_STATE_ATTACKRESULT_EFFECT &&
+           state != control_combat::CONST_STATE_ATTACKRESULT_SHOW;
+}
+
+void control_battlefield::registerScheduleListen() {
+    watchdog_ = 0;
+    operateListen = 0;
+    const bool switching = isBattlefieldCutLoaded() && Control_BattlefieldCut().LogicState != 0;
+    if (awaitingRecord_ && !battlePlaying() && !switching) {
+        engine::logInfo(kTag, "no record for the latest battle request after ", kBattleWatchdogSeconds,
+                        " s and no battle playing: the next request goes out");
+        execute_requestLogic();
+    }
+}
+
+void control_battlefield::register_event_recover() {
+    operateListen = 0;
+    if (isBattlefieldCutLoaded() && Control_BattlefieldCut().LogicState != 0)
+        return; // the switch brings its battle; its pre-battle phase sends
+    execute_requestLogic();
+}
+
+void control_battlefield::register_event_executebattle_fail() {
+    if (!awaitingRecord_) {
+        engine::logInfo(kTag, "a failed battle start that no send of the scheduler awaits: nothing changes");
+        return;
+    }
+    if (isBattlefieldCutLoaded() && Control_BattlefieldCut().LogicState != 0) {
+        awaitingRecord_ = false;
+        operateListen = 0;
+        return;
+    }
+    if (!CurrentExecuteData || CurrentExecuteData->battletype == model_battle::CONST_BATTLE_TYPE_ONHOOK) {
+        // Still awaited: the watchdog's expiry asks again.
+        engine::logInfo(kTag, "idle record refused: asked again when the watchdog expires");
+        return;
+    }
+    execute_requestLogic();
+}
+
+void control_battlefield::InitializeBattlefield() {
+    NextExecuteData.reset();
+    CurrentExecuteData.reset();
+    operateListen = 0;
+    awaitingRecord_ = false;
+    for (auto& slot : requestQueue)
+        slot.reset();
+    executeIndex = 1;
+    engine::logInfo(kTag, "idle daily limits by VIP level are not built yet");
+    dispatchGlobaleEvent("battlefield", "event_create", Value::list({Value(false)}));
+    engine::logInfo(kTag, "offline-result popup is not built yet");
+    dispatchGlobaleEvent("onhook", "initialize");
+    dispatchGlobaleEvent("onhook", "create");
+}
+
+void control_battlefield::ResetBattlefield() {
+    cancelWatchdog();
+    awaitingRecord_ = false;
+    if (isCombatLoaded())
+        control_Combat().doEvent("event_exit_battle");
+    if (isBattlefieldCutLoaded())
+        Control_BattlefieldCut().endSwitch();
+    engine::logInfo(kTag, "idle battle controller reset is not built yet");
+    if (isBattleShowManagerLoaded())
+        battleShowManager().ResetGame();
+    Data_Battle().ResetGame();
+}
+
+void control_battlefield::addRequestData_1(BattleRequest request) {
+    if (!checkIsCanAdd()) {
+        UIManager::CreatePrompt_Bar("当前正在其他战斗");
+        return;
+    }
+    const bool execute = request.isexecute;
+    bool placed = false;
+    for (auto& slot : requestQueue)
+        if (!slot) {
+            slot = std::move(request);
+            placed = true;
+            break;
+        }
+    if (!placed) {
+        engine::logInfo(kTag, "request queue full");
+        return;
+    }
+    if (execute)
+        execute_requestLogic_1();
+}
+
+void control_battlefield::execute_requestLogic_1() {
+    requestQueue[size_t(executeIndex - 1)].reset();
+    executeIndex = executeIndex % requestLen + 1;
+    std::optional<BattleRequest>& slot = requestQueue[size_t(executeIndex - 1)];
+    if (!slot || slot->battletype == model_battle::CONST_BATTLE_TYPE_FIRST_LOAD)
+        return;
+    bool expects = false;
+    dispatchRequest(slot, &expects);
+}
+
+control_battlefield& control_Battlefield() {
+    if (!g_battlefield)
+        g_battlefield = new control_battlefield();
+    return *g_battlefield;
+}
+
+bool isBattlefieldLoaded() {
+    return g_battlefield != nullptr;
+}
+
+void loadControlBattlefield() {
+    (void)control_Battlefield();
+}
+
+void resetControlBattlefield() {
+    delete g_battlefield;
+    g_battlefield = nullptr;
+}
+
+} // namespace app

@@ -1,0 +1,103 @@
+#pragma once
+// The battle request scheduler `control_Battlefield` (class control_battlefield): decides when
+// the start request of the next battle goes out. A screen that wants a battle hands in a
+// BattleRequest; one waits at most. A send fires the chosen mode's (prefix,
+// "execute_request_msg"); the mode controller sends the message. The scheduler closes at each
+// send and opens again at the next battle's pre-battle phase, at the one-shot 10 s watchdog's
+// expiry, or on a reconnect. It also builds the battlefield on entry into the game world and
+// resets it at logout.
+//
+// A start that brings no playable record is reported by its reply with
+// ("battlefield", "executebattle_fail"); that counts only while the latest send still awaits a
+// record: a refused mode start sends the next request (or asks for an idle record) at once, a
+// refused idle request is sent again at the watchdog's expiry.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/EventDispatcher.h"
+#include "engine/core/Scheduler.h"
+
+namespace app {
+
+inline constexpr double kBattleWatchdogSeconds = 10.0;
+inline constexpr const char* kNextBattlePrefix = "下一场:";
+
+struct BattleRequest {
+    std::string des;
+    int64_t battletype = 0;
+    bool isexecute = false;
+    int64_t levelkey = 0;          // 31
+    int64_t mode = 0;              // 33: 1 encounter, 2 revenge
+    int64_t buykey = 0;            // 33
+    int64_t operkey = 0;           // 33
+    int64_t teamdex = 0;           // 33, 3, 34
+    std::vector<int64_t> sendData; // 43: city id, seat, team index
+    int64_t rank = 0;              // 3
+    std::string guid;              // 34
+};
+
+// What a withdrawal matches: the type and, for the encounter type, the position (and for the
+// bus form the choice too).
+struct BattleRequestFilter {
+    int64_t battletype = 0;
+    std::optional<int64_t> buykey;
+    std::optional<int64_t> operkey;
+};
+
+class control_battlefield {
+public:
+    control_battlefield();
+    ~control_battlefield();
+    control_battlefield(const control_battlefield&) = delete;
+    control_battlefield& operator=(const control_battlefield&) = delete;
+
+    void addRequestData(BattleRequest request);
+    void RemoveRequestData(const std::optional<BattleRequestFilter>& filter);
+    bool checkIsCanExecute() const;
+    bool checkIsCanAdd() const;
+    void execute_requestLogic();
+    void registerScheduleListen();
+    void InitializeBattlefield();
+    void ResetBattlefield();
+
+    // The two-slot variant (no screen uses it).
+    void addRequestData_1(BattleRequest request);
+    void execute_requestLogic_1();
+
+    // The replay's pre-battle phase: open again.
+    void resetOperateListen() { operateListen = 0; }
+    // A record was handed to the switch: the latest send is answered.
+    void recordArrived() { awaitingRecord_ = false; }
+    bool awaitingRecord() const { return awaitingRecord_; }
+    bool watchdogScheduled() const { return watchdog_ != 0; }
+
+    std::optional<BattleRequest> NextExecuteData;
+    std::optional<BattleRequest> CurrentExecuteData;
+    int operateListen = 0;
+    static constexpr int requestLen = 2;
+    std::array<std::optional<BattleRequest>, requestLen> requestQueue;
+    int executeIndex = 1;
+
+private:
+    void register_event_recover();
+    void register_event_executebattle_fail();
+    void dispatchRequest(const std::optional<BattleRequest>& request, bool* expectsRecord);
+    void cancelWatchdog();
+    bool battlePlaying() const;
+    std::vector<engine::ListenerId> listeners_;
+    engine::SchedulerHandle watchdog_ = 0;
+    bool awaitingRecord_ = false;
+};
+
+control_battlefield& control_Battlefield();
+inline control_battlefield& control_battlefieldInstance() {
+    return control_Battlefield();
+}
+bool isBattlefieldLoaded();
+void loadControlBattlefield();
+void resetControlBattlefield();
+
+} // namespace app

@@ -1,0 +1,152 @@
+#pragma once
+// A role's client logged in on a development server over real sockets, on the manual clock, with
+// the boss, arena, friend, city-war and encounter battles routed, entered into the game world with
+// no battle yet (the idle records come with the idle battle, so the server leaves the idle request
+// unanswered). Bus events of the battlefield are recorded with the engine time they came at.
+#include "../login/LoginFixture.h"
+#include "tests/server/ServerTablesFixture.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/components/component_appSceneManager.h"
+#include "app/components/component_layerManager.h"
+#include "app/models/Data_Battle.h"
+#include "app/models/player/model_friendsManager.h"
+#include "app/models/player/model_user.h"
+#include "app/public/init.h"
+#include "app/views/GameWorldScene.h"
+#include "app/views/battlefield/UI_BattleResult.h"
+#include "app/views/battlefield/battleshowLayer.h"
+#include "app/views/battlefield/control_BattleModes.h"
+#include "app/views/battlefield/control_Battlefield.h"
+#include "app/views/battlefield/control_Combat.h"
+#include "app/views/battlefield/control_zhandouui.h"
+#include "app/views/battlefield/controller_battlefieldCut.h"
+#include "server/ArenaRoutes.h"
+#include "server/BattleSim.h"
+#include "server/ModeBattleRoutes.h"
+
+namespace battlefieldtest {
+
+using namespace std::chrono_literals;
+inline constexpr double kFrame = 1.0 / 30;
+
+struct Timed {
+    std::string name;
+    double at = 0;
+    app::Value payload;
+};
+
+class BattlefieldTest : public logintest::LoginTest {
+public:
+    void SetUp() override {
+        LoginTest::SetUp();
+        app::resetSharedTables();
+        app::loadSharedTables();
+        devserver::BattleHooks hooks;
+        hooks.beforeIdle = [this](devserver::Session&, int64_t) {
+            ++idleRequests;
+            return false;
+        };
+        hooks.beforeBoss = [this](devserver::Session&, int64_t) { return !swallowBoss.load(); };
+        devserver::routeBattles(server, servertest::shippedMonsters(), 7, {}, hooks);
+        modes = std::make_unique<devserver::ModeBattleRoutes>(server, *loginGame, devserver::ModeBattleOptions{});
+        devserver::ArenaOptions arenaOptions;
+        arenaOptions.seed = 11;
+        arenaOptions.serverClock = [this] { return serverClock.load(); };
+        arena = std::make_unique<devserver::ArenaRoutes>(server, *loginGame, arenaOptions);
+        app::PVPQC.clear();
+        app::FRIENDSQC.clear();
+    }
+    void TearDown() override {
+        server.stop();
+        app::resetSharedTables();
+        LoginTest::TearDown();
+    }
+
+    std::string user() {
+        int result = 0;
+        return loginGame->accounts().checkPassword("liubei", "pw-Secret-1", result).value_or("");
+    }
+
+    // Logs in with the role "刘备" and enters the game world.
+    bool enterGameWorld() {
+        useAccountWithRole();
+        recordScenes();
+        app::Msg_Logic().ConnectLS_Logic();
+        if (!runUntil([&] { return !scenes.empty(); }))
+            return false;
+        app::Msg_Logic().requestData();
+        if (!runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
+            return false;
+        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
+        if (!dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()))
+            app::APP->toScene(app::SCENE_ID_GAMEWORLD);
+        for (int i = 0; i < 90 && !app::battleShowManager().target_; ++i)
+            director()->advance(kFrame);
+        return app::battleShowManager().target_ != nullptr;
+    }
+
+    void record(const std::string& module, const std::string& event) {
+        listeners.push_back(
+            app::createGlobalEventListener(module, event, [this, module, event](engine::EventCustom& e) {
+                timed.push_back({module + "_" + event, director()->getTime(), app::usedata(e)});
+            }));
+    }
+    const Timed* first(const std::string& name, size_t from = 0) const {
+        for (size_t i = from; i < timed.size(); ++i)
+            if (timed[i].name == name)
+                return &timed[i];
+        return nullptr;
+    }
+    size_t countOf(const std::string& name) const {
+        size_t n = 0;
+        for (const Timed& t : timed)
+            n += t.name == name;
+        return n;
+    }
+    // Frames on the manual clock (no wall wait) until `done` or `seconds` of engine time.
+    bool advanceUntil(const std::function<bool()>& done, double seconds, const std::function<void()>& each = {}) {
+        const double end = director()->getTime() + seconds;
+        while (director()->getTime() < end) {
+            if (done())
+                return true;
+            director()->advance(kFrame);
+            if (each)
+                each();
+        }
+        return done();
+    }
+    // The client messages of that name the server received, in order.
+    std::vector<devserver::TranscriptEntry> received(const std::string& name) const {
+        std::vector<devserver::TranscriptEntry> out;
+        for (const devserver::TranscriptEntry& e : server.transcript())
+            if (e.direction == devserver::TranscriptEntry::Direction::In && e.name == name)
+                out.push_back(e);
+        return out;
+    }
+    app::component_layerManager* layers() const {
+        app::ViewBase* v = app::APP ? app::APP->getCurScene() : nullptr;
+        return v ? v->getComponentAs<app::component_layerManager>("layerManager") : nullptr;
+    }
+    std::vector<app::UI_Battle_Award*> awards() const {
+        std::vector<app::UI_Battle_Award*> out;
+        if (auto* l = layers())
+            if (engine::Node* notice = l->getLayer(app::LAYER_ID_NOTICE))
+                for (const engine::NodePtr& c : notice->getChildren())
+                    if (auto* a = dynamic_cast<app::UI_Battle_Award*>(c.get()))
+                        out.push_back(a);
+        return out;
+    }
+    int64_t team() { return app::MAIN_PLAYER().getTeamManager().getCurSelTeamIdx(); }
+
+    std::unique_ptr<devserver::ModeBattleRoutes> modes;
+    std::unique_ptr<devserver::ArenaRoutes> arena;
+    std::vector<Timed> timed;
+    std::atomic<int> idleRequests{0};
+    std::atomic<bool> swallowBoss{false};
+};
+
+} // namespace battlefieldtest

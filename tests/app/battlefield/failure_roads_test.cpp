@@ -1,0 +1,156 @@
+// The roads where a battle start brings no battle, over real sockets on the manual clock from a
+// game world with no battle yet: each refused start lets the next request go out at once; a start
+// the server swallows is followed when the watchdog expires; a logout during a switch leaves no
+// late step, no wait view and no touch hold, and the next entry starts clean.
+#include "BattlefieldFixture.h"
+
+#include "app/public/msg_c2s.h"
+
+using namespace battlefieldtest;
+using B = app::model_battle;
+
+namespace {
+
+class FailureRoads : public BattlefieldTest {
+public:
+    void SetUp() override {
+        BattlefieldTest::SetUp();
+        ASSERT_TRUE(enterGameWorld());
+        record("onhook", "execute_request_msg");
+        record("battlefieldcut", "create");
+        record("battlefield", "executebattle_fail");
+    }
+};
+
+TEST_F(FailureRoads, EachRefusedStartSendsTheNextRequestAtOnce) {
+    struct Case {
+        std::string label;
+        std::function<app::BattleRequest(FailureRoads&)> request;
+        const char* message; // what reaches the server, or nullptr
+    };
+    auto base = [](int64_t type) {
+        app::BattleRequest r;
+        r.battletype = type;
+        r.isexecute = true;
+        r.des = "x";
+        return r;
+    };
+    const std::vector<Case> cases = {
+        {"a friend that is none",
+         [&](FailureRoads& t) {
+             auto r = base(B::CONST_BATTLE_TYPE_FRIEND);
+             r.guid = "{00000000-0000-4000-8000-000000000000}";
+             r.teamdex = t.team();
+             return r;
+         },
+         "MSG_C2MS_FRIEND_COMBAT"},
+        {"a city the server does not keep",
+         [&](FailureRoads& t) {
+             auto r = base(B::CONST_BATTLE_TYPE_JTZ);
+             r.sendData = {99, 1, t.team()};
+             return r;
+         },
+         "MSG_C2MS_MAPWAR_ATTACK"},
+        {"a free seat (no battle)",
+         [&](FailureRoads& t) {
+             auto r = base(B::CONST_BATTLE_TYPE_JTZ);
+             r.sendData = {2, devserver::kCitySeats, t.team()};
+             return r;
+         },
+         "MSG_C2MS_MAPWAR_ATTACK"},
+        {"an encounter position without an entry",
+         [&](FailureRoads& t) {
+             auto r = base(B::CONST_BATTLE_TYPE_QIYU);
+             r.mode = 1;
+             r.buykey = 9;
+             r.operkey = 1;
+             r.teamdex = t.team();
+             return r;
+         },
+         "MSG_C2MS_OPERATION_QIYU"},
+        {"a boss level without a row",
+         [&](FailureRoads&) {
+             auto r = base(B::CONST_BATTLE_TYPE_BOSS);
+             r.levelkey = 9999;
+             return r;
+         },
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const size_t before = countOf("onhook_execute_request_msg");
+        const size_t sentBefore = c.message ? received(c.message).size() : 0;
+        app::control_Battlefield().addRequestData(c.request(*this));
+        ASSERT_TRUE(runUntil([&] { return countOf("onhook_execute_request_msg") == before + 1; }));
+        if (c.message) {
+            EXPECT_EQ(received(c.message).size(), sentBefore + 1);
+        }
+        EXPECT_EQ(countOf("battlefieldcut_create"), 0u) << "no record";
+        EXPECT_EQ(app::Data_Battle().BattleType, 0);
+        // Open again for the next case, as the idle battle's next record would.
+        app::control_Battlefield().resetOperateListen();
+        app::control_Battlefield().recordArrived();
+    }
+}
+
+TEST_F(FailureRoads, ASwallowedStartIsFollowedWhenTheWatchdogExpires) {
+    swallowBoss = true;
+    app::BattleRequest r;
+    r.battletype = B::CONST_BATTLE_TYPE_BOSS;
+    r.levelkey = 1;
+    r.isexecute = true;
+    app::control_Battlefield().addRequestData(r);
+    ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_WAR_BOSS_BEGIN").size() == 1; }));
+    const double sentAt = director()->getTime();
+    advanceUntil([] { return false; }, 9.9 - (director()->getTime() - sentAt));
+    EXPECT_EQ(countOf("onhook_execute_request_msg"), 0u) << "nothing before the 10 s";
+    advanceUntil([&] { return countOf("onhook_execute_request_msg") == 1; }, 0.2 + kFrame);
+    EXPECT_EQ(countOf("onhook_execute_request_msg"), 1u) << "the next request at the expiry";
+    EXPECT_EQ(countOf("battlefieldcut_create"), 0u);
+}
+
+TEST_F(FailureRoads, ALogoutDuringASwitchLeavesNothingBehindAndTheNextEntryStartsClean) {
+    const devserver::ModeHoldings lists = modes->listsOf(user());
+    ASSERT_FALSE(lists.friends.empty());
+    app::FRIENDSQC = lists.friends.front().name;
+    app::BattleRequest r;
+    r.battletype = B::CONST_BATTLE_TYPE_FRIEND;
+    r.guid = lists.friends.front().guid;
+    r.teamdex = team();
+    r.isexecute = true;
+    record("friendsfight", "initialize");
+    app::control_Battlefield().addRequestData(r);
+    ASSERT_TRUE(runUntil([&] { return countOf("battlefieldcut_create") == 1; }));
+    advanceUntil([] { return false; }, 1.1); // left, wait view up
+    const app::control_loadbattleres* wait = app::Control_BattlefieldCut().loadWait();
+    ASSERT_NE(wait, nullptr);
+    auto view = wait->loadView;
+
+    app::dispatchGlobaleEvent("gameCtrl", "logout");
+    EXPECT_EQ(app::Control_BattlefieldCut().LogicState, 0);
+    EXPECT_EQ(app::Control_BattlefieldCut().loadWait(), nullptr);
+    EXPECT_FALSE(view && view->getParent()) << "the wait view has gone";
+    EXPECT_EQ(lockCount(), 0);
+    EXPECT_FALSE(app::battleShowManager().target_);
+    EXPECT_EQ(app::Data_Battle_Msg().count, 0) << "the next record goes into slot 1";
+    EXPECT_FALSE(app::control_Battlefield().watchdogScheduled());
+    advanceUntil([] { return false; }, app::kLoadTimeoutSeconds + 2);
+    EXPECT_EQ(countOf("friendsfight_initialize"), 0u) << "no late step of the ended switch";
+    EXPECT_EQ(countOf("onhook_execute_request_msg"), 0u) << "no watchdog after the logout";
+
+    // The next entry: a new view, the scheduler open, one set of listeners.
+    app::dispatchGlobaleEvent("battlefield", "initialize");
+    ASSERT_TRUE(app::battleShowManager().target_);
+    EXPECT_EQ(app::control_Battlefield().operateListen, 0);
+    EXPECT_FALSE(app::control_Battlefield().NextExecuteData);
+    app::control_Battlefield().addRequestData(r);
+    ASSERT_TRUE(runUntil([&] { return countOf("battlefieldcut_create") == 2; }));
+    EXPECT_EQ(received("MSG_C2MS_FRIEND_COMBAT").size(), 2u);
+    ASSERT_TRUE(advanceUntil([&] { return countOf("friendsfight_initialize") == 1; }, app::kLoadTimeoutSeconds + 2));
+    advanceUntil([] { return false; }, 1.0);
+    EXPECT_EQ(countOf("friendsfight_initialize"), 1u);
+    EXPECT_EQ(app::Data_Battle().BattleType, B::CONST_BATTLE_TYPE_FRIEND);
+    EXPECT_EQ(app::Data_Battle_Msg().currentEcecuteIndex, 1);
+}
+
+} // namespace

@@ -1,0 +1,298 @@
+// The six battle modes as one table, each from a game world with no battle yet, over real sockets
+// on the manual clock: the request handed to the scheduler goes out as the mode's start message
+// with its fields; the reply's record switches in (the old battle left 1 s later, the wait view
+// up, the load 0.3 s after), the mode starts (its type, its description, its exit button), the
+// entrance follows 1 s later, the fight ends, the result popup shows its text and counts its
+// steps, the mode's over action runs (an award popup for a won boss or city-war fight only) and
+// the end of the countdown asks for the next battle.
+#include "BattlefieldFixture.h"
+
+#include "app/effect/effectpiece/TimeEffect.h"
+#include "app/models/player/model_JJCManager.h"
+#include "app/public/WarCfg.h"
+#include "app/public/msg_c2s.h"
+#include "app/public/msg_s2c.h"
+#include "engine/ui/Text.h"
+
+using namespace battlefieldtest;
+
+namespace {
+
+using Field = devserver::Field;
+
+struct ModeCase {
+    std::string label;
+    const char* prefix;
+    int64_t type;
+    const char* startMessage; // nullptr: none
+    int64_t countdown;
+    std::string nextprompt;
+    std::vector<std::string> overEvents; // what the (prefix, "over") handler fires, in order
+    bool awardWhenWon;
+};
+
+void PrintTo(const ModeCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class BattlefieldModes : public BattlefieldTest, public ::testing::WithParamInterface<ModeCase> {
+protected:
+    // The request as its screen hands it in, and what the server must receive and the mode show.
+    struct Prepared {
+        app::BattleRequest request;
+        std::vector<Field> fields;
+        std::string des;
+    };
+    Prepared prepare(const ModeCase& c) {
+        Prepared p;
+        p.request.isexecute = true;
+        p.request.battletype = c.type;
+        auto ints = [](std::initializer_list<int64_t> v) {
+            std::vector<Field> out;
+            for (int64_t i : v) {
+                Field f;
+                f.integer = i;
+                out.push_back(f);
+            }
+            return out;
+        };
+        const std::string me = app::MAIN_PLAYER().getBaseAttr().getName();
+        switch (c.type) {
+        case app::model_battle::CONST_BATTLE_TYPE_BOSS: {
+            p.request.des = "BOSS挑战";
+            p.request.levelkey = 1;
+            p.fields = ints({1, team()});
+            p.des = app::GetWarlevel(1)->name + "BOSS";
+            break;
+        }
+        case app::model_battle::CONST_BATTLE_TYPE_JJC: {
+            const std::string targets = std::to_string(app::MSG_MS2C_PVP_TARGET_RE);
+            listen("netMsg", targets);
+            app::gameTcp().SendMessage(app::MSG_C2MS_PVP_GET_INFO);
+            EXPECT_TRUE(runUntil([&] { return heardCount("netMsg_" + targets) == 1; }));
+            app::model_JJCManager& jjc = app::MAIN_PLAYER().JJCManager;
+            if (jjc.targetplayer.empty())
+                break;
+            const app::ArenaRow& target = jjc.targetplayer.front();
+            app::PVPQC = target.data.get("owner_name").asText();
+            jjc.preAddLog({target.rank, app::PVPQC});
+            p.request.des = "竞技场挑战";
+            p.request.rank = target.rank;
+            p.request.teamdex = team();
+            p.fields = ints({target.rank, team()});
+            p.des = me + " VS " + app::PVPQC;
+            break;
+        }
+        case app::model_battle::CONST_BATTLE_TYPE_FRIEND: {
+            const devserver::ModeHoldings lists = modes->listsOf(user());
+            if (lists.friends.empty())
+                break;
+            app::FRIENDSQC = lists.friends.front().name;
+            p.request.des = "好友切磋";
+            p.request.guid = lists.friends.front().guid;
+            p.request.teamdex = team();
+            Field g;
+            g.tag = engine::wire::Tag::String;
+            g.text = p.request.guid;
+            p.fields = {g};
+            p.fields.push_back(ints({team()}).front());
+            p.des = me + " VS " + app::FRIENDSQC;
+            break;
+        }
+        case app::model_battle::CONST_BATTLE_TYPE_QIYU:
+            p.request.des = "奇遇挑战";
+            p.request.mode = 1;
+            p.request.buykey = 1;
+            p.request.operkey = 1;
+            p.request.teamdex = team();
+            p.fields = ints({1, 1, team()});
+            p.des = "奇遇战斗";
+            break;
+        case app::model_battle::CONST_BATTLE_TYPE_JTZ:
+            p.request.des = "军团战";
+            p.request.sendData = {1, 1, team()};
+            p.fields = ints({1, 1, team()});
+            p.des = "军团战";
+            break;
+        default:
+            p.request.des = "测试战场";
+            p.des = "测试战场";
+            break;
+        }
+        return p;
+    }
+};
+
+TEST_P(BattlefieldModes, ARequestGoesOutSwitchesInPlaysEndsAndAsksForTheNext) {
+    const ModeCase& c = GetParam();
+    ASSERT_TRUE(enterGameWorld());
+    ASSERT_EQ(app::Data_Battle().BattleType, 0) << "no battle yet";
+    const Prepared p = prepare(c);
+    ASSERT_FALSE(p.des.empty());
+    record("battlefieldcut", "create");
+    record(c.prefix, "initialize");
+    record("battlefield", "exit");
+    record("battlefield", "create_result");
+    record("onhook", "execute_request_msg");
+    record("newbieguide", "reaction");
+    const std::vector<std::pair<std::string, std::string>> overPairs = [&] {
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const std::string& e : c.overEvents) {
+            const size_t at = e.find('/');
+            out.emplace_back(e.substr(0, at), e.substr(at + 1));
+        }
+        return out;
+    }();
+    for (const auto& [m, e] : overPairs)
+        record(m, e);
+    record(c.prefix, "over");
+
+    app::control_Battlefield().addRequestData(p.request);
+
+    // The start message with its fields, then the reply's record at the switch.
+    if (c.startMessage) {
+        ASSERT_TRUE(runUntil([&] { return received(c.startMessage).size() == 1; })) << c.startMessage;
+        const devserver::TranscriptEntry sent = received(c.startMessage).front();
+        ASSERT_EQ(sent.fields.size(), p.fields.size());
+        for (size_t i = 0; i < p.fields.size(); ++i) {
+            EXPECT_EQ(sent.fields[i].tag, p.fields[i].tag) << i;
+            EXPECT_EQ(sent.fields[i].integer, p.fields[i].integer) << i;
+            EXPECT_EQ(sent.fields[i].text, p.fields[i].text) << i;
+        }
+    }
+    ASSERT_TRUE(runUntil([&] { return first("battlefieldcut_create") != nullptr; })) << "the reply's record";
+    const double arrived = first("battlefieldcut_create")->at;
+    EXPECT_EQ(app::Control_BattlefieldCut().LogicState, 1);
+
+    // The old battle is left 1 s later and the wait view goes up; the load starts 0.3 s after.
+    ASSERT_TRUE(advanceUntil([&] { return first("battlefield_exit") != nullptr; }, 2.0));
+    const double exited = first("battlefield_exit")->at;
+    EXPECT_NEAR(exited - arrived, 1.0, kFrame + 1e-6);
+    const app::control_loadbattleres* wait = app::Control_BattlefieldCut().loadWait();
+    ASSERT_NE(wait, nullptr);
+    EXPECT_TRUE(wait->loadView && wait->loadView->getParent()) << "the wait view on the battle view's UI layer";
+    const std::string initialize = std::string(c.prefix) + "_initialize";
+    ASSERT_TRUE(advanceUntil([&] { return first(initialize) != nullptr; }, app::kLoadTimeoutSeconds + 1));
+    const double started = first(initialize)->at;
+    EXPECT_GE(started - exited, app::kLoadWaitSeconds - kFrame);
+    EXPECT_EQ(app::Control_BattlefieldCut().LogicState, 0);
+    EXPECT_EQ(app::Control_BattlefieldCut().loadWait(), nullptr) << "the wait has gone";
+    EXPECT_EQ(lockCount(), 0);
+
+    // The mode's battle: its type, its description, its exit button.
+    EXPECT_EQ(app::Data_Battle().BattleType, c.type);
+    auto* des = dynamic_cast<engine::ui::Text*>(app::Control_BattleUI().info_des);
+    ASSERT_NE(des, nullptr);
+    EXPECT_EQ(des->getString(), p.des);
+    if (c.type == app::model_battle::CONST_BATTLE_TYPE_test) {
+        app::control_ModeSystem* test = app::battleMode(c.prefix);
+        ASSERT_TRUE(test && test->boss_CloseButton);
+        EXPECT_TRUE(test->boss_CloseButton->isVisible());
+    } else {
+        EXPECT_NE(app::Control_BattleUI().UI_CloseButton, nullptr);
+    }
+    EXPECT_EQ(app::control_Combat().getState(), app::control_combat::CONST_STATE_INVI);
+
+    // The entrance 1 s later.
+    double entrance = -1;
+    ASSERT_TRUE(advanceUntil([&] { return entrance >= 0; }, 2.0,
+                             [&] {
+                                 if (entrance < 0 &&
+                                     app::control_Combat().getState() != app::control_combat::CONST_STATE_INVI)
+                                     entrance = director()->getTime();
+                             }));
+    EXPECT_NEAR(entrance - started, app::kEntranceDelaySeconds, kFrame + 1e-6);
+
+    // The fight ends; the result popup counts its steps.
+    ASSERT_TRUE(advanceUntil([&] { return first("battlefield_create_result") != nullptr; }, 600));
+    auto popup = app::Control_BattleUI().zhandouResult;
+    ASSERT_NE(popup, nullptr);
+    auto* text = popup->root->findByNameAs<engine::ui::Text>("Text_1");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), c.nextprompt);
+    ASSERT_NE(popup->timer, nullptr);
+    const bool won = popup->ShowData.result != 0;
+    std::vector<int64_t> shown;
+    auto* value = popup->timer->valuse;
+    ASSERT_NE(value, nullptr);
+    shown.push_back(std::stoll(value->getString()));
+    EXPECT_EQ(countOf("onhook_execute_request_msg"), 0u);
+    ASSERT_TRUE(advanceUntil([&] { return countOf("onhook_execute_request_msg") == 1; }, double(c.countdown) + 3,
+                             [&] {
+                                 if (popup->timer->timeValuse != app::TimeEffect::kDone &&
+                                     std::stoll(value->getString()) != shown.back())
+                                     shown.push_back(std::stoll(value->getString()));
+                             }));
+    std::vector<int64_t> steps;
+    for (int64_t v = c.countdown; v >= 0; --v)
+        steps.push_back(v);
+    EXPECT_EQ(shown, steps) << "the countdown shows n down to 0, then asks for the next battle";
+
+    // The over action's events, in order, after the battle started (the HUD routes the end while
+    // the fight over is announced).
+    size_t from = size_t(first(initialize) - timed.data());
+    for (const auto& [m, e] : overPairs) {
+        const Timed* t = first(m + "_" + e, from);
+        ASSERT_NE(t, nullptr) << m << " " << e;
+        from = size_t(t - timed.data()) + 1;
+    }
+    const bool routed = c.type != app::model_battle::CONST_BATTLE_TYPE_test;
+    EXPECT_EQ(countOf(std::string(c.prefix) + "_over"), routed ? 1u : 0u);
+    const bool award = c.awardWhenWon && won;
+    EXPECT_EQ(awards().size(), award ? 1u : 0u);
+    size_t guide = 0;
+    for (const Timed& t : timed)
+        guide += t.name == "newbieguide_reaction" && t.payload.get(2).asText("") == "challengeboss_over";
+    EXPECT_EQ(guide, award ? 1u : 0u);
+    advanceUntil([] { return false; }, 1.0);
+    EXPECT_EQ(countOf("onhook_execute_request_msg"), 1u) << "asked once";
+}
+
+const std::vector<ModeCase> kModes = {
+    {"boss",
+     "challengeboss",
+     app::model_battle::CONST_BATTLE_TYPE_BOSS,
+     "MSG_C2MS_WAR_BOSS_BEGIN",
+     1,
+     "BOSS挑战结束",
+     {},
+     true},
+    {"arena",
+     "jjc",
+     app::model_battle::CONST_BATTLE_TYPE_JJC,
+     "MSG_C2MS_PVP_BEGIN",
+     5,
+     "竞技场战斗结束",
+     {"battleshowlayer/event_hide", "model_jjcManager/unhide"},
+     false},
+    {"friend",
+     "friendsfight",
+     app::model_battle::CONST_BATTLE_TYPE_FRIEND,
+     "MSG_C2MS_FRIEND_COMBAT",
+     3,
+     "挑战完成",
+     {"battleshowlayer/event_hide", "model_friendsManager/unhide"},
+     false},
+    {"encounter",
+     "qiyu",
+     app::model_battle::CONST_BATTLE_TYPE_QIYU,
+     "MSG_C2MS_OPERATION_QIYU",
+     5,
+     "下场开始倒计时",
+     {},
+     false},
+    {"guildwar",
+     "juntuan",
+     app::model_battle::CONST_BATTLE_TYPE_JTZ,
+     "MSG_C2MS_MAPWAR_ATTACK",
+     1,
+     "",
+     {"control_JuntuanSystem/battle_over", "battleshowlayer/event_hide"},
+     true},
+    {"test", "testbattlefield", app::model_battle::CONST_BATTLE_TYPE_test, nullptr, 10, "下场开始倒计时", {}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(SixModes, BattlefieldModes, ::testing::ValuesIn(kModes),
+                         [](const ::testing::TestParamInfo<ModeCase>& i) { return i.param.label; });
+
+} // namespace

@@ -1,0 +1,355 @@
+// The battle request scheduler over set states of the battlefield (the client as it starts, the
+// replay with the actors' stand-in): when a handed-in request goes out at once and when it waits,
+// what the next-battle strip says, replacement, withdrawal, the reconnect, the first-load type,
+// and the failure roads of a start that brings no record.
+#include "../replay/ReplayFixture.h"
+
+#include "app/commonLib/GlobalTouchControl.h"
+#include "app/manager/ManagerBattleRes.h"
+#include "app/views/battlefield/control_Battlefield.h"
+#include "app/views/battlefield/controller_battlefieldCut.h"
+
+namespace {
+
+using app::BattleRequest;
+using B = app::model_battle;
+
+BattleRequest boss(int64_t level = 1) {
+    BattleRequest r;
+    r.des = "BOSS挑战";
+    r.battletype = B::CONST_BATTLE_TYPE_BOSS;
+    r.levelkey = level;
+    r.isexecute = true;
+    return r;
+}
+BattleRequest encounter(int64_t buykey, int64_t operkey) {
+    BattleRequest r;
+    r.des = "奇遇挑战";
+    r.battletype = B::CONST_BATTLE_TYPE_QIYU;
+    r.mode = 1;
+    r.buykey = buykey;
+    r.operkey = operkey;
+    r.isexecute = true;
+    return r;
+}
+BattleRequest arenaChallenge(int64_t rank) {
+    BattleRequest r;
+    r.des = "竞技场挑战";
+    r.battletype = B::CONST_BATTLE_TYPE_JJC;
+    r.rank = rank;
+    r.isexecute = true;
+    return r;
+}
+
+class Scheduler : public replaytest::ReplayTest {
+public:
+    using ReplayTest::combat;
+    void SetUp() override {
+        ReplayTest::SetUp();
+        for (const char* prefix : {"challengeboss", "onhook", "qiyu", "jjc", "testbattlefield"})
+            listeners.push_back(
+                app::createGlobalEventListener(prefix, "execute_request_msg", [this, prefix](engine::EventCustom& e) {
+                    sent.push_back({prefix, app::usedata(e)});
+                }));
+        listeners.push_back(
+            app::createGlobalEventListener("battlefieldui", "updata_next_info", [this](engine::EventCustom& e) {
+                strip.push_back(app::usedata(e).get(1).asText(""));
+            }));
+        sched().InitializeBattlefield();
+        sent.clear();
+        strip.clear();
+    }
+    void TearDown() override {
+        for (engine::ListenerId id : listeners)
+            app::GLOBAL_EVENT_DISPTACHER()->removeEventListener(id);
+        ReplayTest::TearDown();
+    }
+    app::control_battlefield& sched() { return app::control_Battlefield(); }
+    // A record of the idle battle made current and initialised (INVI).
+    void idleInInvi() {
+        auto& msgs = app::Data_Battle_Msg();
+        devserver::SimReport report;
+        msgs.addExecuteFightData(simRecord(1, &report));
+        msgs.updateExecuteData();
+        app::Data_Battle().setBattlefieldType(B::CONST_BATTLE_TYPE_ONHOOK);
+        combat().doEvent("event_initialize");
+    }
+    struct Sent {
+        std::string prefix;
+        app::Value payload;
+    };
+    std::vector<Sent> sent;
+    std::vector<std::string> strip;
+    std::vector<engine::ListenerId> listeners;
+};
+
+TEST_F(Scheduler, AHandedInRequestGoesOutAtOnceOnlyWhereTheRunningBattleAllowsIt) {
+    struct Case {
+        std::string label;
+        std::function<void(Scheduler&)> setup;
+        bool atOnce;
+    };
+    const std::vector<Case> cases = {
+        {"no battle type yet", [](Scheduler&) {}, true},
+        {"idle battle initialised, before its entrance", [](Scheduler& t) { t.idleInInvi(); }, true},
+        {"idle battle in its entrance",
+         [](Scheduler& t) {
+             t.idleInInvi();
+             t.combat().doEvent("event_entrance");
+         },
+         false},
+        {"idle battle while a switch runs",
+         [](Scheduler& t) {
+             t.idleInInvi();
+             app::Control_BattlefieldCut().LogicState = 1;
+         },
+         false},
+        {"boss battle",
+         [](Scheduler& t) {
+             t.idleInInvi();
+             app::Data_Battle().setBattlefieldType(B::CONST_BATTLE_TYPE_BOSS);
+         },
+         false},
+        {"scheduler closed by a send",
+         [](Scheduler& t) {
+             t.sched().execute_requestLogic();
+             t.sent.clear();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.setup(*this);
+        sched().addRequestData(boss(2));
+        if (c.atOnce) {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].prefix, "challengeboss");
+            EXPECT_EQ(sent[0].payload.get(1).asInt(0), 2);
+            EXPECT_FALSE(sched().NextExecuteData);
+            EXPECT_EQ(sched().operateListen, 1);
+            EXPECT_TRUE(strip.empty());
+        } else {
+            EXPECT_TRUE(sent.empty());
+            ASSERT_TRUE(sched().NextExecuteData);
+            ASSERT_FALSE(strip.empty());
+            EXPECT_EQ(strip.back(), "下一场:BOSS挑战");
+        }
+        // Clean for the next case.
+        combat().doEvent("event_exit_battle");
+        app::Data_Battle().ResetGame();
+        app::Control_BattlefieldCut().LogicState = 0;
+        sched().InitializeBattlefield();
+        sent.clear();
+        strip.clear();
+    }
+}
+
+TEST_F(Scheduler, AWaitingRequestGoesOutAtTheIdleBattlesPreBattlePhaseOrAfterAModeBattlesPopup) {
+    // Idle battle in its entrance: the boss waits, and goes out when the pre-battle buffs begin.
+    idleInInvi();
+    combat().doEvent("event_entrance");
+    sched().addRequestData(boss(3));
+    EXPECT_TRUE(sent.empty());
+    for (int i = 0; i < 300 && sent.empty(); ++i)
+        director()->advance(0.1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].prefix, "challengeboss");
+    EXPECT_EQ(sent[0].payload.get(1).asInt(0), 3);
+
+    // During a boss battle a request waits through the pre-battle phase; a second one replaces it;
+    // the end of the result popup sends the second.
+    combat().doEvent("event_exit_battle");
+    sent.clear();
+    auto& msgs = app::Data_Battle_Msg();
+    devserver::SimReport report;
+    msgs.addExecuteFightData(simRecord(2, &report));
+    msgs.updateExecuteData();
+    app::Data_Battle().setBattlefieldType(B::CONST_BATTLE_TYPE_BOSS);
+    combat().doEvent("event_initialize");
+    combat().doEvent("event_entrance");
+    sched().addRequestData(arenaChallenge(7));
+    sched().addRequestData(encounter(2, 1));
+    EXPECT_EQ(strip.back(), "下一场:奇遇挑战");
+    runToEnd();
+    EXPECT_TRUE(sent.empty()) << "not at the boss battle's pre-battle phase";
+    app::dispatchGlobaleEvent("battlefield", "executebattle_request");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].prefix, "qiyu");
+    EXPECT_EQ(sent[0].payload.get(2).asInt(0), 2);
+    // Closed now: another end does nothing.
+    app::dispatchGlobaleEvent("battlefield", "executebattle_request");
+    EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(Scheduler, WithdrawalsMatchByTypeAndForEncountersByPosition) {
+    struct Case {
+        std::string label;
+        BattleRequest waiting;
+        std::optional<app::BattleRequestFilter> filter;
+        bool viaBus;
+        bool dropped;
+    };
+    const std::vector<Case> cases = {
+        {"arena, any rank", arenaChallenge(5), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_JJC, {}, {}}, false, true},
+        {"encounter, same position, other choice", encounter(2, 1),
+         app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, {}}, false, true},
+        {"encounter, other position", encounter(2, 1), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 3, {}},
+         false, false},
+        {"other type", arenaChallenge(5), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, {}}, false, false},
+        {"boss is never withdrawn", boss(), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_BOSS, {}, {}}, false, false},
+        {"no filter", arenaChallenge(5), std::nullopt, false, false},
+        {"bus form, encounter, both equal", encounter(2, 1), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, 1},
+         true, true},
+        {"bus form, encounter, other choice", encounter(2, 1),
+         app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, 2}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        app::Data_Battle().setBattlefieldType(B::CONST_BATTLE_TYPE_BOSS); // requests wait
+        sched().addRequestData(c.waiting);
+        ASSERT_TRUE(sched().NextExecuteData);
+        strip.clear();
+        if (c.viaBus) {
+            app::Value f = app::Value::record({{"battletype", double(c.filter->battletype)}});
+            if (c.filter->buykey)
+                f.set("buykey", double(*c.filter->buykey));
+            if (c.filter->operkey)
+                f.set("operkey", double(*c.filter->operkey));
+            app::dispatchGlobaleEvent("battlefield", "executebattle_destroy", app::Value::list({f}));
+        } else {
+            sched().RemoveRequestData(c.filter);
+        }
+        EXPECT_EQ(!sched().NextExecuteData, c.dropped);
+        EXPECT_EQ(strip == std::vector<std::string>{""}, c.dropped);
+        sched().InitializeBattlefield();
+    }
+}
+
+TEST_F(Scheduler, ReconnectSendsAtOnceAndFirstLoadClosesForTheWatchdog) {
+    // A reconnect's success sends the waiting request even while a boss battle plays.
+    idleInInvi();
+    app::Data_Battle().setBattlefieldType(B::CONST_BATTLE_TYPE_BOSS);
+    sched().addRequestData(arenaChallenge(4));
+    ASSERT_TRUE(sent.empty());
+    app::dispatchGlobaleEvent("battlefield", "recover");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].prefix, "jjc");
+
+    // Type 35 sends nothing and keeps the scheduler closed until the watchdog.
+    combat().doEvent("event_exit_battle");
+    app::Data_Battle().ResetGame();
+    sched().InitializeBattlefield();
+    sent.clear();
+    BattleRequest first;
+    first.battletype = B::CONST_BATTLE_TYPE_FIRST_LOAD;
+    first.isexecute = true;
+    sched().addRequestData(first);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_EQ(sched().operateListen, 1);
+    director()->advance(9.9);
+    EXPECT_EQ(sched().operateListen, 1);
+    director()->advance(0.2);
+    EXPECT_EQ(sched().operateListen, 0);
+    EXPECT_TRUE(sent.empty()) << "nothing awaited a record: the expiry only reopens";
+}
+
+TEST_F(Scheduler, AFailedStartSendsTheNextAtOnceARefusedIdleRequestAtTheWatchdog) {
+    // A refused mode start: the next request (none waiting: the idle one) goes out at once.
+    sched().addRequestData(boss());
+    ASSERT_EQ(sent.size(), 1u);
+    app::dispatchGlobaleEvent("battlefield", "executebattle_fail");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].prefix, "onhook");
+    // The idle request refused: nothing now; asked again when the watchdog expires.
+    app::dispatchGlobaleEvent("battlefield", "executebattle_fail");
+    EXPECT_EQ(sent.size(), 2u);
+    director()->advance(9.9);
+    EXPECT_EQ(sent.size(), 2u);
+    director()->advance(0.2);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[2].prefix, "onhook");
+    // A failure that no send awaits (a city-war error of a free-seat attack) changes nothing.
+    sched().recordArrived();
+    app::dispatchGlobaleEvent("battlefield", "executebattle_fail");
+    EXPECT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sched().operateListen, 1);
+}
+
+TEST_F(Scheduler, ASwallowedStartIsFollowedAtTheWatchdogOnlyOnceNoBattlePlays) {
+    idleInInvi();
+    app::Data_Battle().setBattlefieldType(B::CONST_BATTLE_TYPE_BOSS);
+    app::dispatchGlobaleEvent("battlefield", "recover"); // a send while the boss battle stands
+    ASSERT_EQ(sent.size(), 1u);
+    combat().doEvent("event_entrance");
+    // The battle plays through the expiry: only reopened.
+    director()->advance(9.9);
+    EXPECT_EQ(sent.size(), 1u);
+    if (!combat().checkBattleOver()) {
+        director()->advance(0.2);
+        EXPECT_EQ(sent.size(), 1u) << "a battle plays: the expiry only reopens";
+        EXPECT_EQ(sched().operateListen, 0);
+    }
+    // With the battle over, an unanswered send is followed at its expiry.
+    runToEnd();
+    sent.clear();
+    sched().execute_requestLogic();
+    ASSERT_EQ(sent.size(), 1u);
+    director()->advance(9.9);
+    EXPECT_EQ(sent.size(), 1u);
+    director()->advance(0.2);
+    EXPECT_EQ(sent.size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Scheduler, ASwitchStartsAModeOnlyForTheRecordWaitingInTheQueue) {
+    struct Case {
+        std::string label;
+        int64_t fightType;
+        bool queued;
+        bool started;
+        bool asksNext;
+    };
+    const std::vector<Case> cases = {
+        {"queued boss record", B::CONST_BATTLE_TYPE_BOSS, true, true, false},
+        {"boss record the queue does not hold", B::CONST_BATTLE_TYPE_BOSS, false, false, true},
+        {"a type without a mode", 1, true, false, false},
+    };
+    std::vector<std::string> inits;
+    listeners.push_back(app::createGlobalEventListener(
+        "challengeboss", "initialize", [&](engine::EventCustom&) { inits.push_back("challengeboss"); }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        devserver::SimReport report;
+        app::BattleRecordPtr record = simRecord(3, &report);
+        record->fightType = c.fightType;
+        app::model_msg& msgs = app::Data_Battle_Msg();
+        if (c.queued) {
+            ASSERT_TRUE(msgs.addExecuteFightData(record));
+        }
+        inits.clear();
+        sent.clear();
+        app::dispatchGlobaleEventRecord("battlefieldcut", "create", app::BattlefieldCutEvent{record});
+        EXPECT_EQ(app::Control_BattlefieldCut().LogicState, 1);
+        // The textures load on the loader's thread, which the manual clock does not wait for: the
+        // switch ends at the preloader's completion or at the latest at the load limit.
+        const double begun = director()->getTime();
+        while (app::Control_BattlefieldCut().LogicState == 1 &&
+               director()->getTime() - begun <
+                   app::kBattleSwitchDelaySeconds + app::kLoadWaitSeconds + app::kLoadTimeoutSeconds + 0.2)
+            director()->advance(0.05);
+        EXPECT_EQ(app::Control_BattlefieldCut().LogicState, 0);
+        EXPECT_FALSE(app::ManagerBattleRes().isLoading());
+        EXPECT_EQ(app::GLOBAL_TOUCH_CONTROL().foreverControlCount, 0) << "the load's hold given back";
+        EXPECT_EQ(inits.size(), c.started ? 1u : 0u);
+        EXPECT_EQ(!sent.empty() && sent.back().prefix == "onhook", c.asksNext);
+        combat().doEvent("event_exit_battle");
+        msgs.ResetData();
+        app::Data_Battle().ResetGame();
+        sched().InitializeBattlefield();
+    }
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 #include "app/effect/BattleSeams.h"
 
+#include "app/effect/bufeffect/bufManager.h"
 #include "app/effect/hurtprompt/hurtPromptManager.h"
 
 #include "engine/base/Log.h"
@@ -25,7 +26,7 @@ void HurtPromptRecorder::AddPromptObject(const HurtPrompt& prompt) {
 void BufManagerRecorder::CreateBuf(BattleUnit& aim, int64_t skillID) {
     if (!g_bufLogged) {
         g_bufLogged = true;
-        engine::logInfo("bufManager", "buff visuals are not built yet; buffs are only recorded");
+        engine::logInfo("bufManager", "buffs recorded, not shown");
     }
     made.push_back({&aim, skillID});
 }
@@ -42,7 +43,7 @@ void setHurtPromptManager(std::shared_ptr<HurtPromptQueue> queue) {
 
 BufManagerService& bufManager() {
     if (!g_bufs)
-        g_bufs = std::make_shared<BufManagerRecorder>();
+        g_bufs = BuffVisuals::create();
     return *g_bufs;
 }
 

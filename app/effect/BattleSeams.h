@@ -1,10 +1,9 @@
 #pragma once
 // Two services the replay hands its results to, as interfaces the battle actors and the buff
 // visuals implement: the floating hurt numbers (`HurtPromptManager`) and the buff visuals
-// (`bufManager`). The hurt numbers are `hurtPromptManager` (app/effect/hurtprompt), the default
-// queue; until the buff visuals are built a recorder stands in for them: it keeps what it was
-// given and logs once that the visuals are not built yet. The hurt-prompt recorder serves tests
-// that look at the queued records themselves.
+// (`bufManager`). The defaults are `hurtPromptManager` (app/effect/hurtprompt) and `bufManager`
+// (app/effect/bufeffect); the recorders keep what they were given, for tests that look at the
+// queued records themselves.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -111,8 +111,6 @@ protected:
         });
         prompts = std::make_shared<app::HurtPromptRecorder>();
         app::setHurtPromptManager(prompts);
-        bufs = std::make_shared<app::BufManagerRecorder>();
-        app::setBufManager(bufs);
         app::ManagerActor().setFactory([this](const app::ActorParams& p) -> app::BattleUnitPtr {
             if (realActors)
                 return std::make_shared<RecordingActor>(p, &logs[{p.camp, p.frompos}]);
@@ -177,7 +175,6 @@ protected:
     engine::NodePtr view;
     std::vector<app::BattleResultEvent> results;
     std::shared_ptr<app::HurtPromptRecorder> prompts;
-    std::shared_ptr<app::BufManagerRecorder> bufs;
     std::map<std::pair<int, int>, UnitLog> logs; // (camp, slot)
     bool realActors = false;                     // the battle actors instead of the placeholder units
 };

@@ -519,6 +519,44 @@ std::string sheetText(const std::string& texture, const std::vector<Placed>& pla
     return text + "\n  }\n}\n";
 }
 
+// The pictures the screens' layouts name by file, outside any sheet: backdrops, buttons, bars
+// and marks of the logo, login, role-creation and loading screens, the tip mark and the battle
+// map. Each is a box of the size the layout gives it, labelled with its file name.
+struct LayoutPicture {
+    const char* file;
+    int w, h;
+    Rgb colour;
+};
+const std::vector<LayoutPicture>& layoutPictures() {
+    static const std::vector<LayoutPicture> list = {
+        {"map/bbg_fine_ship.jpg", 1280, 720, {46, 70, 58}},
+        {"ui_image/common/button_0.png", 180, 64, {120, 84, 40}},
+        {"ui_image/common/button_1.png", 180, 64, {150, 108, 52}},
+        {"ui_image/common/button_2.png", 180, 64, {96, 70, 36}},
+        {"ui_image/common/loading_bar.png", 600, 24, {200, 160, 60}},
+        {"ui_image/common/tip_red.png", 28, 28, {220, 40, 40}},
+        {"ui_image/inithero/random_0.png", 64, 64, {90, 110, 150}},
+        {"ui_image/inithero/random_1.png", 64, 64, {110, 130, 170}},
+        {"ui_image/load/loadbar.png", 800, 28, {200, 160, 60}},
+        {"ui_image/login/account_back.png", 520, 90, {70, 52, 36}},
+        {"ui_image/login/button_account.png", 220, 70, {120, 84, 40}},
+        {"ui_image/login/login_back.jpg", 1280, 720, {52, 38, 30}},
+        {"ui_image/logo/company_logo.png", 400, 160, {40, 40, 48}},
+        {"ui_image/logo/y_logo.png", 400, 160, {48, 40, 40}},
+    };
+    return list;
+}
+
+Canvas drawLayoutPicture(const LayoutPicture& p, Fonts& fonts) {
+    Canvas out(p.w, p.h);
+    out.fill(0, 0, p.w, p.h, p.colour);
+    out.border(0, 0, p.w, p.h, std::max(1, std::min(p.w, p.h) / 24), towardWhite(p.colour, 1, 2));
+    const std::string label = fs::path(p.file).stem().string();
+    fonts.centred(out, label, p.w / 2, p.h / 2, std::min(48, std::max(8, p.h / 3)), std::max(8, p.w - 8),
+                  Rgb{240, 232, 220});
+    return out;
+}
+
 } // namespace
 
 const std::vector<std::string>& atlasImages() {
@@ -581,6 +619,13 @@ Result generate(const Options& options) {
         result.files.push_back(image);
         result.files.push_back(stem + ".json");
         result.spriteFrames += int(placed.size());
+    }
+    for (const LayoutPicture& p : layoutPictures()) {
+        Canvas canvas = drawLayoutPicture(p, fonts);
+        if (!savePng(canvas, out / p.file, result.error))
+            return result;
+        result.files.push_back(p.file);
+        ++result.imageFiles;
     }
     std::sort(result.files.begin(), result.files.end());
     return result;

@@ -357,8 +357,10 @@ TEST_F(HubRoad, TheArenaEntryLockGoesBackOnTheOpeningOrAfterTenSeconds) {
 
     // Answered: the arena system's opening gives the lock back at once; nothing more at 10 s.
     app::MAIN_PLAYER().getBaseAttr().setLevel(15);
+    game.holdReplies(app::MSG_MS2C_PVP_INFO_RE); // the lock is seen held before the answer comes
     tapEntry3();
     EXPECT_TRUE(app::arenaEntryLockHeld());
+    game.releaseReplies(app::MSG_MS2C_PVP_INFO_RE);
     ASSERT_TRUE(pumpUntil([&] { return app::arenaSystemInstance()->display; }));
     EXPECT_FALSE(app::arenaEntryLockHeld());
     EXPECT_EQ(app::GLOBAL_TOUCH_CONTROL().foreverControlCount, 0);

@@ -551,9 +551,11 @@ Canvas drawLayoutPicture(const LayoutPicture& p, Fonts& fonts) {
     Canvas out(p.w, p.h);
     out.fill(0, 0, p.w, p.h, p.colour);
     out.border(0, 0, p.w, p.h, std::max(1, std::min(p.w, p.h) / 24), towardWhite(p.colour, 1, 2));
+    // A backdrop carries its name small at its top edge, out of the way of what stands on it.
     const std::string label = fs::path(p.file).stem().string();
-    fonts.centred(out, label, p.w / 2, p.h / 2, std::min(48, std::max(8, p.h / 3)), std::max(8, p.w - 8),
-                  Rgb{240, 232, 220});
+    const bool backdrop = p.w >= 640;
+    fonts.centred(out, label, p.w / 2, backdrop ? 20 : p.h / 2, backdrop ? 18 : std::min(48, std::max(8, p.h / 3)),
+                  std::max(8, p.w - 8), backdrop ? towardWhite(p.colour, 1, 3) : Rgb{240, 232, 220});
     return out;
 }
 

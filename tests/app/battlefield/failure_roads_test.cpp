@@ -233,9 +233,16 @@ TEST_F(FailureRoads, ALogoutDuringABattleLeavesNothingBehindAndTheNextEntryStart
     EXPECT_EQ(countOf("battlefield_create_result"), 0u) << "no late step of the left battle";
     EXPECT_EQ(countOf("onhook_execute_request_msg"), 0u) << "no watchdog after the logout";
 
-    // The next entry: a new view, the scheduler open, one set of listeners.
-    app::dispatchGlobaleEvent("battlefield", "initialize");
-    ASSERT_TRUE(app::battleShowManager().target_);
+    // A new login into the game world: a new view, the scheduler open, one set of listeners.
+    scenes.clear();
+    app::Msg_Logic().ConnectLS_Logic();
+    ASSERT_TRUE(runUntil([&] { return !scenes.empty(); }));
+    app::Msg_Logic().requestData();
+    ASSERT_TRUE(runUntil([] { return app::GlobalDataUpdate().isTicking(); }));
+    app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
+    if (!dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()))
+        app::APP->toScene(app::SCENE_ID_GAMEWORLD);
+    ASSERT_TRUE(advanceUntil([] { return app::battleShowManager().target_ != nullptr; }, 3.0));
     EXPECT_NE(app::battleShowManager().target_, oldView) << "a new battle view";
     EXPECT_EQ(app::control_Battlefield().operateListen, 0);
     app::control_Battlefield().addRequestData(r);

@@ -1,9 +1,9 @@
 // The roads where a battle start brings no battle, over real sockets on the manual clock from a
 // game world with no battle yet: each refused start lets the next request go out at once; a start
 // the server swallows is followed when the watchdog expires; a logout during a switch leaves no
-// late step, no wait view and no touch hold, and the next entry starts clean, so does a logout
-// during a battle; a preload that never
-// completes holds the battle back until the load limit and not after.
+// late step, no wait view and no touch hold, and the next entry starts clean, and so does a
+// logout during a battle followed by a new login; a preload that never completes holds the
+// battle back until the load limit and not after.
 #include "BattlefieldFixture.h"
 
 #include "app/commonLib/resLoadLogic.h"

@@ -16,7 +16,7 @@ constexpr const char* kTag = "ManagerBattle";
 
 bool controller_PrewarBufExecute::setData(int64_t inning, std::function<void()> callback) {
     FinishCallback = std::move(callback);
-    CurrentInningData = Data_Battle_Msg().getCombatInningData(inning);
+    CurrentInningData = control_Combat().playedInning(inning);
     if (!CurrentInningData) {
         engine::logError(kTag, "controller_PrewarBufExecute: 战斗局数据为nil");
         return false;
@@ -51,7 +51,7 @@ bool controller_PrewarBufExecute::setData(int64_t inning, std::function<void()> 
 
 bool controller_BoutBufExecute::setData(int64_t inning, int64_t bout, std::function<void()> callback) {
     FinishCallback = std::move(callback);
-    boutData = Data_Battle_Msg().getBoutData(inning, bout);
+    boutData = control_Combat().playedBout(inning, bout);
     engine::logInfo(kTag, "before-bout buffs of inning ", inning, " bout ", bout);
     if (!boutData) {
         engine::logError(kTag, "controller_BoutBufExecute: 回合数据为nil");

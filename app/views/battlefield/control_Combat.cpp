@@ -58,7 +58,7 @@ control_combat::control_combat() {
     setup.callbacks["onevent_prewar_buf"] = step(&control_combat::onPrewarBuf);
     setup.callbacks["onevent_round_prepare"] = step(&control_combat::onRoundPrepare);
     setup.callbacks["onevent_round_actor_exchange"] = [this](const StateMachine::Transition&) {
-        doEvent("event_attack_prepare");
+        advance("event_attack_prepare");
         return true;
     };
     setup.callbacks["onevent_attack_prepare"] = step(&control_combat::onAttackPrepare);
@@ -92,11 +92,42 @@ control_combat::~control_combat() {
 }
 
 StateMachine::Result control_combat::doEvent(const std::string& name, const Value& args) {
-    return fsm_->doEvent(name, args);
+    if (running_)
+        return fsm_->doEvent(name, args);
+    running_ = true;
+    const StateMachine::Result result = fsm_->doEvent(name, args);
+    // One event at a time, each from this frame of the stack; an event of a battle that was left
+    // meanwhile is dropped.
+    while (!pending_.empty()) {
+        const auto [gen, event] = pending_.front();
+        pending_.pop_front();
+        if (gen == battleGeneration())
+            fsm_->doEvent(event);
+    }
+    running_ = false;
+    return result;
+}
+
+void control_combat::advance(const char* event) {
+    if (running_)
+        pending_.emplace_back(battleGeneration(), event);
+    else
+        doEvent(event);
 }
 
 const std::string& control_combat::getState() const {
     return fsm_->getState();
+}
+
+unitInningsData* control_combat::playedInning(int64_t inning) const {
+    return executeData ? executeData->inning(inning) : nullptr;
+}
+
+unitBoutData* control_combat::playedBout(int64_t inning, int64_t bout) const {
+    unitInningsData* in = playedInning(inning);
+    if (!in || bout < 1 || bout > int64_t(in->boutData.size()))
+        return nullptr;
+    return &in->boutData[size_t(bout - 1)];
 }
 
 BattleUnit* control_combat::getActorByPos(int64_t pos, int camp) const {
@@ -183,12 +214,12 @@ void control_combat::onEntrance() {
     if (!executeData || actorPool.empty()) {
         // Nothing will walk in: the fight is over at once.
         engine::logWarn(kTag, "entrance without units: fight over");
-        doEvent("event_fight_over");
+        advance("event_fight_over");
         return;
     }
     runningStep_ = EffectManager().CreateHeroEntranceEffect(inBattle([this] {
         runningStep_.reset();
-        doEvent("event_prewar_buf");
+        advance("event_prewar_buf");
     }));
 }
 
@@ -205,25 +236,25 @@ void control_combat::onPrewarBuf() {
         engine::logInfo(kTag, "battle HUD not built yet: no skip button");
     CurrentInningData = executeData ? executeData->inning(CurrentInning) : nullptr;
     auto step =
-        ManagerBattle().CreatePrewarExecuteLogic(CurrentInning, inBattle([this] { doEvent("event_round_prepare"); }));
+        ManagerBattle().CreatePrewarExecuteLogic(CurrentInning, inBattle([this] { advance("event_round_prepare"); }));
     if (!step->CurrentInningData)
-        doEvent("event_fight_over");
+        advance("event_fight_over");
 }
 
 void control_combat::onRoundPrepare() {
     Value bout = Value::table();
     bout.set(1, Value(double(CurrentBout)));
     dispatchGlobaleEvent("battlefieldui", "updata_bout", bout);
-    CurrentBoutData = Data_Battle_Msg().getBoutData(CurrentInning, CurrentBout);
+    CurrentBoutData = playedBout(CurrentInning, CurrentBout);
     auto step = ManagerBattle().CreateBoutBufExecuteLogic(CurrentInning, CurrentBout, inBattle([this] {
                                                               runningStep_.reset();
-                                                              doEvent("event_round_actor_exchange");
+                                                              advance("event_round_actor_exchange");
                                                           }));
     if (!step->boutData) {
-        doEvent("event_fight_over");
+        advance("event_fight_over");
         return;
     }
-    if (getState() == CONST_STATE_ROUND_PREPARE)
+    if (getState() == CONST_STATE_ROUND_PREPARE && pending_.empty())
         runningStep_ = step;
 }
 
@@ -233,13 +264,13 @@ void control_combat::onAttackPrepare() {
     BoutActionCount = CurrentBoutData ? CurrentBoutData->actionCount : 0;
     CurrentExecuteActionData =
         CurrentBoutActionData && !CurrentBoutActionData->empty() ? &CurrentBoutActionData->front() : nullptr;
-    doEvent("event_attack");
+    advance("event_attack");
 }
 
 void control_combat::onAttack() {
     actionCompleted_ = false;
     if (!CurrentExecuteActionData) {
-        doEvent("event_attack_finish");
+        advance("event_attack_finish");
         return;
     }
     SkillManager().CreateSkill(*CurrentExecuteActionData, inBattle([this] { actionDone(); }));
@@ -252,7 +283,7 @@ void control_combat::actionDone() {
                         IsPause);
         return;
     }
-    doEvent("event_attack_finish");
+    advance("event_attack_finish");
 }
 
 void control_combat::onAttackFinish() {
@@ -261,13 +292,13 @@ void control_combat::onAttackFinish() {
     CurrentExecuteActionData = CurrentBoutActionData && CurrentBoutAction >= 1 && idx < CurrentBoutActionData->size()
                                    ? &(*CurrentBoutActionData)[idx]
                                    : nullptr;
-    doEvent(CurrentExecuteActionData ? "event_attack" : "event_round_finish");
+    advance(CurrentExecuteActionData ? "event_attack" : "event_round_finish");
 }
 
 void control_combat::onRoundFinish() {
     ++CurrentBout;
-    CurrentBoutData = Data_Battle_Msg().getBoutData(CurrentInning, CurrentBout);
-    doEvent(CurrentBoutData ? "event_round_prepare" : "event_fight_over");
+    CurrentBoutData = playedBout(CurrentInning, CurrentBout);
+    advance(CurrentBoutData ? "event_round_prepare" : "event_fight_over");
 }
 
 void control_combat::onFightOver() {
@@ -278,6 +309,7 @@ void control_combat::onFightOver() {
 
 void control_combat::onExit() {
     runningStep_.reset();
+    pending_.clear();
     leaveBattle();
     HurtPromptManager().clearPrompt();
     actorPool.clear();

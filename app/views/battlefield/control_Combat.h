@@ -11,6 +11,7 @@
 // Listens to ("controler_mainpage_zhanyi1_layer", "zhanyi_touched") (resume a paused replay)
 // and ("battlefield", "create_boss") (nothing).
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -52,7 +53,9 @@ public:
     control_combat();
     ~control_combat() override;
 
-    // event_initialize takes an optional description text.
+    // event_initialize takes an optional description text. Steps that continue at once (an
+    // action that finishes in its own call, a bout without buffs) queue their next event: the
+    // outermost call runs the queue, so a long run of them never deepens the stack.
     StateMachine::Result doEvent(const std::string& name, const Value& args = {});
     // The unit in the slot of the camp (1 or -1), living or dead; nothing when none stands there.
     BattleUnit* getActorByPos(int64_t pos, int camp) const;
@@ -63,6 +66,10 @@ public:
     bool checkBattleOver() const { return getState() == CONST_STATE_END; }
     bool checkIsEntranceState() const { return getState() == CONST_STATE_ENTRANCE; }
     const std::string& getState() const;
+    // Inning `inning` / its bout `bout` of the record being played (not the queue's current one),
+    // or nothing.
+    unitInningsData* playedInning(int64_t inning) const;
+    unitBoutData* playedBout(int64_t inning, int64_t bout) const;
     void OnhookLogic_next() { ShowState = 0; }
     void testlogic() const;
 
@@ -100,12 +107,16 @@ private:
     void onExit();
     void createSide(const std::vector<BattleTeamData>& teams, int camp);
     void actionDone();
+    // The next event of the replay: queued while an event runs, else run now.
+    void advance(const char* event);
 
     StateMachine* fsm_ = nullptr;
     Hooks hooks_;
     std::vector<engine::ListenerId> listeners_;
-    std::shared_ptr<void> runningStep_; // the entrance or the step that is waiting
-    bool actionCompleted_ = false;      // the action of ATTACK_RUN has called back
+    std::shared_ptr<void> runningStep_;                    // the entrance or the step that is waiting
+    bool actionCompleted_ = false;                         // the action of ATTACK_RUN has called back
+    bool running_ = false;                                 // an event is running: next events wait in pending_
+    std::deque<std::pair<uint64_t, const char*>> pending_; // (battle generation, event), in order
 };
 
 control_combat& control_Combat();

@@ -1,9 +1,13 @@
 // The roads where a battle start brings no battle, over real sockets on the manual clock from a
 // game world with no battle yet: each refused start lets the next request go out at once; a start
 // the server swallows is followed when the watchdog expires; a logout during a switch leaves no
-// late step, no wait view and no touch hold, and the next entry starts clean.
+// late step, no wait view and no touch hold, and the next entry starts clean, and so does a
+// logout during a battle followed by a new login; a preload that never completes holds the
+// battle back until the load limit and not after.
 #include "BattlefieldFixture.h"
 
+#include "app/commonLib/resLoadLogic.h"
+#include "app/manager/ManagerBattleRes.h"
 #include "app/public/msg_c2s.h"
 
 using namespace battlefieldtest;
@@ -151,6 +155,105 @@ TEST_F(FailureRoads, ALogoutDuringASwitchLeavesNothingBehindAndTheNextEntryStart
     EXPECT_EQ(countOf("friendsfight_initialize"), 1u);
     EXPECT_EQ(app::Data_Battle().BattleType, B::CONST_BATTLE_TYPE_FRIEND);
     EXPECT_EQ(app::Data_Battle_Msg().currentEcecuteIndex, 1);
+}
+
+// The preload is started by hand and its loader job dropped in the same call, before any texture
+// can come back: it never completes, whatever the loader's thread does.
+TEST_F(FailureRoads, APreloadThatNeverCompletesStartsTheBattleAtTheLoadLimit) {
+    const devserver::ModeHoldings lists = modes->listsOf(user());
+    ASSERT_FALSE(lists.friends.empty());
+    app::FRIENDSQC = lists.friends.front().name;
+    app::BattleRequest r;
+    r.battletype = B::CONST_BATTLE_TYPE_FRIEND;
+    r.guid = lists.friends.front().guid;
+    r.teamdex = team();
+    r.isexecute = true;
+    record("friendsfight", "initialize");
+    app::control_Battlefield().addRequestData(r);
+    ASSERT_TRUE(runUntil([&] { return countOf("battlefieldcut_create") == 1; }));
+    ASSERT_TRUE(advanceUntil([] { return app::Control_BattlefieldCut().loadWait() != nullptr; }, 1.1));
+    ASSERT_FALSE(app::ManagerBattleRes().isLoading()) << "the load waits its 0.3 s";
+
+    app::dispatchGlobaleEvent("loadbattleres", "loadbattleres_start");
+    ASSERT_TRUE(app::ManagerBattleRes().isLoading()) << "textures to load";
+    app::resetResLoad();
+    const double begun = director()->getTime();
+    EXPECT_GT(lockCount(), 0);
+
+    advanceUntil([] { return false; }, app::kLoadTimeoutSeconds - 2 * kFrame);
+    EXPECT_EQ(countOf("friendsfight_initialize"), 0u) << "not before the load limit";
+    EXPECT_EQ(app::Control_BattlefieldCut().LogicState, 1);
+    EXPECT_NE(app::Control_BattlefieldCut().loadWait(), nullptr);
+    EXPECT_GT(lockCount(), 0) << "touches held while loading";
+
+    ASSERT_TRUE(advanceUntil([&] { return countOf("friendsfight_initialize") == 1; }, 4 * kFrame));
+    const Timed* started = first("friendsfight_initialize");
+    EXPECT_NEAR(started->at - begun, app::kLoadTimeoutSeconds, 2 * kFrame);
+    EXPECT_EQ(app::Control_BattlefieldCut().LogicState, 0);
+    EXPECT_EQ(app::Control_BattlefieldCut().loadWait(), nullptr);
+    EXPECT_FALSE(app::ManagerBattleRes().isLoading());
+    EXPECT_EQ(lockCount(), 0) << "the hold given back";
+
+    // A completion arriving now changes nothing: no second start, the hold not given back twice.
+    app::dispatchGlobaleEvent("loadbattleres", "loadbattleres_finish");
+    advanceUntil([] { return false; }, 1.0);
+    EXPECT_EQ(countOf("friendsfight_initialize"), 1u);
+    EXPECT_EQ(lockCount(), 0);
+    EXPECT_EQ(app::Data_Battle().BattleType, B::CONST_BATTLE_TYPE_FRIEND);
+}
+
+TEST_F(FailureRoads, ALogoutDuringABattleLeavesNothingBehindAndTheNextEntryStartsClean) {
+    const devserver::ModeHoldings lists = modes->listsOf(user());
+    ASSERT_FALSE(lists.friends.empty());
+    app::FRIENDSQC = lists.friends.front().name;
+    app::BattleRequest r;
+    r.battletype = B::CONST_BATTLE_TYPE_FRIEND;
+    r.guid = lists.friends.front().guid;
+    r.teamdex = team();
+    r.isexecute = true;
+    record("friendsfight", "initialize");
+    record("battlefield", "create_result");
+    app::control_Battlefield().addRequestData(r);
+    ASSERT_TRUE(runUntil([&] { return countOf("battlefieldcut_create") == 1; }));
+    ASSERT_TRUE(advanceUntil([&] { return countOf("friendsfight_initialize") == 1; }, app::kLoadTimeoutSeconds + 2));
+    // Into the bouts: past the entrance, the fight not over.
+    ASSERT_TRUE(advanceUntil(
+        [] { return app::control_Combat().getState() == app::control_combat::CONST_STATE_ATTACK_RUN; }, 10.0));
+    ASSERT_EQ(countOf("battlefield_create_result"), 0u);
+    auto oldView = app::battleShowManager().target_;
+    ASSERT_TRUE(oldView);
+
+    app::dispatchGlobaleEvent("gameCtrl", "logout");
+    EXPECT_EQ(app::Control_BattlefieldCut().LogicState, 0);
+    EXPECT_EQ(lockCount(), 0);
+    EXPECT_FALSE(app::battleShowManager().target_);
+    EXPECT_EQ(app::Data_Battle_Msg().count, 0) << "the next record goes into slot 1";
+    EXPECT_FALSE(app::control_Battlefield().watchdogScheduled());
+    advanceUntil([] { return false; }, 30.0);
+    EXPECT_EQ(countOf("battlefield_create_result"), 0u) << "no late step of the left battle";
+    EXPECT_EQ(countOf("onhook_execute_request_msg"), 0u) << "no watchdog after the logout";
+
+    // A new login into the game world: a new view, the scheduler open, one set of listeners.
+    scenes.clear();
+    app::Msg_Logic().ConnectLS_Logic();
+    ASSERT_TRUE(runUntil([&] { return !scenes.empty(); }));
+    app::Msg_Logic().requestData();
+    ASSERT_TRUE(runUntil([] { return app::GlobalDataUpdate().isTicking(); }));
+    app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
+    if (!dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()))
+        app::APP->toScene(app::SCENE_ID_GAMEWORLD);
+    ASSERT_TRUE(advanceUntil([] { return app::battleShowManager().target_ != nullptr; }, 3.0));
+    EXPECT_NE(app::battleShowManager().target_, oldView) << "a new battle view";
+    EXPECT_EQ(app::control_Battlefield().operateListen, 0);
+    app::control_Battlefield().addRequestData(r);
+    ASSERT_TRUE(runUntil([&] { return countOf("battlefieldcut_create") == 2; }));
+    EXPECT_EQ(received("MSG_C2MS_FRIEND_COMBAT").size(), 2u);
+    ASSERT_TRUE(advanceUntil([&] { return countOf("friendsfight_initialize") == 2; }, app::kLoadTimeoutSeconds + 3));
+    EXPECT_EQ(app::Data_Battle_Msg().currentEcecuteIndex, 1);
+    ASSERT_TRUE(advanceUntil([&] { return countOf("battlefield_create_result") >= 1; }, 600));
+    advanceUntil([] { return false; }, 1.0);
+    EXPECT_EQ(countOf("friendsfight_initialize"), 2u);
+    EXPECT_EQ(countOf("battlefield_create_result"), 1u) << "one replay, one fight over";
 }
 
 } // namespace

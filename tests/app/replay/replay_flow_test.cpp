@@ -18,6 +18,7 @@ protected:
             director()->advanceFrames(1);
         return director()->getTime() - t0;
     }
+    UnitLog& defender() { return logs[{-1, 1}]; }
     // Registers a fake effect of `seconds` under `id`; counts how many were made.
     std::shared_ptr<int> fakeEffect(int64_t id, double seconds) {
         auto made = std::make_shared<int>(0);
@@ -369,3 +370,53 @@ TEST_F(ReplayFlow, LeavingEndsAllTheBattleStarted) {
 }
 
 } // namespace
+
+// Actions that finish in their own call and bouts with nothing in them continue at once, within
+// the frame; a hostile record of many of them must still play to its end without deepening the
+// stack.
+TEST_F(ReplayFlow, LongRunsOfInstantActionsAndEmptyBoutsReachOneFightOver) {
+    auto r = handRecord();
+    for (int i = 0; i < 10000; ++i)
+        addBout(*r);
+    app::unitBoutData& last = addBout(*r);
+    for (int i = 0; i < 100000; ++i)
+        addAction(last, 1, i % 2 ? 1 : 5, 0, {}); // skill 0, and a caster the field lacks
+    addAction(last, 1, 1, kPlainSkill, {target(2, 1, -100, 1900)});
+    start(r);
+    timeToEnd();
+    ASSERT_TRUE(combat().checkBattleOver());
+    director()->advance(2);
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_EQ(combat().CurrentBout, 10002);
+    ASSERT_FALSE(defender().hps.empty());
+    EXPECT_EQ(defender().hps.back(), 1900); // the hit after the run was played
+    leave();
+}
+
+// The replay plays the record it started with even when the queue moves on meanwhile: its
+// inning's bars, its bouts, its result.
+TEST_F(ReplayFlow, TheReplayReadsItsOwnRecordWhileTheQueueMovesOn) {
+    auto played = handRecord();
+    for (int64_t hp : {1900, 1800, 1700})
+        addAction(addBout(*played), 1, 1, kPlainSkill, {target(2, 1, -100, hp)});
+    auto other = handRecord();
+    other->fightData.InningsData[0].DefendActor[0] = {1, 3000, 3000};
+    for (int64_t hp : {2500, 2000, 1500, 1000, 500})
+        addAction(addBout(*other), 1, 1, kPlainSkill, {target(2, 1, -500, hp)});
+
+    start(played);
+    // The next record arrives and the queue steps to it before the first bout.
+    auto& msgs = app::Data_Battle_Msg();
+    ASSERT_TRUE(msgs.addExecuteFightData(other));
+    msgs.updateExecuteData();
+    ASSERT_EQ(msgs.getCurrentFightData(), other);
+
+    runToEnd(120);
+    ASSERT_TRUE(combat().checkBattleOver());
+    director()->advance(2);
+    EXPECT_EQ(defender().hps, (std::vector<int64_t>{2000, 1900, 1800, 1700}));
+    EXPECT_EQ(combat().CurrentBout, 4);
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0].record, played);
+    leave();
+}

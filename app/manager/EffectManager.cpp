@@ -5,6 +5,8 @@
 #include "app/actors/BattleUnit.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/effect/BattleSeams.h"
+#include "app/effect/effectpiece/Effect_CastFocus.h"
+#include "app/effect/effectpiece/effect_shake.h"
 #include "app/effect/hurtprompt/hurtPromptManager.h"
 #include "app/models/Data_Battle.h"
 #include "app/public/formationConfig.h"
@@ -235,6 +237,34 @@ void loadEffectManager() {
 void resetEffectManager() {
     delete g_effects;
     g_effects = nullptr;
+}
+
+// ---------------------------------------------------------------- focus and shake
+
+std::shared_ptr<Effect_CastFocus> EffectManagerTable::CreateCastFocusEffect(const CastFocusParams& params,
+                                                                            std::function<void()> callback) const {
+    auto focus = std::make_shared<Effect_CastFocus>();
+    addBattleShowObject(focus, CAST_FOCUS_LAYER, CAST_FOCUS_ZORDER);
+    if (params.dataType == 1)
+        focus->setData_1(params);
+    else
+        focus->setData(params);
+    focus->setFinishCallBack(std::move(callback));
+    return focus;
+}
+
+std::shared_ptr<Effect_CastFocus> EffectManagerTable::CreateCastFouseEffect_Black() const {
+    auto focus = std::make_shared<Effect_CastFocus>();
+    addBattleShowObject(focus, CAST_FOCUS_LAYER, CAST_FOCUS_ZORDER);
+    focus->setData_2();
+    return focus;
+}
+
+std::shared_ptr<effect_shake> EffectManagerTable::CreateShakeEffect(ShakeParams params) const {
+    auto shake = effect_shake::create();
+    addBattleShowObject(shake, 2);
+    shake->setData(std::move(params));
+    return shake;
 }
 
 } // namespace app

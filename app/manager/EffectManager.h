@@ -23,6 +23,10 @@
 namespace app {
 
 class BattleUnit;
+class Effect_CastFocus;
+struct CastFocusParams;
+class effect_shake;
+struct ShakeParams;
 
 // What an effect is given: an action's main targets and all its targets, or a buff firing's
 // affected units (as both lists) with its execute mark.
@@ -160,6 +164,15 @@ public:
     // Shows `name` on the unit's top view and calls back 0.5 s later.
     void CreateBattleSkillPrompt(BattleUnit& target, const std::string& name, std::function<void()> callback) const;
     std::shared_ptr<effectControl_HeroEntrance> CreateHeroEntranceEffect(std::function<void()> callback) const;
+
+    // A cast focus on battle layer 1 at z 80: the point form when `dataType` is 1, else the
+    // caster form; the zoom starts at once and `callback` comes when it is done.
+    std::shared_ptr<Effect_CastFocus> CreateCastFocusEffect(const CastFocusParams& params,
+                                                            std::function<void()> callback) const;
+    // The backdrop alone, on battle layer 1 at z 80; its creator removes it.
+    std::shared_ptr<Effect_CastFocus> CreateCastFouseEffect_Black() const;
+    // A body shake: a new `effect_shake` on battle layer 2 shaking the node `params` name.
+    std::shared_ptr<effect_shake> CreateShakeEffect(ShakeParams params) const;
 };
 
 EffectManagerTable& EffectManager();

@@ -289,6 +289,9 @@ void battleShowLayerManager::UpdataAnchorPoint(float x, float y) {
 void battleShowLayerManager::register_event_exit() {
     if (!target_)
         return;
+    // A zoom cut off by the exit neither goes on scaling nor calls into the left battle.
+    if (target_->BottomLayer)
+        target_->BottomLayer->stopAllActions();
     for (engine::Node* layer :
          {target_->effectLayer_0, target_->effectLayer_1, target_->effectLayer_2, target_->effectLayer_3})
         if (layer)
@@ -296,7 +299,6 @@ void battleShowLayerManager::register_event_exit() {
     objectPool.clear();
     UpdataAnchorPoint(0, 0);
     if (target_->BottomLayer) {
-        target_->BottomLayer->stopAllActions();
         target_->BottomLayer->setScale(1);
         target_->BottomLayer->setPosition(0, 0);
     }

@@ -30,6 +30,7 @@
 #include "app/models/model_bossManager.h"
 #include "app/models/player/model_JJCManager.h"
 #include "app/models/player/model_friendsManager.h"
+#include "app/models/player/model_marketManager.h"
 #include "app/models/player/model_playerBaseAttr.h"
 #include "app/net/LoginFlow.h"
 #include "app/net/init.h"
@@ -88,6 +89,7 @@ constexpr ProcessResetEntry kResets[] = {
     {"role-creation name",                 [] { InviHeroName().clear(); }},
     {"arena target description (PVPQC)",   [] { PVPQC.clear(); }},
     {"duel friend description (FRIENDSQC)", [] { FRIENDSQC.clear(); }},
+    {"encounter refreshes (qiyurefresh)",  [] { qiyurefresh = 0; }},
     {"server time (g_time, time sync)",    [] { g_time = 0; timeSyncState() = TimeSyncState{}; }},
     {"idle-level look-up",                 [] { model_onhook::setLevelLookup({}); }},
     {"attack-allowance look-up",           [] { model_playerBaseAttr::setAtkAllowanceLookup({}); }},

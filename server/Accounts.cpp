@@ -87,6 +87,7 @@ json roleJson(const Role& r) {
     j["holdings"] = holdingsJson(r.holdings);
     j["idle"] = idleJson(r.idle);
     j["modes"] = modesJson(r.modes);
+    j["social"] = socialJson(r.social);
     j["equipment"] = equipHoldingsJson(r.equipment);
     return j;
 }
@@ -105,6 +106,7 @@ Role roleFrom(const json& j) {
     r.holdings = holdingsFrom(j.value("holdings", json::object()));
     r.idle = idleFrom(j.value("idle", json::object()));
     r.modes = modesFrom(j.value("modes", json::object()));
+    r.social = socialFrom(j.value("social", json::object()));
     r.equipment = equipHoldingsFrom(j.value("equipment", json::object()));
     return r;
 }

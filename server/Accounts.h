@@ -18,6 +18,7 @@
 #include "server/EquipState.h"
 #include "server/HeroState.h"
 #include "server/PlayState.h"
+#include "server/SocialState.h"
 
 namespace devserver {
 
@@ -45,6 +46,8 @@ struct Role : app::msgwire::MS2C_RoleDataLogin {
     // ---- the idle battle and the mode battles (server/PlayState.h)
     IdleHoldings idle;
     ModeHoldings modes;
+    // ---- missions, applicants and sign-in (server/SocialState.h)
+    SocialHoldings social;
 };
 
 struct Account {

@@ -76,6 +76,8 @@ public:
     // The version text the validation accepts (when not any).
     std::string acceptedVersion() const;
     uint64_t seed() const { return seed_; }
+    // The server's clock in whole seconds (what the time reply carries).
+    int64_t serverNow() const { return options_.serverClock(); }
     // The user validated on this game-server connection, or empty.
     std::string userOf(const Session& s) const;
     // The game-server connections validated for the user, newest first (some may have closed).

@@ -15,6 +15,7 @@
 #include "server/ModeBattleRoutes.h"
 #include "server/OnhookRoutes.h"
 #include "server/ServerTables.h"
+#include "server/SocialRoutes.h"
 #include "server/UpdateServer.h"
 #include "server/Usage.h"
 
@@ -146,6 +147,7 @@ int main(int argc, char** argv) {
     devserver::ArenaRoutes arena(server, loginGame, arenaOptions);
     devserver::ChatRoutes chat(server, loginGame);
     devserver::MailRoutes mail(server, loginGame);
+    devserver::SocialRoutes social(server, loginGame, modes);
     std::printf("devserver: seed %llu\n", (unsigned long long)loginGame.seed());
     if (!server.start())
         return 1;

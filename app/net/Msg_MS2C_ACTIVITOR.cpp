@@ -1,5 +1,5 @@
 // Reply handlers: the campaign family (world boss, campaign notices), the game hints behind the
-// red dots, and the server-time reply.
+// red dots, the server-time reply, and the mission list.
 #include <cstdint>
 
 #include "app/commonLib/GlobalEvent.h"
@@ -7,10 +7,13 @@
 #include "app/models/GameModel.h"
 #include "app/models/TimeSync.h"
 #include "app/models/model_bossManager.h"
+#include "app/models/player/model_user.h"
 #include "app/net/ActivitorMsgs.h"
+#include "app/net/DecodedHandler.h"
 #include "app/net/LoginMsgs.h"
 #include "app/net/MessageLogic.h"
 #include "app/net/SendArgs.h"
+#include "app/net/SocialMsgs.h"
 #include "app/net/handler_modules.h"
 #include "app/public/msg_s2c.h"
 #include "app/tools/TIME_HELPER.h"
@@ -104,6 +107,18 @@ void onLoginTime(SocketTcp&, CRecvMsg& msg) {
     if (applyLoginTime(reply.clientTime, reply.serverTime, now))
         msgwire::sendRequest(MSG_C2MS_LOGIN_GET_TIME, msgwire::IntRequest{now});
 }
+
+// The mission list replaces the last one. Without the mission table the pairs are kept in their
+// order; sorting them into their three lists comes with that table.
+void onMissionData(CRecvMsg&, const msgwire::MS2C_MissionData& r) {
+    model_missionManager& missions = MAIN_PLAYER().missionManager;
+    missions.received.clear();
+    for (const msgwire::MissionPair& p : r.missions)
+        missions.received.push_back({p.id, p.schedule});
+    engine::logInfo(kNetLogTag, "mission list: ", missions.received.size(),
+                    " missions kept unsorted (the mission table is not built yet)");
+    dispatchGlobaleEvent("model_missionManager", "open_mission");
+}
 } // namespace
 
 void Msg_MS2C_ACTIVITOR_load(MessageLogic& logic) {
@@ -116,6 +131,7 @@ void Msg_MS2C_ACTIVITOR_load(MessageLogic& logic) {
     logic.registerHandler(MSG_MS2C_CAMPAIGN_BOSS_BUY_RE, logName);
     logic.registerHandler(MSG_MS2C_GAME_HINT, onGameHint);
     logic.registerHandler(MSG_MS2C_LOGIN_TIME, onLoginTime);
+    logic.registerHandler(MSG_MS2C_MISSION_DATA, decodedHandler<msgwire::MS2C_MissionData>(onMissionData));
 }
 
 } // namespace app

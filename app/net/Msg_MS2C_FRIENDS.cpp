@@ -1,5 +1,9 @@
-// Reply handlers: friends and applicants. For now the friend duel's outcome; the list replies come
-// with the friends screens and are logged as having no handler until then.
+// Reply handlers: friends and applicants. For now the chain that opens the friends screen (the
+// friends list asks for the recommended players, those for the applicants, whose list opens the
+// screen through the friends manager) and the friend duel's outcome; the request, answer and
+// delete outcomes come with the friends screens and are logged as having no handler until then.
+//
+// Each list decodes whole before its pool is replaced.
 //
 // The duel reply decodes whole (its result code, the battle record) before it changes anything.
 // A refused duel, or one whose record cannot be read, is reported like a refused battle start
@@ -11,18 +15,82 @@
 #include "app/models/Data_Battle_Msg.h"
 #include "app/models/player/model_friendsManager.h"
 #include "app/models/player/model_user.h"
+#include "app/net/DecodedHandler.h"
 #include "app/net/MessageLogic.h"
 #include "app/net/ModeBattleMsgs.h"
 #include "app/net/ModeBattleReplies.h"
+#include "app/net/SocialMsgs.h"
 #include "app/net/SocketTcp.h"
 #include "app/net/handler_modules.h"
 #include "app/public/info_code.h"
+#include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "engine/base/Log.h"
 
 namespace app {
 
 namespace {
+
+friends recordOf(const msgwire::FriendEntry& e) {
+    friends f;
+    f.GUID = e.guid;
+    f.Name = e.name;
+    f.mark_online = e.online;
+    if (e.online == 1) {
+        f.grade = e.grade;
+        f.vipgrade = e.vipgrade;
+        f.strength = e.strength;
+        f.captainTemplate = e.captain;
+    }
+    return f;
+}
+
+void onFriendsData(CRecvMsg&, const msgwire::MS2C_FriendsData& r) {
+    model_friendsManager& fm = MAIN_PLAYER().friendsManager;
+    fm.FriendsNum = int64_t(r.friends.size());
+    fm.friendsPool.clear();
+    fm.OnlineNum = 0;
+    for (const msgwire::FriendEntry& e : r.friends) {
+        friends f = recordOf(e);
+        if (e.online == 1) {
+            ++fm.OnlineNum;
+            f.mark_Stamina_get = 1;
+        }
+        fm.addFriends(std::move(f));
+    }
+    fm.ReceiveNum = int64_t(r.takenGifts.size());
+    for (const std::string& guid : r.takenGifts)
+        fm.UpDataMark_Stamina_Receive(guid, 2);
+    engine::logInfo(kNetLogTag, "friends list: ", fm.FriendsNum, " friends, ", fm.OnlineNum, " online");
+    gameTcp().SendMessage(MSG_C2MS_FRIEND_MAKE);
+}
+
+void onFriendMakeList(CRecvMsg&, const msgwire::MS2C_FriendMakeList& r) {
+    model_friendsManager& fm = MAIN_PLAYER().friendsManager;
+    fm.recordPool.clear();
+    for (const msgwire::RecommendEntry& e : r.players) {
+        friends f;
+        f.GUID = e.guid;
+        f.Name = e.name;
+        f.grade = e.grade;
+        f.vipgrade = e.vipgrade;
+        f.captainTemplate = e.captain;
+        f.strength = e.strength;
+        fm.addRecommendFriends(std::move(f));
+    }
+    engine::logInfo(kNetLogTag, "recommended players: ", r.players.size());
+    gameTcp().SendMessage(MSG_C2MS_GET_APPLICANT_DATA);
+}
+
+void onApplicantData(CRecvMsg& m, const msgwire::MS2C_ApplicantData& r) {
+    model_friendsManager& fm = MAIN_PLAYER().friendsManager;
+    fm.verifyPool.clear();
+    fm.FriendsVerifyNum = int64_t(r.applicants.size());
+    for (const msgwire::FriendEntry& e : r.applicants)
+        fm.addVerifyFriends(recordOf(e));
+    engine::logInfo(kNetLogTag, "applicants: ", fm.FriendsVerifyNum);
+    dispatchGlobaleEvent("netMsg", msgIdText(m));
+}
 
 void onFriendCombat(SocketTcp&, CRecvMsg& m) {
     msgwire::Msg_MS2C_FRIEND_COMBAT_RE reply;
@@ -49,6 +117,9 @@ void onFriendCombat(SocketTcp&, CRecvMsg& m) {
 } // namespace
 
 void Msg_MS2C_FRIENDS_load(MessageLogic& logic) {
+    logic.registerHandler(MSG_MS2C_FRIENDS_DATA, decodedHandler<msgwire::MS2C_FriendsData>(onFriendsData));
+    logic.registerHandler(MSG_MS2C_FRIEND_MAKE_LIST, decodedHandler<msgwire::MS2C_FriendMakeList>(onFriendMakeList));
+    logic.registerHandler(MSG_MS2C_APPLICANT_DATA, decodedHandler<msgwire::MS2C_ApplicantData>(onApplicantData));
     logic.registerHandler(MSG_MS2C_FRIEND_COMBAT_RE, onFriendCombat);
 }
 

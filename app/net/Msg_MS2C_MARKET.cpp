@@ -9,6 +9,7 @@
 // (("battlefield", "executebattle_fail")), so that the battle request queue goes on.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/commonLib/GlobalEvent.h"
 #include "app/config/ErrorDescribe.h"
@@ -22,6 +23,7 @@
 #include "app/net/ModeBattleMsgs.h"
 #include "app/net/ModeBattleReplies.h"
 #include "app/net/RoleMsgs.h"
+#include "app/net/SocialMsgs.h"
 #include "app/net/SocketTcp.h"
 #include "app/net/handler_modules.h"
 #include "app/public/info_code.h"
@@ -140,6 +142,22 @@ void startEncounterBattle(const BattleRecordPtr& r) {
         dispatchGlobaleEventRecord("netMsg", "qiyu_result", BattleRecordEvent{r});
 }
 
+// The encounter list replaces the last one; a pending operation refresh redraws the open screen,
+// otherwise the list opens one.
+void onOpenQiyuList(CRecvMsg& m, const msgwire::MS2C_OpenQiyuList& r) {
+    std::vector<QiyuRecord>& list = MAIN_PLAYER().marketManager.qiyu;
+    list.clear();
+    for (const msgwire::QiyuEntry& e : r.encounters)
+        list.push_back({e.id, e.type_, e.count, e.level, e.zhanli, e.name});
+    engine::logInfo(kNetLogTag, "encounter list: ", list.size(), " encounters");
+    if (qiyurefresh > 0) {
+        --qiyurefresh;
+        dispatchGlobaleEvent("qiyu_ctrl", "refreshlist");
+    } else {
+        dispatchGlobaleEvent("netMsg", msgIdText(m));
+    }
+}
+
 void onOperationQiyu(SocketTcp&, CRecvMsg& m) {
     msgwire::Msg_MS2C_OPERATION_QIYU reply;
     if (!msgwire::decode(m, reply.head))
@@ -199,6 +217,7 @@ void Msg_MS2C_MARKET_load(MessageLogic& logic) {
     logic.registerHandler(MSG_MS2C_BUY_YUANBAO, onBuyYuanBao);
     logic.registerHandler(MSG_MS2C_ROLE_UPDATA_EQUIP_LIMIT, decodedHandler(onEquipLimit));
     logic.registerHandler(MSG_MS2C_ROLE_UPDATA_FRIENDLIMIT, decodedHandler(onFriendLimit));
+    logic.registerHandler(MSG_MS2C_OPEN_QIYU_LIST, decodedHandler<msgwire::MS2C_OpenQiyuList>(onOpenQiyuList));
     logic.registerHandler(MSG_MS2C_OPERATION_QIYU, onOperationQiyu);
     logic.registerHandler(MSG_MS2C_OPERATION_FUCHOU, onOperationFuchou);
 }

@@ -6,6 +6,7 @@
 #include "../update/UpdateFixture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <set>
 
 #include "app/commonLib/GlobalTouchControl.h"
@@ -42,6 +43,8 @@
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
 #include "server/MailRoutes.h"
+#include "server/ModeBattleRoutes.h"
+#include "server/SocialRoutes.h"
 #include "tests/engine/net/NetTestPeer.h"
 #include "tests/server/ServerTablesFixture.h"
 #include "tests/support/PromptRecorders.h"
@@ -61,13 +64,15 @@ public:
     void SetUp() override {
         UpdateTest::SetUp();
         devserver::LoginGameOptions options;
-        options.serverClock = [] { return int64_t(1'800'000'000); };
+        options.serverClock = [this] { return serverTime.load(); };
         options.seed = 7;
         loginGame = std::make_unique<devserver::LoginGame>(game, options);
         devserver::routeBattles(game, servertest::shippedMonsters(), 7);
         chat = std::make_unique<devserver::ChatRoutes>(game, *loginGame);
         arena = std::make_unique<devserver::ArenaRoutes>(game, *loginGame, devserver::ArenaOptions{});
         mail = std::make_unique<devserver::MailRoutes>(game, *loginGame);
+        modes = std::make_unique<devserver::ModeBattleRoutes>(game, *loginGame, devserver::ModeBattleOptions{});
+        social = std::make_unique<devserver::SocialRoutes>(game, *loginGame, *modes);
         ASSERT_TRUE(game.start());
         app::DeploySettings deploy = app::deploySettings();
         deploy.loginHost = "127.0.0.1";
@@ -194,6 +199,9 @@ public:
     std::unique_ptr<devserver::ChatRoutes> chat;
     std::unique_ptr<devserver::ArenaRoutes> arena;
     std::unique_ptr<devserver::MailRoutes> mail;
+    std::unique_ptr<devserver::ModeBattleRoutes> modes;
+    std::unique_ptr<devserver::SocialRoutes> social;
+    std::atomic<int64_t> serverTime{1'800'000'000};
     std::unique_ptr<nettest::Inbox> peerInbox;
     std::shared_ptr<engine::CTcpClient> peer;
 };
@@ -863,4 +871,89 @@ TEST_F(HubRoad, GuideRectanglesFromTheButtonsAndLevelLabelsByTheirGates) {
         EXPECT_EQ(ui->findByName("btn_juntuan")->getChildByName("openlv")->isVisible(), l.juntuan);
         EXPECT_EQ(entry3->findByName("openlv")->isVisible(), l.arena);
     }
+}
+
+namespace {
+
+struct OpeningCase {
+    const char* button;
+    std::string event; // the opening its system listens to
+};
+
+} // namespace
+
+TEST_F(HubRoad, EachOpeningTapReachesItsReplyFromTheAccountsStateAndItsSystemsOpening) {
+    const std::string user = userWithRole(kAccount, kPassword, "周瑜", 20);
+    ASSERT_NO_FATAL_FAILURE(enterTheGameWorld());
+    engine::Node* ui = app::MainPageSystemInstance()->uiLayer()->getView();
+    // The seeded applicant raises hy_sq, no sign-in today hd_qd.
+    ASSERT_TRUE(pumpUntil([&] { return ui->findByName("btn_youjian")->getChildByName("tip") != nullptr; }));
+    EXPECT_NE(ui->findByName("btn_haoyou")->getChildByName("tip"), nullptr);
+    EXPECT_NE(ui->findByName("btn_huodong")->getChildByName("tip"), nullptr);
+
+    auto* bus = app::GLOBAL_EVENT_DISPTACHER();
+    const OpeningCase cases[] = {
+        {"btn_huodong", "netMsg_" + std::to_string(app::MSG_MS2C_START_QIANDAO)},
+        {"btn_renwu", "model_missionManager_open_mission"},
+        {"btn_haoyou", "model_friendsManager_openfriends"},
+        {"btn_zhuXian", "netMsg_" + std::to_string(app::MSG_MS2C_OPEN_QIYU_LIST)},
+    };
+    for (const OpeningCase& c : cases) {
+        SCOPED_TRACE(c.button);
+        EXPECT_GE(bus->customListenerCount(c.event), 1u) << "its system listens";
+        int opened = 0;
+        bus->addCustomEventListener(c.event, [&opened](engine::EventCustom&) { ++opened; });
+        ASSERT_TRUE(engine::tapNodeByName(c.button));
+        EXPECT_TRUE(pumpUntil([&] { return opened == 1; }));
+        pumpFor(1.1);
+        EXPECT_EQ(opened, 1);
+    }
+    const app::model_player& p = app::MAIN_PLAYER();
+    EXPECT_EQ(p.qiandaoManager.jinri, 1);
+    EXPECT_EQ(p.qiandaoManager.leiji, 0);
+    EXPECT_EQ(p.qiandaoManager.kebuqian, devserver::kSeededMakeUps);
+    EXPECT_EQ(p.missionManager.received.size(), 3u);
+    const devserver::ModeHoldings lists = modes->listsOf(user);
+    EXPECT_EQ(p.friendsManager.getCount(), int64_t(lists.friends.size()));
+    for (const devserver::SeededFriend& f : lists.friends)
+        EXPECT_EQ(p.friendsManager.friendsPool.count(f.guid), 1u);
+    EXPECT_EQ(p.friendsManager.recordPool.size(), devserver::kRecommendedRobots) << "no other role yet";
+    EXPECT_EQ(p.friendsManager.verifyPool.size(), 1u);
+    EXPECT_EQ(count("MSG_C2MS_FRIEND_MAKE"), 1u);
+    EXPECT_EQ(count("MSG_C2MS_GET_APPLICANT_DATA"), 1u);
+    ASSERT_EQ(p.marketManager.qiyu.size(), lists.encounters.size());
+    for (size_t i = 0; i < lists.encounters.size(); ++i)
+        EXPECT_EQ(p.marketManager.qiyu[i].id, lists.encounters[i].id);
+
+    // Signed in today: the state says so until the server clock's midnight.
+    loginGame->accounts().updateRole(user, [&](devserver::Role& r) { r.social.lastSignDay = social->today(); });
+    struct Moment {
+        int64_t time;
+        int64_t jinri;
+    };
+    const int64_t midnight = (serverTime.load() / 86400 + 1) * 86400;
+    for (const Moment& m : {Moment{midnight - 1, 2}, Moment{midnight, 1}}) {
+        SCOPED_TRACE(m.time);
+        serverTime = m.time;
+        const size_t before = count("MSG_C2MS_START_QIANDAO");
+        ASSERT_TRUE(engine::tapNodeByName("btn_huodong"));
+        EXPECT_TRUE(pumpUntil([&] { return count("MSG_C2MS_START_QIANDAO") == before + 1; }));
+        pumpFor(1.1);
+        EXPECT_EQ(p.qiandaoManager.jinri, m.jinri);
+    }
+}
+
+TEST_F(HubRoad, NoApplicantAndASignInTodayRaiseNeitherDot) {
+    const std::string user = userWithRole(kAccount, kPassword, "周瑜", 20);
+    const int64_t today = social->today();
+    loginGame->accounts().updateRole(user, [&](devserver::Role& r) {
+        r.social.seeded = true;
+        r.social.lastSignDay = today;
+    });
+    ASSERT_NO_FATAL_FAILURE(enterTheGameWorld());
+    engine::Node* ui = app::MainPageSystemInstance()->uiLayer()->getView();
+    ASSERT_TRUE(pumpUntil([&] { return ui->findByName("btn_youjian")->getChildByName("tip") != nullptr; }))
+        << "the hint reply came";
+    EXPECT_EQ(ui->findByName("btn_haoyou")->getChildByName("tip"), nullptr);
+    EXPECT_EQ(ui->findByName("btn_huodong")->getChildByName("tip"), nullptr);
 }

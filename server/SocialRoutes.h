@@ -1,0 +1,45 @@
+#pragma once
+// The development server's answers to the main page's opening requests: the sign-in state, the
+// mission list, the friends chain (friends, recommended players, applicants) and the encounter
+// list, all from the account's state. Missions and one applicant are seeded at the role's first
+// use and kept in the state file, beside the friends and encounters of the mode battles.
+//
+// Today's sign-in flag belongs to a server day (UTC days of the server clock): at midnight the
+// role may sign in again. The hint reply gets hy_sq while an applicant waits and hd_qd while
+// the role has not signed in today.
+//
+//   devserver::ModeBattleRoutes modes(server, login, {});
+//   devserver::SocialRoutes social(server, login, modes);   // routes installed
+#include <cstdint>
+#include <string>
+
+#include "server/DevServer.h"
+#include "server/SocialState.h"
+
+namespace devserver {
+
+class LoginGame;
+class ModeBattleRoutes;
+
+inline constexpr int64_t kSeededMakeUps = 3;
+inline constexpr size_t kRecommendedRobots = 2;
+
+class SocialRoutes {
+public:
+    SocialRoutes(DevServer& server, LoginGame& login, ModeBattleRoutes& modes);
+    SocialRoutes(const SocialRoutes&) = delete;
+    SocialRoutes& operator=(const SocialRoutes&) = delete;
+
+    // The user's social state, seeded first when the role has none yet. Empty for an unknown user.
+    SocialHoldings stateOf(const std::string& user);
+    // The server day now: whole UTC days of the server clock.
+    int64_t today() const;
+
+private:
+    std::string roleUser(Session& s, const char* what);
+
+    LoginGame& login_;
+    ModeBattleRoutes& modes_;
+};
+
+} // namespace devserver

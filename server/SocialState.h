@@ -1,0 +1,33 @@
+#pragma once
+// What the development server keeps of a role's missions, friend applicants and sign-in, beside
+// its role data, and its form in the state file (a file of an older server lacks it: nothing
+// seeded yet, seeded at the role's first use).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "server/PlayState.h"
+
+namespace devserver {
+
+struct SeededMission {
+    int64_t id = 0, schedule = 0;
+    bool operator==(const SeededMission&) const = default;
+};
+
+struct SocialHoldings {
+    bool seeded = false;
+    std::vector<SeededMission> missions;
+    std::vector<SeededFriend> applicants;
+    int64_t signIns = 0;      // sign-ins made
+    int64_t makeUps = 0;      // make-up sign-ins left
+    int64_t lastSignDay = -1; // the server day (UTC days since the epoch) of the last sign-in
+    bool operator==(const SocialHoldings&) const = default;
+};
+
+nlohmann::json socialJson(const SocialHoldings& h);
+SocialHoldings socialFrom(const nlohmann::json& j); // fields a file lacks keep their defaults
+
+} // namespace devserver

@@ -18,8 +18,8 @@ json socialJson(const SocialHoldings& h) {
                               {"power", f.power},
                               {"captain", f.captain},
                               {"online", f.online}});
-    return {{"seeded", h.seeded},       {"missions", missions},   {"applicants", applicants},
-            {"signIns", h.signIns},     {"makeUps", h.makeUps}, {"lastSignDay", h.lastSignDay}};
+    return {{"seeded", h.seeded},   {"missions", missions}, {"applicants", applicants},
+            {"signIns", h.signIns}, {"makeUps", h.makeUps}, {"lastSignDay", h.lastSignDay}};
 }
 
 SocialHoldings socialFrom(const json& j) {

@@ -82,15 +82,14 @@ void Effect_CastFocus::EffectAction() {
     // The call step holds the focus, so that the callback set after the set-up comes even when
     // the node has left its layer by then; it is called once.
     auto self = std::static_pointer_cast<Effect_CastFocus>(shared_from_this());
-    auto action = engine::Sequence::create(
-        {engine::Spawn::create(
-             {engine::ScaleTo::create(time, CONST_SCALE), engine::MoveBy::create(time, {Move_x, Move_y})}),
-         engine::CallFunc::create([self] {
-             auto fn = std::move(self->FinishCallBack);
-             self->FinishCallBack = nullptr;
-             if (fn)
-                 fn();
-         })});
+    auto action = engine::Sequence::create({engine::Spawn::create({engine::ScaleTo::create(time, CONST_SCALE),
+                                                                   engine::MoveBy::create(time, {Move_x, Move_y})}),
+                                            engine::CallFunc::create([self] {
+                                                auto fn = std::move(self->FinishCallBack);
+                                                self->FinishCallBack = nullptr;
+                                                if (fn)
+                                                    fn();
+                                            })});
     dispatchGlobaleEventRecord("battlefield", "focus", engine::ActionPtr(action));
     if (IsShowTemplate == 1)
         addBackdrop();
@@ -111,16 +110,16 @@ void Effect_CastFocus::addBackdrop() {
 
 void Effect_CastFocus::restoreAction() {
     auto self = std::static_pointer_cast<Effect_CastFocus>(shared_from_this());
-    auto action = engine::Sequence::create(
-        {engine::Spawn::create({engine::ScaleTo::create(RESTORE_TIME, 1.0f),
-                                engine::MoveBy::create(RESTORE_TIME, {-Move_x, -Move_y})}),
-         engine::CallFunc::create([self] {
-             if (isBattleShowManagerLoaded())
-                 battleShowManager().UpdataAnchorPoint(0, 0);
-             if (self->Release)
-                 self->Release->resetActorLocalZOrder();
-             self->removeFromParent();
-         })});
+    auto action =
+        engine::Sequence::create({engine::Spawn::create({engine::ScaleTo::create(RESTORE_TIME, 1.0f),
+                                                         engine::MoveBy::create(RESTORE_TIME, {-Move_x, -Move_y})}),
+                                  engine::CallFunc::create([self] {
+                                      if (isBattleShowManagerLoaded())
+                                          battleShowManager().UpdataAnchorPoint(0, 0);
+                                      if (self->Release)
+                                          self->Release->resetActorLocalZOrder();
+                                      self->removeFromParent();
+                                  })});
     dispatchGlobaleEventRecord("battlefield", "focus", engine::ActionPtr(action));
 }
 

@@ -62,11 +62,17 @@ struct Pan {
 
 TEST_F(FocusAndShake, ThePanOfEachFocusPointIsCappedByTheGrowthOfItsNearEdges) {
     const std::vector<Pan> cases = {
-        {1, -500, -100, 1, 1, 42, 78},  {1, -400, -250, 1, 1, 72, 33},  {1, -100, 50, -1, -1, -100, -50},
-        {1, 0, 0, -1, 1, 0, 0},         {1, 200, 0, -1, 1, -132, 0},    {-1, 500, -200, -1, 1, -42, 48},
-        {-1, 350, -150, -1, 1, -87, 63}, {-1, 100, 100, 1, -1, 100, -78},
+        {1, -500, -100, 1, 1, 42, 78},
+        {1, -400, -250, 1, 1, 72, 33},
+        {1, -100, 50, -1, -1, -100, -50},
+        {1, 0, 0, -1, 1, 0, 0},
+        {1, 200, 0, -1, 1, -132, 0},
+        {-1, 500, -200, -1, 1, -42, 48},
+        {-1, 350, -150, -1, 1, -87, 63},
+        {-1, 100, 100, 1, -1, 100, -78},
         // On its camp's mark: to the right, for either camp.
-        {1, -320, 0, 1, 1, 96, 0},      {-1, 320, 0, 1, 1, 288, 0},
+        {1, -320, 0, 1, 1, 96, 0},
+        {-1, 320, 0, 1, 1, 288, 0},
     };
     for (const Pan& c : cases) {
         SCOPED_TRACE(testing::Message() << "camp " << c.camp << " at (" << c.sx << ", " << c.sy << ")");
@@ -97,8 +103,8 @@ TEST_F(FocusAndShake, TheCasterFormLiftsTheCasterZoomsCallsBackOnceAndRestores) 
         auto actor = caster(1, 21, 21);
         standAt(*actor, c.at);
         int called = 0;
-        auto focus = app::EffectManager().CreateCastFocusEffect({.target = actor.get(), .camp = 1},
-                                                                [&called] { ++called; });
+        auto focus =
+            app::EffectManager().CreateCastFocusEffect({.target = actor.get(), .camp = 1}, [&called] { ++called; });
         EXPECT_EQ(focus->getParent(), view().effectLayer_1);
         EXPECT_EQ(focus->getLocalZOrder(), app::CAST_FOCUS_ZORDER);
         EXPECT_EQ(actor->showObject->getLocalZOrder(), 200) << "lifted in front of the backdrop";
@@ -134,9 +140,12 @@ TEST_F(FocusAndShake, ThePointFormTouchesNoDepthAndTheBackdropCoversTwoScreens) 
     auto actor = caster(1, 20, 18);
     const engine::Size size = dir()->getVisibleSize();
     int called = 0;
-    auto focus = app::EffectManager().CreateCastFocusEffect(
-        {.dataType = 1, .camp = -1, .cast_x = size.width / 2 + 350, .cast_y = size.height / 2 - 150, .isshowTemplate = 1},
-        [&called] { ++called; });
+    auto focus = app::EffectManager().CreateCastFocusEffect({.dataType = 1,
+                                                             .camp = -1,
+                                                             .cast_x = size.width / 2 + 350,
+                                                             .cast_y = size.height / 2 - 150,
+                                                             .isshowTemplate = 1},
+                                                            [&called] { ++called; });
     focus->isShowTemplate(true);
     EXPECT_NEAR(focus->Move_x, -87, 1e-3);
     EXPECT_NEAR(focus->Move_y, 63, 1e-3);
@@ -169,8 +178,8 @@ TEST_F(FocusAndShake, TheExitDuringAZoomCallsNothingBackAndLeavesScaleOne) {
     auto actor = caster(1, 21, 21);
     standAt(*actor, {-400, -250});
     int called = 0;
-    auto focus = app::EffectManager().CreateCastFocusEffect({.target = actor.get(), .camp = 1},
-                                                            [&called] { ++called; });
+    auto focus =
+        app::EffectManager().CreateCastFocusEffect({.target = actor.get(), .camp = 1}, [&called] { ++called; });
     dir()->advance(0.15);
     EXPECT_GT(bottom().getScaleX(), 1.0f) << "zooming";
     app::dispatchGlobaleEvent("battlefield", "exit");

@@ -73,8 +73,8 @@ TEST_F(OpeningReplies, MissionPairsAreKeptInArrivalOrderAndOpenTheMissionScreen)
     EXPECT_EQ(heard.size(), 1u);
     deliverLeft(written(app::MSG_MS2C_MISSION_DATA, {1, 7, 3}));
     heard.clear();
-    for (const auto& bad : {written(app::MSG_MS2C_MISSION_DATA, {2, 8, 1, 9}),
-                            written(app::MSG_MS2C_MISSION_DATA, {1, "8", 1})}) {
+    for (const auto& bad :
+         {written(app::MSG_MS2C_MISSION_DATA, {2, 8, 1, 9}), written(app::MSG_MS2C_MISSION_DATA, {1, "8", 1})}) {
         deliverLeft(bad);
         ASSERT_EQ(got.size(), 1u);
         EXPECT_EQ(got[0].ID, 7);

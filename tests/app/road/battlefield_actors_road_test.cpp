@@ -74,11 +74,10 @@ TEST_F(BattlefieldActorsRoad, ABossBattlePlaysWithTheBattleActorsAndEndsOnTheSim
                 }
         }));
     std::vector<std::pair<app::BattleUnit*, double>> entered;
-    listeners.push_back(
-        app::createGlobalEventListener("battle", "actor_entrance_finish", [&](engine::EventCustom& e) {
-            if (const auto* p = e.get<app::ActorEntranceFinishEvent>())
-                entered.emplace_back(p->sender, director()->getTime());
-        }));
+    listeners.push_back(app::createGlobalEventListener("battle", "actor_entrance_finish", [&](engine::EventCustom& e) {
+        if (const auto* p = e.get<app::ActorEntranceFinishEvent>())
+            entered.emplace_back(p->sender, director()->getTime());
+    }));
     record("challengeboss", "initialize");
     const size_t linesBefore = log.lines().size();
 
@@ -89,8 +88,8 @@ TEST_F(BattlefieldActorsRoad, ABossBattlePlaysWithTheBattleActorsAndEndsOnTheSim
     request.levelkey = 1;
     app::control_Battlefield().addRequestData(request);
     ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_WAR_BOSS_BEGIN").size() == 1; }));
-    ASSERT_TRUE(advanceUntil([&] { return first("challengeboss_initialize") != nullptr; },
-                             app::kLoadTimeoutSeconds + 5))
+    ASSERT_TRUE(
+        advanceUntil([&] { return first("challengeboss_initialize") != nullptr; }, app::kLoadTimeoutSeconds + 5))
         << "switched in and loaded";
     devserver::SimReport report;
     {
@@ -114,10 +113,11 @@ TEST_F(BattlefieldActorsRoad, ABossBattlePlaysWithTheBattleActorsAndEndsOnTheSim
 
     // The entrance: it ends by the figures' clips, the halos and names after it.
     double entrance = -1;
-    ASSERT_TRUE(advanceUntil([&] { return entrance >= 0; }, 2.0, [&] {
-        if (entrance < 0 && combat.getState() != app::control_combat::CONST_STATE_INVI)
-            entrance = director()->getTime();
-    }));
+    ASSERT_TRUE(advanceUntil([&] { return entrance >= 0; }, 2.0,
+                             [&] {
+                                 if (entrance < 0 && combat.getState() != app::control_combat::CONST_STATE_INVI)
+                                     entrance = director()->getTime();
+                             }));
     ASSERT_TRUE(advanceUntil([&] { return !combat.checkIsEntranceState(); }, 30));
     ASSERT_EQ(entered.size(), actors.size()) << "each figure ends its entrance once";
     for (const auto& [unit, at] : entered) {

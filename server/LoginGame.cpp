@@ -211,6 +211,16 @@ std::string LoginGame::userOf(const Session& s) const {
     return it == sessions_.end() ? std::string() : it->second;
 }
 
+std::string LoginGame::roleUserOf(const Session& s, const char* what) const {
+    const std::string user = userOf(s);
+    std::optional<Account> a = user.empty() ? std::nullopt : accounts_.find(user);
+    if (!a || !a->role.created) {
+        engine::logWarn(kTag, what, " without a logged-in role; ignored");
+        return {};
+    }
+    return user;
+}
+
 // ---------------------------------------------------------------- login server
 
 void LoginGame::installLoginServer(DevServer& server) {

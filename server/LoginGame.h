@@ -80,6 +80,9 @@ public:
     int64_t serverNow() const { return options_.serverClock(); }
     // The user validated on this game-server connection, or empty.
     std::string userOf(const Session& s) const;
+    // The user of this connection when it has a created role, or empty with a line saying that
+    // `what` (a request) came without one and is ignored.
+    std::string roleUserOf(const Session& s, const char* what) const;
     // The game-server connections validated for the user, newest first (some may have closed).
     std::vector<uint64_t> sessionsOf(const std::string& user) const;
 

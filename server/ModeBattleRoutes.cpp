@@ -126,13 +126,7 @@ ModeHoldings ModeBattleRoutes::listsOf(const std::string& user) {
 }
 
 std::string ModeBattleRoutes::roleUser(Session& s, const char* what) {
-    const std::string user = login_.userOf(s);
-    std::optional<Account> a = user.empty() ? std::nullopt : login_.accounts().find(user);
-    if (!a || !a->role.created) {
-        engine::logWarn(kTag, what, " without a logged-in role; ignored");
-        return {};
-    }
-    return user;
+    return login_.roleUserOf(s, what);
 }
 
 BattleSetup ModeBattleRoutes::setupAgainst(uint64_t seed, int64_t level) {

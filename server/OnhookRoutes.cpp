@@ -113,13 +113,7 @@ int64_t OnhookRoutes::now() const {
 }
 
 std::string OnhookRoutes::roleUser(Session& s, const char* what) {
-    const std::string user = login_.userOf(s);
-    std::optional<Account> a = user.empty() ? std::nullopt : login_.accounts().find(user);
-    if (!a || !a->role.created) {
-        engine::logWarn(kTag, what, " without a logged-in role; ignored");
-        return {};
-    }
-    return user;
+    return login_.roleUserOf(s, what);
 }
 
 void OnhookRoutes::refuse(Session& s, int code, const std::string& why) {

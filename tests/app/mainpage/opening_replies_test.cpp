@@ -7,6 +7,7 @@
 #include "app/models/player/model_friendsManager.h"
 #include "app/models/player/model_marketManager.h"
 #include "app/public/msg_s2c.h"
+#include "support/DeliverMessage.h"
 #include "support/HandWrittenMessage.h"
 
 using namespace playertest;
@@ -26,15 +27,7 @@ protected:
         listen("qiyu_ctrl", "refreshlist");
         heard.clear();
     }
-    // Delivers `sent` and gives the fields its handler left unread.
-    uint32_t deliverLeft(const engine::CSendMsg& sent) {
-        engine::CRecvMsg msg = engine::CRecvMsg::fromSend(sent);
-        app::MsgHandler handler = app::Msg_Logic().find(msg.GetType());
-        EXPECT_TRUE(handler) << app::msgName(msg.GetType());
-        if (handler)
-            handler(app::gameTcp(), msg);
-        return msg.remainingFields();
-    }
+    static uint32_t deliverLeft(const engine::CSendMsg& sent) { return testsupport::deliverLeft(sent); }
     app::model_player& player() { return app::MAIN_PLAYER(); }
 };
 

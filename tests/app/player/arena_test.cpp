@@ -21,6 +21,7 @@
 #include "engine/base/Log.h"
 #include "engine/net/NetTestPeer.h"
 #include "server/ArenaRoutes.h"
+#include "support/DeliverMessage.h"
 #include "support/HandWrittenMessage.h"
 #include "support/PromptRecorders.h"
 
@@ -62,15 +63,7 @@ protected:
         listeners.push_back(app::createGlobalEventListener("battlefield", "executebattle_fail",
                                                            [this](engine::EventCustom&) { ++failed; }));
     }
-    // Delivers `sent` and gives the fields its handler left unread.
-    uint32_t deliverLeft(const engine::CSendMsg& sent) {
-        engine::CRecvMsg msg = engine::CRecvMsg::fromSend(sent);
-        app::MsgHandler handler = app::Msg_Logic().find(msg.GetType());
-        EXPECT_TRUE(handler) << app::msgName(msg.GetType());
-        if (handler)
-            handler(app::gameTcp(), msg);
-        return msg.remainingFields();
-    }
+    static uint32_t deliverLeft(const engine::CSendMsg& sent) { return testsupport::deliverLeft(sent); }
     app::model_JJCManager& jjc() { return app::MAIN_PLAYER().JJCManager; }
     std::vector<int64_t> ranks(const std::vector<app::ArenaRow>& rows) {
         std::vector<int64_t> out;

@@ -5,6 +5,7 @@
 #include "app/models/player/model_goodsManager.h"
 #include "app/public/msg_s2c.h"
 #include "engine/base/Log.h"
+#include "support/DeliverMessage.h"
 #include "support/HandWrittenMessage.h"
 
 using namespace playertest;
@@ -22,15 +23,7 @@ protected:
         listen(app::model_goodsManager::kModule, "refreshgoods");
     }
     app::model_goodsManager& goods() { return app::MAIN_PLAYER().getGoodsManager(); }
-    // Delivers `sent` and gives the fields its handler left unread.
-    uint32_t deliverLeft(const engine::CSendMsg& sent) {
-        engine::CRecvMsg msg = engine::CRecvMsg::fromSend(sent);
-        app::MsgHandler handler = app::Msg_Logic().find(msg.GetType());
-        EXPECT_TRUE(handler) << app::msgName(msg.GetType());
-        if (handler)
-            handler(app::gameTcp(), msg);
-        return msg.remainingFields();
-    }
+    static uint32_t deliverLeft(const engine::CSendMsg& sent) { return testsupport::deliverLeft(sent); }
 };
 
 } // namespace

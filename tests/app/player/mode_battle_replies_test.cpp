@@ -12,6 +12,7 @@
 #include "app/public/info_code.h"
 #include "app/public/msg_s2c.h"
 #include "app/views/UI_Manager.h"
+#include "support/DeliverMessage.h"
 #include "support/HandWrittenMessage.h"
 #include "support/PromptRecorders.h"
 
@@ -53,15 +54,7 @@ protected:
         listen("battlefield", "executebattle_fail");
         heard.clear();
     }
-    // Delivers `sent` and gives the fields its handler left unread.
-    uint32_t deliverLeft(const engine::CSendMsg& sent) {
-        engine::CRecvMsg msg = engine::CRecvMsg::fromSend(sent);
-        app::MsgHandler handler = app::Msg_Logic().find(msg.GetType());
-        EXPECT_TRUE(handler) << app::msgName(msg.GetType());
-        if (handler)
-            handler(app::gameTcp(), msg);
-        return msg.remainingFields();
-    }
+    static uint32_t deliverLeft(const engine::CSendMsg& sent) { return testsupport::deliverLeft(sent); }
     // The record the reply queued, or nothing.
     app::BattleRecordPtr queued() const {
         const app::model_msg& q = app::Data_Battle_Msg();

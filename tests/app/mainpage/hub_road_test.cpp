@@ -902,11 +902,12 @@ TEST_F(HubRoad, EachOpeningTapReachesItsReplyFromTheAccountsStateAndItsSystemsOp
         SCOPED_TRACE(c.button);
         EXPECT_GE(bus->customListenerCount(c.event), 1u) << "its system listens";
         int opened = 0;
-        bus->addCustomEventListener(c.event, [&opened](engine::EventCustom&) { ++opened; });
+        const auto listener = bus->addCustomEventListener(c.event, [&opened](engine::EventCustom&) { ++opened; });
         ASSERT_TRUE(engine::tapNodeByName(c.button));
         EXPECT_TRUE(pumpUntil([&] { return opened == 1; }));
         pumpFor(1.1);
         EXPECT_EQ(opened, 1);
+        bus->removeEventListener(listener); // `opened` ends with this case; later openings must not reach it
     }
     const app::model_player& p = app::MAIN_PLAYER();
     EXPECT_EQ(p.qiandaoManager.jinri, 1);

@@ -21,7 +21,10 @@ namespace battlepack {
 
 namespace {
 
+using packcommon::Canvas;
 using packcommon::readArray;
+using packcommon::Rgb;
+using packcommon::savePng;
 using packcommon::TtfSession;
 
 using nlohmann::json;
@@ -66,10 +69,6 @@ uint32_t fnv1a(const std::string& s) {
         h = (h ^ c) * 16777619u;
     return h;
 }
-
-struct Rgb {
-    uint8_t r, g, b;
-};
 
 // A colour of its own for each name: a hue from the name, bright enough to read white on.
 Rgb colourOf(const std::string& name) {
@@ -140,37 +139,6 @@ template <typename Rows> std::string rowsText(const Rows& rows) {
 }
 
 // ---------------------------------------------------------------- pictures
-
-class Canvas {
-public:
-    Canvas(int w, int h) : w_(w), h_(h), px_(size_t(w) * h * 4, 0) {}
-    int width() const { return w_; }
-    int height() const { return h_; }
-    uint8_t* data() { return px_.data(); }
-    void blend(int x, int y, Rgb c, int alpha) {
-        if (x < 0 || y < 0 || x >= w_ || y >= h_ || alpha <= 0)
-            return;
-        uint8_t* p = &px_[(size_t(y) * w_ + x) * 4];
-        const int a = std::min(alpha, 255), da = p[3];
-        const int outA = a + da * (255 - a) / 255;
-        auto mix = [&](uint8_t src, uint8_t dst) {
-            return uint8_t((src * a * 255 + dst * da * (255 - a)) / (outA * 255));
-        };
-        p[0] = mix(c.r, p[0]);
-        p[1] = mix(c.g, p[1]);
-        p[2] = mix(c.b, p[2]);
-        p[3] = uint8_t(outA);
-    }
-    void fill(int x, int y, int w, int h, Rgb c, int alpha = 255) {
-        for (int yy = y; yy < y + h; ++yy)
-            for (int xx = x; xx < x + w; ++xx)
-                blend(xx, yy, c, alpha);
-    }
-
-private:
-    int w_, h_;
-    std::vector<uint8_t> px_;
-};
 
 class Font {
 public:
@@ -247,15 +215,7 @@ public:
         return true;
     }
     bool writePng(const std::string& relative, Canvas& canvas) {
-        const fs::path path = out_ / relative;
-        std::error_code ec;
-        fs::create_directories(path.parent_path(), ec);
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(canvas.data(), canvas.width(), canvas.height(), 32,
-                                                            canvas.width() * 4, SDL_PIXELFORMAT_RGBA32);
-        const bool ok = s && IMG_SavePNG(s, path.string().c_str()) == 0;
-        if (!ok)
-            result_.error = path.string() + ": cannot be written (" + SDL_GetError() + ")";
-        SDL_FreeSurface(s);
+        const bool ok = savePng(canvas, out_ / relative, result_.error);
         if (ok)
             result_.files.push_back(relative);
         return ok;
@@ -382,9 +342,10 @@ const std::vector<std::string>& casterBlowEvents() {
 Result generate(const Options& options) {
     Result result;
     const fs::path src = fs::path(options.bundle) / "src";
-    std::optional<json> heroes, sounds, resConfig;
+    std::optional<json> heroes, sounds, musics, resConfig;
     if (!(heroes = readArray(src / "public/heroConfig.json", result.error)) ||
         !(sounds = readArray(src / "config/AudioManager_effects.json", result.error)) ||
+        !(musics = readArray(src / "config/AudioManager_musics.json", result.error)) ||
         !(resConfig = readArray(src / "config/ResConfig.json", result.error)))
         return result;
 
@@ -748,6 +709,32 @@ Result generate(const Options& options) {
 }
 )"))
         return result;
+
+    // A short silence for every file the sound tables name (the effects' "name", the musics'
+    // "file"), so that no sound of the game is missing: MPEG-1 layer III frames at 128 kbit/s and
+    // 44.1 kHz whose side information and data are all zero.
+    std::set<std::string> soundFiles;
+    for (const auto& [rows, field] : {std::pair{&*sounds, "name"}, std::pair{&*musics, "file"}})
+        for (const json& row : *rows)
+            if (row.is_object() && row.contains(field) && row[field].is_string())
+                soundFiles.insert(row[field].get<std::string>());
+    std::string silence;
+    for (int frame = 0; frame < 12; ++frame) {
+        std::string bytes(417, '\0');
+        bytes[0] = char(0xFF);
+        bytes[1] = char(0xFB);
+        bytes[2] = char(0x90);
+        silence += bytes;
+    }
+    for (const std::string& file : soundFiles) {
+        const fs::path name = fs::path(file).lexically_normal();
+        if (name.empty() || name.is_absolute() || *name.begin() == "..") {
+            result.error = file + ": a sound file name that is not a place under the bundle's res/";
+            return result;
+        }
+        if (!pack.write("res/" + name.generic_string(), silence))
+            return result;
+    }
 
     std::sort(result.files.begin(), result.files.end());
     return result;

@@ -22,15 +22,14 @@ namespace iconpack {
 
 namespace {
 
+using packcommon::Canvas;
 using packcommon::readArray;
+using packcommon::Rgb;
+using packcommon::savePng;
 using packcommon::TtfSession;
 
 using nlohmann::json;
 namespace fs = std::filesystem;
-
-struct Rgb {
-    uint8_t r = 0, g = 0, b = 0;
-};
 
 // How a picture is drawn, and its size.
 enum class Style {
@@ -288,52 +287,6 @@ private:
 
 // ---------------------------------------------------------------- drawing
 
-class Canvas {
-public:
-    Canvas(int w, int h) : w_(w), h_(h), px_(size_t(w) * h * 4, 0) {}
-    int width() const { return w_; }
-    int height() const { return h_; }
-    uint8_t* data() { return px_.data(); }
-
-    // Source-over blending of one pixel, in whole numbers.
-    void blend(int x, int y, Rgb c, int alpha) {
-        if (x < 0 || y < 0 || x >= w_ || y >= h_ || alpha <= 0)
-            return;
-        uint8_t* p = &px_[(size_t(y) * w_ + x) * 4];
-        const int a = std::min(alpha, 255), da = p[3];
-        const int outA = a + da * (255 - a) / 255;
-        if (outA == 0)
-            return;
-        auto mix = [&](uint8_t src, uint8_t dst) {
-            return uint8_t((src * a * 255 + dst * da * (255 - a)) / (outA * 255));
-        };
-        p[0] = mix(c.r, p[0]);
-        p[1] = mix(c.g, p[1]);
-        p[2] = mix(c.b, p[2]);
-        p[3] = uint8_t(outA);
-    }
-    void fill(int x, int y, int w, int h, Rgb c, int alpha = 255) {
-        for (int yy = y; yy < y + h; ++yy)
-            for (int xx = x; xx < x + w; ++xx)
-                blend(xx, yy, c, alpha);
-    }
-    void border(int x, int y, int w, int h, int t, Rgb c, int alpha = 255) {
-        fill(x, y, w, t, c, alpha);
-        fill(x, y + h - t, w, t, c, alpha);
-        fill(x, y + t, t, h - 2 * t, c, alpha);
-        fill(x + w - t, y + t, t, h - 2 * t, c, alpha);
-    }
-    // Copies `src` in at (x, y), replacing what is there.
-    void put(const Canvas& src, int x, int y) {
-        for (int yy = 0; yy < src.h_; ++yy)
-            std::copy_n(&src.px_[size_t(yy) * src.w_ * 4], size_t(src.w_) * 4, &px_[(size_t(y + yy) * w_ + x) * 4]);
-    }
-
-private:
-    int w_, h_;
-    std::vector<uint8_t> px_;
-};
-
 Rgb scaled(Rgb c, int num, int den) {
     return {uint8_t(c.r * num / den), uint8_t(c.g * num / den), uint8_t(c.b * num / den)};
 }
@@ -447,18 +400,6 @@ Canvas draw(const Picture& p, const std::array<Rgb, 7>& grades, Fonts& fonts) {
 
 // ---------------------------------------------------------------- writing
 
-bool savePng(Canvas& canvas, const fs::path& path, std::string& error) {
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(canvas.data(), canvas.width(), canvas.height(), 32,
-                                                        canvas.width() * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool ok = s && IMG_SavePNG(s, path.string().c_str()) == 0;
-    if (!ok)
-        error = path.string() + ": cannot be written (" + SDL_GetError() + ")";
-    SDL_FreeSurface(s);
-    return ok;
-}
-
 bool saveText(const std::string& text, const fs::path& path, std::string& error) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
@@ -535,6 +476,7 @@ const std::vector<LayoutPicture>& layoutPictures() {
         {"ui_image/common/button_2.png", 180, 64, {96, 70, 36}},
         {"ui_image/common/loading_bar.png", 600, 24, {200, 160, 60}},
         {"ui_image/common/tip_red.png", 28, 28, {220, 40, 40}},
+        {"ui_image/inithero/chooseback_0.png", 256, 440, {60, 48, 40}},
         {"ui_image/inithero/random_0.png", 64, 64, {90, 110, 150}},
         {"ui_image/inithero/random_1.png", 64, 64, {110, 130, 170}},
         {"ui_image/load/loadbar.png", 800, 28, {200, 160, 60}},
@@ -621,7 +563,44 @@ Result generate(const Options& options) {
         result.files.push_back(image);
         result.files.push_back(stem + ".json");
         result.spriteFrames += int(placed.size());
+        ++result.sheets;
     }
+    // The server-state marks of the login screens, one frame a state in its colour from the
+    // colour table, in their own sheet.
+    std::optional<json> colours =
+        readArray(fs::path(options.bundle) / "src/config/GLOBAL_COLOUR_VALUSE.json", result.error);
+    if (!colours)
+        return result;
+    std::vector<std::pair<std::string, Rgb>> states;
+    for (const json& row : *colours) {
+        const std::string key = textField(row, "key");
+        const json colour = row.value("color", json::array());
+        const bool rgb =
+            colour.is_array() && colour.size() >= 3 &&
+            std::all_of(colour.begin(), colour.begin() + 3, [](const json& c) { return c.is_number_integer(); });
+        if (key.rfind("server_state_", 0) == 0 && rgb)
+            states.push_back({key, Rgb{uint8_t(colour[0].get<int>()), uint8_t(colour[1].get<int>()),
+                                       uint8_t(colour[2].get<int>())}});
+    }
+    constexpr int kMark = 36;
+    Canvas marks(std::max<int>(1, int(states.size()) * kMark), kMark);
+    std::string frames;
+    for (size_t k = 0; k < states.size(); ++k) {
+        const int x = int(k) * kMark;
+        marks.fill(x + 6, 6, kMark - 12, kMark - 12, states[k].second);
+        marks.border(x + 4, 4, kMark - 8, kMark - 8, 2, scaled(states[k].second, 1, 2));
+        frames += std::string(k ? ",\n" : "") + "    " + json(states[k].first + ".png").dump() + ": [" + number(x) +
+                  ", 0, " + number(kMark) + ", " + number(kMark) + "]";
+    }
+    if (!savePng(marks, out / "ui_image/login/server_state.png", result.error) ||
+        !saveText("{\n  \"texture\": \"server_state.png\",\n  \"frames\": {\n" + frames + "\n  }\n}\n",
+                  out / "ui_image/login/server_state.json", result.error))
+        return result;
+    result.files.push_back("ui_image/login/server_state.json");
+    result.files.push_back("ui_image/login/server_state.png");
+    result.spriteFrames += int(states.size());
+    ++result.sheets;
+
     for (const LayoutPicture& p : layoutPictures()) {
         Canvas canvas = drawLayoutPicture(p, fonts);
         if (!savePng(canvas, out / p.file, result.error))

@@ -31,8 +31,9 @@ struct Options {
 struct Result {
     std::vector<std::string> files; // the files written, relative to `out`, sorted
     int spriteFrames = 0;
-    int imageFiles = 0;
-    std::string error; // set when nothing (or not everything) could be written
+    int imageFiles = 0; // pictures of their own
+    int sheets = 0;     // sprite sheets, each a texture and its frame list
+    std::string error;  // set when nothing (or not everything) could be written
     bool ok() const { return error.empty(); }
 };
 

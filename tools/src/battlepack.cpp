@@ -11,6 +11,7 @@
 
 #include "app/config/ClientConstants.h"
 #include "tools/battlepack/BattlePack.h"
+#include "tools/packcommon/PackCommon.h"
 
 namespace {
 int usage() {
@@ -22,19 +23,8 @@ int usage() {
 int main(int argc, char** argv) {
     battlepack::Options options;
     options.bundle = CLIENT_BUNDLE_DIR;
-    for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
-        if (i + 1 >= argc)
-            return usage();
-        if (a == "--bundle")
-            options.bundle = argv[++i];
-        else if (a == "--out")
-            options.out = argv[++i];
-        else if (a == "--font")
-            options.font = argv[++i];
-        else
-            return usage();
-    }
+    if (!packcommon::readOptions(argc, argv, options))
+        return usage();
     if (options.out.empty())
         options.out = options.bundle;
     if (options.font.empty())

@@ -5,10 +5,21 @@
 #include "app/views/loginview/login_event.h"
 #include "app/views/prompt/PromptShade.h"
 #include "engine/base/Log.h"
+#include "engine/texture/SpriteFrameCache.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Widget.h"
 
 namespace app {
+
+void loadServerStateSheet() {
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui_image/login/server_state.plist");
+}
+
+void showServerState(engine::ui::ImageView& image, int64_t state) {
+    loadServerStateSheet();
+    image.loadTexture("server_state_" + std::to_string(state) + ".png", engine::TextureResType::PLIST);
+}
 
 namespace {
 constexpr const char* kTag = "loginview";

@@ -10,6 +10,7 @@
 // sits at the centre of the screen with the design area centred on it, and builds its content
 // once it has entered the running scene. Password fields always hide what is typed. None of them
 // writes what is typed to the log.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,12 +19,19 @@
 #include "engine/layout/LayoutLoader.h"
 
 namespace engine::ui {
+class ImageView;
 class ScrollView;
 class TextField;
 class Widget;
 } // namespace engine::ui
 
 namespace app {
+
+// The sheet of the server-state marks, which the login layouts name by frame: loaded before
+// they are made (a second call does nothing).
+void loadServerStateSheet();
+// Shows the mark of server state `state` ("server_state_<state>.png" of that sheet).
+void showServerState(engine::ui::ImageView& image, int64_t state);
 
 inline constexpr const char* kAccountPopupLayout = "ui_instance/login/loginview";
 inline constexpr const char* kRegisterPopupLayout = "ui_instance/login/registerview";

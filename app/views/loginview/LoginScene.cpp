@@ -106,6 +106,7 @@ void LoginScene::releaselogic() {
 
 void LoginScene::openAnimationEffect() {
     AudioManager::playMusic(AudioManager::music("login"));
+    loadServerStateSheet();
     screen_ = engine::LayoutLoader::getInstance()->createNode(kLoginSceneLayout);
     if (!screen_) {
         engine::logError(kTag, "the login screen did not load; nothing to show");
@@ -273,7 +274,7 @@ void LoginScene::execute_UpdateChooseServer() {
             name->setTextColor(*colour);
     }
     if (auto* state = row->findByNameAs<engine::ui::ImageView>("bf_state_2"))
-        state->loadTexture("server_state_" + std::to_string(entry->state) + ".png", engine::TextureResType::PLIST);
+        showServerState(*state, entry->state);
 }
 
 void LoginScene::setCurrentShowAccount(const std::string& account, bool visible) {

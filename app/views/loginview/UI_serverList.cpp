@@ -51,7 +51,7 @@ void UI_serverList::showEntry(engine::Node& item, const ServerEntry& entry) {
             name->setTextColor(*colour);
     }
     if (auto* state = panel->findByNameAs<engine::ui::ImageView>("serverstate"))
-        state->loadTexture("server_state_" + std::to_string(entry.state) + ".png", engine::TextureResType::PLIST);
+        showServerState(*state, entry.state);
 }
 
 void UI_serverList::fillGrid() {

@@ -24,6 +24,16 @@ public:
         record("battlefieldcut", "create");
         record("battlefield", "executebattle_fail");
     }
+    // A duel with the account's first seeded friend, as the friends screen hands it in.
+    void duelFirstFriend(app::BattleRequest& r) {
+        const devserver::ModeHoldings lists = modes->listsOf(user());
+        ASSERT_FALSE(lists.friends.empty());
+        app::FRIENDSQC = lists.friends.front().name;
+        r.battletype = B::CONST_BATTLE_TYPE_FRIEND;
+        r.guid = lists.friends.front().guid;
+        r.teamdex = team();
+        r.isexecute = true;
+    }
 };
 
 TEST_F(FailureRoads, EachRefusedStartSendsTheNextRequestAtOnce) {
@@ -114,14 +124,8 @@ TEST_F(FailureRoads, ASwallowedStartIsFollowedWhenTheWatchdogExpires) {
 }
 
 TEST_F(FailureRoads, ALogoutDuringASwitchLeavesNothingBehindAndTheNextEntryStartsClean) {
-    const devserver::ModeHoldings lists = modes->listsOf(user());
-    ASSERT_FALSE(lists.friends.empty());
-    app::FRIENDSQC = lists.friends.front().name;
     app::BattleRequest r;
-    r.battletype = B::CONST_BATTLE_TYPE_FRIEND;
-    r.guid = lists.friends.front().guid;
-    r.teamdex = team();
-    r.isexecute = true;
+    ASSERT_NO_FATAL_FAILURE(duelFirstFriend(r));
     record("friendsfight", "initialize");
     app::control_Battlefield().addRequestData(r);
     ASSERT_TRUE(runUntil([&] { return countOf("battlefieldcut_create") == 1; }));
@@ -160,14 +164,8 @@ TEST_F(FailureRoads, ALogoutDuringASwitchLeavesNothingBehindAndTheNextEntryStart
 // The preload is started by hand and its loader job dropped in the same call, before any texture
 // can come back: it never completes, whatever the loader's thread does.
 TEST_F(FailureRoads, APreloadThatNeverCompletesStartsTheBattleAtTheLoadLimit) {
-    const devserver::ModeHoldings lists = modes->listsOf(user());
-    ASSERT_FALSE(lists.friends.empty());
-    app::FRIENDSQC = lists.friends.front().name;
     app::BattleRequest r;
-    r.battletype = B::CONST_BATTLE_TYPE_FRIEND;
-    r.guid = lists.friends.front().guid;
-    r.teamdex = team();
-    r.isexecute = true;
+    ASSERT_NO_FATAL_FAILURE(duelFirstFriend(r));
     record("friendsfight", "initialize");
     app::control_Battlefield().addRequestData(r);
     ASSERT_TRUE(runUntil([&] { return countOf("battlefieldcut_create") == 1; }));
@@ -203,14 +201,8 @@ TEST_F(FailureRoads, APreloadThatNeverCompletesStartsTheBattleAtTheLoadLimit) {
 }
 
 TEST_F(FailureRoads, ALogoutDuringABattleLeavesNothingBehindAndTheNextEntryStartsClean) {
-    const devserver::ModeHoldings lists = modes->listsOf(user());
-    ASSERT_FALSE(lists.friends.empty());
-    app::FRIENDSQC = lists.friends.front().name;
     app::BattleRequest r;
-    r.battletype = B::CONST_BATTLE_TYPE_FRIEND;
-    r.guid = lists.friends.front().guid;
-    r.teamdex = team();
-    r.isexecute = true;
+    ASSERT_NO_FATAL_FAILURE(duelFirstFriend(r));
     record("friendsfight", "initialize");
     record("battlefield", "create_result");
     app::control_Battlefield().addRequestData(r);

@@ -48,10 +48,12 @@ TEST(IconPack, TheToolDrawsTheCommittedFilesAgain) {
     const iconpack::Result result =
         iconpack::generate({kBundle, out.path(), kBundle + "/res/" + std::string(DEFAULT_FONT)});
     ASSERT_TRUE(result.ok()) << result.error;
-    // The four atlases with their sheets, and the large pictures as files of their own.
+    // The four atlases and the server-state marks with their sheets, and the large pictures as
+    // files of their own.
     for (const std::string& atlas : iconpack::atlasImages())
         EXPECT_NE(std::find(result.files.begin(), result.files.end(), atlas), result.files.end()) << atlas;
-    EXPECT_EQ(result.files.size(), size_t(result.imageFiles) + 2 * iconpack::atlasImages().size());
+    EXPECT_EQ(result.sheets, int(iconpack::atlasImages().size()) + 1);
+    EXPECT_EQ(result.files.size(), size_t(result.imageFiles) + 2 * size_t(result.sheets));
     for (const std::string& file : result.files) {
         SCOPED_TRACE(file);
         const fs::path committed = fs::path(kBundle) / "res" / file;

@@ -1,5 +1,6 @@
-// Every picture a shipped layout names by file exists in the bundle, as a file or as a frame of a
-// shipped sprite sheet: a screen on the main road never falls back to a missing-image box.
+// Every picture a shipped layout names, by file or by sprite frame, exists in the bundle as a file
+// or as a frame of a shipped sprite sheet: a screen on the main road never falls back to a
+// missing-image box.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,7 +28,8 @@ bool isPicture(const std::string& s) {
 void collect(const json& node, const std::string& file, std::map<std::string, std::string>& out) {
     if (node.is_object()) {
         for (const auto& [key, value] : node.items()) {
-            const bool pictureKey = key == "image" || key == "normal" || key == "pressed" || key == "disabled";
+            const bool pictureKey =
+                key == "image" || key == "normal" || key == "pressed" || key == "disabled" || key == "frame";
             if (pictureKey && value.is_string() && isPicture(value.get<std::string>()))
                 out.emplace(value.get<std::string>(), file);
             else

@@ -4,6 +4,7 @@
 // from the inning on, every number is shown once, the fight ends on the HP the development
 // server's simulation computed for it (the dead hidden, the living under bars of their HP), and
 // nothing the battle shows is missing.
+#include "BattleActorChecks.h"
 #include "tests/app/battlefield/BattlefieldFixture.h"
 
 #include <algorithm>
@@ -124,26 +125,12 @@ TEST_F(BattlefieldActorsRoad, ABossBattlePlaysWithTheBattleActorsAndEndsOnTheSim
         EXPECT_NE(std::find(actors.begin(), actors.end(), unit), actors.end());
         EXPECT_GT(at - entrance, kFrame + 1e-6) << "an entrance ends by its clip, not at once";
     }
-    for (auto* a : actors) {
-        SCOPED_TRACE(a->getId());
-        EXPECT_TRUE(a->buttonview->isVisible()) << "the halo after the entrance";
-        EXPECT_NE(a->buttonview->guanghuang(), nullptr);
-        EXPECT_EQ(a->topview->roleNameNode() != nullptr, a->attribute_IsShowName == 1);
-    }
+    roadtest::expectHalosAndNames(actors);
 
     // The inning: HP bars over the living; then the fight to its end.
-    bool barsShown = false;
-    ASSERT_TRUE(advanceUntil(
-        [&] {
-            if (!barsShown && combat.getState() == app::control_combat::CONST_STATE_ATTACK_RUN) {
-                barsShown = true;
-                for (auto* a : actors)
-                    EXPECT_TRUE(a->topview->isVisible() || a->isDead()) << a->getId();
-            }
-            return combat.checkBattleOver();
-        },
-        600));
-    EXPECT_TRUE(barsShown);
+    ASSERT_TRUE(roadtest::playWatchingBars(combat, actors, [this](const std::function<bool()>& done, double seconds) {
+        return advanceUntil(done, seconds);
+    }));
     advanceUntil([] { return false; }, 2.0); // the last numbers reach their end
     EXPECT_GT(queue->added, 0);
     EXPECT_EQ(numbersShown, queue->added) << "every number once";

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "BattleActorChecks.h"
 #include "app/actors/actor_control.h"
 #include "app/client/AutoPlay.h"
 #include "app/commonLib/GlobalTouchControl.h"
@@ -410,23 +411,10 @@ TEST_F(RoadTest, TheFirstIdleRecordPlaysWithTheBattleActors) {
         EXPECT_NE(a->showObject->getEntranceView(), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !combat.checkIsEntranceState(); }, 30));
     EXPECT_EQ(entered.size(), actors.size());
-    for (auto* a : actors) {
-        EXPECT_TRUE(a->buttonview->isVisible()) << "the halo after the entrance";
-        EXPECT_NE(a->buttonview->guanghuang(), nullptr);
-        EXPECT_EQ(a->topview->roleNameNode() != nullptr, a->attribute_IsShowName == 1);
-    }
-    bool barsShown = false;
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            if (!barsShown && combat.getState() == app::control_combat::CONST_STATE_ATTACK_RUN) {
-                barsShown = true;
-                for (auto* a : actors)
-                    EXPECT_TRUE(a->topview->isVisible() || a->isDead()) << a->getId();
-            }
-            return combat.checkBattleOver();
-        },
-        600));
-    EXPECT_TRUE(barsShown);
+    roadtest::expectHalosAndNames(actors);
+    ASSERT_TRUE(roadtest::playWatchingBars(combat, actors, [this](const std::function<bool()>& done, double seconds) {
+        return pumpUntil(done, seconds);
+    }));
     pumpFor(2.0);
     EXPECT_GT(queue->added, 0);
     EXPECT_EQ(numbersShown, queue->added) << "every number once";

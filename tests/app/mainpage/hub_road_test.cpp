@@ -965,7 +965,8 @@ TEST_F(HubRoad, NoApplicantAndASignInTodayRaiseNeitherDot) {
 
 // While an encounter battle runs, the adventure button shows it and sends nothing, and campaign
 // entry 3 drops a waiting arena challenge before it asks for the arena; while an arena battle
-// runs, entry 3 shows that battle, sends nothing and locks nothing.
+// runs, entry 3 shows that battle, sends nothing and locks nothing. Each asks again once its
+// battle is over.
 TEST_F(HubRoad, RunningBattlesAreShownByTheAdventureButtonAndEntry3InsteadOfAskedFor) {
     const std::string user = userWithRole(kAccount, kPassword, "周瑜", 20);
     // No idle record: nothing plays them here, and the battle queue is to take the mode battles'.
@@ -1059,6 +1060,17 @@ TEST_F(HubRoad, RunningBattlesAreShownByTheAdventureButtonAndEntry3InsteadOfAske
     EXPECT_EQ(count("MSG_C2MS_PVP_GET_INFO"), 1u) << "no request";
     EXPECT_FALSE(app::arenaEntryLockHeld());
     EXPECT_EQ(app::GLOBAL_TOUCH_CONTROL().foreverControlCount, 0);
+    backToMainPage();
+
+    // The encounter is over: the adventure button asks for the list again.
+    ASSERT_TRUE(press("btn_zhuXian"));
+    EXPECT_TRUE(pumpUntil([&] { return count("MSG_C2MS_OPEN_QIYU_LIST") == lists + 1; }));
+    // The arena battle over, entry 3 asks for the arena again.
+    ASSERT_TRUE(pumpUntil(
+        [] { return !app::Data_Battle().checkCurrentBattlefieldType(app::model_battle::CONST_BATTLE_TYPE_JJC); }, 60));
+    backToMainPage();
+    tapEntry3();
+    EXPECT_TRUE(pumpUntil([&] { return count("MSG_C2MS_PVP_GET_INFO") == 2; }));
     app::GLOBAL_EVENT_DISPTACHER()->removeEventListener(showListener);
     app::GLOBAL_EVENT_DISPTACHER()->removeEventListener(infoListener);
 }

@@ -46,7 +46,8 @@ std::set<std::string> skillTextures(const app::battleData& record) {
         for (const app::UnitActionData& a : bout.actionData) {
             const int camp = clientCamp(a.attackcamp);
             const int64_t caster = app::ManagerBattleResTable::analysisAimActor(record, a.pos, camp);
-            for (const auto& [texture, n] : app::ManagerBattleRes().analysisSkillIDRes(a.skillID, caster, camp).textures)
+            for (const auto& [texture, n] :
+                 app::ManagerBattleRes().analysisSkillIDRes(a.skillID, caster, camp).textures)
                 out.insert(texture);
         }
     return out;
@@ -81,10 +82,12 @@ TEST_F(BattlefieldTest, StunBurnAndAttackUpShowOnTheirHoldersUntilTheRecordEndsT
     ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_WAR_BOSS_BEGIN").size() == 1; }));
     // Switched in and loaded; before each frame the decoder finishes what it was given, so that the
     // textures come back frame by frame rather than after the load's time-out.
-    ASSERT_TRUE(advanceUntil([&] {
-        cache->waitForDecodes();
-        return first("challengeboss_initialize") != nullptr;
-    }, app::kLoadTimeoutSeconds + 5));
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            cache->waitForDecodes();
+            return first("challengeboss_initialize") != nullptr;
+        },
+        app::kLoadTimeoutSeconds + 5));
     auto& combat = app::control_Combat();
     const app::BattleRecordPtr played = combat.executeData;
     ASSERT_TRUE(played && played->inning(1));

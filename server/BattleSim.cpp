@@ -493,13 +493,25 @@ void Simulation::act(Fighter& actor) {
         break;
     }
     case SimSkill::SelfBuff: {
+        // The buff rides on a result entry (no HP change): the client gives a buff only to a
+        // target with a result. The first other living ally is drawn in without one.
         Target t;
         t.camp = actor.camp;
         t.pos = actor.unit.pos;
         t.buff = kBuffAttackUp;
-        t.isHurt = 0;
+        t.hp = hpField(actor);
         targets.push_back(t);
         actor.atk += actor.unit.atk / 10;
+        for (Fighter* f : friends)
+            if (f != &actor) {
+                Target ally;
+                ally.camp = f->camp;
+                ally.pos = f->unit.pos;
+                ally.aimtype = 2;
+                ally.isHurt = 0;
+                targets.push_back(ally);
+                break;
+            }
         break;
     }
     }

@@ -7,9 +7,9 @@
 // left or 30 bouts are fought; per bout the burning and healing buffs first, then substitutes for
 // fallen starters, then every living unit acts in position order, the attacking unit before the
 // defending one at each position. Units strike, drain, sweep, stun, burn, heal or buff
-// themselves; hits may miss or be critical; a unit with the counter-attack buff hits back, one
-// with the reflection buff (1724) sends part of a blow back (and may kill by it), and one with the
-// heal share (1726) passes part of a heal to its weakest ally.
+// themselves (the buff on a result entry of their own, an ally drawn in without one); hits may miss or be critical; a
+// unit with the counter-attack buff hits back, one with the reflection buff (1724) sends part of a blow back (and may
+// kill by it), and one with the heal share (1726) passes part of a heal to its weakest ally.
 //
 //   engine::CSendMsg reply(app::MSG_MS2C_WAR_HOOK_DATA);
 //   devserver::SimReport report = devserver::writeBattleRecord(reply, devserver::idleBattle(monsters, 1, seed));

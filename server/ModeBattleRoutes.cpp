@@ -1,5 +1,7 @@
 #include "server/ModeBattleRoutes.h"
 
+#include "server/TeamBattle.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <random>
@@ -93,7 +95,7 @@ SimTeam seededTeam(uint64_t seed, int64_t level) {
 }
 
 ModeBattleRoutes::ModeBattleRoutes(DevServer& server, LoginGame& login, ModeBattleOptions options)
-    : login_(login), options_(std::move(options)) {
+    : server_(server), login_(login), options_(std::move(options)) {
     app::loadCatalogues();
     if (!options_.playerTeams)
         options_.playerTeams = [] { return std::vector<SimTeam>{defaultPlayerTeam()}; };
@@ -129,17 +131,17 @@ std::string ModeBattleRoutes::roleUser(Session& s, const char* what) {
     return login_.roleUserOf(s, what);
 }
 
-BattleSetup ModeBattleRoutes::setupAgainst(uint64_t seed, int64_t level) {
+BattleSetup ModeBattleRoutes::setupAgainst(const Session& s, uint64_t seed, int64_t level) {
     BattleSetup setup;
-    setup.attack = options_.playerTeams();
+    setup.attack = playerSide(server_, s, options_.playerTeams);
     setup.defend = {seededTeam(seed, level)};
     std::lock_guard lock(mutex_);
     setup.seed = options_.seed + 104729 * ++nextFight_;
     return setup;
 }
 
-int64_t ModeBattleRoutes::fight(engine::CSendMsg& reply, uint64_t seed, int64_t level) {
-    return writeBattleRecord(reply, setupAgainst(seed, level)).battleResult == 1 ? 1 : 0;
+int64_t ModeBattleRoutes::fight(const Session& s, engine::CSendMsg& reply, uint64_t seed, int64_t level) {
+    return writeBattleRecord(reply, setupAgainst(s, seed, level)).battleResult == 1 ? 1 : 0;
 }
 
 void ModeBattleRoutes::silverPush(Session& s, const std::string& user, int64_t silver) {
@@ -175,7 +177,7 @@ void ModeBattleRoutes::install(DevServer& server) {
         }
         reply.head.result = app::eFI_Success;
         engine::CSendMsg out = mw::encode(app::MSG_MS2C_FRIEND_COMBAT_RE, reply.head);
-        fight(out, f->seed, f->level);
+        fight(s, out, f->seed, f->level);
         s.send(out);
     });
 
@@ -214,7 +216,7 @@ void ModeBattleRoutes::install(DevServer& server) {
         } else {
             reply.head.battleResult = 1;
             mw::append(out, reply.head);
-            reply.tail.attackResult = fight(out, seat.seed, seat.level);
+            reply.tail.attackResult = fight(s, out, seat.seed, seat.level);
             if (reply.tail.attackResult == 1)
                 reply.tail.dropList = {{app::eDT_Gold, 0, 0, kCityWarSilver}};
         }
@@ -256,7 +258,7 @@ void ModeBattleRoutes::install(DevServer& server) {
             reply.head.result = revenge ? app::eQY_FuChou_Succed : app::eQY_GetSecced;
             reply.head.battleFlag = 1;
             mw::append(out, reply.head);
-            const int64_t won = fight(out, seed, level);
+            const int64_t won = fight(s, out, seed, level);
             typename Reply::Tail& tail = reply.tail;
             if (won == 1)
                 tail.rewards = {{app::eDT_Gold, 0, 0, silver}};

@@ -40,7 +40,8 @@ SimTeam seededTeam(uint64_t seed, int64_t level);
 
 struct ModeBattleOptions {
     uint64_t seed = 1; // the seeded lists and every fight
-    // The attacking side; unset: the default player team.
+    // The attacking side when the server keeps no teams or the role's team 1 is empty (as in idle
+    // and boss battles, server/TeamBattle.h); unset: the default player team.
     std::function<std::vector<SimTeam>()> playerTeams;
 };
 
@@ -63,11 +64,13 @@ private:
 
     void install(DevServer& server);
     std::string roleUser(Session& s, const char* what);
-    BattleSetup setupAgainst(uint64_t seed, int64_t level);
+    // The player's side is team 1 of the session's role as it stands (server/TeamBattle.h).
+    BattleSetup setupAgainst(const Session& s, uint64_t seed, int64_t level);
     // Fights the opponent, writes the record into `reply`, and says how it went (1 won).
-    int64_t fight(engine::CSendMsg& reply, uint64_t seed, int64_t level);
+    int64_t fight(const Session& s, engine::CSendMsg& reply, uint64_t seed, int64_t level);
     void silverPush(Session& s, const std::string& user, int64_t silver);
 
+    DevServer& server_;
     LoginGame& login_;
     ModeBattleOptions options_;
     std::mutex mutex_;

@@ -18,8 +18,22 @@ json socialJson(const SocialHoldings& h) {
                               {"power", f.power},
                               {"captain", f.captain},
                               {"online", f.online}});
-    return {{"seeded", h.seeded},   {"missions", missions}, {"applicants", applicants},
-            {"signIns", h.signIns}, {"makeUps", h.makeUps}, {"lastSignDay", h.lastSignDay}};
+    json mails = json::array();
+    for (const app::msgwire::MailRecord& m : h.mails)
+        mails.push_back({{"guid", m.guid},
+                         {"readTime", m.readTime},
+                         {"sendGuid", m.sendGuid},
+                         {"sendName", m.sendName},
+                         {"iconId", m.iconId},
+                         {"adjunctType", m.adjunctType},
+                         {"adjunctId", m.adjunctId},
+                         {"adjunctGrade", m.adjunctGrade},
+                         {"adjunctNum", m.adjunctNum},
+                         {"sendTime", m.sendTime},
+                         {"content", m.content}});
+    return {{"seeded", h.seeded},         {"missions", missions}, {"applicants", applicants},
+            {"signIns", h.signIns},       {"makeUps", h.makeUps}, {"lastSignDay", h.lastSignDay},
+            {"mailSeeded", h.mailSeeded}, {"mails", mails}};
 }
 
 SocialHoldings socialFrom(const json& j) {
@@ -46,6 +60,24 @@ SocialHoldings socialFrom(const json& j) {
     h.signIns = j.value("signIns", int64_t(0));
     h.makeUps = j.value("makeUps", int64_t(0));
     h.lastSignDay = j.value("lastSignDay", int64_t(-1));
+    h.mailSeeded = j.value("mailSeeded", false);
+    for (const json& m : j.value("mails", json::array())) {
+        if (!m.is_object() || !m.contains("guid") || !m["guid"].is_string())
+            continue; // a mail without its key is dropped
+        app::msgwire::MailRecord r;
+        r.guid = m["guid"].get<std::string>();
+        r.readTime = m.value("readTime", int64_t(0));
+        r.sendGuid = m.value("sendGuid", std::string());
+        r.sendName = m.value("sendName", std::string());
+        r.iconId = m.value("iconId", int64_t(0));
+        r.adjunctType = m.value("adjunctType", int64_t(0));
+        r.adjunctId = m.value("adjunctId", int64_t(0));
+        r.adjunctGrade = m.value("adjunctGrade", int64_t(0));
+        r.adjunctNum = m.value("adjunctNum", int64_t(0));
+        r.sendTime = m.value("sendTime", int64_t(0));
+        r.content = m.value("content", std::string());
+        h.mails.push_back(std::move(r));
+    }
     return h;
 }
 

@@ -1,13 +1,14 @@
 #pragma once
-// What the development server keeps of a role's missions, friend applicants and sign-in, beside
-// its role data, and its form in the state file (a file of an older server lacks it: nothing
-// seeded yet, seeded at the role's first use).
+// What the development server keeps of a role's missions, friend applicants, sign-in and mailbox,
+// beside its role data, and its form in the state file (a file of an older server lacks it:
+// nothing seeded yet, seeded at the role's first use).
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "app/net/MailMsgs.h"
 #include "server/PlayState.h"
 
 namespace devserver {
@@ -24,6 +25,9 @@ struct SocialHoldings {
     int64_t signIns = 0;      // sign-ins made
     int64_t makeUps = 0;      // make-up sign-ins left
     int64_t lastSignDay = -1; // the server day (UTC days since the epoch) of the last sign-in
+    // The mailbox, seeded apart at its first request (a file of an older server may hold the rest).
+    bool mailSeeded = false;
+    std::vector<app::msgwire::MailRecord> mails;
     bool operator==(const SocialHoldings&) const = default;
 };
 

@@ -16,6 +16,7 @@ struct MailRecord {
     std::string sendGuid, sendName;
     int64_t iconId = 0, adjunctType = 0, adjunctId = 0, adjunctGrade = 0, adjunctNum = 0, sendTime = 0;
     std::string content;
+    bool operator==(const MailRecord&) const = default;
     template <typename Ar> void Serialize(Ar& ar) {
         ar.value(guid);
         ar.value(readTime);

@@ -3,6 +3,7 @@
 // run a server in-process.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 
@@ -18,6 +19,9 @@ inline const devserver::ServerTables& shippedServerTables() {
     }
     return *tables;
 }
+
+// The first seed of the battle routes the battlefield's road tests install.
+inline constexpr uint64_t kBattleRouteSeed = 7;
 
 inline const devserver::MonsterConfig& shippedMonsters() {
     return shippedServerTables().monsters;

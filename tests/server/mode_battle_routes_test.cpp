@@ -1,13 +1,15 @@
 // The development server's friend, city-war, encounter and revenge battle starts over real
 // sockets: each start answered with a record the client's reader takes and the reply's fields
 // after it, each refusal with its code and nothing else; the seeded lists kept in the state file,
-// a fought encounter or revenge entry leaving its list.
+// a fought encounter or revenge entry leaving its list; the player fighting team 1 of the role where
+// the server keeps teams.
 #include <gtest/gtest.h>
 
 #include "app/models/Data_Battle_Msg.h"
 #include "app/net/ModeBattleMsgs.h"
 #include "app/public/global_def.h"
 #include "app/public/info_code.h"
+#include "server/TeamBattle.h"
 #include "support/HandWrittenMessage.h"
 #include "tests/server/ModeServerFixture.h"
 
@@ -225,3 +227,53 @@ TEST_F(ModeBattles, SeededListsAreKeptAcrossARestart) {
 }
 
 } // namespace
+
+// With the server keeping teams, a mode battle fights team 1 of the role as it stands, as the idle
+// and boss battles do; a role whose team 1 has nobody on the field fights with the default side.
+TEST_F(ModeBattles, TheyFightTeamOneOfTheRoleWhereTheServerKeepsTeams) {
+    const std::string withTeam = account(), without = account();
+    devserver::SimTeam one;
+    one.formation = 2;
+    devserver::SimUnit guanyu;
+    guanyu.actorID = 100108;
+    guanyu.pos = 5;
+    guanyu.maxHp = guanyu.atk = 10'000'000;
+    one.starters = {guanyu};
+    devserver::setTeamBattleSide(*server, [this, withTeam, one](const devserver::Session& s) {
+        return login->userOf(s) == withTeam ? std::optional<devserver::SimTeam>(one) : std::nullopt;
+    });
+    std::vector<std::pair<int64_t, int64_t>> defaultSide;
+    for (const devserver::SimUnit& u : attacker().starters)
+        defaultSide.emplace_back(u.actorID, u.pos);
+    for (const auto& [user, side] : {std::pair{withTeam, std::vector<std::pair<int64_t, int64_t>>{{100108, 5}}},
+                                     std::pair{without, defaultSide}}) {
+        SCOPED_TRACE(user == withTeam ? "team 1" : "empty team 1");
+        Peer& p = online(user);
+        const devserver::ModeHoldings lists = modes->listsOf(user);
+        p.send(app::MSG_C2MS_FRIEND_COMBAT, mw::Msg_C2MS_FRIEND_COMBAT{lists.friends[0].guid, 0});
+        mw::EncounterOperation start;
+        start.buykey = 1, start.operkey = 1, start.teamdex = 0;
+        p.send(app::MSG_C2MS_OPERATION_QIYU, start);
+        std::vector<engine::CRecvMsg> replies;
+        auto duel = p.wait(app::MSG_MS2C_FRIEND_COMBAT_RE);
+        ASSERT_TRUE(duel);
+        mw::Msg_MS2C_FRIEND_COMBAT_RE friendReply;
+        ASSERT_TRUE(mw::readWhole(*duel, friendReply.head));
+        replies.push_back(*duel);
+        auto encounter = p.wait(app::MSG_MS2C_OPERATION_QIYU);
+        ASSERT_TRUE(encounter);
+        EXPECT_EQ(encounter->ReadIntData(), app::eQY_GetSecced);
+        EXPECT_EQ(encounter->ReadIntData(), 1); // the battle flag
+        replies.push_back(*encounter);
+        for (engine::CRecvMsg& m : replies) {
+            app::RecordError error;
+            const app::BattleRecordPtr record = app::model_msg::parseBattleRecord(m, 33, "", &error);
+            ASSERT_TRUE(record) << error.field << ": " << error.why;
+            ASSERT_EQ(record->attackcamp.size(), 1u);
+            std::vector<std::pair<int64_t, int64_t>> fought;
+            for (const app::BattleActorData& a : record->attackcamp.front().FirstList)
+                fought.emplace_back(a.actorID, a.pos);
+            EXPECT_EQ(fought, side);
+        }
+    }
+}

@@ -19,6 +19,7 @@
 #include "server/MonsterConfig.h"
 #include "tests/app/public_tables/SharedTablesFixture.h"
 #include "tests/server/ServerTablesFixture.h"
+#include "tests/support/BuffSpans.h"
 
 namespace {
 
@@ -39,10 +40,10 @@ struct Fight {
     size_t fields = 0;
 };
 
-Fight fight(uint64_t seed) {
+Fight fight(uint64_t seed, std::optional<devserver::BattleSetup> setup = std::nullopt) {
     engine::CSendMsg send(app::MSG_MS2C_WAR_HOOK_DATA);
     Fight f;
-    f.report = devserver::writeBattleRecord(send, setupFor(seed));
+    f.report = devserver::writeBattleRecord(send, setup ? *setup : setupFor(seed));
     engine::CRecvMsg msg = engine::CRecvMsg::fromSend(send);
     f.fields = msg.fieldCount();
     app::RecordError error;
@@ -240,6 +241,23 @@ TEST_F(DevServerFights, ThousandSeededRecordsParseAndEndOnTheSimulatedHp) {
         EXPECT_TRUE(app::GetBuff(int(id))) << "buff " << id;
     for (int64_t id : cov.actors)
         EXPECT_TRUE(app::GetHeroTemplate(int(id))) << "hero " << id;
+}
+
+// The boss fight the battlefield's road tests ask for first (level 1, the routes' first seed, the
+// default team) gives, in the inning the replay plays, a stun and a burn to holders that live on
+// for at least one more action until a later vanishing list ends them, and an attack up.
+TEST_F(DevServerFights, TheRoadsFirstBossFightGivesAStunABurnAndAnAttackUpThatItsRecordEnds) {
+    const Fight f = fight(servertest::kBattleRouteSeed,
+                          devserver::bossBattle(servertest::shippedMonsters(), 1, servertest::kBattleRouteSeed));
+    ASSERT_TRUE(f.record && f.record->inning(1));
+    const testsupport::InningBuffs buffs = testsupport::buffSpans(*f.record->inning(1));
+    for (int64_t buff : {2201, 2103}) {
+        bool endedLater = false;
+        for (const testsupport::BuffSpan* s : buffs.of(buff))
+            endedLater = endedLater || (s->ended && *s->ended > s->given + 1);
+        EXPECT_TRUE(endedLater) << "buff " << buff;
+    }
+    EXPECT_FALSE(buffs.of(1505).empty());
 }
 
 TEST_F(DevServerFights, ASeedGivesOneFightAndOtherSeedsOthers) {

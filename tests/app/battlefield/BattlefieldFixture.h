@@ -51,7 +51,7 @@ public:
             return false;
         };
         hooks.beforeBoss = [this](devserver::Session&, int64_t) { return !swallowBoss.load(); };
-        devserver::routeBattles(server, servertest::shippedMonsters(), 7, {}, hooks);
+        devserver::routeBattles(server, servertest::shippedMonsters(), servertest::kBattleRouteSeed, {}, hooks);
         modes = std::make_unique<devserver::ModeBattleRoutes>(server, *loginGame, devserver::ModeBattleOptions{});
         devserver::ArenaOptions arenaOptions;
         arenaOptions.seed = 11;

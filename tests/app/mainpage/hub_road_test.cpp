@@ -2,7 +2,8 @@
 // servers over real sockets: a known account logs in and loads; the main page stands on its three
 // layers, the battle is started once, the chat room is entered at the server and the robot's
 // greeting shows in the newest-line holder and the list; a second account's line reaches both;
-// the function buttons' requests and events come out as the table says.
+// the function buttons' requests and events come out as the table says; a running encounter or
+// arena battle is shown by its button rather than asked for again.
 #include "../update/UpdateFixture.h"
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/models/Data_Battle.h"
 #include "app/models/GameModel.h"
+#include "app/models/player/model_JJCManager.h"
 #include "app/models/player/model_user.h"
 #include "app/net/ActivitorMsgs.h"
 #include "app/net/ChatMsgs.h"
@@ -22,6 +24,8 @@
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "app/views/GameWorldScene.h"
+#include "app/views/battlefield/battleshowLayer.h"
+#include "app/views/battlefield/control_Battlefield.h"
 #include "app/views/gameWorld/GameWorldRegistry.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_functionbuttons_layer.h"
@@ -957,4 +961,116 @@ TEST_F(HubRoad, NoApplicantAndASignInTodayRaiseNeitherDot) {
         << "the hint reply came";
     EXPECT_EQ(ui->findByName("btn_haoyou")->getChildByName("tip"), nullptr);
     EXPECT_EQ(ui->findByName("btn_huodong")->getChildByName("tip"), nullptr);
+}
+
+// While an encounter battle runs, the adventure button shows it and sends nothing, and campaign
+// entry 3 drops a waiting arena challenge before it asks for the arena; while an arena battle
+// runs, entry 3 shows that battle, sends nothing and locks nothing. Each asks again once its
+// battle is over.
+TEST_F(HubRoad, RunningBattlesAreShownByTheAdventureButtonAndEntry3InsteadOfAskedFor) {
+    const std::string user = userWithRole(kAccount, kPassword, "周瑜", 20);
+    // No idle record: nothing plays them here, and the battle queue is to take the mode battles'.
+    devserver::BattleHooks hooks;
+    hooks.beforeIdle = [](devserver::Session&, int64_t) { return false; };
+    devserver::routeBattles(game, servertest::shippedMonsters(), 7, {}, hooks);
+    ASSERT_NO_FATAL_FAILURE(enterTheGameWorld());
+    auto& scheduler = app::control_Battlefield();
+    const int64_t teamdex = app::MAIN_PLAYER().getTeamManager().getCurSelTeamIdx();
+    std::vector<app::Value> shown; // the payloads of ("controler_mainpage_zhanyi1_layer", "zhanyi_touched")
+    const auto showListener =
+        app::createGlobalEventListener("controler_mainpage_zhanyi1_layer", "zhanyi_touched",
+                                       [&](engine::EventCustom& e) { shown.push_back(app::usedata(e)); });
+    // Back from the battle view to the main page, as its back button does.
+    auto backToMainPage = [&] {
+        app::dispatchGlobaleEvent("battleshowlayer", "event_hide");
+        pumpFor(0.1);
+    };
+    auto arenaChallenge = [&] {
+        app::BattleRequest r;
+        r.des = "竞技场挑战";
+        r.battletype = app::model_battle::CONST_BATTLE_TYPE_JJC;
+        r.rank = arena->rankOf(user) - 1;
+        r.teamdex = teamdex;
+        r.isexecute = true;
+        app::PVPQC = arena->nameAt(r.rank);
+        return r;
+    };
+
+    // An encounter battle, as the encounter list hands it in.
+    app::BattleRequest encounter;
+    encounter.des = "奇遇挑战";
+    encounter.battletype = app::model_battle::CONST_BATTLE_TYPE_QIYU;
+    encounter.mode = 1;
+    encounter.buykey = 1;
+    encounter.operkey = 1;
+    encounter.teamdex = teamdex;
+    encounter.isexecute = true;
+    scheduler.addRequestData(encounter);
+    ASSERT_TRUE(pumpUntil(
+        [] { return app::Data_Battle().checkCurrentBattlefieldType(app::model_battle::CONST_BATTLE_TYPE_QIYU); }, 60));
+    backToMainPage();
+
+    // The adventure button: the running battle comes to the front, no list is asked for.
+    shown.clear();
+    const size_t lists = count("MSG_C2MS_OPEN_QIYU_LIST");
+    ASSERT_TRUE(press("btn_zhuXian"));
+    pumpFor(0.5);
+    EXPECT_EQ(count("MSG_C2MS_OPEN_QIYU_LIST"), lists);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].isNone()) << "no payload";
+    EXPECT_TRUE(app::battleShowManager().isShow());
+    backToMainPage();
+
+    // Entry 3 with an arena challenge waiting behind the encounter: the challenge is dropped, the
+    // arena asked for.
+    auto* zhanyi = app::MainPageSystemInstance()->uiLayer()->selecteZhanyi.get();
+    engine::Node* entry3 = zhanyi->entryLayer(3)->findByName("Button_1");
+    auto tapEntry3 = [&] {
+        engine::injectTouch(engine::worldCenterOf(*entry3));
+        pumpFor(1.0 / 30);
+    };
+    scheduler.addRequestData(arenaChallenge());
+    ASSERT_TRUE(scheduler.NextExecuteData);
+    ASSERT_EQ(scheduler.NextExecuteData->battletype, app::model_battle::CONST_BATTLE_TYPE_JJC) << "waiting";
+    std::vector<std::string> nextInfo;
+    const auto infoListener =
+        app::createGlobalEventListener("battlefieldui", "updata_next_info", [&](engine::EventCustom& e) {
+            nextInfo.push_back(app::usedata(e).get(1).asText());
+        });
+    shown.clear();
+    tapEntry3();
+    EXPECT_FALSE(scheduler.NextExecuteData) << "the waiting challenge dropped";
+    EXPECT_EQ(nextInfo, std::vector<std::string>{""}) << "and its notice cleared";
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(pumpUntil([&] { return count("MSG_C2MS_PVP_GET_INFO") == 1; }));
+    ASSERT_TRUE(pumpUntil([] { return app::arenaSystemInstance()->display; }));
+    EXPECT_EQ(app::GLOBAL_TOUCH_CONTROL().foreverControlCount, 0);
+
+    // A challenge that runs once the encounter is over: entry 3 shows that battle instead.
+    scheduler.addRequestData(arenaChallenge());
+    ASSERT_TRUE(pumpUntil(
+        [] { return app::Data_Battle().checkCurrentBattlefieldType(app::model_battle::CONST_BATTLE_TYPE_JJC); }, 180));
+    backToMainPage();
+    shown.clear();
+    tapEntry3();
+    pumpFor(0.5);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(shown[0].isNone()) << "no payload";
+    EXPECT_TRUE(app::battleShowManager().isShow());
+    EXPECT_EQ(count("MSG_C2MS_PVP_GET_INFO"), 1u) << "no request";
+    EXPECT_FALSE(app::arenaEntryLockHeld());
+    EXPECT_EQ(app::GLOBAL_TOUCH_CONTROL().foreverControlCount, 0);
+    backToMainPage();
+
+    // The encounter is over: the adventure button asks for the list again.
+    ASSERT_TRUE(press("btn_zhuXian"));
+    EXPECT_TRUE(pumpUntil([&] { return count("MSG_C2MS_OPEN_QIYU_LIST") == lists + 1; }));
+    // The arena battle over, entry 3 asks for the arena again.
+    ASSERT_TRUE(pumpUntil(
+        [] { return !app::Data_Battle().checkCurrentBattlefieldType(app::model_battle::CONST_BATTLE_TYPE_JJC); }, 60));
+    backToMainPage();
+    tapEntry3();
+    EXPECT_TRUE(pumpUntil([&] { return count("MSG_C2MS_PVP_GET_INFO") == 2; }));
+    app::GLOBAL_EVENT_DISPTACHER()->removeEventListener(showListener);
+    app::GLOBAL_EVENT_DISPTACHER()->removeEventListener(infoListener);
 }

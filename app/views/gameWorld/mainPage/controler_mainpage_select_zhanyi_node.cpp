@@ -10,6 +10,7 @@
 #include "app/public/msg_c2s.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
+#include "app/views/battlefield/control_Battlefield.h"
 #include "app/views/gameWorld/GameWorldRegistry.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
 #include "engine/base/Log.h"
@@ -177,8 +178,10 @@ void controler_mainpage_zhanyi3_layer::act(engine::ui::Widget*) {
         dispatchGlobaleEvent("controler_mainpage_zhanyi1_layer", "zhanyi_touched");
         return;
     }
-    engine::logInfo(mainpage::kTag, "arena entry: control_Battlefield is not built yet; no waiting arena request "
-                                    "to drop");
+    // A challenge still waiting for its turn gives way to the new arena screen.
+    BattleRequestFilter waitingArena;
+    waitingArena.battletype = model_battle::CONST_BATTLE_TYPE_JJC;
+    control_Battlefield().RemoveRequestData(waitingArena);
     if (arenaSystem* arena = arenaSystemInstance())
         arena->display = false;
     gameTcp().SendMessage(MSG_C2MS_PVP_GET_INFO);

@@ -113,9 +113,12 @@ TEST_F(FailureRoads, ASwallowedStartIsFollowedWhenTheWatchdogExpires) {
     r.battletype = B::CONST_BATTLE_TYPE_BOSS;
     r.levelkey = 1;
     r.isexecute = true;
+    ASSERT_FALSE(app::control_Battlefield().watchdogScheduled());
     app::control_Battlefield().addRequestData(r);
-    ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_WAR_BOSS_BEGIN").size() == 1; }));
+    // The watchdog starts at the client's send; the server sees the request some frames later.
+    ASSERT_TRUE(runUntil([] { return app::control_Battlefield().watchdogScheduled(); }));
     const double sentAt = director()->getTime();
+    ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_WAR_BOSS_BEGIN").size() == 1; }));
     advanceUntil([] { return false; }, 9.9 - (director()->getTime() - sentAt));
     EXPECT_EQ(countOf("onhook_execute_request_msg"), 0u) << "nothing before the 10 s";
     advanceUntil([&] { return countOf("onhook_execute_request_msg") == 1; }, 0.2 + kFrame);

@@ -59,8 +59,8 @@ void SkillEffectBase::setData(const EffectParams& params) {
     if (params.aimData) {
         firstRecord = model_msg::analysisAttackAimProtagonistFirst(*params.aimData, executeMark);
         if (firstRecord && isCombatLoaded())
-            first = control_Combat().getActorByPos(firstRecord->aimpos,
-                                                   model_msg::ConvertCampData(firstRecord->aimcamp));
+            first =
+                control_Combat().getActorByPos(firstRecord->aimpos, model_msg::ConvertCampData(firstRecord->aimcamp));
     }
     FirstAim = UnitRef(first);
     if (BattleUnit* caster = Release.unit()) {

@@ -79,8 +79,8 @@ protected:
     virtual void onAbort() {}
 
     // ---- callbacks handed out: they keep the effect alive and go quiet once it has ended
-    using FrameListener = std::function<void(const std::string& type, const std::string& what,
-                                             template_armature* node, const std::string& movement)>;
+    using FrameListener = std::function<void(const std::string& type, const std::string& what, template_armature* node,
+                                             const std::string& movement)>;
     ArmatureListener listener(FrameListener fn);
     std::function<void()> later(std::function<void()> fn);
     bool ended() const { return finished_ || exited_; }

@@ -17,9 +17,12 @@
 #include "app/effect/effectpiece/Effect_shake_1.h"
 #include "app/effect/effectpiece/effect_shake.h"
 #include "app/effect/skill_effect/SkillEffectTable.h"
+#include "app/manager/EffectConfig.h"
 #include "app/public/formationConfig.h"
 #include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/battlefield/control_Battlefield.h"
+#include "engine/animation/ArmatureDataManager.h"
+#include "engine/platform/FileUtils.h"
 
 namespace skilleffecttest {
 
@@ -127,6 +130,8 @@ protected:
         });
     }
     void TearDown() override {
+        for (const std::string& file : edited_)
+            engine::ArmatureDataManager::getInstance()->removeArmatureFileInfo(file);
         app::control_Combat().actorPool.clear();
         ReplayTest::TearDown();
     }
@@ -152,6 +157,34 @@ protected:
         return actor.get();
     }
 
+    // The caster's skill movement of `slot` as an edited copy of the pack's file (another event
+    // track, a loop), for every actor of that figure; the pack's own file again at the end.
+    void editSkillClip(app::actor_control* actor, int slot, const std::function<void(nlohmann::json&)>& edit) {
+        const app::FrameActionList& clips = actor->showObject->clipList();
+        const app::EffectConfigRow* row = app::getEffectConfigById(slot == 1 ? clips.skill_1 : clips.skill_2);
+        ASSERT_TRUE(row);
+        editFile(row->armature, row->armaturename, edit);
+    }
+    void editFile(const std::string& name, const std::string& movement,
+                  const std::function<void(nlohmann::json&)>& edit) {
+        const std::string path = engine::findResourceFile(name, ".json", {".ExportJson"});
+        auto bytes = engine::FileUtils::getInstance()->getDataFromFile(path);
+        ASSERT_TRUE(bytes) << name;
+        nlohmann::json file = nlohmann::json::parse(*bytes);
+        for (nlohmann::json& m : file["movements"])
+            if (m["name"] == movement)
+                edit(m);
+        auto* files = engine::ArmatureDataManager::getInstance();
+        files->removeArmatureFileInfo(name);
+        ASSERT_TRUE(files->addArmatureFileData(name, file.dump()));
+        edited_.push_back(name);
+    }
+    static void setEvents(nlohmann::json& movement, std::vector<std::pair<int, std::string>> events) {
+        movement["events"] = nlohmann::json::array();
+        for (auto& [frame, name] : events)
+            movement["events"].push_back({{"frame", frame}, {"name", name}});
+    }
+
     double now() { return director()->getTime() - start_; }
 
     // Starts effect `id` for the caster on the action and follows it frame by frame for `limit` s.
@@ -168,7 +201,7 @@ protected:
         params.hurtData = &action.hurt;
         if (aimCamp)
             params.aimCamp = aimCamp;
-        else if (!action.aim.empty())
+        else if (!action.aim.empty() && !omitAimCamp)
             params.aimCamp = app::model_msg::ConvertCampData(action.aim.front()->aimcamp);
         target_ = nullptr;
         if (!action.aim.empty())
@@ -200,6 +233,8 @@ protected:
         while (now() < limit - 1e-9) {
             director()->advanceFrames(1);
             notePending();
+            if (atFrame)
+                atFrame();
             const std::string s = caster_->getState();
             if (s != state) {
                 if (s == "state_cast_1" || s == "state_cast_2") {
@@ -256,8 +291,8 @@ protected:
             else if (auto* e = dynamic_cast<app::Effect_shake_1*>(node.get()))
                 trace.shakes.push_back({"edge", e->getShowTime(), at});
             else if (auto* b = dynamic_cast<app::effect_shake*>(node.get()))
-                trace.shakes.push_back({b->view == (target_ ? target_->showObject.get() : nullptr) ? "body" : "body?",
-                                        b->RunTime, at});
+                trace.shakes.push_back(
+                    {b->view == (target_ ? target_->showObject.get() : nullptr) ? "body" : "body?", b->RunTime, at});
         }
         pending_.clear();
     }
@@ -269,6 +304,9 @@ protected:
     std::vector<std::pair<std::weak_ptr<engine::Node>, double>> pending_;
     double start_ = 0;
     std::string stateBefore_;
+    std::vector<std::string> edited_;
+    bool omitAimCamp = false;      // the start record without aimCamp
+    std::function<void()> atFrame; // run after every followed frame
 };
 
 inline bool TracedActor::doEvent(const std::string& name, const app::Value& args) {

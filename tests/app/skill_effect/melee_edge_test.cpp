@@ -29,7 +29,7 @@ TEST_F(MeleeEdges, RowStrikesStopBeforeTheMiddleCellOfTheTargetsRow) {
         float dx;
     };
     const std::vector<Case> cases = {
-        {20014, -1, 7, 23, 12, -300}, {20014, 1, 9, 7, 18, 300}, {20083, -1, 8, 24, 15, -300},
+        {20014, -1, 7, 23, 12, -300}, {20014, 1, 9, 7, 18, 300},    {20083, -1, 8, 24, 15, -300},
         {20083, 1, 3, 7, 18, 300},    {20047, -1, 7, 23, 12, -300}, {20081, 1, 9, 7, 18, 300},
     };
     for (const Case& c : cases) {

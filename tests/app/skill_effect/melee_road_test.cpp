@@ -15,11 +15,11 @@ using namespace battlefieldtest;
 
 namespace {
 
-const std::vector<int64_t> kMeleeIds = {
-    20002, 20003, 20058, 20060, 20063, 20064, 20068, 20069, 20072, 20073, 20075, 20076, 20080, 20084,
-    20088, 20014, 20034, 20035, 20042, 20047, 20052, 20053, 20081, 20089, 20029, 20025, 20026, 20085,
-    20056, 20057, 20032, 20033, 20045, 20046, 20043, 20044, 20082, 20090, 20074, 20065, 20070, 20071,
-    20005, 20066, 20077, 20010, 20038, 20028, 20018, 20036, 20055, 20083};
+const std::vector<int64_t> kMeleeIds = {20002, 20003, 20058, 20060, 20063, 20064, 20068, 20069, 20072, 20073, 20075,
+                                        20076, 20080, 20084, 20088, 20014, 20034, 20035, 20042, 20047, 20052, 20053,
+                                        20081, 20089, 20029, 20025, 20026, 20085, 20056, 20057, 20032, 20033, 20045,
+                                        20046, 20043, 20044, 20082, 20090, 20074, 20065, 20070, 20071, 20005, 20066,
+                                        20077, 20010, 20038, 20028, 20018, 20036, 20055, 20083};
 constexpr size_t kPerTeam = 6;
 
 // An effect of the registry, counted when it finishes.
@@ -76,7 +76,8 @@ public:
 
 TEST_P(MeleeRoad, EveryMeleeIdOfTheTeamPlaysAndTheFightEndsOnTheSimulationsHp) {
     std::vector<int64_t> ids(kMeleeIds.begin() + std::ptrdiff_t(GetParam() * kPerTeam),
-                             kMeleeIds.begin() + std::ptrdiff_t(std::min(kMeleeIds.size(), (GetParam() + 1) * kPerTeam)));
+                             kMeleeIds.begin() +
+                                 std::ptrdiff_t(std::min(kMeleeIds.size(), (GetParam() + 1) * kPerTeam)));
     {
         std::lock_guard lock(mutex);
         team.formation = 1;
@@ -132,7 +133,6 @@ TEST_P(MeleeRoad, EveryMeleeIdOfTheTeamPlaysAndTheFightEndsOnTheSimulationsHp) {
     EXPECT_GT(roadtest::expectStartersOnSimulatedHp(combat, report), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Teams, MeleeRoad,
-                         ::testing::Range(size_t(0), (kMeleeIds.size() + kPerTeam - 1) / kPerTeam));
+INSTANTIATE_TEST_SUITE_P(Teams, MeleeRoad, ::testing::Range(size_t(0), (kMeleeIds.size() + kPerTeam - 1) / kPerTeam));
 
 } // namespace

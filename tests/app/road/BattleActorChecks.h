@@ -99,9 +99,10 @@ inline int expectStartersOnSimulatedHp(app::control_combat& combat, const devser
         EXPECT_EQ(a->topview->isVisible(), !a->isDead());
         if (!a->isDead() && a->sumHp() > 0) {
             EXPECT_NE(a->topview->hpBar(), nullptr);
-            if (a->topview->hpBar())
+            if (a->topview->hpBar()) {
                 EXPECT_FLOAT_EQ(a->topview->hpBar()->getPercent(),
                                 float(std::min(100.0, 100.0 * double(a->currentHp()) / double(a->sumHp()))));
+            }
         }
         ++compared;
     }

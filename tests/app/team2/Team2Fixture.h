@@ -16,6 +16,7 @@
 #include "app/views/GameWorldScene.h"
 #include "app/views/base/controler_pageView.h"
 #include "app/views/gameWorld/team2/controler_team2_main_layer.h"
+#include "app/views/gameWorld/team2/team/controler_team2_possetting_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 #include "engine/core/TouchTesting.h"

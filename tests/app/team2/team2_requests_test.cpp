@@ -116,10 +116,12 @@ TEST_F(Team2Requests, TeamChangesCarryTheirExactValuesOrNothing) {
         const char* prompt = nullptr;
     };
     const Case cases[] = {
-        {"the hero of position 5 for position 3", [&] { fiveHeroes(); },
+        {"the hero of position 5 for position 3",
+         [&] { fiveHeroes(); },
          [&](app::teamSystem2& s) { s.sendNetMsg_changeMember(3, h5); },
          {members({h2, h5, h4, N})}},
-        {"position 1 a hero standing on position 4", [&] { fiveHeroes(); },
+        {"position 1 a hero standing on position 4",
+         [&] { fiveHeroes(); },
          [&](app::teamSystem2& s) { s.sendNetMsg_changeMember(1, h4); },
          {members({h2, h3, N, h5}), {"MSG_C2MS_TEAM_SET_LEADER", "1", h4}}},
         {"position 1 a hero on no position",
@@ -129,12 +131,19 @@ TEST_F(Team2Requests, TeamChangesCarryTheirExactValuesOrNothing) {
          },
          [&](app::teamSystem2& s) { s.sendNetMsg_changeMember(1, h5); },
          {members({h2, h3, h4, N}), {"MSG_C2MS_TEAM_SET_LEADER", "1", h5}}},
-        {"the hero off position 4", [&] { fiveHeroes(); },
-         [&](app::teamSystem2& s) { s.sendNetMsg_changeMember(4, N); }, {members({h2, h3, N, h5})}},
-        {"the hero off position 1", [&] { fiveHeroes(); },
-         [&](app::teamSystem2& s) { s.sendNetMsg_changeMember(1, N); }, {}, "不能卸下队长"},
-        {"a hero off an empty position", [&] { fiveHeroes(); },
-         [&](app::teamSystem2& s) { s.sendNetMsg_changeMember(7, N); }, {}},
+        {"the hero off position 4",
+         [&] { fiveHeroes(); },
+         [&](app::teamSystem2& s) { s.sendNetMsg_changeMember(4, N); },
+         {members({h2, h3, N, h5})}},
+        {"the hero off position 1",
+         [&] { fiveHeroes(); },
+         [&](app::teamSystem2& s) { s.sendNetMsg_changeMember(1, N); },
+         {},
+         "不能卸下队长"},
+        {"a hero off an empty position",
+         [&] { fiveHeroes(); },
+         [&](app::teamSystem2& s) { s.sendNetMsg_changeMember(7, N); },
+         {}},
         {"battle places 2 and 8 exchanged",
          [&] {
              clearTeam();
@@ -145,12 +154,18 @@ TEST_F(Team2Requests, TeamChangesCarryTheirExactValuesOrNothing) {
          },
          [&](app::teamSystem2& s) { EXPECT_TRUE(s.sendNetMsg_swapWarPos(2, 8)); },
          {bpos(4, {1, -1, 8, -1, -1, -1, -1, -1, 2})}},
-        {"a battle place with itself", [&] { fiveHeroes(); },
-         [&](app::teamSystem2& s) { EXPECT_TRUE(s.sendNetMsg_swapWarPos(3, 3)); }, {bpos(4, {1, 2, 3, 4, 5})}},
-        {"a battle place nobody holds", [&] { fiveHeroes(); },
-         [&](app::teamSystem2& s) { EXPECT_FALSE(s.sendNetMsg_swapWarPos(2, 9)); }, {}},
-        {"a new formation with the places unchanged", [&] { fiveHeroes(); },
-         [&](app::teamSystem2& s) { s.sendNetMsg_changeFormation(6); }, {bpos(6, {1, 2, 3, 4, 5})}},
+        {"a battle place with itself",
+         [&] { fiveHeroes(); },
+         [&](app::teamSystem2& s) { EXPECT_TRUE(s.sendNetMsg_swapWarPos(3, 3)); },
+         {bpos(4, {1, 2, 3, 4, 5})}},
+        {"a battle place nobody holds",
+         [&] { fiveHeroes(); },
+         [&](app::teamSystem2& s) { EXPECT_FALSE(s.sendNetMsg_swapWarPos(2, 9)); },
+         {}},
+        {"a new formation with the places unchanged",
+         [&] { fiveHeroes(); },
+         [&](app::teamSystem2& s) { s.sendNetMsg_changeFormation(6); },
+         {bpos(6, {1, 2, 3, 4, 5})}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -187,22 +202,28 @@ TEST_F(Team2Requests, EquipmentRequestsAddressTheSelectedPositionAndAutoEquipCho
         std::vector<Request> sent;
     };
     const Case cases[] = {
-        {"wear", [&] { fiveHeroes(); }, [&](app::teamSystem2& s) { s.sendNetMsg_curSelMemberTakeEquip(high); },
+        {"wear",
+         [&] { fiveHeroes(); },
+         [&](app::teamSystem2& s) { s.sendNetMsg_curSelMemberTakeEquip(high); },
          {wear(0, high)}},
-        {"take off a piece", [&] { fiveHeroes(); },
+        {"take off a piece",
+         [&] { fiveHeroes(); },
          [&](app::teamSystem2& s) {
              s.sendNetMsg_curSelMemberUnloadEquip(app::MAIN_PLAYER().getEquipManager().getEquipByGuid(shoes));
          },
          {unload(0, 3)}},
-        {"take off no piece", [&] { fiveHeroes(); },
-         [&](app::teamSystem2& s) { s.sendNetMsg_curSelMemberUnloadEquip(nullptr); }, {}},
+        {"take off no piece",
+         [&] { fiveHeroes(); },
+         [&](app::teamSystem2& s) { s.sendNetMsg_curSelMemberUnloadEquip(nullptr); },
+         {}},
         {"take off everything worn",
          [&] {
              fiveHeroes();
              team().getPos(1)->setEquip(1, helmet);
              team().getPos(1)->setEquip(3, shoes);
          },
-         [&](app::teamSystem2& s) { s.sendNetMsg_curSelMemberUnloadAllEquip(); }, {unload(0, 1), unload(0, 3)}},
+         [&](app::teamSystem2& s) { s.sendNetMsg_curSelMemberUnloadAllEquip(); },
+         {unload(0, 1), unload(0, 3)}},
         {"auto-equip: the piece worn here is the best of its type, too high or not",
          [&] {
              fiveHeroes();
@@ -220,8 +241,10 @@ TEST_F(Team2Requests, EquipmentRequestsAddressTheSelectedPositionAndAutoEquipCho
          {wear(0, armour), wear(0, shoes)}},
         {"auto-equip: the best free piece more than ten levels up is passed over", [&] { fiveHeroes(); },
          [&](app::teamSystem2& s) { s.sendNetMsg_curSelMemberAutoEquip(); }, allFour},
-        {"auto-equip with no equipment", [&] { app::MAIN_PLAYER().getEquipManager().clearEquips(); },
-         [&](app::teamSystem2& s) { s.sendNetMsg_curSelMemberAutoEquip(); }, {}},
+        {"auto-equip with no equipment",
+         [&] { app::MAIN_PLAYER().getEquipManager().clearEquips(); },
+         [&](app::teamSystem2& s) { s.sendNetMsg_curSelMemberAutoEquip(); },
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 // dialog closed by its own exit.
 #include "Team2Fixture.h"
 
+#include "app/public/msg_s2c.h"
 #include "app/tools/SortRule.h"
 #include "app/views/dialogs/TeamDialogs.h"
 #include "app/views/gameWorld/team2/controler_team2_formation_main_node.h"
@@ -13,7 +14,6 @@
 #include "app/views/gameWorld/team2/team/controler_team2_hero_all_info_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_hero_operation_node.h"
 #include "engine/base/Log.h"
-#include "app/public/msg_s2c.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/PageView.h"
@@ -128,8 +128,8 @@ TEST_F(Team2Panels, TheChangeHeroPanelOrdersPagesAndFiltersItsHeroes) {
                                              heroes.getHero(heroGuid(3))};
     std::sort(members.begin(), members.end(),
               [](const app::hero* a, const app::hero* b) { return app::SortRule::defaultSortrule(*a, *b); });
-    EXPECT_EQ(panel->heroList(), (std::vector<std::string>{heroGuid(4), members[2]->getGUID(),
-                                                           members[1]->getGUID(), members[0]->getGUID()}));
+    EXPECT_EQ(panel->heroList(), (std::vector<std::string>{heroGuid(4), members[2]->getGUID(), members[1]->getGUID(),
+                                                           members[0]->getGUID()}));
     EXPECT_EQ(textAt(panel->getView(), "text_pageValue"), "1/2");
     EXPECT_EQ(textAt(panel->getView(), "curSelHeroInfo", "name"), "--") << "an empty position";
     EXPECT_EQ(textAt(panel->getView(), "curSelHeroInfo", "text_powerValue"), "0");
@@ -232,9 +232,9 @@ TEST_F(Team2Panels, AttributesShowTheServersValuesInTheirFormatsAndSkillsTheirIc
         std::vector<bool> order, info;
         size_t rows;
     };
-    for (const Skills& s : {Skills{1, {true, true, true}, {true, true, true}, 3},
-                            Skills{2, {true, false, false}, {true, true, false}, 2},
-                            Skills{3, {false, false, false}, {false, false, false}, 0}}) {
+    for (const Skills& s :
+         {Skills{1, {true, true, true}, {true, true, true}, 3}, Skills{2, {true, false, false}, {true, true, false}, 2},
+          Skills{3, {false, false, false}, {false, false, false}, 0}}) {
         SCOPED_TRACE(s.pos);
         tapPos(s.pos);
         tap(tab()->attrPanel()->getView()->findByName("btn_back"));
@@ -264,8 +264,8 @@ TEST_F(Team2Panels, TheTabListSwitchesOnceAndTheTeamTabWearsOneRedDot) {
         bool formationShown;
         size_t redraws, reactions;
     };
-    for (const Case& c : {Case{"tab2", true, 1, 1}, Case{"tab2", true, 1, 1}, Case{"tab1", false, 1, 1},
-                          Case{"tab2", true, 2, 2}}) {
+    for (const Case& c :
+         {Case{"tab2", true, 1, 1}, Case{"tab2", true, 1, 1}, Case{"tab1", false, 1, 1}, Case{"tab2", true, 2, 2}}) {
         SCOPED_TRACE(c.tap);
         tap(tabs->getChildByName(c.tap));
         EXPECT_EQ(layer->formationNode()->getView()->isVisible(), c.formationShown);

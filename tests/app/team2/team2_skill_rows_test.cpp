@@ -23,9 +23,8 @@ protected:
         nlohmann::json rows = shipped("heroConfig");
         nlohmann::json r = shippedRow(rows, 100002);
         r["id"] = kManySkills;
-        r["skill_set"] = {{"active", {10000201, 10000202, 10000401}},
-                          {"order", {3, 1, 2, 1}},
-                          {"passive", {20000201, kNoSuchSkill}}};
+        r["skill_set"] = {
+            {"active", {10000201, 10000202, 10000401}}, {"order", {3, 1, 2, 1}}, {"passive", {20000201, kNoSuchSkill}}};
         rows.push_back(r);
         return {{"heroConfig", rows}};
     }
@@ -39,7 +38,8 @@ TEST_F(Team2SkillRows, TheInfoPanelShowsThreeIconsAndTheListLeavesAnUnknownSkill
     p.GUID = kGuid;
     heroes().add(p);
     ASSERT_NE(heroes().getHero(kGuid), nullptr);
-    app::model_team_battleHeroPos& leader = app::MAIN_PLAYER().getTeamManager().getCurSelTeam().getBattleHeroManager().getLeaderPos();
+    app::model_team_battleHeroPos& leader =
+        app::MAIN_PLAYER().getTeamManager().getCurSelTeam().getBattleHeroManager().getLeaderPos();
     leader.setHeroGUID(kGuid);
 
     engine::NodePtr main = app::createViewWithLayout(app::kTeam2MainLayout);
@@ -47,7 +47,9 @@ TEST_F(Team2SkillRows, TheInfoPanelShowsThreeIconsAndTheListLeavesAnUnknownSkill
     app::controler_team2_heroinfo_node info(main->findByName("heroInfo"));
     info.setTeamBattlePos(&leader);
     for (int i = 1; i <= 3; ++i)
-        EXPECT_TRUE(main->findByName("heroInfo")->findByName("icon_skill" + std::to_string(i))->getChildByName("icon")
+        EXPECT_TRUE(main->findByName("heroInfo")
+                        ->findByName("icon_skill" + std::to_string(i))
+                        ->getChildByName("icon")
                         ->isVisible())
             << i;
 
@@ -58,5 +60,6 @@ TEST_F(Team2SkillRows, TheInfoPanelShowsThreeIconsAndTheListLeavesAnUnknownSkill
     EXPECT_EQ(log.count("left out of the list"), 1u);
     // The release order: the first three entries of {3, 1, 2, 1}.
     for (int i = 1; i <= 3; ++i)
-        EXPECT_TRUE(skills.getView()->findByName("icon_skill" + std::to_string(i))->getChildByName("icon")->isVisible());
+        EXPECT_TRUE(
+            skills.getView()->findByName("icon_skill" + std::to_string(i))->getChildByName("icon")->isVisible());
 }

@@ -34,6 +34,7 @@
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/mainPage/player_info_system.h"
+#include "app/views/gameWorld/team2/teamSystem2.h"
 #include "app/views/loginview/LoginScene.h"
 #include "engine/core/TouchTesting.h"
 #include "engine/ui/ImageView.h"
@@ -334,7 +335,9 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             EXPECT_EQ(count(c.request), before + (c.locked ? 1 : 2)) << "second tap inside 1 s";
         }
         if (c.event) {
-            EXPECT_EQ(std::count(events.begin(), events.end(), c.event), 2);
+            // The team screen opens over the page at the first tap and takes the second.
+            const long taps = std::string(c.button) == "btn_duiwu" ? 1 : 2;
+            EXPECT_EQ(std::count(events.begin(), events.end(), c.event), taps);
         } else {
             EXPECT_TRUE(events.empty());
         }
@@ -344,9 +347,12 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
         }
         pumpFor(1.0); // the lock ends by itself
         EXPECT_FALSE(app::GLOBAL_TOUCH_CONTROL().isControl());
+        // The team button opens the team screen over the page: it closes before the next tap.
+        if (app::teamSystem2Instance()->isOpen())
+            app::teamSystem2Instance()->closeTeamView();
     }
     // The popup system heard the avatar; the team system its event.
-    EXPECT_GE(app::teamSystem2Instance()->openings(), 2);
+    EXPECT_GE(app::teamSystem2Instance()->openings(), 1);
     EXPECT_EQ(app::GAME_MODEL().getTipManager().getTipState("gy_wyb"), 1) << "the hire tap at 10 set it";
 }
 

@@ -45,7 +45,6 @@
 #include "app/update/UpdateSettings.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/ViewBase.h"
-#include "app/views/battlefield/OnhookReads.h"
 #include "app/views/gameWorld/GameWorldRegistry.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/prompt/UI_Prompt_Wait.h"
@@ -93,7 +92,6 @@ constexpr ProcessResetEntry kResets[] = {
     {"encounter refreshes (qiyurefresh)",  [] { qiyurefresh = 0; }},
     {"server time (g_time, time sync)",    [] { g_time = 0; timeSyncState() = TimeSyncState{}; }},
     {"idle-level look-up",                 [] { model_onhook::setLevelLookup({}); }},
-    {"idle auto-sell choices",             [] { onhookreads::resetSellType(); }},
     {"attack-allowance look-up",           [] { model_playerBaseAttr::setAtkAllowanceLookup({}); }},
     {"battle resource preloader entry",    [] { setInitBattleUseRes(nullptr); }},
     // The application and the shell: the scenes go with the application object.

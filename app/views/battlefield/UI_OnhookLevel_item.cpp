@@ -11,7 +11,6 @@
 #include "app/public/msg_c2s.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
-#include "app/views/battlefield/OnhookReads.h"
 #include "app/views/battlefield/control_Battlefield.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
@@ -151,7 +150,7 @@ void UI_OnhookLevel_item::onOnhookPressed() {
 void UI_OnhookLevel_item::onChallengePressed() {
     AudioManager::playButton();
     reaction("onhookbutton_challengeboss");
-    switch (onhookreads::checkIsCanBossChallenge()) {
+    switch (Data_Battle_Onhook().checkIsCanBossChallenge()) {
     case 1:
         GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(3);
         msgHandleLogic();
@@ -162,7 +161,7 @@ void UI_OnhookLevel_item::onChallengePressed() {
         ask.mark = "challengeboss";
         ask.title = "挑战boss";
         ask.content = "是否消耗道具[" + (token ? token->name : std::string()) +
-                      "]挑战本关卡BOSS,当前拥有数量:" + std::to_string(onhookreads::getBossChallengeGoodsNum());
+                      "]挑战本关卡BOSS,当前拥有数量:" + std::to_string(Data_Battle_Onhook().getBossChallengeGoodsNum());
         std::weak_ptr<UI_OnhookLevel_item> self = std::static_pointer_cast<UI_OnhookLevel_item>(shared_from_this());
         ask.listenButton = [self](int result) {
             if (result != 1)

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "app/models/Data_Battle.h"
-#include "app/views/battlefield/OnhookReads.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -28,13 +27,13 @@ void UI_Onhook_Info::UpdateShowData() {
     if (fficiency)
         fficiency->setString("战斗次数: " + std::to_string(onhook.combatefficiency) + "次/小时");
     if (upgradetime)
-        upgradetime->setString(onhookreads::getOnhookInfoDes_upGrade());
+        upgradetime->setString(onhook.getOnhookInfoDes_upGrade());
     if (time)
         time->setString("平均用时: " + std::to_string(onhook.combatetime) + "秒/次");
     if (exp) {
-        const onhookreads::InfoLine line = onhookreads::getOnhookInfoDes_exp();
+        const model_onhook::ColouredText line = onhook.getOnhookInfoDes_exp();
         exp->setString(line.text);
-        exp->setTextColor({line.color.r, line.color.g, line.color.b, 255});
+        exp->setTextColor({line.colour[0], line.colour[1], line.colour[2], 255});
     }
     if (gold)
         gold->setString("金币获得: " + std::to_string(onhook.gold) + "/小时");

@@ -12,7 +12,6 @@
 #include "app/models/Data_Battle.h"
 #include "app/models/player/model_user.h"
 #include "app/tools/AudioManager.h"
-#include "app/views/battlefield/OnhookReads.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
 
@@ -78,14 +77,14 @@ void UI_Onhook_quickcombat::UpdateShowData(int resultType) {
                                       {std::to_string(MAIN_PLAYER().getBaseAttr().getYuanBao()) + "个", true}});
         allowanceText = block({400, 34}, {{"VIP" + std::to_string(MAIN_PLAYER().VIPManager.VipGrade), true},
                                           {"今日剩余战斗次数", false},
-                                          {std::to_string(onhookreads::getQuickFightNum()) + "次", true}});
+                                          {std::to_string(onhook.getQuickFightNum()) + "次", true}});
     } else {
         priceText = block({450, 70}, {{"    是否消耗1个道具", false},
                                       {"快速战斗令", true},
                                       {"进行快速战斗", false},
                                       {"30分钟", true},
                                       {"?当前拥有令牌数:", false},
-                                      {std::to_string(onhookreads::getQuickFightGoodsNum()) + "个", true}});
+                                      {std::to_string(onhook.getQuickFightGoodsNum()) + "个", true}});
     }
     priceText->setPosition(0, 200);
     infolist->addChild(priceText, kAboveOthers);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/views/battlefield/OnhookReads.h"
+#include "app/models/Data_Battle.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -31,14 +31,14 @@ void UI_Onhook_sell::registerEvent() {
                 engine::logWarn("onhooksell", "check box with index ", index, ": no choice of that index");
                 return;
             }
-            onhookreads::sellType()[size_t(index - 1)] = type == engine::ui::CheckBox::EventType::SELECTED;
+            Data_Battle_Onhook().sellType[size_t(index - 1)] = type == engine::ui::CheckBox::EventType::SELECTED;
         });
     }
 }
 
 void UI_Onhook_sell::UpdateShowData() {
     for (size_t i = 0; i < 4; ++i)
-        if (boxes[i] && onhookreads::sellType()[i])
+        if (boxes[i] && Data_Battle_Onhook().sellType[i])
             boxes[i]->setSelected(true);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The auto-sell choices (`UI_Onhook_sell`, layout onhook_sell): four check boxes, each writing its
-// entry of the idle choices (onhookreads::sellType). Nothing in the running game opens it, and
+// entry of the idle model's choices (sellType). Nothing in the running game opens it, and
 // the choice is neither sent nor used.
 #include <memory>
 

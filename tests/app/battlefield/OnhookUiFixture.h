@@ -1,21 +1,23 @@
 #pragma once
 // The battlefield fixture with the development server's idle routes: the role's stage progress,
 // idle level, VIP grade, day counts and tokens as the test sets them before the login reach the
-// client through the initial data. The idle bar is built as the idle controller builds it: one
-// card per open level with a row, the idle level's card marked, the bar on the battle view's UI
-// layer.
+// client through the initial data, and the idle records play. The idle bar is the one the idle
+// controller built when the battlefield was built.
 #include "BattlefieldFixture.h"
 
 #include "app/models/player/model_user.h"
 #include "app/public/WarCfg.h"
 #include "app/views/battlefield/BattleSession.h"
+#include "app/views/battlefield/OnhookPopupBase.h"
 #include "app/views/battlefield/OnhookPopups.h"
 #include "app/views/battlefield/UI_BattleOnhook_Bottom.h"
 #include "app/views/battlefield/UI_OnhookLevel_item.h"
 #include "app/views/battlefield/battleshowLayer.h"
+#include "app/views/battlefield/control_OnhookSystem.h"
 #include "app/views/prompt/UI_Prompt_Bar.h"
 #include "app/views/prompt/UI_Prompt_Operate.h"
 #include "engine/core/TouchTesting.h"
+#include "engine/ui/Button.h"
 #include "server/OnhookRoutes.h"
 
 namespace onhookuitest {
@@ -24,34 +26,17 @@ using namespace battlefieldtest;
 
 class OnhookUiTest : public BattlefieldTest {
 public:
-    void SetUp() override {
-        BattlefieldTest::SetUp();
-        devserver::OnhookOptions options;
-        options.serverClock = [this] { return serverClock.load(); };
-        onhook = std::make_unique<devserver::OnhookRoutes>(server, *loginGame, options);
-    }
+    bool withIdleRoutes() const override { return true; }
     void TearDown() override {
         server.stop();
         bar.reset();
         BattlefieldTest::TearDown();
     }
 
-    // The bar with the cards of levels 1 to Open_Level, on the battle view's UI layer.
+    // The controller's bar, with the battle view brought to the front.
     void buildBar() {
-        auto made = app::createOnhookBottomBar();
-        bar = std::dynamic_pointer_cast<app::UI_BattleOnhook_Bottom>(made);
+        bar = std::dynamic_pointer_cast<app::UI_BattleOnhook_Bottom>(app::Control_Onhook().UI_Bottom);
         ASSERT_NE(bar, nullptr);
-        app::OnhookLevelCard* idle = nullptr;
-        for (int64_t key = 1; key <= app::Data_Battle_Onhook().getOpenLevel(); ++key) {
-            const app::WarLevelRow* row = app::GetWarlevel(int(key));
-            if (!row)
-                continue;
-            app::OnhookLevelCardPtr card = bar->addLevelItem(*row);
-            if (app::Data_Battle_Onhook().isOnhookLevel(key))
-                idle = card.get();
-        }
-        bar->resetLevelListShowInfo(idle, "start");
-        app::addBattleShowObject(bar, 4, 1);
         ASSERT_TRUE(bar->getParent());
         showBattleView();
     }
@@ -62,14 +47,26 @@ public:
         app::dispatchGlobaleEvent("controler_mainpage_zhanyi1_layer", "zhanyi_touched");
         advanceUntil([] { return false; }, 1.0);
     }
+    // Takes the idle popups off the battle view's UI layer.
+    void removePopups() {
+        engine::Node* ui = app::battleShowManager().target_ ? app::battleShowManager().target_->layerNode(4) : nullptr;
+        std::vector<engine::NodePtr> popups;
+        if (ui)
+            for (const engine::NodePtr& c : ui->getChildren())
+                if (dynamic_cast<app::OnhookPopupBase*>(c.get()))
+                    popups.push_back(c);
+        for (const engine::NodePtr& c : popups)
+            c->removeFromParent();
+    }
     // A popup on the battle view's UI layer, placed as the idle controller places them.
     void addToBattleUi(const engine::NodePtr& popup) {
         popup->setPosition(-640, -360);
         app::addBattleShowObject(popup, 4, 2);
     }
-    // The level list slid out, so that its cards can be pressed.
+    // The level list slid out (the bar's level button), so that its cards can be pressed.
     void showList() {
-        bar->Effect_ShowLevelList();
+        if (app::Control_Onhook().OnhookLevelState != 1)
+            tap(bar->level);
         advanceUntil([] { return false; }, 0.5);
     }
     app::UI_OnhookLevel_item* card(int64_t key) const { return bar ? bar->cardOf(key) : nullptr; }
@@ -110,7 +107,6 @@ public:
         return out;
     }
 
-    std::unique_ptr<devserver::OnhookRoutes> onhook;
     std::shared_ptr<app::UI_BattleOnhook_Bottom> bar;
 };
 

@@ -8,10 +8,13 @@
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/public/itemsCfg.h"
 #include "app/public/msg_c2s.h"
+#include "app/public/msg_s2c.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "support/DeliverMessage.h"
+#include "support/HandWrittenMessage.h"
 
 using namespace onhookuitest;
 
@@ -186,12 +189,15 @@ TEST_F(OnhookUiTest, TheIdleButtonAsksForTheLevelAndTheMarkerMovesWhenTheServerC
     EXPECT_TRUE(card(2)->onhook->isVisible());
 
     record("onhook", "data_cut");
+    record("battlefieldui", "updata_next_info");
     tap(card(2)->onhook);
+    EXPECT_TRUE(card(2)->onhook->isVisible()) << "nothing changes before the server confirms it";
     ASSERT_TRUE(runUntil([&] { return countOf("onhook_data_cut") == 1; }));
     EXPECT_EQ(sent("MSG_C2MS_WAR_HOOK_BEGIN"), (std::vector<std::vector<int64_t>>{{2, team()}}));
-    EXPECT_TRUE(card(2)->onhook->isVisible()) << "nothing changes before the refresh";
-    card(1)->refresh();
-    card(2)->refresh();
+    EXPECT_EQ(app::Control_Onhook().OnhookLevelItem, card(2));
+    ASSERT_NE(first("battlefieldui_updata_next_info"), nullptr);
+    EXPECT_EQ(first("battlefieldui_updata_next_info")->payload.get(1).asText(""),
+              "下一场:" + app::GetWarlevel(2)->name);
     EXPECT_TRUE(card(1)->onhook->isVisible());
     EXPECT_FALSE(card(1)->onhookprompt->isVisible());
     EXPECT_FALSE(card(2)->onhook->isVisible());
@@ -215,17 +221,14 @@ TEST_F(OnhookUiTest, AWaitingRewardShowsTheAwardBoxUntilItIsClaimed) {
     EXPECT_EQ(card(2)->awardBox(), nullptr);
     EXPECT_TRUE(card(2)->dropoutnode->isVisible());
 
-    // The box asks the idle controller to claim; the claim's answer marks the level claimed.
-    std::vector<int64_t> asked;
-    listeners.push_back(app::createGlobalEventListener("onhook", "getaward", [&](engine::EventCustom& e) {
-        asked.push_back(app::usedata(e).get(1).asInt(0));
-        app::gameTcp().SendMessage(app::MSG_C2MS_WAR_GET_REWARD, {asked.back()});
-    }));
+    // The box asks the idle controller to claim; the claim's answer refreshes the card.
+    record("onhook", "getaward");
     record("onhook", "getaward_result");
     tap(one->awardBox());
-    EXPECT_EQ(asked, (std::vector<int64_t>{1}));
+    ASSERT_EQ(countOf("onhook_getaward"), 1u);
+    EXPECT_EQ(first("onhook_getaward")->payload, app::Value::list({app::Value(int64_t(1))}));
     ASSERT_TRUE(runUntil([&] { return countOf("onhook_getaward_result") == 1; }));
-    one->refresh();
+    EXPECT_EQ(sent("MSG_C2MS_WAR_GET_REWARD"), (std::vector<std::vector<int64_t>>{{1}}));
     EXPECT_EQ(one->awardBox(), nullptr);
     EXPECT_EQ(one->root->getChildByName("awardbox"), nullptr) << "the box left the card";
     EXPECT_TRUE(one->dropoutnode->isVisible()) << "the preview is back";
@@ -258,14 +261,16 @@ TEST_F(OnhookUiTest, ANewLevelsCardGoesToTheRightEndAndTheListFollowsIt) {
     buildBar();
     EXPECT_EQ(bar->level_slider->getPercent(), int((card(1)->width) / bar->Container_w * 100));
     const int slider = bar->level_slider->getPercent();
-    auto added = bar->addLevelItem(*app::GetWarlevel(7));
-    bar->resetLevelListShowInfo(card(1), "add");
-    auto* seven = dynamic_cast<app::UI_OnhookLevel_item*>(added.get());
-    ASSERT_EQ(seven, card(7));
+    // The newest level's boss won: the stage progress names it passed.
+    testsupport::deliverLeft(testsupport::written(app::MSG_MS2C_WAR_DATA_UPDATE, {6, 0}));
+    ASSERT_EQ(app::Data_Battle_Onhook().getOpenLevel(), 7);
+    app::UI_OnhookLevel_item* seven = card(7);
+    ASSERT_NE(seven, nullptr);
     EXPECT_FLOAT_EQ(seven->getPositionX(), 6 * (bar->itemunit_w + app::UI_BattleOnhook_Bottom::interval));
     EXPECT_FLOAT_EQ(bar->Container_w, seven->getPositionX() + bar->itemunit_w);
     EXPECT_FLOAT_EQ(bar->level_list->getScrolledPercentHorizontal(), 100);
     EXPECT_EQ(bar->level_slider->getPercent(), slider) << "the slider stays";
+    EXPECT_EQ(card(6)->challengeName->getString(), app::kChallengeTitle) << "VIP 0: still a fight";
 }
 
 TEST_F(OnhookUiTest, AFewCardsLeaveTheListAtItsLeftEndWhateverThePercentage) {
@@ -289,19 +294,23 @@ TEST_F(OnhookUiTest, TheBarsButtonsFireTheirGuideReactionThenTheirEvent) {
         const char* reaction; // null: none
         const char* event;
     };
+    // The exit last: it hides the battle view; each popup opened goes before the next press.
     for (const Press& p :
-         {Press{bar->close, "onhookbutton_exit", "closeonhook"}, Press{bar->info, nullptr, "create_info"},
+         {Press{bar->level, "onhookbutton_levellist", "ui_operation_level"}, Press{bar->info, nullptr, "create_info"},
           Press{bar->quickcombat, "onhookbutton_qucikfight", "create_quickcombat"},
-          Press{bar->level, "onhookbutton_levellist", "ui_operation_level"}}) {
+          Press{bar->close, "onhookbutton_exit", "closeonhook"}}) {
         SCOPED_TRACE(p.event);
-        timed.clear();
         std::vector<std::string> order;
+        // The bar's own reactions (a popup that opens reports its own).
         auto a = app::createGlobalEventListener("newbieguide", "reaction", [&](engine::EventCustom& e) {
-            order.push_back(app::usedata(e).get(2).asText(""));
+            const std::string action = app::usedata(e).get(2).asText("");
+            if (action.rfind("onhookbutton_", 0) == 0)
+                order.push_back(action);
         });
         auto b =
             app::createGlobalEventListener("onhook", p.event, [&](engine::EventCustom&) { order.push_back(p.event); });
         tap(p.button);
+        removePopups();
         app::GLOBAL_EVENT_DISPTACHER()->removeEventListener(a);
         app::GLOBAL_EVENT_DISPTACHER()->removeEventListener(b);
         std::vector<std::string> want;

@@ -15,7 +15,6 @@
 #include "app/public/msg_c2s.h"
 #include "app/tools/TIME_HELPER.h"
 #include "app/views/base/RichTextListView.h"
-#include "app/views/battlefield/OnhookReads.h"
 #include "app/views/battlefield/UI_Onhook_Info.h"
 #include "app/views/battlefield/UI_Onhook_offline.h"
 #include "app/views/battlefield/UI_Onhook_quickcombat.h"
@@ -236,7 +235,7 @@ TEST_P(OnhookQuickCombat, TheConfirmationTellsThePriceOrTheTokenAndItsOkAsksForT
         return app::MAIN_PLAYER().VIPManager.VipGrade == c.vip &&
                app::MAIN_PLAYER().getGoodsManager().getCount(app::eSTID_QuickPlay) == c.tokens;
     }));
-    EXPECT_EQ(app::onhookreads::getquickcombatType(), c.type);
+    EXPECT_EQ(app::Data_Battle_Onhook().getquickcombatType(), c.type);
     auto popup = std::dynamic_pointer_cast<app::UI_Onhook_quickcombat>(app::createOnhookQuickCombatPopup(c.type));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->xiaohaoType, c.type);
@@ -247,6 +246,7 @@ TEST_P(OnhookQuickCombat, TheConfirmationTellsThePriceOrTheTokenAndItsOkAsksForT
         EXPECT_EQ(elements[i]->getColor(), i % 2 ? (engine::Color3B{255, 0, 0}) : (engine::Color3B{255, 255, 255}))
             << i;
 
+    showBattleView();
     std::vector<std::string> order;
     listeners.push_back(app::createGlobalEventListener("newbieguide", "reaction", [&](engine::EventCustom& e) {
         order.push_back(app::usedata(e).get(2).asText(""));
@@ -254,7 +254,6 @@ TEST_P(OnhookQuickCombat, TheConfirmationTellsThePriceOrTheTokenAndItsOkAsksForT
     listeners.push_back(app::createGlobalEventListener("onhook", "msg_quickcombat", [&](engine::EventCustom& e) {
         order.push_back("msg_quickcombat " + std::to_string(app::usedata(e).get(1).asInt(-1)));
     }));
-    showBattleView();
     addToBattleUi(popup);
     EXPECT_EQ(order, (std::vector<std::string>{"prompt_quickfight_show"}));
     ASSERT_TRUE(app::NewbieGuideManager().guideRect("quickfight_button_ok"));
@@ -268,8 +267,8 @@ TEST_P(OnhookQuickCombat, TheConfirmationTellsThePriceOrTheTokenAndItsOkAsksForT
 TEST_F(OnhookUiTest, NoQuickCombatLeftAndNoTokenOpensNoConfirmation) {
     ASSERT_TRUE(enterGameWorld([](Role& r) { r.quickFightUsed = 5; }));
     ASSERT_TRUE(runUntil([] { return app::Data_Battle_Onhook().QuickFightTime == 5; }));
-    EXPECT_EQ(app::onhookreads::getquickcombatType(), 2);
-    EXPECT_EQ(app::onhookreads::getQuickFightNum(), 0);
+    EXPECT_EQ(app::Data_Battle_Onhook().getquickcombatType(), 2);
+    EXPECT_EQ(app::Data_Battle_Onhook().getQuickFightNum(), 0);
     EXPECT_EQ(app::createOnhookQuickCombatPopup(2), nullptr);
 }
 
@@ -314,7 +313,7 @@ TEST_P(OnhookInfoSheet, TheSheetShowsTheHourlyFiguresUntilTheLevelPassesTheIdleL
 
 TEST_F(OnhookUiTest, TheAutoSellBoxesShowAndWriteTheFourChoices) {
     ASSERT_TRUE(enterGameWorld());
-    app::onhookreads::sellType() = {false, true, false, true};
+    app::Data_Battle_Onhook().sellType = {false, true, false, true};
     auto popup = std::dynamic_pointer_cast<app::UI_Onhook_sell>(app::createOnhookSellPopup());
     ASSERT_NE(popup, nullptr);
     for (size_t i = 0; i < 4; ++i) {
@@ -325,7 +324,7 @@ TEST_F(OnhookUiTest, TheAutoSellBoxesShowAndWriteTheFourChoices) {
     addToBattleUi(popup);
     tap(popup->boxes[0]);
     tap(popup->boxes[1]);
-    EXPECT_EQ(app::onhookreads::sellType(), (std::array<bool, 4>{true, false, false, true}));
+    EXPECT_EQ(app::Data_Battle_Onhook().sellType, (std::array<bool, 4>{true, false, false, true}));
 }
 
 // ---------------------------------------------------------------- refusals
@@ -394,18 +393,17 @@ TEST_P(OnhookRefusals, ARefusalIsItsToastAndLeavesTheCardsAndTheIdleBattleAsThey
     ASSERT_TRUE(runUntil([] { return app::Data_Battle_Onhook().getOpenLevel() > 0; }));
     buildBar();
     struct Seen {
-        int64_t level, open, battleType;
+        int64_t level = 0, open = 0, battleType = 0, logicState = 0;
         std::vector<std::string> titles;
         std::vector<bool> marked, boxes;
         bool operator==(const Seen&) const = default;
     };
     auto seen = [&] {
-        Seen s{app::Data_Battle_Onhook().LevelData ? app::Data_Battle_Onhook().LevelData->Key : 0,
-               app::Data_Battle_Onhook().getOpenLevel(),
-               app::Data_Battle().BattleType,
-               {},
-               {},
-               {}};
+        Seen s;
+        s.level = app::Data_Battle_Onhook().LevelData ? app::Data_Battle_Onhook().LevelData->Key : 0;
+        s.open = app::Data_Battle_Onhook().getOpenLevel();
+        s.battleType = app::Data_Battle().BattleType;
+        s.logicState = app::Control_Onhook().OnhookLogicState;
         for (int64_t key = 1; app::UI_OnhookLevel_item* k = card(key); ++key) {
             s.titles.push_back(k->challengeName->getString());
             s.marked.push_back(k->onhookprompt->isVisible());

@@ -41,6 +41,8 @@ UI_BattleOnhook_Bottom::UI_BattleOnhook_Bottom() {
         return;
     root = file.root;
     timeline = file.timeline;
+    // The bar's origin is the middle of its bottom edge: its owner puts it at the bottom centre.
+    root->setPosition(-root->getContentSize().width / 2, 0);
     addChild(root);
     close = dynamic_cast<engine::ui::Button*>(need(root.get(), "close"));
     info = dynamic_cast<engine::ui::Button*>(need(root.get(), "info"));

@@ -376,3 +376,55 @@ TEST_F(OnhookUiTest, TheGuideRectanglesOfTheBarAndOfTheFirstCardsExistOnlyWithTh
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- bad input
+
+namespace {
+
+TEST_F(OnhookUiTest, MalformedIdleRepliesAndLevelsWithoutARowLeaveTheCardsAsTheyWere) {
+    ASSERT_TRUE(enterGameWorld([](Role& r) {
+        r.idle.passed = 8; // the last level: the newest is one past it, without a row
+        r.idle.rewards = {2};
+    }));
+    ASSERT_TRUE(runUntil([] { return app::Data_Battle_Onhook().getOpenLevel() == 9; }));
+    buildBar();
+    struct Seen {
+        size_t cards = 0;
+        int64_t open = 0;
+        std::vector<bool> marked, boxes;
+        bool operator==(const Seen&) const = default;
+    };
+    auto seen = [&] {
+        Seen s;
+        s.open = app::Data_Battle_Onhook().getOpenLevel();
+        for (int64_t key = 1; app::UI_OnhookLevel_item* k = card(key); ++key) {
+            ++s.cards;
+            s.marked.push_back(k->onhookprompt->isVisible());
+            s.boxes.push_back(k->awardBox() != nullptr);
+        }
+        return s;
+    };
+    const Seen before = seen();
+    EXPECT_EQ(before.cards, 8u) << "no card for the level without a row";
+    EXPECT_EQ(card(9), nullptr);
+    using testsupport::written;
+    struct Bad {
+        const char* label;
+        engine::CSendMsg message;
+    };
+    const std::vector<Bad> bad = {
+        {"reward reply without its key", written(app::MSG_MS2C_WAR_REWARD, {})},
+        {"stage progress naming two keys, carrying one", written(app::MSG_MS2C_WAR_DATA_UPDATE, {8, 2, 1})},
+        {"idle information cut short", written(app::MSG_MS2C_WAR_UPDATE_HOOK_INFO, {3, 1})},
+        {"the last level passed again", written(app::MSG_MS2C_WAR_DATA_UPDATE, {8, 1, 2})},
+    };
+    for (const Bad& b : bad) {
+        SCOPED_TRACE(b.label);
+        testsupport::deliverLeft(b.message);
+        app::Control_Onhook().refreshOnhookUI();
+        EXPECT_TRUE(seen() == before);
+        EXPECT_TRUE(app::Data_Battle_Onhook().isOnhookLevel(1));
+    }
+}
+
+} // namespace

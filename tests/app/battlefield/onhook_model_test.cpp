@@ -87,8 +87,7 @@ TEST_F(OnhookModel, InformationTextsByPlayerLevel) {
         if (c.noEstimate)
             EXPECT_EQ(up, "预计升级: ----");
         else
-            EXPECT_EQ(up,
-                      "预计升级: " + app::TIME_HELPER::getTimeDesByMax((attr.getToNextLvNeedExp() * 3600 + 839) / 840));
+            EXPECT_EQ(up, "预计升级: " + app::TIME_HELPER::getTimeDesByMax((attr.getToNextLvNeedExp() * 3600 + 839) / 840));
     }
 }
 

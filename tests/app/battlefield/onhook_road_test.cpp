@@ -147,12 +147,11 @@ TEST_F(OnhookRoad, BossTakesOverALaterIdleBattleAndHandsBack) {
     EXPECT_EQ(idle->ResultData.nextprompt, std::optional<std::string>(""));
 
     double entrance = 0;
-    ASSERT_TRUE(advanceUntil([&] { return entrance > 0; }, 30,
-                             [&] {
-                                 if (entrance == 0 && countOf("challengeboss_initialize") == 1 &&
-                                     app::control_Combat().getState() == C::CONST_STATE_ENTRANCE)
-                                     entrance = director()->getTime();
-                             }));
+    ASSERT_TRUE(advanceUntil([&] { return entrance > 0; }, 30, [&] {
+        if (entrance == 0 && countOf("challengeboss_initialize") == 1 &&
+            app::control_Combat().getState() == C::CONST_STATE_ENTRANCE)
+            entrance = director()->getTime();
+    }));
     const Timed* exit = nullptr;
     for (const Timed& t : timed)
         if (t.name == "battlefield_exit" && t.at >= arrived)
@@ -189,8 +188,7 @@ TEST_F(OnhookRoad, TenIdleMinutesKeepRequestsAndBattlesInStep) {
         overlaps += switching;
         switching = 1;
     }));
-    listeners.push_back(
-        app::createGlobalEventListener("onhook", "create", [&](engine::EventCustom&) { switching = 0; }));
+    listeners.push_back(app::createGlobalEventListener("onhook", "create", [&](engine::EventCustom&) { switching = 0; }));
     advanceUntil([] { return false; }, 600);
     // Let the battle in flight come in, then compare.
     advanceUntil([&] { return countOf("battlefieldcut_create") + 1 == idleSent() && switching == 0; }, 30);

@@ -423,3 +423,39 @@ TEST_P(OnhookRefusals, ARefusalIsItsToastAndLeavesTheCardsAndTheIdleBattleAsThey
 }
 
 } // namespace
+
+// ---------------------------------------------------------------- the popups on their roads
+
+namespace {
+
+TEST_F(OnhookUiTest, ALoginAfterAnHourAwayOpensTheOfflineSummaryOverEverything) {
+    ASSERT_TRUE(enterGameWorld([&](Role& r) { r.idle.lastSeen = serverClock.load() - 3600; }));
+    ASSERT_TRUE(app::Data_Battle().offLineData);
+    ASSERT_GT(app::Data_Battle().offLineData->runtime, 0);
+    std::vector<app::UI_Onhook_offline*> shown = onNotice<app::UI_Onhook_offline>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->titleText, "离线战斗信息");
+    EXPECT_EQ(shownText(*shown[0]->list).rfind("战斗时间:01小时00分00秒", 0), 0u);
+    EXPECT_TRUE(app::NewbieGuideManager().logicConfig["UI_Onhook_offline"]);
+}
+
+TEST_F(OnhookUiTest, TheBarsQuickCombatConfirmsThenTheAnswerOpensTheQuickSummary) {
+    ASSERT_TRUE(enterGameWorld([](Role& r) { r.yuanBao = 100; }));
+    buildBar();
+    tap(bar->quickcombat);
+    std::vector<app::UI_Onhook_quickcombat*> asks;
+    if (engine::Node* ui = app::battleShowManager().target_->layerNode(4))
+        for (const engine::NodePtr& c : ui->getChildren())
+            if (auto* q = dynamic_cast<app::UI_Onhook_quickcombat*>(c.get()))
+                asks.push_back(q);
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0]->xiaohaoType, 0);
+    tap(asks[0]->okButton);
+    ASSERT_TRUE(runUntil([&] { return !onNotice<app::UI_Onhook_offline>().empty(); }));
+    EXPECT_EQ(sent("MSG_C2MS_WAR_QUICK_COMBAT"), (std::vector<std::vector<int64_t>>{{0}}));
+    EXPECT_EQ(onNotice<app::UI_Onhook_offline>().front()->titleText, "快速战斗信息");
+    EXPECT_EQ(shownText(*onNotice<app::UI_Onhook_offline>().front()->list).rfind("战斗时间:02小时00分00秒", 0), 0u)
+        << "the time the server covered";
+}
+
+} // namespace

@@ -89,6 +89,11 @@ public:
     bool enterGameWorld() {
         useAccountWithRole();
         recordScenes();
+        return loginIntoGameWorld();
+    }
+    // The login of that role (again, after a logout) into the game world.
+    bool loginIntoGameWorld() {
+        scenes.clear();
         app::Msg_Logic().ConnectLS_Logic();
         if (!runUntil([&] { return !scenes.empty(); }))
             return false;

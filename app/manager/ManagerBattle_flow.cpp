@@ -6,9 +6,9 @@
 #include "app/manager/ManagerBattle.h"
 #include "app/models/Data_Battle.h"
 #include "app/views/ViewBase.h"
+#include "app/views/battlefield/OnhookPopups.h"
 #include "app/views/battlefield/UI_BattleResult.h"
 #include "app/views/battlefield/battleshowLayer.h"
-#include "app/views/battlefield/OnhookPopups.h"
 #include "app/views/battlefield/control_BattleModes.h"
 #include "app/views/battlefield/control_Battlefield.h"
 #include "app/views/battlefield/control_Combat.h"
@@ -22,7 +22,6 @@ namespace app {
 
 namespace {
 constexpr const char* kTag = "ManagerBattle";
-
 
 // The popup's origin at the screen centre minus half the design size, on the notice layer.
 bool addNoticePopup(const engine::NodePtr& popup, const char* what) {

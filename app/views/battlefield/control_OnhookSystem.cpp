@@ -338,8 +338,8 @@ void control_OnhookSystem::onhookDataLogicHandle() {
         return;
     }
     const int64_t a = draw(1, actions);
-    engine::logInfo(kTag, "battle view hidden: the idle record pauses after action ", a, " of bout ", b,
-                    " of inning ", i);
+    engine::logInfo(kTag, "battle view hidden: the idle record pauses after action ", a, " of bout ", b, " of inning ",
+                    i);
     combat.setPauseInfo(i, b, a);
 }
 

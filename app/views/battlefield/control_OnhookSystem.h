@@ -57,7 +57,7 @@ public:
     // The pause point of the record that starts (nothing while the battle view is shown).
     void onhookDataLogicHandle();
 
-    int OnhookLogicState = 0; // 0 nothing started, 1 running, 2 another battle holds the field
+    int OnhookLogicState = 0;  // 0 nothing started, 1 running, 2 another battle holds the field
     int OnhookLevelState = -1; // level list: -1 hidden, 1 shown
     OnhookBottomBarPtr UI_Bottom;
     std::map<int64_t, OnhookLevelCardPtr> ShowLevelList;

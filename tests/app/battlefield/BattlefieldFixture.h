@@ -92,6 +92,11 @@ public:
         if (editRole && !loginGame->accounts().updateRole(user(), editRole))
             return false;
         recordScenes();
+        return loginIntoGameWorld();
+    }
+    // The login of that role (again, after a logout) into the game world.
+    bool loginIntoGameWorld() {
+        scenes.clear();
         app::Msg_Logic().ConnectLS_Logic();
         if (!runUntil([&] { return !scenes.empty(); }))
             return false;

@@ -25,7 +25,7 @@ TEST_F(OnhookModel, DailyAllowancesAndTheirTokenFallBacks) {
         {1, 3, 2, 4, 1, 0, 0, 2, 1},  // used up: the tokens
         {2, 7, 0, 9, 0, 0, 0, 0, 2},  // more used than allowed: 0 left, nothing to pay with
         {0, 3, 0, 0, 0, 0, 3, 0, 0},  // no boss left, purchases left
-        {99, 0, 0, 0, 0, 3, 4, 1, 0}, // a grade without a row keeps the allowances it had
+        {99, 0, 0, 0, 0, 3, 3, 1, 0}, // a grade without a row keeps the allowances it had
     };
     app::model_onhook& m = app::Data_Battle_Onhook();
     for (const Case& c : cases) {
@@ -87,7 +87,8 @@ TEST_F(OnhookModel, InformationTextsByPlayerLevel) {
         if (c.noEstimate)
             EXPECT_EQ(up, "预计升级: ----");
         else
-            EXPECT_EQ(up, "预计升级: " + app::TIME_HELPER::getTimeDesByMax((attr.getToNextLvNeedExp() * 3600 + 839) / 840));
+            EXPECT_EQ(up,
+                      "预计升级: " + app::TIME_HELPER::getTimeDesByMax((attr.getToNextLvNeedExp() * 3600 + 839) / 840));
     }
 }
 

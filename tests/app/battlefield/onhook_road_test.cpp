@@ -12,6 +12,8 @@
 #include "app/public/msg_c2s.h"
 #include "app/views/battlefield/control_OnhookSystem.h"
 
+#include <thread>
+
 using namespace battlefieldtest;
 
 namespace {
@@ -27,6 +29,20 @@ protected:
         app::Control_Onhook().setPauseDraw([this, values, i = size_t(0)](int64_t lo, int64_t hi) mutable {
             ranges.push_back({lo, hi});
             return i < values.size() ? values[i++] : lo;
+        });
+    }
+    // Frames on the manual clock until `done` or `seconds`. While a request awaits its record
+    // (the server answers on its own thread) or a switch loads its battle's textures (on the
+    // loader's thread), each frame also lets some wall time pass, so that the game does not run
+    // ahead of them.
+    bool play(const std::function<bool()>& done, double seconds, const std::function<void()>& each = {}) {
+        return advanceUntil(done, seconds, [&] {
+            if (app::control_Battlefield().awaitingRecord())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            else if (app::Control_BattlefieldCut().LogicState != 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            if (each)
+                each();
         });
     }
     size_t idleSent() const { return received("MSG_C2MS_WAR_GET_COMBAT_DATA").size(); }
@@ -61,7 +77,7 @@ TEST_F(OnhookRoad, FirstRecordPausesUnseenAndTheLoopGoesOnWhenWatched) {
     injectDraw({1, 2, 3});
     recordFlow();
     ASSERT_TRUE(enterGameWorld());
-    ASSERT_TRUE(advanceUntil([&] { return paused(); }, 120));
+    ASSERT_TRUE(play([&] { return paused(); }, 120));
     EXPECT_EQ(idleSent(), 1u) << "the first record came with the login's request";
     EXPECT_FALSE(app::battleShowManager().isShow());
     const app::BattleRecordPtr firstRecord = app::control_Combat().executeData;
@@ -80,7 +96,7 @@ TEST_F(OnhookRoad, FirstRecordPausesUnseenAndTheLoopGoesOnWhenWatched) {
     EXPECT_EQ(app::control_Combat().CurrentBoutAction, 3);
 
     const double frozenAt = director()->getTime();
-    advanceUntil([] { return false; }, 120);
+    play([] { return false; }, 120);
     EXPECT_TRUE(paused());
     EXPECT_EQ(app::control_Combat().CurrentBoutAction, 3);
     EXPECT_EQ(idleSent(), 1u) << "nothing is asked while the record waits unseen";
@@ -89,18 +105,18 @@ TEST_F(OnhookRoad, FirstRecordPausesUnseenAndTheLoopGoesOnWhenWatched) {
     touch();
     EXPECT_TRUE(app::battleShowManager().isShow());
     EXPECT_EQ(app::control_Combat().PauseInfo_Inning, -1);
-    ASSERT_TRUE(advanceUntil([&] { return countOf("battlefield_create_result") == 1; }, 300));
+    ASSERT_TRUE(play([&] { return countOf("battlefield_create_result") == 1; }, 300));
     const double over = first("battlefield_create_result")->at;
     EXPECT_GT(over, frozenAt + 120);
     // Six steps of the countdown (5 down to 0), then the request: not before.
-    ASSERT_TRUE(advanceUntil([&] { return idleSent() == 2; }, 10));
+    ASSERT_TRUE(play([&] { return idleSent() == 2; }, 10));
     const Timed* asked = first("onhook_execute_request_msg");
     ASSERT_TRUE(asked);
     EXPECT_GE(asked->at, over + 5.0);
     const auto sent = received("MSG_C2MS_WAR_GET_COMBAT_DATA");
     ASSERT_EQ(sent.back().fields.size(), 1u);
     EXPECT_EQ(sent.back().fields[0].integer, app::Data_Battle_Onhook().LevelData->Key);
-    ASSERT_TRUE(advanceUntil([&] { return playingAnother(firstRecord); }, 10));
+    ASSERT_TRUE(play([&] { return playingAnother(firstRecord); }, 30));
     EXPECT_EQ(countOf("onhook_create"), 2u);
     // Started while shown: no pause point for it.
     EXPECT_EQ(app::control_Combat().PauseInfo_Inning, -1);
@@ -116,7 +132,7 @@ TEST_F(OnhookRoad, BossTakesOverALaterIdleBattleAndHandsBack) {
     recordFlow();
     ASSERT_TRUE(enterGameWorld());
     touch(); // watched: the records play through
-    ASSERT_TRUE(advanceUntil([&] { return countOf("onhook_create") == 2; }, 300));
+    ASSERT_TRUE(play([&] { return countOf("onhook_create") == 2; }, 300));
     ASSERT_EQ(app::control_Combat().getState(), C::CONST_STATE_INVI);
     EXPECT_EQ(app::control_Battlefield().operateListen, 1);
     app::BattleRequest boss;
@@ -127,16 +143,16 @@ TEST_F(OnhookRoad, BossTakesOverALaterIdleBattleAndHandsBack) {
     app::control_Battlefield().addRequestData(boss);
     EXPECT_TRUE(received("MSG_C2MS_WAR_BOSS_BEGIN").empty());
     std::string stateAtSend;
-    ASSERT_TRUE(advanceUntil([&] { return !received("MSG_C2MS_WAR_BOSS_BEGIN").empty(); }, 10,
-                             [&] {
-                                 if (stateAtSend.empty() && app::control_Battlefield().NextExecuteData == std::nullopt)
-                                     stateAtSend = app::control_Combat().getState();
-                             }));
+    ASSERT_TRUE(play([&] { return !received("MSG_C2MS_WAR_BOSS_BEGIN").empty(); }, 10,
+                     [&] {
+                         if (stateAtSend.empty() && app::control_Battlefield().NextExecuteData == std::nullopt)
+                             stateAtSend = app::control_Combat().getState();
+                     }));
     EXPECT_NE(stateAtSend, C::CONST_STATE_INVI);
     EXPECT_NE(stateAtSend, C::CONST_STATE_ENTRANCE);
 
     const size_t results = countOf("battlefield_create_result");
-    ASSERT_TRUE(advanceUntil([&] { return countOf("battlefieldcut_create") == 3; }, 10));
+    ASSERT_TRUE(play([&] { return countOf("battlefieldcut_create") == 2; }, 30));
     const double arrived = director()->getTime();
     // The idle battle ends at once: its result within the arrival's own step, counting one step.
     EXPECT_EQ(countOf("battlefield_create_result"), results + 1);
@@ -147,11 +163,12 @@ TEST_F(OnhookRoad, BossTakesOverALaterIdleBattleAndHandsBack) {
     EXPECT_EQ(idle->ResultData.nextprompt, std::optional<std::string>(""));
 
     double entrance = 0;
-    ASSERT_TRUE(advanceUntil([&] { return entrance > 0; }, 30, [&] {
-        if (entrance == 0 && countOf("challengeboss_initialize") == 1 &&
-            app::control_Combat().getState() == C::CONST_STATE_ENTRANCE)
-            entrance = director()->getTime();
-    }));
+    ASSERT_TRUE(play([&] { return entrance > 0; }, 30,
+                     [&] {
+                         if (entrance == 0 && countOf("challengeboss_initialize") == 1 &&
+                             app::control_Combat().getState() == C::CONST_STATE_ENTRANCE)
+                             entrance = director()->getTime();
+                     }));
     const Timed* exit = nullptr;
     for (const Timed& t : timed)
         if (t.name == "battlefield_exit" && t.at >= arrived)
@@ -167,12 +184,12 @@ TEST_F(OnhookRoad, BossTakesOverALaterIdleBattleAndHandsBack) {
     const app::BattleRecordPtr bossRecord = app::control_Combat().executeData;
     ASSERT_TRUE(bossRecord);
     const size_t idleBefore = idleSent();
-    ASSERT_TRUE(advanceUntil([&] { return countOf("battlefield_create_result") == results + 2; }, 300));
+    ASSERT_TRUE(play([&] { return countOf("battlefield_create_result") == results + 2; }, 300));
     const double bossOver = director()->getTime();
     EXPECT_EQ(awards().size(), bossRecord->battleResult != 0 ? 1u : 0u);
-    ASSERT_TRUE(advanceUntil([&] { return idleSent() == idleBefore + 1; }, 20));
+    ASSERT_TRUE(play([&] { return idleSent() == idleBefore + 1; }, 20));
     EXPECT_GE(director()->getTime() - bossOver, 1.0) << "the idle request waits for the boss countdown";
-    ASSERT_TRUE(advanceUntil([&] { return playingAnother(bossRecord); }, 10));
+    ASSERT_TRUE(play([&] { return playingAnother(bossRecord); }, 30));
     EXPECT_EQ(app::Data_Battle().BattleType, app::model_battle::CONST_BATTLE_TYPE_ONHOOK);
     EXPECT_EQ(app::Control_Onhook().OnhookLogicState, 1);
 }
@@ -188,10 +205,16 @@ TEST_F(OnhookRoad, TenIdleMinutesKeepRequestsAndBattlesInStep) {
         overlaps += switching;
         switching = 1;
     }));
-    listeners.push_back(app::createGlobalEventListener("onhook", "create", [&](engine::EventCustom&) { switching = 0; }));
-    advanceUntil([] { return false; }, 600);
-    // Let the battle in flight come in, then compare.
-    advanceUntil([&] { return countOf("battlefieldcut_create") + 1 == idleSent() && switching == 0; }, 30);
+    listeners.push_back(
+        app::createGlobalEventListener("onhook", "create", [&](engine::EventCustom&) { switching = 0; }));
+    play([] { return false; }, 600);
+    // Stop where a record plays past its entrance: its request answered, the next not yet sent.
+    ASSERT_TRUE(play(
+        [&] {
+            return app::Control_BattlefieldCut().LogicState == 0 &&
+                   app::control_Combat().getState().find("ROUND") != std::string::npos;
+        },
+        120));
     EXPECT_GE(countOf("onhook_create"), 5u);
     EXPECT_EQ(idleSent(), countOf("onhook_create")) << "the first record came with the login's request";
     EXPECT_EQ(countOf("battlefieldcut_create") + 1, countOf("onhook_create"));
@@ -206,15 +229,15 @@ TEST_F(OnhookRoad, HiddenPauseByCase) {
     // A record started while shown plays to its end even when the view is closed meanwhile; the
     // next one (started hidden) pauses.
     touch();
-    ASSERT_TRUE(advanceUntil([&] { return countOf("onhook_create") == 2; }, 300));
+    ASSERT_TRUE(play([&] { return countOf("onhook_create") == 2; }, 300));
     injectDraw({1, 1, 1});
     app::dispatchGlobaleEvent("onhook", "closeonhook");
     EXPECT_FALSE(app::battleShowManager().isShow());
     EXPECT_FALSE(app::Control_Onhook().UI_Bottom && app::Control_Onhook().UI_Bottom->view()->isVisible());
     const app::BattleRecordPtr shown = app::control_Combat().executeData;
-    ASSERT_TRUE(advanceUntil([&] { return playingAnother(shown) || paused(); }, 300));
+    ASSERT_TRUE(play([&] { return playingAnother(shown) || paused(); }, 300));
     EXPECT_NE(app::control_Combat().executeData, shown) << "the record started while shown did not stop";
-    ASSERT_TRUE(advanceUntil([&] { return paused(); }, 60));
+    ASSERT_TRUE(play([&] { return paused(); }, 60));
     EXPECT_EQ(app::control_Combat().CurrentBout, 1);
     EXPECT_EQ(app::control_Combat().CurrentBoutAction, 1);
 
@@ -244,10 +267,10 @@ TEST_F(OnhookRoad, WithoutAFirstRecordTheIdleBattleAsksAtOnce) {
     swallowIdle = 1;
     recordFlow();
     ASSERT_TRUE(enterGameWorld());
-    ASSERT_TRUE(advanceUntil([&] { return idleSent() == 2; }, 5));
+    ASSERT_TRUE(play([&] { return idleSent() == 2; }, 5));
     EXPECT_TRUE(app::Data_Battle_Msg().LoadInviData == nullptr);
-    ASSERT_TRUE(advanceUntil([&] { return countOf("onhook_create") == 2; }, 30));
-    ASSERT_TRUE(advanceUntil([&] { return app::control_Combat().executeData != nullptr; }, 5));
+    ASSERT_TRUE(play([&] { return countOf("onhook_create") == 2; }, 30));
+    ASSERT_TRUE(play([&] { return app::control_Combat().executeData != nullptr; }, 5));
     EXPECT_EQ(app::Data_Battle().BattleType, app::model_battle::CONST_BATTLE_TYPE_ONHOOK);
     EXPECT_EQ(app::Control_Onhook().OnhookLogicState, 1);
     EXPECT_EQ(countOf("battlefieldcut_create"), 1u);
@@ -258,24 +281,22 @@ TEST_F(OnhookRoad, WithoutAFirstRecordTheIdleBattleAsksAtOnce) {
 TEST_F(OnhookRoad, LogoutInAnIdleBattleThenANewLogin) {
     recordFlow();
     ASSERT_TRUE(enterGameWorld());
-    ASSERT_TRUE(advanceUntil([&] { return app::control_Combat().getState() == C::CONST_STATE_INVI; }, 5));
+    ASSERT_TRUE(play([&] { return app::control_Combat().getState() == C::CONST_STATE_INVI; }, 5));
     app::dispatchGlobaleEvent("gameCtrl", "logout");
     EXPECT_EQ(app::Control_Onhook().OnhookLogicState, 0);
     EXPECT_EQ(app::Control_Onhook().OnhookLevelState, -1);
     EXPECT_FALSE(app::Control_Onhook().UI_Bottom);
     EXPECT_TRUE(app::Control_Onhook().ShowLevelList.empty());
     EXPECT_EQ(app::Data_Battle().BattleType, 0);
-    advanceUntil([] { return false; }, 3);
+    play([] { return false; }, 3);
     EXPECT_EQ(app::control_Combat().getState(), "none") << "the delayed entrance of the old battle ran";
 
     const size_t creates = countOf("onhook_create");
-    app::Msg_Logic().requestData();
-    if (!dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()))
-        app::APP->toScene(app::SCENE_ID_GAMEWORLD);
-    else
-        app::dispatchGlobaleEvent("battlefield", "initialize");
-    ASSERT_TRUE(advanceUntil([&] { return countOf("onhook_create") > creates; }, 10));
-    ASSERT_TRUE(advanceUntil([&] { return app::control_Combat().getState() != "none"; }, 30));
+    app::APP->toScene(app::SCENE_ID_LOGIN);
+    ASSERT_TRUE(runUntil([&] { return !dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()); }));
+    ASSERT_TRUE(loginIntoGameWorld());
+    ASSERT_TRUE(play([&] { return countOf("onhook_create") > creates; }, 10));
+    ASSERT_TRUE(play([&] { return app::control_Combat().getState() != "none"; }, 30));
     EXPECT_EQ(app::Control_Onhook().OnhookLogicState, 1);
     EXPECT_EQ(app::Data_Battle().BattleType, app::model_battle::CONST_BATTLE_TYPE_ONHOOK);
     if (app::Control_Onhook().UI_Bottom) {

@@ -37,7 +37,7 @@ TEST_F(OnhookServerTables, IdleLevelsMatchTheClientsLevelTable) {
         EXPECT_EQ(server->gold, row.gold);
         bool named = false;
         for (const app::RewardEntry& r : row.boss_combat.Rewards)
-            named = named || (r.obj_type == app::eDT_Equip && r.obj_id == server->rewardPiece);
+            named = named || (r.obj_type == app::eDT_EquipPiece && r.obj_id == server->rewardPiece);
         EXPECT_TRUE(named) << "the boss's piece " << server->rewardPiece << " is not among the level's rewards";
     }
     EXPECT_FALSE(devserver::warLevel(levels.rbegin()->first + 1));

@@ -124,14 +124,18 @@ TEST_F(OnhookRoad, FirstRecordPausesUnseenAndTheLoopGoesOnWhenWatched) {
 }
 
 // A boss request made while a later idle battle is in INVI and walking in (the scheduler closed
-// since the idle request) goes out at that battle's pre-battle phase; the boss record stops the
+// since the idle request) goes out at that battle's pre-battle phase, not before; the boss record stops the
 // idle battle at once with a one-step result, the old battle is left 1 s later, the boss battle
 // starts after the load and walks in 1 s after its start; the award popup only for a won fight;
 // the next idle request only after the boss result's countdown.
 TEST_F(OnhookRoad, BossTakesOverALaterIdleBattleAndHandsBack) {
     recordFlow();
     ASSERT_TRUE(enterGameWorld());
-    touch(); // watched: the records play through
+    touch(); // watched: the first record plays through
+    // The view closed again: the next record pauses after its last action, so that it still
+    // plays when the boss record comes, however long the server takes.
+    app::dispatchGlobaleEvent("onhook", "closeonhook");
+    app::Control_Onhook().setPauseDraw([](int64_t, int64_t hi) { return hi; });
     ASSERT_TRUE(play([&] { return countOf("onhook_create") == 2; }, 300));
     ASSERT_EQ(app::control_Combat().getState(), C::CONST_STATE_INVI);
     EXPECT_EQ(app::control_Battlefield().operateListen, 1);

@@ -85,9 +85,12 @@ public:
         return loginGame->accounts().checkPassword("liubei", "pw-Secret-1", result).value_or("");
     }
 
-    // Logs in with the role "刘备" and enters the game world.
-    bool enterGameWorld() {
+    // Logs in with the role "刘备" and enters the game world; `editRole` changes the server's role
+    // before the login.
+    bool enterGameWorld(const std::function<void(devserver::Role&)>& editRole = {}) {
         useAccountWithRole();
+        if (editRole && !loginGame->accounts().updateRole(user(), editRole))
+            return false;
         recordScenes();
         return loginIntoGameWorld();
     }

@@ -101,7 +101,12 @@ public:
         if (!runUntil([&] { return !scenes.empty(); }))
             return false;
         app::Msg_Logic().requestData();
-        if (!runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
+        // The timers may still tick from an earlier login: with the idle routes the stage progress
+        // (reset at the logout) tells that this login's initial data came.
+        if (!runUntil([this] {
+                return app::GlobalDataUpdate().isTicking() &&
+                       (!withIdleRoutes() || app::Data_Battle_Onhook().Open_Level != 0);
+            }))
             return false;
         app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
         if (!dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()))

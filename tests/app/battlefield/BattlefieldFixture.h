@@ -101,7 +101,12 @@ public:
         if (!runUntil([&] { return !scenes.empty(); }))
             return false;
         app::Msg_Logic().requestData();
-        if (!runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
+        // The timers may still tick from an earlier login: with the idle routes the stage progress
+        // (reset at the logout) tells that this login's initial data came.
+        if (!runUntil([this] {
+                return app::GlobalDataUpdate().isTicking() &&
+                       (!withIdleRoutes() || app::Data_Battle_Onhook().Open_Level != 0);
+            }))
             return false;
         // The loading scene holds the game world until the first idle record is in, and the stage
         // progress comes before it: with the idle routes, the idle bar is built knowing the open

@@ -7,10 +7,13 @@
 #include "BattlefieldFixture.h"
 
 #include "app/commonLib/GlobalTouchControl.h"
+#include "app/components/component_layerManager.h"
+#include "app/config/ErrorDescribe.h"
 #include "app/public/VipConfig.h"
 #include "app/public/WarCfg.h"
 #include "app/public/msg_c2s.h"
 #include "app/views/battlefield/control_OnhookSystem.h"
+#include "engine/ui/Text.h"
 
 #include <thread>
 
@@ -124,14 +127,18 @@ TEST_F(OnhookRoad, FirstRecordPausesUnseenAndTheLoopGoesOnWhenWatched) {
 }
 
 // A boss request made while a later idle battle is in INVI and walking in (the scheduler closed
-// since the idle request) goes out at that battle's pre-battle phase; the boss record stops the
+// since the idle request) goes out at that battle's pre-battle phase, not before; the boss record stops the
 // idle battle at once with a one-step result, the old battle is left 1 s later, the boss battle
 // starts after the load and walks in 1 s after its start; the award popup only for a won fight;
 // the next idle request only after the boss result's countdown.
 TEST_F(OnhookRoad, BossTakesOverALaterIdleBattleAndHandsBack) {
     recordFlow();
     ASSERT_TRUE(enterGameWorld());
-    touch(); // watched: the records play through
+    touch(); // watched: the first record plays through
+    // The view closed again: the next record pauses after its last action, so that it still
+    // plays when the boss record comes, however long the server takes.
+    app::dispatchGlobaleEvent("onhook", "closeonhook");
+    app::Control_Onhook().setPauseDraw([](int64_t, int64_t hi) { return hi; });
     ASSERT_TRUE(play([&] { return countOf("onhook_create") == 2; }, 300));
     ASSERT_EQ(app::control_Combat().getState(), C::CONST_STATE_INVI);
     EXPECT_EQ(app::control_Battlefield().operateListen, 1);
@@ -305,6 +312,53 @@ TEST_F(OnhookRoad, LogoutInAnIdleBattleThenANewLogin) {
         for (const auto& [key, row] : app::WarConfig())
             open += key >= 1 && key <= app::Data_Battle_Onhook().Open_Level;
         EXPECT_EQ(app::Control_Onhook().ShowLevelList.size(), open);
+    }
+}
+
+// The development server refuses the idle battle's own requests with their stage codes: each
+// refusal shows its text as a toast and leaves the idle battle as it was.
+TEST_F(OnhookRoad, EachRefusalOfTheIdleRequestsIsAToastAndTheIdleBattleGoesOn) {
+    recordFlow();
+    ASSERT_TRUE(enterGameWorld());
+    // The role has no yuanbao and no tokens.
+    devserver::Role role = loginGame->accounts().find(user())->role;
+    role.yuanBao = 0;
+    ASSERT_TRUE(loginGame->accounts().setRole(user(), role));
+    touch();
+    ASSERT_TRUE(play([&] { return app::control_Combat().getState().find("ROUND") != std::string::npos; }, 60));
+    struct Case {
+        const char* event;
+        int64_t value;
+        int code;
+    };
+    const Case cases[] = {
+        {"getaward", 1, app::eIE_CantGetPass},          // no pass reward waits on level 1
+        {"msg_quickcombat", 1, app::eIE_NoEnoughtItem}, // no quick-combat token
+        {"msg_quickcombat", 0, app::eIE_NoEnoughtYB},   // a purchase left, no yuanbao for it
+    };
+    auto toasts = [&] {
+        std::vector<std::string> out;
+        if (auto* l = layers())
+            if (engine::Node* notice = l->getLayer(app::LAYER_ID_NOTICE))
+                for (const engine::NodePtr& c : notice->getChildren())
+                    if (c->getName() == "UI_Prompt_Bar")
+                        if (auto* t = c->findByNameAs<engine::ui::Text>("Text_1"))
+                            out.push_back(t->getString());
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.event) + " " + std::to_string(c.value));
+        const app::BattleRecordPtr playing = app::control_Combat().executeData;
+        const size_t before = toasts().size(), sent = idleSent(), switches = countOf("battlefieldcut_create");
+        app::dispatchGlobaleEvent("onhook", c.event, app::Value::list({app::Value(c.value)}));
+        ASSERT_TRUE(runUntil([&] { return toasts().size() > before; }));
+        EXPECT_EQ(toasts().back(), app::getErrorDescribe(app::ResultCode(c.code)));
+        play([] { return false; }, 1.5);
+        EXPECT_EQ(app::control_Combat().executeData, playing);
+        EXPECT_EQ(app::Control_Onhook().OnhookLogicState, 1);
+        EXPECT_EQ(app::Data_Battle().BattleType, app::model_battle::CONST_BATTLE_TYPE_ONHOOK);
+        EXPECT_EQ(idleSent(), sent);
+        EXPECT_EQ(countOf("battlefieldcut_create"), switches);
     }
 }
 

@@ -108,11 +108,6 @@ public:
                        (!withIdleRoutes() || app::Data_Battle_Onhook().Open_Level != 0);
             }))
             return false;
-        // The loading scene holds the game world until the first idle record is in, and the stage
-        // progress comes before it: with the idle routes, the idle bar is built knowing the open
-        // levels.
-        if (withIdleRoutes() && !runUntil([] { return app::Data_Battle_Onhook().getOpenLevel() > 0; }))
-            return false;
         app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
         if (!dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()))
             app::APP->toScene(app::SCENE_ID_GAMEWORLD);

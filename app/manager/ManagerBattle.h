@@ -10,6 +10,8 @@
 
 namespace app {
 
+struct IdleResultRecord;
+
 class controller_PrewarBufExecute {
 public:
     // Returns false (logged) when the inning is missing; the callback is then not called.
@@ -40,9 +42,10 @@ public:
     // The battlefield flow (ManagerBattle_flow.cpp).
     // The award popup of a won fight on the notice layer; nothing for a lost one.
     void CreateFightResultAward(const BattleResultData& data) const;
-    // The offline-result and quick-combat popups come with the idle battle.
+    // The fight summary of the offline result the login brought (none, or no fights: nothing).
     void CreateOffLineBattleResult() const;
-    void CreateQuickFightResult(const BattleResultData& data) const;
+    // The fight summary of a quick combat.
+    void CreateQuickFightResult(const IdleResultRecord& data) const;
 };
 
 // Loads the battlefield: the actor manager, the battle view manager, the replay, the HUD, the

@@ -4,12 +4,15 @@
 #include "app/actors/BattleUnit.h"
 #include "app/components/component_layerManager.h"
 #include "app/manager/ManagerBattle.h"
+#include "app/models/Data_Battle.h"
 #include "app/views/ViewBase.h"
+#include "app/views/battlefield/OnhookPopups.h"
 #include "app/views/battlefield/UI_BattleResult.h"
 #include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/battlefield/control_BattleModes.h"
 #include "app/views/battlefield/control_Battlefield.h"
 #include "app/views/battlefield/control_Combat.h"
+#include "app/views/battlefield/control_OnhookSystem.h"
 #include "app/views/battlefield/control_zhandouui.h"
 #include "app/views/battlefield/controller_battlefieldCut.h"
 #include "engine/base/Log.h"
@@ -19,32 +22,43 @@ namespace app {
 
 namespace {
 constexpr const char* kTag = "ManagerBattle";
-}
 
-void ManagerBattleTable::CreateFightResultAward(const BattleResultData& data) const {
-    if (data.result == 0)
-        return;
+// The popup's origin at the screen centre minus half the design size, on the notice layer.
+bool addNoticePopup(const engine::NodePtr& popup, const char* what) {
     ViewBase* scene = APP ? APP->getCurScene() : nullptr;
     if (!scene) {
-        engine::logError(kTag, "no current scene: the award popup is not shown");
-        return;
+        engine::logError(kTag, "no current scene: the ", what, " is not shown");
+        return false;
     }
-    auto popup = UI_Battle_Award::create();
-    popup->UpdateShowData(data);
     auto* d = engine::Director::getInstance();
     const engine::Size s = d->getVisibleSize();
     const engine::Vec2 o = d->getVisibleOrigin();
     popup->setPosition(o.x + s.width / 2 - 640, o.y + s.height / 2 - 360);
     scene->addChildToLayer(LAYER_ID_NOTICE, popup, 0);
-    popup->announceShown();
+    return true;
+}
+} // namespace
+
+void ManagerBattleTable::CreateFightResultAward(const BattleResultData& data) const {
+    if (data.result == 0)
+        return;
+    auto popup = UI_Battle_Award::create();
+    popup->UpdateShowData(data);
+    if (addNoticePopup(popup, "award popup"))
+        popup->announceShown();
 }
 
 void ManagerBattleTable::CreateOffLineBattleResult() const {
-    engine::logInfo(kTag, "offline-result popup is not built yet");
+    const std::optional<IdleResultRecord>& data = Data_Battle().offLineData;
+    if (!data || data->runtime <= 0)
+        return;
+    if (engine::NodePtr popup = createOnhookSummaryPopup(0, *data))
+        addNoticePopup(popup, "offline fight summary");
 }
 
-void ManagerBattleTable::CreateQuickFightResult(const BattleResultData&) const {
-    engine::logInfo(kTag, "quick-combat result popup is not built yet");
+void ManagerBattleTable::CreateQuickFightResult(const IdleResultRecord& data) const {
+    if (engine::NodePtr popup = createOnhookSummaryPopup(1, data))
+        addNoticePopup(popup, "quick-combat fight summary");
 }
 
 void loadManagerBattle() {
@@ -52,7 +66,7 @@ void loadManagerBattle() {
     loadBattleShowManager();
     loadControlCombat();
     loadBattleUI();
-    engine::logInfo(kTag, "idle battle controller is not built yet");
+    loadControlOnhook();
     loadBattleModes();
     loadControlBattlefield();
     loadBattlefieldCut();
@@ -67,6 +81,7 @@ void resetManagerBattleFlow() {
     resetBattlefieldCut();
     resetControlBattlefield();
     resetBattleModes();
+    resetControlOnhook();
     resetBattleUI();
     if (isBattleShowManagerLoaded())
         battleShowManager().ResetGame();

@@ -92,6 +92,7 @@ void model_msg::ResetData() {
     count = 0;
     QueueLen = 1;
     LoadInviData.reset();
+    LoadInviHold = true;
 }
 
 // ---------------------------------------------------------------- look-ups

@@ -94,6 +94,9 @@ public:
     int64_t QueueLen = 1;
     // The first idle record after login, held for the loading scene (also queued).
     BattleRecordPtr LoadInviData;
+    // True until the battlefield is built: the first idle record that arrives meanwhile is held
+    // (LoadInviData) rather than announced.
+    bool LoadInviHold = true;
 
     // ---- look-ups into the current record (nothing when it or the entry is missing)
     unitInningsData* getCombatInningData(int64_t inning) const;

@@ -210,6 +210,7 @@ struct battleData {
     FightData fightData;
 
     BattleResultData ResultData;
+    int64_t executeDate = 0; // client clock when the idle model kept the record
 
     // Inning `n` (1-based), or nothing.
     unitInningsData* inning(int64_t n) {

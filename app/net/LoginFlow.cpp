@@ -5,6 +5,7 @@
 #include "app/MyApp.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
+#include "app/models/Data_Battle.h"
 #include "app/models/Data_Login.h"
 #include "app/models/TimeSync.h"
 #include "app/net/LoginMsgs.h"
@@ -219,9 +220,10 @@ void MessageLogic::requestData() {
     timeSyncState().times.clear();
     msgwire::sendRequest(MSG_C2MS_LOGIN_GET_TIME, msgwire::IntRequest{clientSeconds()});
     tcp.SendMessage(MSG_C2MS_INTERACT_INIT);
-    // IDLE-BATTLE MODEL CALL SITE: it sets its daily limits from the VIP table and sends this
-    // request with its current level's key (requestOnhook_Msg).
-    msgwire::sendRequest(MSG_C2MS_WAR_GET_COMBAT_DATA, msgwire::IntRequest{kFirstIdleLevelKey});
+    // The idle model's daily limits by the VIP grade, and the first idle record with the idle
+    // level the model holds now (1 unless the server named another earlier).
+    Data_Battle_Onhook().InviOnhookData();
+    Data_Battle_Onhook().requestOnhook_Msg();
     tcp.SendMessage(MSG_C2MS_INIT_END);
 }
 

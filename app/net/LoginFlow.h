@@ -25,10 +25,6 @@ inline constexpr int kHoldsOffOnFailure = 10;
 inline constexpr int kHoldsOffLoginServerTimeout = 1;
 inline constexpr int kHoldsOffGameServerTimeout = 10;
 
-// The key of the idle level that the initial requests ask a battle for. The idle-battle model
-// replaces this when it is built; its first level is key 1.
-inline constexpr int kFirstIdleLevelKey = 1;
-
 void loginConnectNotice(SocketTcp& tcp, CRecvMsg& notice);
 void loginDisconnect(SocketTcp& tcp, CRecvMsg& notice);
 

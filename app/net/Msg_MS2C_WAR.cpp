@@ -139,8 +139,8 @@ void onHookData(SocketTcp&, CRecvMsg& m) {
     if (!msgs.addExecuteFightData(r))
         return;
     // The first idle record after login waits for the loading scene, which preloads it; the
-    // battlefield's start plays it.
-    if (!msgs.LoadInviData) {
+    // battlefield's start plays it. Once the battlefield is built every record is announced.
+    if (msgs.LoadInviHold && !msgs.LoadInviData) {
         msgs.LoadInviData = r;
         return;
     }

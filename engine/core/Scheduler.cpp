@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -13,8 +15,17 @@ int64_t toMicros(float seconds) {
 
 Scheduler::Scheduler() = default;
 
+namespace {
+template <typename E> void takeCaptures(E& e, std::vector<SchedulerCallback>& out) {
+    if (!e.running && e.fn)
+        out.push_back(std::exchange(e.fn, nullptr));
+}
+} // namespace
+
 // Marks an entry dead and drops its captures, unless the callback is running right now:
-// then `run` drops them when it returns.
+// then `run` drops them when it returns. Where a caller walks the entry lists it takes the
+// captures out first (takeCaptures) and drops them after the walk: dropping a capture may
+// schedule or unschedule again.
 void Scheduler::kill(Entry& e) {
     e.dead = true;
     if (!e.running)
@@ -87,6 +98,8 @@ void Scheduler::unschedule(SchedulerHandle handle) {
     Entry* e = find(handle);
     if (!e)
         return;
+    std::vector<SchedulerCallback> dropped;
+    takeCaptures(*e, dropped);
     kill(*e);
     byHandle_.erase(handle);
     needsCompact_ = true;
@@ -97,9 +110,11 @@ void Scheduler::unschedule(SchedulerHandle handle) {
 void Scheduler::unscheduleAllForTarget(const void* target) {
     if (!target)
         return;
+    std::vector<SchedulerCallback> dropped;
     for (auto* list : {&updates_, &timers_, &pendingUpdates_, &pendingTimers_})
         for (auto& e : *list)
             if (!e->dead && e->target == target) {
+                takeCaptures(*e, dropped);
                 kill(*e);
                 byHandle_.erase(e->id);
                 needsCompact_ = true;
@@ -110,9 +125,12 @@ void Scheduler::unscheduleAllForTarget(const void* target) {
 }
 
 void Scheduler::unscheduleAll() {
+    std::vector<SchedulerCallback> dropped;
     for (auto* list : {&updates_, &timers_, &pendingUpdates_, &pendingTimers_})
-        for (auto& e : *list)
+        for (auto& e : *list) {
+            takeCaptures(*e, dropped);
             kill(*e);
+        }
     byHandle_.clear();
     pausedTargets_.clear();
     needsCompact_ = true;

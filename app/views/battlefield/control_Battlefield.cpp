@@ -1,12 +1,15 @@
 #include "app/views/battlefield/control_Battlefield.h"
 
 #include "app/commonLib/GlobalEvent.h"
+#include "app/manager/ManagerBattle.h"
 #include "app/models/Data_Battle.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/battlefield/control_Combat.h"
+#include "app/views/battlefield/control_OnhookSystem.h"
 #include "app/views/battlefield/controller_battlefieldCut.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 
 namespace app {
 
@@ -112,6 +115,7 @@ void control_battlefield::execute_requestLogic() {
     cancelWatchdog();
     watchdog_ = GLOBAL_SCHEDULER()->scheduleOnce([this](float) { registerScheduleListen(); }, this,
                                                  float(kBattleWatchdogSeconds));
+    lastSendTime_ = engine::Director::getInstance()->getTime();
     CurrentExecuteData = std::move(NextExecuteData);
     NextExecuteData.reset();
     bool expectsRecord = false;
@@ -215,9 +219,12 @@ void control_battlefield::InitializeBattlefield() {
     for (auto& slot : requestQueue)
         slot.reset();
     executeIndex = 1;
-    engine::logInfo(kTag, "idle daily limits by VIP level are not built yet");
+    // From here an idle record is announced when it arrives: the loading scene holds only the
+    // first one.
+    Data_Battle_Msg().LoadInviHold = false;
+    Data_Battle_Onhook().InviOnhookData();
     dispatchGlobaleEvent("battlefield", "event_create", Value::list({Value(false)}));
-    engine::logInfo(kTag, "offline-result popup is not built yet");
+    ManagerBattle().CreateOffLineBattleResult();
     dispatchGlobaleEvent("onhook", "initialize");
     dispatchGlobaleEvent("onhook", "create");
 }
@@ -229,7 +236,8 @@ void control_battlefield::ResetBattlefield() {
         control_Combat().doEvent("event_exit_battle");
     if (isBattlefieldCutLoaded())
         Control_BattlefieldCut().endSwitch();
-    engine::logInfo(kTag, "idle battle controller reset is not built yet");
+    if (isOnhookLoaded())
+        Control_Onhook().ResetGame();
     if (isBattleShowManagerLoaded())
         battleShowManager().ResetGame();
     Data_Battle().ResetGame();

@@ -73,6 +73,8 @@ public:
     void recordArrived() { awaitingRecord_ = false; }
     bool awaitingRecord() const { return awaitingRecord_; }
     bool watchdogScheduled() const { return watchdog_ != 0; }
+    // Game time of the latest request's send, where its watchdog started.
+    double lastSendTime() const { return lastSendTime_; }
 
     std::optional<BattleRequest> NextExecuteData;
     std::optional<BattleRequest> CurrentExecuteData;
@@ -90,6 +92,7 @@ private:
     std::vector<engine::ListenerId> listeners_;
     engine::SchedulerHandle watchdog_ = 0;
     bool awaitingRecord_ = false;
+    double lastSendTime_ = 0;
 };
 
 control_battlefield& control_Battlefield();

@@ -211,7 +211,9 @@ void controller_battlefieldCut::CreateBattlefieldByType() {
             control_Battlefield().execute_requestLogic();
         return;
     }
-    dispatchGlobaleEvent(prefix, "initialize");
+    // The idle battle's bar stays; its record starts at "create". The other modes start theirs
+    // at "initialize".
+    dispatchGlobaleEvent(prefix, type == B::CONST_BATTLE_TYPE_ONHOOK ? "create" : "initialize");
 }
 
 void controller_battlefieldCut::endSwitch() {

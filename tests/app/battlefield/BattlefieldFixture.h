@@ -1,8 +1,9 @@
 #pragma once
 // A role's client logged in on a development server over real sockets, on the manual clock, with
 // the boss, arena, friend, city-war and encounter battles routed, entered into the game world with
-// no battle yet (the idle records come with the idle battle, so the server leaves the idle request
-// unanswered). Bus events of the battlefield are recorded with the engine time they came at.
+// no battle yet (the server leaves the idle requests unanswered), or, for a test whose
+// withIdleRoutes() is true, with the server's idle routes answering them as the development
+// server does. Bus events of the battlefield are recorded with the engine time they came at.
 #include "../login/LoginFixture.h"
 #include "tests/server/ServerTablesFixture.h"
 
@@ -27,6 +28,7 @@
 #include "server/ArenaRoutes.h"
 #include "server/BattleSim.h"
 #include "server/ModeBattleRoutes.h"
+#include "server/OnhookRoutes.h"
 
 namespace battlefieldtest {
 
@@ -46,11 +48,23 @@ public:
         app::resetSharedTables();
         app::loadSharedTables();
         devserver::BattleHooks hooks;
-        hooks.beforeIdle = [this](devserver::Session&, int64_t) {
+        if (withIdleRoutes()) {
+            devserver::OnhookOptions onhookOptions;
+            onhookOptions.serverClock = [this] { return serverClock.load(); };
+            onhook = std::make_unique<devserver::OnhookRoutes>(server, *loginGame, onhookOptions);
+            hooks = onhook->battleHooks();
+        }
+        hooks.beforeIdle = [this, idle = hooks.beforeIdle](devserver::Session& s, int64_t key) {
             ++idleRequests;
-            return false;
+            if (swallowIdle.load() > 0) {
+                --swallowIdle;
+                return false;
+            }
+            return idle ? idle(s, key) : false;
         };
-        hooks.beforeBoss = [this](devserver::Session&, int64_t) { return !swallowBoss.load(); };
+        hooks.beforeBoss = [this, boss = hooks.beforeBoss](devserver::Session& s, int64_t key) {
+            return !swallowBoss.load() && (!boss || boss(s, key));
+        };
         devserver::routeBattles(server, servertest::shippedMonsters(), servertest::kBattleRouteSeed, {}, hooks);
         modes = std::make_unique<devserver::ModeBattleRoutes>(server, *loginGame, devserver::ModeBattleOptions{});
         devserver::ArenaOptions arenaOptions;
@@ -71,15 +85,28 @@ public:
         return loginGame->accounts().checkPassword("liubei", "pw-Secret-1", result).value_or("");
     }
 
-    // Logs in with the role "刘备" and enters the game world.
-    bool enterGameWorld() {
+    // Logs in with the role "刘备" and enters the game world; `editRole` changes the server's role
+    // before the login.
+    bool enterGameWorld(const std::function<void(devserver::Role&)>& editRole = {}) {
         useAccountWithRole();
+        if (editRole && !loginGame->accounts().updateRole(user(), editRole))
+            return false;
         recordScenes();
+        return loginIntoGameWorld();
+    }
+    // The login of that role (again, after a logout) into the game world.
+    bool loginIntoGameWorld() {
+        scenes.clear();
         app::Msg_Logic().ConnectLS_Logic();
         if (!runUntil([&] { return !scenes.empty(); }))
             return false;
         app::Msg_Logic().requestData();
-        if (!runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
+        // The timers may still tick from an earlier login: with the idle routes the stage progress
+        // (reset at the logout) tells that this login's initial data came.
+        if (!runUntil([this] {
+                return app::GlobalDataUpdate().isTicking() &&
+                       (!withIdleRoutes() || app::Data_Battle_Onhook().Open_Level != 0);
+            }))
             return false;
         app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
         if (!dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()))
@@ -142,11 +169,16 @@ public:
     }
     int64_t team() { return app::MAIN_PLAYER().getTeamManager().getCurSelTeamIdx(); }
 
+    // The server answers idle requests by its idle routes (else it leaves them unanswered).
+    virtual bool withIdleRoutes() const { return false; }
+
+    std::unique_ptr<devserver::OnhookRoutes> onhook;
     std::unique_ptr<devserver::ModeBattleRoutes> modes;
     std::unique_ptr<devserver::ArenaRoutes> arena;
     std::vector<Timed> timed;
     std::atomic<int> idleRequests{0};
     std::atomic<bool> swallowBoss{false};
+    std::atomic<int> swallowIdle{0}; // the next n idle requests go unanswered
 };
 
 } // namespace battlefieldtest

@@ -35,6 +35,11 @@ public:
             "controler_mainPage_ui_layer", "setUIVisible",
             [this](engine::EventCustom& e) { mainUi.push_back(app::usedata(e).get("visibleType").asText("")); }));
         app::control_Battlefield().InitializeBattlefield();
+        // The idle battle found no first idle record and asked for one; the cases start from a
+        // scheduler with nothing in flight.
+        app::control_Battlefield().recordArrived();
+        app::control_Battlefield().resetOperateListen();
+        heard.clear();
         // The scene view the start-up stands on is not the running one: the running scene holds
         // the battle view, as the game world's UI layer does.
         if (!view().isRunning()) {

@@ -113,12 +113,10 @@ TEST_F(FailureRoads, ASwallowedStartIsFollowedWhenTheWatchdogExpires) {
     r.battletype = B::CONST_BATTLE_TYPE_BOSS;
     r.levelkey = 1;
     r.isexecute = true;
-    ASSERT_FALSE(app::control_Battlefield().watchdogScheduled());
     app::control_Battlefield().addRequestData(r);
-    // The watchdog starts at the client's send; the server sees the request some frames later.
-    ASSERT_TRUE(runUntil([] { return app::control_Battlefield().watchdogScheduled(); }));
-    const double sentAt = director()->getTime();
     ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_WAR_BOSS_BEGIN").size() == 1; }));
+    // The watchdog starts at the client's send; the server sees the request some frames later.
+    const double sentAt = app::control_Battlefield().lastSendTime();
     advanceUntil([] { return false; }, 9.9 - (director()->getTime() - sentAt));
     EXPECT_EQ(countOf("onhook_execute_request_msg"), 0u) << "nothing before the 10 s";
     advanceUntil([&] { return countOf("onhook_execute_request_msg") == 1; }, 0.2 + kFrame);
@@ -149,10 +147,13 @@ TEST_F(FailureRoads, ALogoutDuringASwitchLeavesNothingBehindAndTheNextEntryStart
     EXPECT_EQ(countOf("friendsfight_initialize"), 0u) << "no late step of the ended switch";
     EXPECT_EQ(countOf("onhook_execute_request_msg"), 0u) << "no watchdog after the logout";
 
-    // The next entry: a new view, the scheduler open, one set of listeners.
+    // The next entry: a new view, one set of listeners. No first idle record came (the server
+    // leaves idle requests unanswered): the idle battle asks for one at once, and the request
+    // handed in then waits for the watchdog.
     app::dispatchGlobaleEvent("battlefield", "initialize");
     ASSERT_TRUE(app::battleShowManager().target_);
-    EXPECT_EQ(app::control_Battlefield().operateListen, 0);
+    EXPECT_EQ(countOf("onhook_execute_request_msg"), 1u);
+    EXPECT_EQ(app::control_Battlefield().operateListen, 1);
     EXPECT_FALSE(app::control_Battlefield().NextExecuteData);
     app::control_Battlefield().addRequestData(r);
     ASSERT_TRUE(runUntil([&] { return countOf("battlefieldcut_create") == 2; }));
@@ -228,7 +229,7 @@ TEST_F(FailureRoads, ALogoutDuringABattleLeavesNothingBehindAndTheNextEntryStart
     EXPECT_EQ(countOf("battlefield_create_result"), 0u) << "no late step of the left battle";
     EXPECT_EQ(countOf("onhook_execute_request_msg"), 0u) << "no watchdog after the logout";
 
-    // A new login into the game world: a new view, the scheduler open, one set of listeners.
+    // A new login into the game world: a new view, one set of listeners.
     scenes.clear();
     app::Msg_Logic().ConnectLS_Logic();
     ASSERT_TRUE(runUntil([&] { return !scenes.empty(); }));
@@ -239,7 +240,10 @@ TEST_F(FailureRoads, ALogoutDuringABattleLeavesNothingBehindAndTheNextEntryStart
         app::APP->toScene(app::SCENE_ID_GAMEWORLD);
     ASSERT_TRUE(advanceUntil([] { return app::battleShowManager().target_ != nullptr; }, 3.0));
     EXPECT_NE(app::battleShowManager().target_, oldView) << "a new battle view";
-    EXPECT_EQ(app::control_Battlefield().operateListen, 0);
+    // No first idle record came (the server leaves idle requests unanswered): the idle battle
+    // asks for one at once, and the request handed in then waits for the watchdog.
+    EXPECT_EQ(countOf("onhook_execute_request_msg"), 1u);
+    EXPECT_EQ(app::control_Battlefield().operateListen, 1);
     app::control_Battlefield().addRequestData(r);
     ASSERT_TRUE(runUntil([&] { return countOf("battlefieldcut_create") == 2; }));
     EXPECT_EQ(received("MSG_C2MS_FRIEND_COMBAT").size(), 2u);

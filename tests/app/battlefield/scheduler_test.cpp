@@ -55,7 +55,7 @@ public:
             app::createGlobalEventListener("battlefieldui", "updata_next_info", [this](engine::EventCustom& e) {
                 strip.push_back(app::usedata(e).get(1).asText(""));
             }));
-        sched().InitializeBattlefield();
+        build();
         sent.clear();
         strip.clear();
     }
@@ -65,6 +65,13 @@ public:
         ReplayTest::TearDown();
     }
     app::control_battlefield& sched() { return app::control_Battlefield(); }
+    // The battlefield built. The idle battle finds no first idle record there and asks for one;
+    // the cases start from a scheduler with nothing in flight.
+    void build() {
+        sched().InitializeBattlefield();
+        sched().recordArrived();
+        sched().resetOperateListen();
+    }
     // A record of the idle battle made current and initialised (INVI).
     void idleInInvi() {
         auto& msgs = app::Data_Battle_Msg();
@@ -138,7 +145,7 @@ TEST_F(Scheduler, AHandedInRequestGoesOutAtOnceOnlyWhereTheRunningBattleAllowsIt
         combat().doEvent("event_exit_battle");
         app::Data_Battle().ResetGame();
         app::Control_BattlefieldCut().LogicState = 0;
-        sched().InitializeBattlefield();
+        build();
         sent.clear();
         strip.clear();
     }
@@ -238,7 +245,7 @@ TEST_F(Scheduler, ReconnectSendsAtOnceAndFirstLoadClosesForTheWatchdog) {
     // Type 35 sends nothing and keeps the scheduler closed until the watchdog.
     combat().doEvent("event_exit_battle");
     app::Data_Battle().ResetGame();
-    sched().InitializeBattlefield();
+    build();
     sent.clear();
     BattleRequest first;
     first.battletype = B::CONST_BATTLE_TYPE_FIRST_LOAD;

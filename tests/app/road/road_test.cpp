@@ -348,64 +348,48 @@ private:
 
 } // namespace
 
-// The first idle record the development server sent over the socket during loading, replayed in
-// the game world with the battle actors on a node standing in for the battle view's layers:
-// the entrances end by their clips, halos and names after them, HP bars from the inning on, every
-// number shown once, the living under bars of their HP and the dead hidden.
+// The first idle record the development server sent over the socket during loading, started by
+// the idle battle when the game world is entered, with the battle actors in the battle view: the
+// units created hidden, the entrances end by their clips, halos and names after them, HP bars from
+// the inning on, every number shown once, the living under bars of their HP and the dead hidden.
 TEST_F(RoadTest, TheFirstIdleRecordPlaysWithTheBattleActors) {
     engine::LogCapture log(engine::LogLevel::Verbose);
     boot();
-    app::AutoPlay player("zhaoyun01");
-    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 60));
-    app::BattleRecordPtr record = app::Data_Battle_Msg().LoadInviData;
-    ASSERT_NE(record, nullptr);
-
-    auto view = engine::Node::create();
-    director()->getRunningScene()->addChild(view);
-    std::array<engine::NodePtr, 6> layers;
-    for (auto& layer : layers) {
-        layer = engine::Node::create();
-        view->addChild(layer);
-    }
+    auto queue = std::make_shared<CountingQueue>(app::hurtPromptManager::create());
+    app::setHurtPromptManager(queue);
     int numbersShown = 0;
     std::vector<app::BattleUnit*> entered;
+    std::vector<app::actor_control*> actors;
+    app::BattleRecordPtr started;
     app::createGlobalEventListener("battleshowlayer", "event_addshowobject", [&](engine::EventCustom& e) {
-        if (const auto* p = e.get<app::BattleShowObject>()) {
+        if (const auto* p = e.get<app::BattleShowObject>())
             numbersShown += dynamic_cast<app::HurtPrompt_view*>(p->node.get()) != nullptr;
-            layers[size_t(p->layer)]->addChild(p->node, p->z.value_or(0));
-        }
-    });
-    app::createGlobalEventListener("battleshowlayer", "event_addlogicbject", [&](engine::EventCustom& e) {
-        if (const auto* p = e.get<app::BattleLogicObject>())
-            view->addChild(p->node);
     });
     app::createGlobalEventListener("battle", "actor_entrance_finish", [&](engine::EventCustom& e) {
         if (const auto* p = e.get<app::ActorEntranceFinishEvent>())
             entered.push_back(p->sender);
     });
-    app::setBattleLayerAdder([&](engine::NodePtr node, int layer) { layers[size_t(layer)]->addChild(node); });
-    auto queue = std::make_shared<CountingQueue>(app::hurtPromptManager::create());
-    app::setHurtPromptManager(queue);
-
-    app::requireModule("app/views/battlefield/control_Combat", app::loadControlCombat);
-    auto& combat = app::control_Combat();
+    // The idle battle cuts the view right after it has created the units of its record.
     const size_t linesBefore = log.lines().size();
-    app::Data_Battle_Msg().addExecuteFightData(record);
-    app::Data_Battle_Msg().updateExecuteData();
-    app::Data_Battle().setBattlefieldType(app::model_battle::CONST_BATTLE_TYPE_ONHOOK);
-    combat.doEvent("event_initialize");
-    ASSERT_FALSE(combat.actorPool.empty());
-    std::vector<app::actor_control*> actors;
-    for (const auto& u : combat.actorPool) {
-        auto* a = dynamic_cast<app::actor_control*>(u.get());
-        ASSERT_NE(a, nullptr) << "the battle actor is the road's unit";
-        actors.push_back(a);
-        EXPECT_FALSE(a->buttonview->isVisible());
-        EXPECT_FALSE(a->topview->isVisible());
-    }
-    pumpFor(1.0);
-    combat.doEvent("event_entrance");
-    pumpFor(1.0 / 30);
+    app::createGlobalEventListener("battleshowlayer", "event_cut", [&](engine::EventCustom&) {
+        auto& c = app::control_Combat();
+        if (started || c.getState() != app::control_combat::CONST_STATE_INVI)
+            return;
+        started = c.executeData;
+        for (const auto& u : c.actorPool) {
+            auto* a = dynamic_cast<app::actor_control*>(u.get());
+            ASSERT_NE(a, nullptr) << "the battle actor is the road's unit";
+            actors.push_back(a);
+            EXPECT_FALSE(a->buttonview->isVisible());
+            EXPECT_FALSE(a->topview->isVisible());
+        }
+    });
+    app::AutoPlay player("zhaoyun01");
+    ASSERT_TRUE(pumpUntil([&] { return started != nullptr; }, 60));
+    ASSERT_EQ(started, app::Data_Battle_Msg().LoadInviData) << "the record held for the loading scene";
+    ASSERT_FALSE(actors.empty());
+    auto& combat = app::control_Combat();
+    ASSERT_TRUE(pumpUntil([&] { return combat.getState() != app::control_combat::CONST_STATE_INVI; }, 2));
     EXPECT_TRUE(entered.empty()) << "entrances end by their clips, not at once";
     for (auto* a : actors)
         EXPECT_NE(a->showObject->getEntranceView(), nullptr);

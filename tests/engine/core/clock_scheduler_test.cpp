@@ -173,3 +173,41 @@ TEST_F(ClockTest, StepsOfOneFrameAddUpWithoutLosingFrames) {
     EXPECT_EQ(director()->getTotalFrames(), 89u);
     EXPECT_EQ(director()->getTimeMicros(), frameEnd(89));
 }
+
+// Dropping a cancelled callback's captures may schedule or cancel again (a node that goes with
+// them cancels its own timers, a finish step schedules its successor): every way of cancelling
+// drops them only when it no longer walks its entries, and what they scheduled then stands.
+TEST_F(ClockTest, CapturesDroppedByACancelMayScheduleAgain) {
+    auto* s = director()->getScheduler();
+    int later = 0;
+    // Its destructor schedules twenty timers (enough to grow every list) and cancels one handle.
+    struct Successor {
+        Scheduler* s;
+        int* later;
+        SchedulerHandle other;
+        ~Successor() {
+            s->unschedule(other);
+            for (int i = 0; i < 20; ++i)
+                s->scheduleOnce([l = later](float) { ++*l; }, later, 0.1f);
+        }
+    };
+    const std::vector<std::function<void(SchedulerHandle)>> cancels = {
+        [&](SchedulerHandle h) { s->unschedule(h); },
+        [&](SchedulerHandle) { s->unscheduleAllForTarget(this); },
+        [&](SchedulerHandle) { s->unscheduleAll(); },
+    };
+    for (size_t i = 0; i < cancels.size(); ++i) {
+        SCOPED_TRACE(i);
+        later = 0;
+        const SchedulerHandle other = s->scheduleOnce([](float) {}, &cancels, 5.0f);
+        for (int k = 0; k < 3; ++k)
+            s->scheduleOnce([](float) {}, this, 5.0f);
+        auto successor = std::make_shared<Successor>(s, &later, other);
+        const SchedulerHandle h = s->scheduleOnce([keep = std::move(successor)](float) {}, this, 5.0f);
+        cancels[i](h);
+        EXPECT_FALSE(s->isScheduled(h));
+        EXPECT_FALSE(s->isScheduled(other));
+        director()->advance(0.2);
+        EXPECT_EQ(later, 20);
+    }
+}

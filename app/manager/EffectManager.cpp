@@ -8,6 +8,7 @@
 #include "app/effect/effectpiece/Effect_CastFocus.h"
 #include "app/effect/effectpiece/effect_shake.h"
 #include "app/effect/hurtprompt/hurtPromptManager.h"
+#include "app/effect/skill_effect/SkillEffectTable.h"
 #include "app/models/Data_Battle.h"
 #include "app/public/formationConfig.h"
 #include "app/views/battlefield/BattleSession.h"
@@ -230,11 +231,14 @@ EffectManagerTable& EffectManager() {
 }
 
 void loadEffectManager() {
-    (void)EffectManager();
+    // The skill effects come from their table, read afresh so that an update's copy is in force.
+    resetSkillEffectTable();
+    installSkillEffects(EffectManager());
     engine::logInfo(kTag, "effect registry: ", EffectManager().CreateEffect.size(), " effects");
 }
 
 void resetEffectManager() {
+    resetSkillEffectTable();
     delete g_effects;
     g_effects = nullptr;
 }

@@ -154,7 +154,8 @@ public:
     // One floating hurt number on battle layer 3 at the target's depth.
     void CreateHPHurtPrompt(const HurtPrompt& record) const;
 
-    // effect id -> builder; empty until the skill-effect scripts register theirs.
+    // effect id -> builder, from the skill-effect table (app/effect/skill_effect/SkillEffectTable.h)
+    // at load; an id without entry plays as text.
     std::map<int64_t, EffectBuilder> CreateEffect;
     bool hasEffect(int64_t id) const { return CreateEffect.count(id) > 0; }
     // The registered effect, started; nothing for an id without entry.

@@ -34,6 +34,7 @@ struct CastFocusParams {
     int camp = 0;                    // 1 own camp, anything else the enemy's
     double cast_x = 0, cast_y = 0;   // the point form's focus, in screen coordinates
     int isshowTemplate = 0;          // 1: the black backdrop with the zoom
+    int rect_w = 0, rect_h = 0;      // the point form's focus box; the zoom does not read it
 };
 
 class Effect_CastFocus : public engine::Node {

@@ -81,8 +81,9 @@ SkillEffectNeeds MeleeParam::needs() const {
             if (a.kind == "hitAnimation")
                 n.spawned.push_back({a.file, a.movement, {}});
             else if (a.kind == "hitPerRecord")
-                n.spawned.push_back({a.file, a.movement, a.applyAt == "hurt_" ? std::vector<std::string>{"hurt_"}
-                                                                              : std::vector<std::string>{}});
+                n.spawned.push_back(
+                    {a.file, a.movement,
+                     a.applyAt == "hurt_" ? std::vector<std::string>{"hurt_"} : std::vector<std::string>{}});
         }
     };
     spawned(castStart);

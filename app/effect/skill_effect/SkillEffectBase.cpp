@@ -59,8 +59,8 @@ void SkillEffectBase::setData(const EffectParams& params) {
     if (params.aimData) {
         firstRecord = model_msg::analysisAttackAimProtagonistFirst(*params.aimData, executeMark);
         if (firstRecord && isCombatLoaded())
-            first = control_Combat().getActorByPos(firstRecord->aimpos,
-                                                   model_msg::ConvertCampData(firstRecord->aimcamp));
+            first =
+                control_Combat().getActorByPos(firstRecord->aimpos, model_msg::ConvertCampData(firstRecord->aimcamp));
     }
     FirstAim = UnitRef(first);
     if (BattleUnit* caster = Release.unit()) {
@@ -206,6 +206,16 @@ void SkillEffectBase::startFocus(double layerX, double layerY, std::function<voi
         FocusEffect->isShowTemplate(true);
 }
 
+void SkillEffectBase::startCasterFocus(std::function<void()> zoomed) {
+    CastFocusParams p;
+    p.target = Release.actor();
+    p.camp = ReleaseCamp;
+    p.isshowTemplate = 1;
+    FocusEffect = EffectManager().CreateCastFocusEffect(p, later(std::move(zoomed)));
+    if (FocusEffect)
+        FocusEffect->isShowTemplate(true);
+}
+
 void SkillEffectBase::restoreFocus() {
     if (!FocusEffect)
         return;
@@ -228,7 +238,16 @@ void SkillEffectBase::applyRecord(size_t index) {
     EffectRecord& r = records_[index];
     r.applied = true;
     BattleUnit* caster = Release.unit();
-    if (r.skill) {
+    if (r.skill && buffRuleForSkillRecords) {
+        if (BattleUnit* unit = recordUnit(r)) {
+            AffectAimData e;
+            e.aimcamp = r.skill->aimcamp;
+            e.aimpos = r.skill->aimpos;
+            e.hurtvaluse = r.skill->hurtvaluse;
+            e.Hp = r.skill->Hp;
+            model_msg::applyBufHurt(e, caster, *unit);
+        }
+    } else if (r.skill) {
         std::vector<UnitAimData*> one{r.skill};
         model_msg::analysisSkillHurtDataExecuteLogic(one, std::nullopt, caster);
     } else if (r.buff) {

@@ -57,14 +57,14 @@ struct SkillEffectParam {
 // One frame action of a frame rule: {"do": kind, and the kind's fields}.
 struct EffectAction {
     std::string kind;
-    double seconds = 0;             // shakes
-    std::string file;               // hit animations
+    double seconds = 0; // shakes
+    std::string file;   // hit animations
     std::string movement = "Animation1";
-    double dy = 0;                  // height above the target's cell point
-    bool zCombat = false;           // z from CONST_COMBAT_ORDER instead of the target's depth
-    int zAdd = 0;                   // added to that z
-    bool mirror = false;            // mirrored for a caster not of the player's camp
-    std::string applyAt = "hurt_";  // one node per record: the node's "hurt_" or its "complete"
+    double dy = 0;                 // height above the target's cell point
+    bool zCombat = false;          // z from CONST_COMBAT_ORDER instead of the target's depth
+    int zAdd = 0;                  // added to that z
+    bool mirror = false;           // mirrored for a caster not of the player's camp
+    std::string applyAt = "hurt_"; // one node per record: the node's "hurt_" or its "complete"
 };
 // At the frame event named exactly `event`, the actions in order.
 struct FrameRule {

@@ -57,8 +57,7 @@ TEST(FlightGeometry, RemainingLengthFlightsStopTheirThresholdShortOrPlayNearAtTh
         {"xiahouyuan at exactly 520 px: far, no move", 520, 520, 1, "Animation1", false, 0, 0},
         {"taishici of the enemy at 600 px", 600, 470, -1, "Animation1", false, 0, -130},
         {"taishici of the enemy at 400 px: mirrored, unrotated", 400, 470, -1, "Animation2", true, 0, 0},
-        {"xiahouyuan of the enemy at 520 px: no + 180 without a move", 520, 520, -1, "Animation1", false, -180,
-         0},
+        {"xiahouyuan of the enemy at 520 px: no + 180 without a move", 520, 520, -1, "Animation1", false, -180, 0},
     };
     for (const RemainingCase& c : cases) {
         SCOPED_TRACE(c.what);

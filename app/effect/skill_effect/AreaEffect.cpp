@@ -40,12 +40,13 @@ void AreaEffect::start() {
 }
 
 void AreaEffect::castNow() {
-    if (!castClip(param_->slot, {"blow_"},
-                  [this](const std::string& event) {
-                      if (event == "blow_")
-                          blow();
-                  },
-                  nullptr)) {
+    if (!castClip(
+            param_->slot, {"blow_"},
+            [this](const std::string& event) {
+                if (event == "blow_")
+                    blow();
+            },
+            nullptr)) {
         engine::logError(kTag, "effect ", effectId(), ": no cast; it ends at the next frame");
         restoreFocus();
         finishNextFrame();

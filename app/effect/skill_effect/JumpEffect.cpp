@@ -44,7 +44,8 @@ void JumpEffect::start() {
         return;
     }
     raiseDepth(Release, depthOf(FirstAim) + 1);
-    if (!castClip(param_->slot, {}, [this](const std::string& event) { onClip(event); }, [this] { goHome(); })) {
+    if (!castClip(
+            param_->slot, {}, [this](const std::string& event) { onClip(event); }, [this] { goHome(); })) {
         engine::logError(kTag, "effect ", effectId(), ": no cast; it ends at the next frame");
         finishNextFrame();
     }

@@ -1,5 +1,5 @@
-#include "app/views/battlefield/BattleSession.h"
 #include "app/effect/skill_effect/PerTargetStrikeEffect.h"
+#include "app/views/battlefield/BattleSession.h"
 
 #include "app/actors/actor_control.h"
 #include "app/effect/effectpiece/Effect_CastFocus.h"

@@ -1,5 +1,5 @@
-#include "app/actors/actor_control.h"
 #include "app/effect/skill_effect/ProjectileEffect.h"
+#include "app/actors/actor_control.h"
 
 #include <map>
 
@@ -17,9 +17,9 @@ constexpr int kRecordPlayerCamp = 1;
 const std::map<std::string, ProjectileParam::Kind>& kinds() {
     using K = ProjectileParam::Kind;
     static const std::map<std::string, K> k = {
-        {"aimed", K::Aimed},   {"remaining", K::Remaining}, {"rowVolley", K::RowVolley},
-        {"perTarget", K::PerTarget}, {"level", K::Level},   {"hitOnArrival", K::HitOnArrival},
-        {"volley", K::Volley}, {"drain", K::Drain},         {"counter", K::Counter}};
+        {"aimed", K::Aimed},         {"remaining", K::Remaining}, {"rowVolley", K::RowVolley},
+        {"perTarget", K::PerTarget}, {"level", K::Level},         {"hitOnArrival", K::HitOnArrival},
+        {"volley", K::Volley},       {"drain", K::Drain},         {"counter", K::Counter}};
     return k;
 }
 
@@ -133,8 +133,8 @@ SkillEffectNeeds ProjectileParam::needs() const {
         n.spawned.push_back({flight.file, "Animation1", {"blow_1"}});
         n.spawned.push_back({flight.file, "Animation2", {"blow_1"}});
     } else {
-        n.spawned.push_back(
-            {flight.file, flight.movement, hurtOnFlight(kind) ? std::vector<std::string>{"hurt_"} : std::vector<std::string>{}});
+        n.spawned.push_back({flight.file, flight.movement,
+                             hurtOnFlight(kind) ? std::vector<std::string>{"hurt_"} : std::vector<std::string>{}});
     }
     if (hasBlow(kind))
         n.spawned.push_back({blow.file, "Animation1", {}});

@@ -1,5 +1,5 @@
-#include "app/actors/actor_control.h"
 #include "app/effect/skill_effect/SelfEffects.h"
+#include "app/actors/actor_control.h"
 
 #include "app/views/battlefield/BattleSession.h"
 #include "engine/base/Log.h"

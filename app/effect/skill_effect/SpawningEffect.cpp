@@ -20,9 +20,9 @@ std::vector<MainTarget> SpawningEffect::mainTargets(bool withUnits) {
     if (!params_.aimData)
         return out;
     for (UnitAimData* entry : model_msg::analysisAttackAimProtagonist(*params_.aimData)) {
-        BattleUnit* unit = isCombatLoaded() ? control_Combat().getActorByPos(
-                                                  entry->aimpos, model_msg::ConvertCampData(entry->aimcamp))
-                                            : nullptr;
+        BattleUnit* unit =
+            isCombatLoaded() ? control_Combat().getActorByPos(entry->aimpos, model_msg::ConvertCampData(entry->aimcamp))
+                             : nullptr;
         if (!unit) {
             engine::logWarn(kTag, "施法：", "目標為nil", " (effect ", effectId(), ", position ", entry->aimpos, ")");
             if (withUnits)
@@ -124,8 +124,7 @@ void SpawningEffect::flyBy(const TemplateArmaturePtr& node, MapPoint delta, doub
 }
 
 bool SpawningEffect::castClip(int slot, std::vector<std::string> awaited,
-                              std::function<void(const std::string& event)> onEvent,
-                              std::function<void()> onComplete) {
+                              std::function<void(const std::string& event)> onEvent, std::function<void()> onComplete) {
     return cast(slot, awaitedListener(std::move(awaited), std::move(onEvent), std::move(onComplete)));
 }
 

@@ -28,11 +28,11 @@ struct NodeSpec {
     std::string movement = "Animation1";
     double x = 0, y = 0;
     int z = 0;
-    int layer = 1;        // 1 strikes and blows, 2 flights and area animations
-    bool destroy = true;  // the node removes itself when its movement completes
-    bool mirror = false;  // horizontally
-    double rotation = 0;  // clockwise degrees
-    int loop = -1;        // -1 as the file sets it, 0 once
+    int layer = 1;       // 1 strikes and blows, 2 flights and area animations
+    bool destroy = true; // the node removes itself when its movement completes
+    bool mirror = false; // horizontally
+    double rotation = 0; // clockwise degrees
+    int loop = -1;       // -1 as the file sets it, 0 once
 };
 
 // A main target: the record it is (an index into records()), its entry and its unit.

@@ -165,7 +165,8 @@ protected:
         ASSERT_TRUE(row);
         editFile(row->armature, row->armaturename, edit);
     }
-    void editFile(const std::string& name, const std::string& movement, const std::function<void(nlohmann::json&)>& edit) {
+    void editFile(const std::string& name, const std::string& movement,
+                  const std::function<void(nlohmann::json&)>& edit) {
         const std::string path = engine::findResourceFile(name, ".json", {".ExportJson"});
         auto bytes = engine::FileUtils::getInstance()->getDataFromFile(path);
         ASSERT_TRUE(bytes) << name;
@@ -292,8 +293,8 @@ protected:
             else if (auto* e = dynamic_cast<app::Effect_shake_1*>(node.get()))
                 trace.shakes.push_back({"edge", e->getShowTime(), at});
             else if (auto* b = dynamic_cast<app::effect_shake*>(node.get()))
-                trace.shakes.push_back({b->view == (target_ ? target_->showObject.get() : nullptr) ? "body" : "body?",
-                                        b->RunTime, at});
+                trace.shakes.push_back(
+                    {b->view == (target_ ? target_->showObject.get() : nullptr) ? "body" : "body?", b->RunTime, at});
         }
         pending_.clear();
     }
@@ -306,8 +307,8 @@ protected:
     double start_ = 0;
     std::string stateBefore_;
     std::vector<std::string> edited_;
-    bool omitAimCamp = false; // the start record without aimCamp
-    bool stopAtFinish = false; // follow only until 0.2 s after the finish
+    bool omitAimCamp = false;      // the start record without aimCamp
+    bool stopAtFinish = false;     // follow only until 0.2 s after the finish
     std::function<void()> atFrame; // run after every followed frame
 };
 

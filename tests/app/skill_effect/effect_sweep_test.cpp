@@ -44,8 +44,8 @@ protected:
     void clearField() {
         for (const app::BattleUnitPtr& u : app::control_Combat().actorPool)
             if (auto* a = dynamic_cast<app::actor_control*>(u.get())) {
-                for (engine::NodePtr n : {engine::NodePtr(a->showObject), engine::NodePtr(a->topview),
-                                          engine::NodePtr(a->buttonview)})
+                for (engine::NodePtr n :
+                     {engine::NodePtr(a->showObject), engine::NodePtr(a->topview), engine::NodePtr(a->buttonview)})
                     if (n)
                         n->removeFromParent();
             }

@@ -108,6 +108,8 @@ private:
 
 void replayAction(app::UnitActionData& a, InningHp& hp, Coverage& cov) {
     cov.skills.insert(a.skillID);
+    // A unit the record has felled does not act again.
+    EXPECT_NE(hp.at(a.attackcamp, a.pos), 0) << "a fallen unit acts: " << a.attackcamp << "/" << a.pos;
     if (a.skillID == 0 && a.buffCount > 0)
         cov.mark("skill 0 with vanishing buffs");
     for (const auto& v : a.buffList)

@@ -1,13 +1,19 @@
 #pragma once
 // Checks a road test makes of the battle actors while a battle plays: halos and names once the
-// entrances are over, and HP bars over the living when the inning's actions begin.
+// entrances are over, HP bars over the living when the inning's actions begin, and the end of the
+// fight on the HP the development server's simulation computed.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
 #include "app/actors/actor_control.h"
+#include "app/models/Data_Battle_Msg.h"
 #include "app/views/battlefield/control_Combat.h"
+#include "engine/ui/ImageView.h"
+#include "server/BattleSim.h"
+
+#include <set>
 
 namespace roadtest {
 
@@ -38,6 +44,68 @@ inline bool playWatchingBars(app::control_combat& combat, const std::vector<app:
         600);
     EXPECT_TRUE(barsShown);
     return over;
+}
+
+// The end of a played boss fight against the simulation's report; the number of units compared.
+inline int expectEndOnSimulation(app::control_combat& combat, const devserver::SimReport& report) {
+    // The replay plays the record's first inning, so every starter
+    // of it whose slot no substitution touched (a substitute is not placed) ends on the HP the
+    // simulation computed for that inning, dead when it is 0 or below.
+    app::BattleRecordPtr played = combat.executeData;
+    const app::unitInningsData* inning = played ? played->inning(1) : nullptr;
+    if (!inning || report.innings.empty()) {
+        ADD_FAILURE() << "no inning played";
+        return 0;
+    }
+    auto slot = [](int64_t camp, int64_t pos) {
+        return std::pair<int64_t, int>{pos, app::model_msg::ConvertCampData(camp)};
+    };
+    // From its substitution on, a substituted slot's blows and the blows dealt it (a counter, a
+    // reflection) fall on a unit the replay does not stand there, so the units they reach are
+    // left out too.
+    std::set<std::pair<int64_t, int>> substituted, touched; // (slot, camp)
+    for (const auto& bout : inning->boutData) {
+        for (const auto& r : bout.replaceList)
+            substituted.insert(slot(r.replacecamp, r.replacepos));
+        for (const auto& a : bout.actionData) {
+            const auto attacker = slot(a.attackcamp, a.pos);
+            const bool bySubstitute = substituted.count(attacker) > 0;
+            for (const auto& t : a.HurtData) {
+                std::set<std::pair<int64_t, int>> aims = {slot(t.aimcamp, t.aimpos)};
+                for (const auto& bf : t.buffData)
+                    for (const auto& e : bf.affectAim)
+                        aims.insert(slot(e.aimcamp, e.aimpos));
+                for (const auto& aim : aims) {
+                    if (bySubstitute)
+                        touched.insert(aim);
+                    if (substituted.count(aim))
+                        touched.insert(attacker);
+                }
+            }
+        }
+    }
+    int compared = 0;
+    for (const auto& [key, hp] : report.innings.front()) {
+        const int camp = key.first == 1 ? 1 : -1;
+        if (substituted.count({key.second, camp}) || touched.count({key.second, camp}))
+            continue;
+        SCOPED_TRACE("camp " + std::to_string(camp) + " slot " + std::to_string(key.second));
+        auto* a = dynamic_cast<app::actor_control*>(combat.getActorByPos(key.second, camp));
+        if (!a) {
+            ADD_FAILURE() << "no actor";
+            continue;
+        }
+        EXPECT_EQ(a->currentHp(), hp);
+        EXPECT_EQ(a->isDead(), hp <= 0);
+        EXPECT_EQ(a->showObject->isVisible(), !a->isDead()) << "the dead hidden";
+        EXPECT_EQ(a->topview->isVisible(), !a->isDead());
+        if (!a->isDead() && a->sumHp() > 0 && a->topview->hpBar()) {
+            EXPECT_FLOAT_EQ(a->topview->hpBar()->getPercent(),
+                            float(std::min(100.0, 100.0 * double(a->currentHp()) / double(a->sumHp()))));
+        }
+        ++compared;
+    }
+    return compared;
 }
 
 } // namespace roadtest

@@ -136,60 +136,8 @@ TEST_F(BattlefieldActorsRoad, ABossBattlePlaysWithTheBattleActorsAndEndsOnTheSim
     EXPECT_EQ(numbersShown, queue->added) << "every number once";
     EXPECT_EQ(numbers.size(), size_t(numbersShown)) << "each number its own view";
 
-    // The end against the simulation: the replay plays the record's first inning, so every starter
-    // of it whose slot no substitution touched (a substitute is not placed) ends on the HP the
-    // simulation computed for that inning, dead when it is 0 or below.
-    app::BattleRecordPtr played = combat.executeData;
-    ASSERT_TRUE(played);
-    const app::unitInningsData* inning = played->inning(1);
-    ASSERT_TRUE(inning);
-    auto slot = [](int64_t camp, int64_t pos) {
-        return std::pair<int64_t, int>{pos, app::model_msg::ConvertCampData(camp)};
-    };
-    // From its substitution on, a substituted slot's blows and the blows dealt it (a counter, a
-    // reflection) fall on a unit the replay does not stand there, so the units they reach are
-    // left out too.
-    std::set<std::pair<int64_t, int>> substituted, touched; // (slot, camp)
-    for (const auto& bout : inning->boutData) {
-        for (const auto& r : bout.replaceList)
-            substituted.insert(slot(r.replacecamp, r.replacepos));
-        for (const auto& a : bout.actionData) {
-            const auto attacker = slot(a.attackcamp, a.pos);
-            const bool bySubstitute = substituted.count(attacker) > 0;
-            for (const auto& t : a.HurtData) {
-                std::set<std::pair<int64_t, int>> aims = {slot(t.aimcamp, t.aimpos)};
-                for (const auto& bf : t.buffData)
-                    for (const auto& e : bf.affectAim)
-                        aims.insert(slot(e.aimcamp, e.aimpos));
-                for (const auto& aim : aims) {
-                    if (bySubstitute)
-                        touched.insert(aim);
-                    if (substituted.count(aim))
-                        touched.insert(attacker);
-                }
-            }
-        }
-    }
-    int compared = 0;
-    for (const auto& [key, hp] : report.innings.front()) {
-        const int camp = key.first == 1 ? 1 : -1;
-        if (substituted.count({key.second, camp}) || touched.count({key.second, camp}))
-            continue;
-        SCOPED_TRACE("camp " + std::to_string(camp) + " slot " + std::to_string(key.second));
-        auto* a = dynamic_cast<app::actor_control*>(combat.getActorByPos(key.second, camp));
-        ASSERT_NE(a, nullptr);
-        EXPECT_EQ(a->currentHp(), hp);
-        EXPECT_EQ(a->isDead(), hp <= 0);
-        EXPECT_EQ(a->showObject->isVisible(), !a->isDead()) << "the dead hidden";
-        EXPECT_EQ(a->topview->isVisible(), !a->isDead());
-        if (!a->isDead() && a->sumHp() > 0) {
-            ASSERT_NE(a->topview->hpBar(), nullptr);
-            EXPECT_FLOAT_EQ(a->topview->hpBar()->getPercent(),
-                            float(std::min(100.0, 100.0 * double(a->currentHp()) / double(a->sumHp()))));
-        }
-        ++compared;
-    }
-    EXPECT_GT(compared, 0) << "of " << report.innings.front().size() << " starters, " << touched.size() << " touched";
+    // The end against the simulation.
+    EXPECT_GT(roadtest::expectEndOnSimulation(combat, report), 0);
 
     // Nothing the battle shows is missing: no figure, animation, layout, font or frame.
     for (size_t i = linesBefore; i < log.lines().size(); ++i) {

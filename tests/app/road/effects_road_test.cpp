@@ -13,8 +13,8 @@
 #include <thread>
 
 #include "app/effect/skill_effect/SkillEffectTable.h"
-#include "app/views/battlefield/BattleSession.h"
 #include "app/public/SkillConfig.h"
+#include "app/views/battlefield/BattleSession.h"
 #include "engine/base/Log.h"
 #include "server/TeamBattle.h"
 

@@ -238,7 +238,8 @@ TEST_F(SpawnFidelity, PerTargetFlightsEachApplyTheirOwnRecordAndLevelFlightsStar
             for (size_t i = 0; i < 2; ++i) {
                 const Spawned& f = *flights[i];
                 const engine::Vec2 to = cell(targets[i], r.toDy);
-                const engine::Vec2 from = r.level ? engine::Vec2{camp == 1 ? 0.0f : 1280.0f, to.y} : cell(caster, r.fromDy);
+                const engine::Vec2 from =
+                    r.level ? engine::Vec2{camp == 1 ? 0.0f : 1280.0f, to.y} : cell(caster, r.fromDy);
                 EXPECT_EQ(f.layer, 2);
                 EXPECT_EQ(f.start, from);
                 EXPECT_EQ(f.last, to);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "app/config/ResFrameConfig.h"
+#include "app/effect/skill_effect/SkillEffectTable.h"
 #include "app/effect/templeate/template_armature.h"
 #include "app/manager/EffectConfig.h"
 #include "app/manager/EffectResConfig.h"
@@ -220,6 +221,66 @@ std::vector<std::string> validateBattlePack() {
             if (!row)
                 v.problem(where, ": \"", key, "\" names no effect row");
             v.effectRow(where + " \"" + key + "\"", row, Play::Once);
+        }
+    }
+
+    // The skill-effect table: its ids are the registry's; every id that plays names the clip its
+    // EffectResConfig row names and exactly the files that row lists; every spawned file has the
+    // movement played and the events awaited on it; every figure's clip of that slot carries the
+    // events awaited on the caster.
+    const app::SkillEffectTableData& table = app::skillEffectTable();
+    std::set<int> tableIds;
+    for (const auto& [id, row] : table.rows)
+        tableIds.insert(int(id));
+    if (tableIds != app::loadSkillEffectRegistry())
+        v.problem("SkillEffectTable: its ids differ from SkillEffectRegistry's");
+    for (const auto& [id, row] : table.rows) {
+        const std::string where = "skill effect " + std::to_string(id);
+        if (table.refused.count(id))
+            v.problem(where, ": refused (", table.refused.at(id), ")");
+        const app::SkillEffectParam* param = table.paramOf(id);
+        if (!param)
+            continue;
+        const app::SkillEffectNeeds needs = param->needs();
+        const app::EffectResRow* res = app::getEffectResConfig(id);
+        if (!res) {
+            v.problem(where, ": no EffectResConfig row");
+            continue;
+        }
+        const std::string clip = needs.slot ? "skill_" + std::to_string(needs.slot) : std::string();
+        if (res->action != clip)
+            v.problem(where, ": casts \"", clip, "\" but its EffectResConfig row names \"", res->action, "\"");
+        std::set<std::string> spawned, listed(res->other.begin(), res->other.end());
+        for (const app::SkillEffectNeeds::File& f : needs.spawned) {
+            spawned.insert(f.file);
+            const engine::MovementData* m = v.movement(where, f.file, f.movement, Play::Once);
+            for (const std::string& event : f.events) {
+                bool found = false;
+                for (const engine::FrameEventData& e : m ? m->events : std::vector<engine::FrameEventData>{})
+                    found = found || e.name == event;
+                if (m && !found)
+                    v.problem(where, ": ", f.file, " movement \"", f.movement, "\" lacks the event ", event);
+            }
+        }
+        if (spawned != listed)
+            v.problem(where, ": its EffectResConfig row does not list exactly the files it spawns");
+        if (!needs.slot)
+            continue;
+        for (const auto& [figureId, figure] : app::ResFrameIcon()) {
+            const std::string& key = needs.slot == 1 ? figure.actionlist.skill_1 : figure.actionlist.skill_2;
+            const app::EffectConfigRow* row = app::getEffectConfigById(std::string_view(key));
+            const engine::MovementData* m = row ? v.movement(where + " figure " + std::to_string(figureId),
+                                                             row->armature, row->armaturename, Play::Once)
+                                                : nullptr;
+            if (!m)
+                continue;
+            for (const std::string& event : needs.casterEvents) {
+                bool found = false;
+                for (const engine::FrameEventData& e : m->events)
+                    found = found || e.name == event;
+                if (!found)
+                    v.problem(where, ": figure ", figureId, " ", clip, " lacks the event ", event);
+            }
         }
     }
 

@@ -201,9 +201,10 @@ void SkillEffectBase::startFocus(double layerX, double layerY, std::function<voi
     p.rect_w = 20;
     p.rect_h = 20;
     p.isshowTemplate = 1;
-    FocusEffect = EffectManager().CreateCastFocusEffect(p, later(std::move(zoomed)));
-    if (FocusEffect)
-        FocusEffect->isShowTemplate(true);
+    auto focus = EffectManager().CreateCastFocusEffect(p, later(std::move(zoomed)));
+    if (focus)
+        focus->isShowTemplate(true);
+    FocusEffect = focus;
 }
 
 void SkillEffectBase::startCasterFocus(std::function<void()> zoomed) {
@@ -211,17 +212,17 @@ void SkillEffectBase::startCasterFocus(std::function<void()> zoomed) {
     p.target = Release.actor();
     p.camp = ReleaseCamp;
     p.isshowTemplate = 1;
-    FocusEffect = EffectManager().CreateCastFocusEffect(p, later(std::move(zoomed)));
-    if (FocusEffect)
-        FocusEffect->isShowTemplate(true);
+    auto focus = EffectManager().CreateCastFocusEffect(p, later(std::move(zoomed)));
+    if (focus)
+        focus->isShowTemplate(true);
+    FocusEffect = focus;
 }
 
 void SkillEffectBase::restoreFocus() {
-    if (!FocusEffect)
-        return;
-    auto focus = std::move(FocusEffect);
-    FocusEffect = nullptr;
-    focus->restoreAction();
+    auto focus = FocusEffect.lock();
+    FocusEffect.reset();
+    if (focus)
+        focus->restoreAction();
 }
 
 // ---------------------------------------------------------------- hurt

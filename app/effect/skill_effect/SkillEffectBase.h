@@ -157,8 +157,8 @@ private:
     int64_t effectId_;
     std::vector<EffectRecord> records_;
     std::vector<UnitRef> raised_;
-    std::shared_ptr<Effect_CastFocus> FocusEffect;
-    int castSlot_ = 0; // the slot cast and not yet closed
+    std::weak_ptr<Effect_CastFocus> FocusEffect; // the battle layer holds it
+    int castSlot_ = 0;                           // the slot cast and not yet closed
     bool starting_ = false, finished_ = false, exited_ = false;
     engine::SchedulerHandle watchdog_{};
     engine::ListenerId exitListener_{};

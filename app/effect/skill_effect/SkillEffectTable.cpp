@@ -78,6 +78,8 @@ void readEffects(SkillEffectTableData& t, const std::map<std::string, std::strin
         row.id = r.integer("id");
         row.className = r.text("class");
         row.param = r.optionalText("param").value_or("");
+        if (r.ok() && row.className.rfind("skilleffect_", 0) != 0)
+            r.fail("class: \"" + row.className + "\" is no skill effect class");
         if (!r.ok() || row.className.empty()) {
             engine::logError(kTag, "SkillEffectTable row ", index, " refused: ", r.ok() ? "class: empty" : r.problem());
             if (r.has("id") && row.id)

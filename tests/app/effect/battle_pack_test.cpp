@@ -159,6 +159,36 @@ TEST_F(ShippedPack, TheValidatorNamesACastingEffectWithoutRowAndASpawnedKeyWitho
         << problems;
 }
 
+// The skill-effect table against the pack: a casting-resource row naming another clip or not
+// listing a spawned file, and a frame event no figure's clip carries, are named.
+TEST_F(ShippedPack, TheValidatorNamesSkillEffectsThatDoNotResolveInThePack) {
+    nlohmann::json res = shipped("EffectResConfig");
+    for (nlohmann::json& r : res) {
+        if (r["key"] == 20002)
+            r["action"] = "skill_2";
+        if (r["key"] == 20034)
+            r["other"] = nlohmann::json::array();
+    }
+    updateTable("EffectResConfig", res);
+    nlohmann::json params = shipped("SkillEffectParams");
+    for (nlohmann::json& r : params)
+        if (r["id"] == "melee_hz_2")
+            r["frames"][1]["event"] = "blow_99999";
+    updateTable("SkillEffectParams", params);
+    start();
+    const std::string problems = joined(testsupport::validateBattlePack());
+    EXPECT_NE(problems.find("skill effect 20002: casts \"skill_1\" but its EffectResConfig row names \"skill_2\""),
+              std::string::npos)
+        << problems;
+    EXPECT_NE(problems.find("skill effect 20034: its EffectResConfig row does not list exactly the files it spawns"),
+              std::string::npos)
+        << problems;
+    EXPECT_NE(problems.find("skill effect 20035: figure 20000 skill_2 lacks the event blow_99999"), std::string::npos)
+        << problems;
+    EXPECT_NE(problems.find("skill effect 20053: figure 20000 skill_2 lacks the event blow_99999"), std::string::npos)
+        << problems;
+}
+
 // The four families, and a whole number never matching the same digits as text.
 TEST_F(ShippedPack, TheEffectTableKeepsNumberAndTextKeysApart) {
     start();

@@ -4,7 +4,10 @@
 // fight on the HP the development server's simulation computed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "app/actors/actor_control.h"
@@ -12,8 +15,6 @@
 #include "app/views/battlefield/control_Combat.h"
 #include "engine/ui/ImageView.h"
 #include "server/BattleSim.h"
-
-#include <set>
 
 namespace roadtest {
 
@@ -46,23 +47,21 @@ inline bool playWatchingBars(app::control_combat& combat, const std::vector<app:
     return over;
 }
 
-// The end of a played boss fight against the simulation's report; the number of units compared.
-inline int expectEndOnSimulation(app::control_combat& combat, const devserver::SimReport& report) {
-    // The replay plays the record's first inning, so every starter
-    // of it whose slot no substitution touched (a substitute is not placed) ends on the HP the
-    // simulation computed for that inning, dead when it is 0 or below.
+// The replay plays the record's first inning, so every starter of it whose slot no substitution
+// touched (a substitute is not placed) ends on the HP the simulation computed for that inning,
+// dead exactly when it is 0 or below, hidden when dead, under a bar of its HP when living. From
+// its substitution on, a substituted slot's blows and the blows dealt it (a counter, a
+// reflection) fall on a unit the replay does not stand there, so the units they reach are left
+// out too. Returns how many starters were compared.
+inline int expectStartersOnSimulatedHp(app::control_combat& combat, const devserver::SimReport& report) {
     app::BattleRecordPtr played = combat.executeData;
     const app::unitInningsData* inning = played ? played->inning(1) : nullptr;
-    if (!inning || report.innings.empty()) {
-        ADD_FAILURE() << "no inning played";
+    EXPECT_TRUE(inning);
+    if (!inning || report.innings.empty())
         return 0;
-    }
     auto slot = [](int64_t camp, int64_t pos) {
         return std::pair<int64_t, int>{pos, app::model_msg::ConvertCampData(camp)};
     };
-    // From its substitution on, a substituted slot's blows and the blows dealt it (a counter, a
-    // reflection) fall on a unit the replay does not stand there, so the units they reach are
-    // left out too.
     std::set<std::pair<int64_t, int>> substituted, touched; // (slot, camp)
     for (const auto& bout : inning->boutData) {
         for (const auto& r : bout.replaceList)
@@ -91,17 +90,19 @@ inline int expectEndOnSimulation(app::control_combat& combat, const devserver::S
             continue;
         SCOPED_TRACE("camp " + std::to_string(camp) + " slot " + std::to_string(key.second));
         auto* a = dynamic_cast<app::actor_control*>(combat.getActorByPos(key.second, camp));
-        if (!a) {
-            ADD_FAILURE() << "no actor";
+        EXPECT_NE(a, nullptr);
+        if (!a)
             continue;
-        }
         EXPECT_EQ(a->currentHp(), hp);
         EXPECT_EQ(a->isDead(), hp <= 0);
         EXPECT_EQ(a->showObject->isVisible(), !a->isDead()) << "the dead hidden";
         EXPECT_EQ(a->topview->isVisible(), !a->isDead());
-        if (!a->isDead() && a->sumHp() > 0 && a->topview->hpBar()) {
-            EXPECT_FLOAT_EQ(a->topview->hpBar()->getPercent(),
-                            float(std::min(100.0, 100.0 * double(a->currentHp()) / double(a->sumHp()))));
+        if (!a->isDead() && a->sumHp() > 0) {
+            EXPECT_NE(a->topview->hpBar(), nullptr);
+            if (a->topview->hpBar()) {
+                EXPECT_FLOAT_EQ(a->topview->hpBar()->getPercent(),
+                                float(std::min(100.0, 100.0 * double(a->currentHp()) / double(a->sumHp()))));
+            }
         }
         ++compared;
     }

@@ -137,7 +137,7 @@ TEST_F(BattlefieldActorsRoad, ABossBattlePlaysWithTheBattleActorsAndEndsOnTheSim
     EXPECT_EQ(numbers.size(), size_t(numbersShown)) << "each number its own view";
 
     // The end against the simulation.
-    EXPECT_GT(roadtest::expectEndOnSimulation(combat, report), 0);
+    EXPECT_GT(roadtest::expectStartersOnSimulatedHp(combat, report), 0);
 
     // Nothing the battle shows is missing: no figure, animation, layout, font or frame.
     for (size_t i = linesBefore; i < log.lines().size(); ++i) {

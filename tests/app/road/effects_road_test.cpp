@@ -157,7 +157,7 @@ TEST_P(EffectsRoad, EveryEffectOfTheGroupFinishesAndTheFightEndsOnTheSimulations
     }));
     advanceUntil([] { return false; }, 2.0);
 
-    EXPECT_GT(roadtest::expectEndOnSimulation(combat, report), 0);
+    EXPECT_GT(roadtest::expectStartersOnSimulatedHp(combat, report), 0);
     for (int64_t id : group)
         EXPECT_GT(started[id], 0) << "effect " << id << " never played";
     EXPECT_EQ(log.count("ended by the watchdog"), 0u);

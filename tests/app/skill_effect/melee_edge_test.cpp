@@ -228,6 +228,31 @@ TEST_F(MeleeEdges, ADashOutlastingItsClipStillEndsHome) {
     EXPECT_EQ(trace.casterStateAfter, "state_idle");
 }
 
+// Each record by the replay's rules: a miss shows as a miss, a critical hit as one, a zero change
+// and a dead unit's record show nothing and change no HP.
+TEST_F(MeleeEdges, EachRecordAppliesByTheReplaysRules) {
+    app::actor_control* caster = place(1, 2);
+    app::actor_control* target = place(-1, 5);
+    app::actor_control* critTarget = place(-1, 4);
+    app::actor_control* still = place(-1, 6);
+    app::actor_control* dead = place(-1, 1);
+    dead->doEvent("event_die");
+    HandAction action;
+    action.hurt = {record(-1, 5, 0), record(-1, 4, -50, 2), record(-1, 6, 0, 2), record(-1, 1, -70, 2)};
+    action.hurt[0].miss = 1;
+    action.hurt[1].crit = 1;
+    ASSERT_TRUE(play(20002, caster, action, 3));
+    ASSERT_EQ(trace.applied.size(), 2u);
+    EXPECT_EQ(trace.applied[0].unit, target);
+    EXPECT_EQ(trace.applied[0].type, 3);
+    EXPECT_EQ(trace.applied[1].unit, critTarget);
+    EXPECT_EQ(trace.applied[1].type, 2);
+    EXPECT_EQ(target->currentHp(), 1000);
+    EXPECT_EQ(critTarget->currentHp(), 950);
+    EXPECT_EQ(still->currentHp(), 1000);
+    EXPECT_EQ(dead->currentHp(), 1000);
+}
+
 // Without a unit at the main target's position there is nothing to strike: the effect ends on the
 // next frame, never inside setData.
 TEST_F(MeleeEdges, AMissingMainTargetEndsOnTheNextFrame) {

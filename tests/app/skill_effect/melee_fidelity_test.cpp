@@ -286,6 +286,7 @@ protected:
         const auto targetPoint = map.getMapToWorldTransform(s.target->Map_x, s.target->Map_y);
         ASSERT_TRUE(play(m.id, s.caster, s.action)) << "no registry entry";
         const Trace& t = trace;
+        traces[{m.id, casterCamp}] = describe(t);
         SCOPED_TRACE(describe(t));
 
         // Stop point.
@@ -381,6 +382,8 @@ protected:
             EXPECT_TRUE(t.hitReactions.empty());
         }
     }
+
+    std::map<std::pair<int64_t, int>, std::string> traces; // (id, caster camp) -> what it showed
 };
 
 TEST_F(MeleeFidelity, EveryMeleeIdPlaysItsMemberRowForACasterOfEachCamp) {
@@ -390,6 +393,14 @@ TEST_F(MeleeFidelity, EveryMeleeIdPlaysItsMemberRowForACasterOfEachCamp) {
             SCOPED_TRACE(testing::Message() << "effect " << m.id << ", caster camp " << camp);
             check(m, camp);
         }
+    // The ids the member tables mark as the same show the same, for either camp.
+    const std::vector<std::pair<int64_t, int64_t>> same = {
+        {20060, 20058}, {20072, 20068}, {20073, 20069}, {20075, 20063}, {20076, 20064}, {20052, 20034}, {20053, 20035},
+        {20056, 20032}, {20057, 20033}, {20046, 20044}, {20074, 20065}, {20070, 20065}, {20077, 20066}, {20055, 20036}};
+    for (auto [a, b] : same)
+        for (int camp : {1, -1})
+            EXPECT_EQ(traces[std::make_pair(a, camp)], traces[std::make_pair(b, camp)])
+                << a << " and " << b << ", caster camp " << camp;
 }
 
 } // namespace

@@ -55,8 +55,9 @@ TEST_F(SkillEffectTable, IdsThatBehaveAlikeShareOneParameterRow) {
     EXPECT_NE(t.paramOf(20045), t.paramOf(20043));
 }
 
-// An update whose parameter table names an unknown pattern in one row and a bad field in another:
-// those rows alone are refused, logged, and their ids play as text.
+// An update whose parameter table names an unknown pattern in one row and bad fields in others, and
+// whose effect table names no class in one row and a missing parameter row in another: those rows
+// alone are refused, logged, and their ids play as text.
 TEST_F(SkillEffectTable, AnUpdatedCopyRefusesItsBadRowsAlone) {
     auto rows = nlohmann::json::parse(
         std::ifstream(std::string(CLIENT_BUNDLE_DIR) + "/src/" + app::configfile::searchName("SkillEffectParams")));
@@ -68,15 +69,26 @@ TEST_F(SkillEffectTable, AnUpdatedCopyRefusesItsBadRowsAlone) {
         if (r["id"] == "melee_yj_1")
             r["slot"] = 3;
     }
+    auto effects = nlohmann::json::parse(
+        std::ifstream(std::string(CLIENT_BUNDLE_DIR) + "/src/" + app::configfile::searchName("SkillEffectTable")));
+    for (nlohmann::json& r : effects) {
+        if (r["id"] == 20005)
+            r["class"] = "zy_2";
+        if (r["id"] == 20026)
+            r["param"] = "melee_nowhere";
+    }
     const std::string scripts = app::updateRoot() + app::UPDATE_SCRIPTS_FOLDER;
     engine::FileUtils::getInstance()->createDirectory(scripts + "config");
     std::ofstream(scripts + app::configfile::searchName("SkillEffectParams"), std::ios::binary) << rows.dump();
+    std::ofstream(scripts + app::configfile::searchName("SkillEffectTable"), std::ios::binary) << effects.dump();
     engine::LogCapture log(engine::LogLevel::Error);
     app::EffectManager().CreateEffect.clear();
     app::loadEffectManager();
-    for (int64_t id : {20002, 20063, 20075, 20032, 20056})
+    for (int64_t id : {20002, 20063, 20075, 20032, 20056, 20005, 20026})
         EXPECT_FALSE(app::EffectManager().hasEffect(id)) << id;
-    EXPECT_EQ(app::skillEffectTable().refused.size(), 5u);
+    EXPECT_EQ(app::skillEffectTable().refused.size(), 7u);
+    EXPECT_EQ(log.count("class: \"zy_2\" is no skill effect class"), 1u);
+    EXPECT_EQ(log.count("effect 20026 refused (no parameter row \"melee_nowhere\")"), 1u);
     EXPECT_EQ(log.count("SkillEffectParams row \"melee_gy_1\" refused: unknown pattern \"NoSuchPattern\""), 1u);
     EXPECT_EQ(log.count("SkillEffectParams row \"melee_hs_1\" refused: frames[0]"), 1u);
     EXPECT_EQ(log.count("t: a shake needs a time above 0"), 3u); // the row and its two ids

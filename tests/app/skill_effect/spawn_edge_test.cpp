@@ -182,8 +182,8 @@ TEST_F(SpawnEdges, TheJumpLandsFiveColumnsBeforeItsTargetAndWalksHomeAndWithoutJ
             HandAction act;
             act.hurt = {record(-camp, 5, -81)};
             play(20006, caster, act, 4);
-            auto [x, y] = app::Data_Battle().mapData.getMapToWorldTransform(
-                target->Map_x + (camp == 1 ? -5 : 5), target->Map_y);
+            auto [x, y] =
+                app::Data_Battle().mapData.getMapToWorldTransform(target->Map_x + (camp == 1 ? -5 : 5), target->Map_y);
             if (jump)
                 EXPECT_EQ(trace.castPoint, (engine::Vec2{float(x), float(y)})) << "on the landing cell in the cast";
             else

@@ -1,0 +1,138 @@
+// The melee effects on the road: boss battles of the development server over real sockets on the
+// manual clock, whose player team carries, per starter, a skill row naming one melee effect id,
+// handed to the server's battle routes; every id of the team plays, every effect finishes
+// without the watchdog, and the fight ends on the simulation's HP, the dead exactly those it says.
+#include "tests/app/battlefield/BattlefieldFixture.h"
+#include "tests/app/road/BattleActorChecks.h"
+
+#include <mutex>
+
+#include "app/manager/EffectManager.h"
+#include "app/public/SkillConfig.h"
+#include "engine/base/Log.h"
+
+using namespace battlefieldtest;
+
+namespace {
+
+const std::vector<int64_t> kMeleeIds = {20002, 20003, 20058, 20060, 20063, 20064, 20068, 20069, 20072, 20073, 20075,
+                                        20076, 20080, 20084, 20088, 20014, 20034, 20035, 20042, 20047, 20052, 20053,
+                                        20081, 20089, 20029, 20025, 20026, 20085, 20056, 20057, 20032, 20033, 20045,
+                                        20046, 20043, 20044, 20082, 20090, 20074, 20065, 20070, 20071, 20005, 20066,
+                                        20077, 20010, 20038, 20028, 20018, 20036, 20055, 20083};
+constexpr size_t kPerTeam = 6;
+
+// An effect of the registry, counted when it finishes.
+class CountedEffect : public app::SkillEffect {
+public:
+    CountedEffect(app::SkillEffectPtr inner, int* finished) : inner_(std::move(inner)), finished_(finished) {}
+    void setFinishCallback(std::function<void()> fn) override {
+        inner_->setFinishCallback([finished = finished_, fn = std::move(fn)] {
+            ++*finished;
+            if (fn)
+                fn();
+        });
+    }
+
+private:
+    app::SkillEffectPtr inner_;
+    int* finished_;
+};
+
+class MeleeRoad : public BattlefieldTest, public ::testing::WithParamInterface<size_t> {
+public:
+    void SetUp() override {
+        BattlefieldTest::SetUp();
+        devserver::BattleHooks hooks;
+        hooks.beforeIdle = [this](devserver::Session&, int64_t) {
+            ++idleRequests;
+            return false;
+        };
+        hooks.afterBoss = [this](devserver::Session&, int64_t, const devserver::SimReport& report, int64_t, int64_t) {
+            std::lock_guard lock(mutex);
+            reports.push_back(report);
+        };
+        devserver::routeBattles(
+            server, servertest::shippedMonsters(), 7,
+            [this] {
+                std::lock_guard lock(mutex);
+                return std::vector<devserver::SimTeam>{team};
+            },
+            hooks);
+    }
+
+    // The skill row of the shipped skill table that names the effect id.
+    static int skillNaming(int64_t effectId) {
+        for (const auto& [id, row] : app::SkillConfig())
+            if (row.CastingEffectID == effectId)
+                return id;
+        return 0;
+    }
+
+    std::mutex mutex;
+    devserver::SimTeam team;
+    std::vector<devserver::SimReport> reports;
+};
+
+TEST_P(MeleeRoad, EveryMeleeIdOfTheTeamPlaysAndTheFightEndsOnTheSimulationsHp) {
+    std::vector<int64_t> ids(kMeleeIds.begin() + std::ptrdiff_t(GetParam() * kPerTeam),
+                             kMeleeIds.begin() +
+                                 std::ptrdiff_t(std::min(kMeleeIds.size(), (GetParam() + 1) * kPerTeam)));
+    {
+        std::lock_guard lock(mutex);
+        team.formation = 1;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            devserver::SimUnit u;
+            u.actorID = 100004;
+            u.pos = int64_t(i + 1);
+            u.maxHp = 60000;
+            u.atk = 150;
+            u.skill = devserver::SimSkill::Strike;
+            u.skillId = skillNaming(ids[i]);
+            ASSERT_NE(u.skillId, 0) << "no skill row names " << ids[i];
+            team.starters.push_back(u);
+        }
+    }
+    engine::LogCapture log(engine::LogLevel::Warn);
+    ASSERT_TRUE(enterGameWorld());
+
+    std::map<int64_t, int> made, finished;
+    for (int64_t id : ids) {
+        ASSERT_TRUE(app::EffectManager().hasEffect(id)) << id;
+        app::EffectBuilder real = app::EffectManager().CreateEffect.at(id);
+        app::EffectManager().CreateEffect[id] = [real, id, &made, &finished](const app::EffectParams& p) {
+            ++made[id];
+            return std::make_shared<CountedEffect>(real(p), &finished[id]);
+        };
+    }
+
+    app::BattleRequest request;
+    request.isexecute = true;
+    request.battletype = app::model_battle::CONST_BATTLE_TYPE_BOSS;
+    request.des = "BOSS挑战";
+    request.levelkey = 1;
+    app::control_Battlefield().addRequestData(request);
+    ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_WAR_BOSS_BEGIN").size() == 1; }));
+    auto& combat = app::control_Combat();
+    ASSERT_TRUE(advanceUntil([&] { return combat.executeData != nullptr && !combat.actorPool.empty(); },
+                             app::kLoadTimeoutSeconds + 5));
+    ASSERT_TRUE(advanceUntil([&] { return combat.checkBattleOver(); }, 3600));
+    advanceUntil([] { return false; }, 1.0);
+
+    devserver::SimReport report;
+    {
+        std::lock_guard lock(mutex);
+        ASSERT_EQ(reports.size(), 1u);
+        report = reports.front();
+    }
+    for (int64_t id : ids) {
+        EXPECT_GE(made[id], 1) << "effect " << id << " played";
+        EXPECT_EQ(finished[id], made[id]) << "effect " << id << " finished each time";
+    }
+    EXPECT_EQ(log.count("ended by the watchdog"), 0u);
+    EXPECT_GT(roadtest::expectStartersOnSimulatedHp(combat, report), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Teams, MeleeRoad, ::testing::Range(size_t(0), (kMeleeIds.size() + kPerTeam - 1) / kPerTeam));
+
+} // namespace

@@ -161,6 +161,18 @@ TEST_P(EffectsRoad, EveryEffectOfTheGroupFinishesAndTheFightEndsOnTheSimulations
     for (int64_t id : group)
         EXPECT_GT(started[id], 0) << "effect " << id << " never played";
     EXPECT_EQ(log.count("ended by the watchdog"), 0u);
+    // The counter-attack and the damage transfer play their effects when the inning has them.
+    std::set<int64_t> buffsFired;
+    if (const app::unitInningsData* inning = combat.executeData ? combat.executeData->inning(1) : nullptr)
+        for (const auto& bout : inning->boutData)
+            for (const auto& a : bout.actionData)
+                for (const auto& t : a.HurtData)
+                    for (const auto& b : t.buffData)
+                        buffsFired.insert(b.bufID);
+    for (auto [buff, effect] : {std::pair<int64_t, int64_t>{1704, 20013}, {1711, 20024}})
+        if (buffsFired.count(buff)) {
+            EXPECT_GT(started[effect], 0) << "buff " << buff;
+        }
 
     // The fallback plays for exactly the actions played whose skill names an effect outside the
     // table (and for one whose first target has no unit, which the replay says).

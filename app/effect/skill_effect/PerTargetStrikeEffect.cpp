@@ -95,7 +95,6 @@ void PerTargetStrikeEffect::start() {
                 strikes();
         },
         [this] {
-            clipDone_ = true;
             if (param_->trigger.empty())
                 strikes();
         });

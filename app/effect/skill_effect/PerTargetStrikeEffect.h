@@ -64,7 +64,6 @@ private:
     std::shared_ptr<const PerTargetStrikeParam> param_;
     std::weak_ptr<engine::Node> backdrop_;
     int outstanding_ = 0; // strikes spawned and not completed
-    bool clipDone_ = false;
 };
 
 } // namespace app

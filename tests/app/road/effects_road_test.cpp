@@ -10,7 +10,6 @@
 #include <map>
 #include <mutex>
 #include <set>
-#include <thread>
 
 #include "app/effect/skill_effect/SkillEffectTable.h"
 #include "app/public/SkillConfig.h"
@@ -128,16 +127,10 @@ TEST_P(EffectsRoad, EveryEffectOfTheGroupFinishesAndTheFightEndsOnTheSimulations
     request.levelkey = 1;
     app::control_Battlefield().addRequestData(request);
     ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_WAR_BOSS_BEGIN").size() == 1; }));
-    // A long fight takes the server a while to write: the client's clock waits for its reply.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < deadline) {
-        {
-            std::lock_guard lock(reportMutex);
-            if (!reports.empty())
-                break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(roadtest::waitForServer([&] {
+        std::lock_guard lock(reportMutex);
+        return !reports.empty();
+    }));
     ASSERT_TRUE(
         advanceUntil([&] { return first("challengeboss_initialize") != nullptr; }, app::kLoadTimeoutSeconds + 5));
     devserver::SimReport report;

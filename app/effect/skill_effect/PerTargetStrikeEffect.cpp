@@ -107,7 +107,7 @@ void PerTargetStrikeEffect::start() {
 void PerTargetStrikeEffect::stage() {
     if (param_->staging == PerTargetStrikeParam::Staging::None)
         return;
-    for (const MainTarget& t : mainTargets(true))
+    for (const MainTarget& t : mainTargets(true, false)) // logged at the strikes
         raiseDepth(t.unit, kCombatOrder);
     if (param_->staging != PerTargetStrikeParam::Staging::Backdrop)
         return;

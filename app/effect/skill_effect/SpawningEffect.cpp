@@ -15,7 +15,7 @@ namespace {
 constexpr const char* kTag = "SkillEffect";
 } // namespace
 
-std::vector<MainTarget> SpawningEffect::mainTargets(bool withUnits) {
+std::vector<MainTarget> SpawningEffect::mainTargets(bool withUnits, bool logMissing) {
     std::vector<MainTarget> out;
     if (!params_.aimData)
         return out;
@@ -24,7 +24,9 @@ std::vector<MainTarget> SpawningEffect::mainTargets(bool withUnits) {
             isCombatLoaded() ? control_Combat().getActorByPos(entry->aimpos, model_msg::ConvertCampData(entry->aimcamp))
                              : nullptr;
         if (!unit) {
-            engine::logWarn(kTag, "施法：", "目標為nil", " (effect ", effectId(), ", position ", entry->aimpos, ")");
+            if (logMissing)
+                engine::logWarn(kTag, "施法：", "目標為nil", " (effect ", effectId(), ", position ", entry->aimpos,
+                                ")");
             if (withUnits)
                 continue;
         }

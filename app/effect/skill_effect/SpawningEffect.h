@@ -46,9 +46,9 @@ class SpawningEffect : public SkillEffectBase {
 protected:
     using SkillEffectBase::SkillEffectBase;
 
-    // The action's main targets in record order. A target without a unit is logged ("施法：",
-    // "目標為nil") and left out when `withUnits`.
-    std::vector<MainTarget> mainTargets(bool withUnits);
+    // The action's main targets in record order. A target without a unit is left out when
+    // `withUnits`, and logged ("施法：", "目標為nil") when `logMissing`.
+    std::vector<MainTarget> mainTargets(bool withUnits, bool logMissing = true);
     // The index in records() of a record entry; records().size() when it is none of them.
     size_t recordIndexOf(const void* entry) const;
     // The world point of a unit's cell, raised by dy; nothing when the unit is gone.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "SkillEffectFixture.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -320,6 +321,26 @@ TEST_F(SpawnEdges, TheClipEndEffectAppliesItsRecordsOnlyWhenTheClipHasPlayed) {
     ASSERT_EQ(trace.applied.size(), 1u);
     EXPECT_NEAR(trace.applied[0].at, *trace.castAt + 0.8, 0.05) << "after the whole clip";
     EXPECT_NEAR(*trace.finishAt, trace.applied[0].at, 0.02);
+}
+
+TEST_F(SpawnEdges, AMainTargetWithoutAUnitGetsALogLineAndNoStrikeAndIsNotAwaited) {
+    engine::LogCapture log(engine::LogLevel::Warn);
+    app::actor_control* caster = place(1, 5);
+    app::actor_control* a = place(-1, 2);
+    app::actor_control* b = place(-1, 8);
+    HandAction act;
+    act.hurt = {record(-1, 2, -11), record(-1, 5, -12), record(-1, 8, -13)};
+    play(20019, caster, act, 4);
+    const auto strikes = of("herores/huanggai/f_hg_s_1_1");
+    ASSERT_EQ(strikes.size(), 2u);
+    EXPECT_EQ(log.count("施法：目標為nil"), 1u);
+    ASSERT_TRUE(trace.finishAt);
+    EXPECT_NEAR(*trace.finishAt, strikes[1].time + 0.6, 0.05);
+    EXPECT_EQ(trace.applied.size(), 2u);
+    for (app::actor_control* u : {caster, a, b})
+        EXPECT_EQ(u->showObject->getLocalZOrder(), u->Map_x + u->Map_y);
+    for (const engine::NodePtr& n : battleView().layerNode(1)->getChildren())
+        EXPECT_FALSE(dynamic_cast<app::Effect_CastFocus*>(n.get())) << "the backdrop gone";
 }
 
 } // namespace

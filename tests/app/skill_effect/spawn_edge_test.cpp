@@ -343,4 +343,38 @@ TEST_F(SpawnEdges, AMainTargetWithoutAUnitGetsALogLineAndNoStrikeAndIsNotAwaited
         EXPECT_FALSE(dynamic_cast<app::Effect_CastFocus*>(n.get())) << "the backdrop gone";
 }
 
+TEST_F(SpawnEdges, EachArrowOfTheVolleyOfHitsSpawnsAHitThatAppliesItsTargetsRecord) {
+    for (int camp : {1, -1}) {
+        SCOPED_TRACE(::testing::Message() << "caster camp " << camp);
+        fresh();
+        app::actor_control* caster = place(camp, 5);
+        std::vector<app::actor_control*> targets = {place(-camp, 2), place(-camp, 5), place(-camp, 8)};
+        HandAction act;
+        act.hurt = {record(-camp, 2, -1), record(-camp, 5, -2), record(-camp, 8, -3)};
+        play(20041, caster, act, 4);
+        EXPECT_EQ(trace.slot, 1);
+        const auto flights = of("herores/huangzhong/f_huangzhong_s_1_2");
+        const auto hits = of("herores/huangzhong/f_huangzhong_s_1_1");
+        ASSERT_EQ(flights.size(), 3u);
+        ASSERT_EQ(hits.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            const int depth = targets[i]->Map_x + targets[i]->Map_y;
+            EXPECT_EQ(flights[i].layer, 2);
+            EXPECT_EQ(flights[i].at, cell(caster, 70));
+            EXPECT_EQ(flights[i].z, depth + 1);
+            EXPECT_EQ(flights[i].mirrored, camp == -1);
+            EXPECT_EQ(hits[i].layer, 1);
+            EXPECT_EQ(hits[i].at, cell(targets[i], 80));
+            EXPECT_EQ(hits[i].z, depth + 1);
+            EXPECT_NEAR(hits[i].time - flights[i].time, 0.2, 0.03) << "the hit at the arrival";
+            ASSERT_EQ(trace.applied.size(), 3u);
+            EXPECT_EQ(trace.applied[i].unit, targets[i]);
+            EXPECT_NEAR(trace.applied[i].at, hits[i].time + 0.45, 0.05) << "at its own hit's \"hurt_\"";
+        }
+        ASSERT_TRUE(trace.finishAt);
+        EXPECT_NEAR(*trace.finishAt, hits[2].time + 0.6, 0.05) << "idle after the third hit";
+        EXPECT_EQ(trace.casterZInCast, caster->Map_x + caster->Map_y) << "the caster's depth unchanged";
+    }
+}
+
 } // namespace

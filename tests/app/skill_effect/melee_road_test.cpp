@@ -118,8 +118,9 @@ TEST_P(MeleeRoad, EveryMeleeIdOfTheTeamPlaysAndTheFightEndsOnTheSimulationsHp) {
         return !reports.empty();
     }));
     auto& combat = app::control_Combat();
-    ASSERT_TRUE(advanceUntil([&] { return combat.executeData != nullptr && !combat.actorPool.empty(); },
-                             app::kLoadTimeoutSeconds + 5));
+    // The reply comes over the socket in real time: frames with a pause between them until the
+    // record is in play.
+    ASSERT_TRUE(runUntil([&] { return combat.executeData != nullptr && !combat.actorPool.empty(); }, 20000ms));
     ASSERT_TRUE(advanceUntil([&] { return combat.checkBattleOver(); }, 3600));
     advanceUntil([] { return false; }, 1.0);
 

@@ -5,7 +5,8 @@
 // ends the effect.
 //
 // Parameter row (pattern "AreaEffect"): slot, file, movement, shake (s), resetDepth 1 (the
-// caster's depth is put back before the cast-over).
+// caster's depth is put back before the cast-over). skilleffect_zb2_2, which no effect id
+// reaches, would play the row of 20040 ("area_zb_2") and has none of its own.
 #include <memory>
 #include <string>
 

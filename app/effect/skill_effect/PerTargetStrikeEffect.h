@@ -16,6 +16,9 @@
 //   bodyShake {event, offset, t}   at that frame event of a strike: its target's body shakes; no
 //                          record is applied there
 //   revive 1               at "hurt_" a dead target is revived before its record is applied
+//
+// skilleffect_zb2_1, which no effect id reaches, would play the row of 20039 ("strike_zb_1") and
+// has none of its own.
 #include <memory>
 #include <string>
 

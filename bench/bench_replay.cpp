@@ -2,17 +2,22 @@
 // server, read through the codec and the parser, replayed with the battle actors (their clips,
 // halos, bars and hurt numbers) on a node of the running scene standing in for the battle view's
 // layers, from unit creation to fight over. The counter battle_s_per_cpu_s is battle seconds replayed per second
-// of CPU time.
+// of CPU time. BM_ReplayEveryEffect fights with player teams whose units carry, between them, a
+// skill for every action effect id of the skill-effect table, with the counter-attack and the
+// damage transfer.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <functional>
 
 #include "app/ProcessReset.h"
 #include "app/Startup.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/components/ModuleLoader.h"
+#include "app/effect/skill_effect/SkillEffectTable.h"
 #include "app/effect/templeate/template_armature.h"
 #include "app/models/Data_Battle.h"
+#include "app/public/SkillConfig.h"
 #include "app/public/catalogues.h"
 #include "app/update/ManageResUpdate.h"
 #include "app/update/UpdateSettings.h"
@@ -30,7 +35,9 @@ double cpuSeconds() {
     return double(std::clock()) / CLOCKS_PER_SEC;
 }
 
-void BM_ReplaySeededIdleFight(benchmark::State& state) {
+using MakeSetup = std::function<devserver::BattleSetup(const devserver::ServerTables&, uint64_t seed)>;
+
+void replayFights(benchmark::State& state, const MakeSetup& makeSetup) {
     engine::setLogLevel(engine::LogLevel::Error);
     auto tables = devserver::loadServerTables();
     if (!tables) {
@@ -69,7 +76,7 @@ void BM_ReplaySeededIdleFight(benchmark::State& state) {
     uint64_t seed = 7;
     for (auto _ : state) {
         engine::CSendMsg send(app::MSG_MS2C_WAR_HOOK_DATA);
-        devserver::writeBattleRecord(send, devserver::idleBattle(tables->monsters, 6, seed++));
+        devserver::writeBattleRecord(send, makeSetup(*tables, seed++));
         engine::CRecvMsg msg = engine::CRecvMsg::fromSend(send);
         app::BattleRecordPtr record = app::model_msg::parseBattleRecord(msg, 30, "");
         if (!record) {
@@ -99,6 +106,51 @@ void BM_ReplaySeededIdleFight(benchmark::State& state) {
     state.counters["battle_s"] = benchmark::Counter(battleSeconds, benchmark::Counter::kAvgIterations);
     app::resetProcess();
 }
+
+void BM_ReplaySeededIdleFight(benchmark::State& state) {
+    replayFights(state, [](const devserver::ServerTables& t, uint64_t seed) {
+        return devserver::idleBattle(t.monsters, 6, seed);
+    });
+}
 BENCHMARK(BM_ReplaySeededIdleFight)->Unit(benchmark::kMillisecond);
+
+// Teams of six, each unit with a skill row naming the next action effect id.
+std::vector<devserver::SimTeam> everyEffectTeams() {
+    std::vector<int> skills;
+    for (const auto& [id, row] : app::skillEffectTable().rows) {
+        if (id == 20013 || id == 20024)
+            continue;
+        for (const auto& [skill, s] : app::SkillConfig())
+            if (s.CastingEffectID == id) {
+                skills.push_back(skill);
+                break;
+            }
+    }
+    std::vector<devserver::SimTeam> teams;
+    for (size_t i = 0; i < skills.size(); ++i) {
+        if (i % 6 == 0)
+            teams.emplace_back();
+        devserver::SimUnit u;
+        u.actorID = 100004;
+        u.pos = int64_t(i % 6) + 1;
+        u.maxHp = 6000;
+        u.atk = 300;
+        u.skill = i % 3 == 2 ? devserver::SimSkill::Sweep : devserver::SimSkill::Strike;
+        u.skillId = skills[i];
+        if (u.pos == 1)
+            u.passives = {1711};
+        if (u.pos == 2)
+            u.passives = {1704};
+        teams.back().starters.push_back(u);
+    }
+    return teams;
+}
+
+void BM_ReplayEveryEffect(benchmark::State& state) {
+    replayFights(state, [](const devserver::ServerTables& t, uint64_t seed) {
+        return devserver::idleBattle(t.monsters, 6, seed, everyEffectTeams());
+    });
+}
+BENCHMARK(BM_ReplayEveryEffect)->Unit(benchmark::kMillisecond);
 
 } // namespace

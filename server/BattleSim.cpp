@@ -8,7 +8,9 @@
 // counter-attacker, its own entry among the targets carries its HP after every counter-attack,
 // and each counter-attack's entry carries that unit's HP after it, as the client's correction
 // of the counter-attack expects. A reflection's and a heal share's entry carry the HP of the unit
-// they reach after them (0 for an attacker the reflection kills).
+// they reach after them (0 for an attacker the reflection kills); a damage transfer's entry
+// carries the HP its unit has when the whole action is over, since the reader applies the on-hit
+// buffs after every target's own result.
 #include "server/BattleSim.h"
 
 #include "server/MonsterConfig.h"
@@ -24,6 +26,7 @@ namespace {
 constexpr int64_t kCampAttack = 1;
 constexpr int64_t kCampDefend = 2;
 constexpr int64_t kBuffCounter = 1711;
+constexpr int64_t kBuffTransfer = 1704; // 伤害转移HP最高队友: a whole blow goes to the side's sturdiest other unit
 constexpr int64_t kBuffReflect = 1724;   // 反弹攻击者: part of a hit goes back to the attacker
 constexpr int64_t kBuffHealShare = 1726; // 治疗共享: part of a heal goes to the weakest ally
 constexpr int64_t kBuffDodge = 1503;
@@ -147,6 +150,11 @@ private:
     bool fightOver() const { return attack_.wiped() || defend_.wiped(); }
     int64_t hpField(Fighter& f);
     Target hit(Fighter& actor, Fighter& target, double mult, int64_t aimtype, int64_t buff, bool& countered);
+    // The damage transfer of a holder about to take `dmg`: the unit that takes it instead (the
+    // holder's side's living unit with the most HP other than the holder), when the buff fires.
+    Fighter* transferTo(Fighter& holder);
+    // The hit's status (stun or burn) on its living target.
+    void applyStatus(const Fighter& actor, Fighter& target, int64_t buff, Target& t);
     void writeTarget(const Target& t);
 
     const BattleSetup& setup_;
@@ -364,6 +372,21 @@ Target Simulation::hit(Fighter& actor, Fighter& target, double mult, int64_t aim
     t.crit = rng_.chance(0.15) ? 1 : 0;
     const double roll = actor.atk * mult * (0.9 + 0.2 * rng_.unit()) * (t.crit ? 1.5 : 1.0);
     const int64_t dmg = std::min(std::max<int64_t>(1, std::llround(roll)), target.hp);
+    // The transfer cuts the whole blow: the holder takes nothing and nothing answers it; the
+    // unit struck instead gets its HP when the action is over (act()).
+    if (Fighter* other = transferTo(target)) {
+        const int64_t struck = std::min(dmg, other->hp);
+        other->hp -= struck;
+        other->alive = other->hp > 0;
+        if (!other->alive)
+            other->burns.clear();
+        if (actor.camp == kCampAttack)
+            sumHurt_ += struck;
+        t.hp = hpField(target);
+        t.onHit.push_back({kBuffTransfer, {{other->camp, other->unit.pos, -struck, 0, 0}}});
+        applyStatus(actor, target, buff, t);
+        return t;
+    }
     target.hp -= dmg;
     target.alive = target.hp > 0;
     t.hurt = -dmg;
@@ -395,6 +418,11 @@ Target Simulation::hit(Fighter& actor, Fighter& target, double mult, int64_t aim
         t.onHit.push_back({kBuffCounter, {{actor.camp, actor.unit.pos, -back, actor.hp, 0}}});
         countered = true;
     }
+    applyStatus(actor, target, buff, t);
+    return t;
+}
+
+void Simulation::applyStatus(const Fighter& actor, Fighter& target, int64_t buff, Target& t) {
     if (buff == kBuffStun && !target.has(kBuffStunImmune)) {
         target.stunned = true;
         t.buff = kBuffStun;
@@ -402,7 +430,18 @@ Target Simulation::hit(Fighter& actor, Fighter& target, double mult, int64_t aim
         target.burns.push_back({kBuffBurn, std::max<int64_t>(1, std::llround(actor.atk * 0.25)), 2});
         t.buff = kBuffBurn;
     }
-    return t;
+}
+
+Fighter* Simulation::transferTo(Fighter& holder) {
+    if (!holder.has(kBuffTransfer))
+        return nullptr;
+    Fighter* best = nullptr;
+    for (Fighter& f : own(holder).field)
+        if (f.alive && &f != &holder && (!best || f.hp > best->hp))
+            best = &f;
+    if (!best || !rng_.chance(0.3 + 0.015 * double(holder.unit.level)))
+        return nullptr;
+    return best;
 }
 
 void Simulation::act(Fighter& actor) {
@@ -455,13 +494,14 @@ void Simulation::act(Fighter& actor) {
     }
     case SimSkill::Sweep:
         for (size_t i = 0; i < foes.size(); ++i)
-            targets.push_back(hit(actor, *foes[i], 0.6, i == 0 ? 1 : 2, 0, countered));
+            if (foes[i]->alive) // a transfer earlier in the sweep may have felled it
+                targets.push_back(hit(actor, *foes[i], 0.6, i == 0 ? 1 : 2, 0, countered));
         break;
     case SimSkill::Burn: {
         Fighter* main = pickFoe();
         targets.push_back(hit(actor, *main, 0.8, 1, kBuffBurn, countered));
         Fighter* other = pickFoe();
-        if (other != main)
+        if (other != main && other->alive)
             targets.push_back(hit(actor, *other, 0.8, 2, kBuffBurn, countered));
         break;
     }
@@ -525,6 +565,15 @@ void Simulation::act(Fighter& actor) {
         actor.reported = true;
         targets.push_back(self);
     }
+    for (Target& t : targets)
+        for (OnHit& b : t.onHit)
+            if (b.buff == kBuffTransfer)
+                for (Affect& a : b.aims) {
+                    // The reader takes this entry after every target's own: the unit's HP then.
+                    Fighter& f = (a.camp == kCampAttack ? attack_ : defend_).field[size_t(a.pos - 1)];
+                    a.hp = f.hp;
+                    f.reported = true;
+                }
     put(skill);
     put(int64_t(targets.size()));
     for (const Target& t : targets)
@@ -587,7 +636,7 @@ const std::vector<Kit>& enemyKits() {
         {SimSkill::Strike, 10010201, {kBuffHealShare}},
         {SimSkill::Strike, 10013001, {kBuffReflect}},
         {SimSkill::Burn, 10012501, {}},
-        {SimSkill::Stun, 10014702, {}},
+        {SimSkill::Stun, 10014702, {kBuffTransfer}},
         {SimSkill::Heal, 10000301, {}},
         {SimSkill::Sweep, 10000502, {}},
     };

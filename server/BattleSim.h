@@ -7,9 +7,11 @@
 // left or 30 bouts are fought; per bout the burning and healing buffs first, then substitutes for
 // fallen starters, then every living unit acts in position order, the attacking unit before the
 // defending one at each position. Units strike, drain, sweep, stun, burn, heal or buff
-// themselves (the buff on a result entry of their own, an ally drawn in without one); hits may miss or be critical; a
-// unit with the counter-attack buff hits back, one with the reflection buff (1724) sends part of a blow back (and may
-// kill by it), and one with the heal share (1726) passes part of a heal to its weakest ally.
+// themselves (the buff on a result entry of their own, an ally drawn in without one); hits may
+// miss or be critical; a unit with the counter-attack buff hits back, one with the reflection buff
+// (1724) sends part of a blow back (and may kill by it), one with the damage transfer (1704) may
+// pass a whole blow on to its side's other unit with the most HP (and may kill it by that), and
+// one with the heal share (1726) passes part of a heal to its weakest ally.
 //
 //   engine::CSendMsg reply(app::MSG_MS2C_WAR_HOOK_DATA);
 //   devserver::SimReport report = devserver::writeBattleRecord(reply, devserver::idleBattle(monsters, 1, seed));
@@ -36,8 +38,9 @@ struct SimUnit {
     int64_t atk = 400;
     SimSkill skill = SimSkill::Strike;
     int64_t skillId = -1;
-    std::vector<int64_t> passives; // passive buffs: 1711 counter-attack, 1724 reflection, 1726 heal share, 1503 dodge,
-                                   // 1504 stun immunity
+    std::vector<int64_t> passives; // passive buffs: 1711 counter-attack, 1724 reflection, 1704 damage transfer,
+                                   // 1726 heal share, 1503 dodge, 1504 stun immunity
+    int64_t level = 1;             // skill level: the damage transfer fires with chance 0.3 + 0.015 x level
     int64_t isShowName = 0;
     int64_t bossMark = 0;
 };

@@ -207,6 +207,17 @@ void SkillEffectBase::startFocus(double layerX, double layerY, std::function<voi
     FocusEffect = focus;
 }
 
+void SkillEffectBase::startCasterFocus(std::function<void()> zoomed) {
+    CastFocusParams p;
+    p.target = Release.actor();
+    p.camp = ReleaseCamp;
+    p.isshowTemplate = 1;
+    auto focus = EffectManager().CreateCastFocusEffect(p, later(std::move(zoomed)));
+    if (focus)
+        focus->isShowTemplate(true);
+    FocusEffect = focus;
+}
+
 void SkillEffectBase::restoreFocus() {
     auto focus = FocusEffect.lock();
     FocusEffect.reset();
@@ -228,7 +239,16 @@ void SkillEffectBase::applyRecord(size_t index) {
     EffectRecord& r = records_[index];
     r.applied = true;
     BattleUnit* caster = Release.unit();
-    if (r.skill) {
+    if (r.skill && buffRuleForSkillRecords) {
+        if (BattleUnit* unit = recordUnit(r)) {
+            AffectAimData e;
+            e.aimcamp = r.skill->aimcamp;
+            e.aimpos = r.skill->aimpos;
+            e.hurtvaluse = r.skill->hurtvaluse;
+            e.Hp = r.skill->Hp;
+            model_msg::applyBufHurt(e, caster, *unit);
+        }
+    } else if (r.skill) {
         std::vector<UnitAimData*> one{r.skill};
         model_msg::analysisSkillHurtDataExecuteLogic(one, std::nullopt, caster);
     } else if (r.buff) {

@@ -107,9 +107,15 @@ protected:
 
     // ---- cast focus on a battle-layer point, backdrop shown; `zoomed` at the zoom's end
     void startFocus(double layerX, double layerY, std::function<void()> zoomed);
+    // The caster form: the focus on the caster's body, which it lifts to the combat depth until
+    // the restore; backdrop shown.
+    void startCasterFocus(std::function<void()> zoomed);
     void restoreFocus();
 
     // ---- hurt records
+    // Set by an action skill's effect whose records apply as a buff's do (only non-zero hurt, as
+    // plain numbers).
+    bool buffRuleForSkillRecords = false;
     // Applies the record by the replay's rules unless applied already; marks it.
     void applyRecord(size_t index);
     void applyAllRecords();

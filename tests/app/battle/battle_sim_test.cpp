@@ -109,6 +109,8 @@ private:
 
 void replayAction(app::UnitActionData& a, InningHp& hp, Coverage& cov) {
     cov.skills.insert(a.skillID);
+    // A unit the record has felled does not act again.
+    EXPECT_NE(hp.at(a.attackcamp, a.pos), 0) << "a fallen unit acts: " << a.attackcamp << "/" << a.pos;
     if (a.skillID == 0 && a.buffCount > 0)
         cov.mark("skill 0 with vanishing buffs");
     for (const auto& v : a.buffList)
@@ -140,6 +142,8 @@ void replayAction(app::UnitActionData& a, InningHp& hp, Coverage& cov) {
             cov.buffs.insert(b.bufID);
             if (b.bufID == app::kBuffCounterAttack)
                 cov.mark("counter-attack");
+            if (b.bufID == 1704)
+                cov.mark("damage transfer");
             for (const app::AffectAimData& e : b.affectAim) {
                 const int64_t before = hp.at(e.aimcamp, e.aimpos);
                 if (hp.apply(e.aimcamp, e.aimpos, e.hurtvaluse, e.Hp) == 0 && before > 0)
@@ -217,11 +221,11 @@ TEST_F(DevServerFights, ThousandSeededRecordsParseAndEndOnTheSimulatedHp) {
         for (size_t i = 0; i < f.report.innings.size(); ++i)
             replayInning(r.fightData.InningsData[i], f.report.innings[i], cov, seed);
     }
-    for (const char* what :
-         {"victory", "defeat", "several attacking teams", "several innings", "passive buffs",
-          "two units with before-bout buffs", "killed by damage over time", "substitution",
-          "skill 0 with vanishing buffs", "drawn-in target", "target not hurt", "dodge", "critical hit", "heal",
-          "non-lethal hit without HP", "killed by a hit", "counter-attack", "killed by an on-hit buff"})
+    for (const char* what : {"victory", "defeat", "several attacking teams", "several innings", "passive buffs",
+                             "two units with before-bout buffs", "killed by damage over time", "substitution",
+                             "skill 0 with vanishing buffs", "drawn-in target", "target not hurt", "dodge",
+                             "critical hit", "heal", "non-lethal hit without HP", "killed by a hit", "counter-attack",
+                             "damage transfer", "killed by an on-hit buff"})
         EXPECT_GT(cov.seen[what], 0) << what;
 
     // The ids the fights use are the client's: heroes, skills and buffs with rows, and skills
@@ -319,4 +323,98 @@ TEST_F(DevServerFights, EnemiesAreMonstersOfTheTableWithTheirRowsHitPointsAndAtt
             << "level " << level << ": the same boss at another challenge";
     }
     EXPECT_GT(templates.size(), 30u) << "the enemies come from the whole table";
+}
+
+// The damage transfer (1704): with the chance 0.3 + 0.015 x the holder's level, a blow its holder
+// would take is cut whole (the holder's entry shows no hurt and nothing answers it) and the
+// holder's side's other living unit with the most HP is struck for it instead, as an on-hit buff
+// of the holder whose entry carries that unit's HP at the action's end.
+TEST_F(DevServerFights, TheDamageTransferPassesAWholeBlowToTheSturdiestOtherUnit) {
+    struct Case {
+        int64_t level;
+        double chance;
+    };
+    for (const Case c : {Case{1, 0.315}, Case{20, 0.6}}) {
+        int blows = 0, transfers = 0;
+        for (uint64_t seed = 1; seed <= 12; ++seed) {
+            devserver::BattleSetup setup;
+            setup.seed = seed;
+            devserver::SimTeam strikers, holders;
+            for (int64_t pos = 1; pos <= 6; ++pos) {
+                devserver::SimUnit u;
+                u.actorID = 100004;
+                u.pos = pos;
+                u.maxHp = 1000000;
+                u.atk = 50;
+                u.skillId = 10014501;
+                strikers.starters.push_back(u);
+            }
+            // The holder and two allies of different HP; they only buff themselves.
+            for (auto [pos, hp] : {std::pair{2, 900000}, {4, 500000}, {6, 700000}}) {
+                devserver::SimUnit u;
+                u.actorID = 100118;
+                u.pos = pos;
+                u.maxHp = hp;
+                u.skill = devserver::SimSkill::SelfBuff;
+                u.skillId = 10011801;
+                if (pos == 2) {
+                    u.passives = {1704};
+                    u.level = c.level;
+                }
+                holders.starters.push_back(u);
+            }
+            setup.attack = {strikers};
+            setup.defend = {holders};
+            engine::CSendMsg send(app::MSG_MS2C_WAR_HOOK_DATA);
+            const devserver::SimReport report = devserver::writeBattleRecord(send, setup);
+            engine::CRecvMsg msg = engine::CRecvMsg::fromSend(send);
+            app::RecordError error;
+            app::BattleRecordPtr record = app::model_msg::parseBattleRecord(msg, 30, "", &error);
+            ASSERT_TRUE(record) << error.field << ": " << error.why;
+            ASSERT_EQ(record->fightData.InningsData.size(), 1u);
+            app::unitInningsData& in = record->fightData.InningsData[0];
+            InningHp hp(in);
+            for (app::unitBoutData& bout : in.boutData)
+                for (app::UnitActionData& a : bout.actionData) {
+                    for (const app::UnitAimData& t : a.HurtData) {
+                        if (t.IsHurt == 0)
+                            continue;
+                        // The holders' own actions are self-buffs (an entry of no HP change
+                        // carrying the attack up), not blows.
+                        const bool holder = t.aimcamp == 2 && t.aimpos == 2 && a.attackcamp != 2;
+                        if (holder && t.miss == 0) {
+                            ++blows;
+                            if (t.hurtvaluse == 0) {
+                                ++transfers;
+                                // The sturdiest other unit when the blow lands: 4 and 6 are
+                                // only struck through the holder, so replaying the entries
+                                // before this one tells it.
+                                const int64_t want = hp.at(2, 4) >= hp.at(2, 6) ? 4 : 6;
+                                ASSERT_EQ(t.buffData.size(), 1u) << "seed " << seed;
+                                const app::BuffActionData& b = t.buffData[0];
+                                EXPECT_EQ(b.bufID, 1704);
+                                ASSERT_EQ(b.affectAim.size(), 1u);
+                                EXPECT_EQ(b.affectAim[0].aimcamp, 2);
+                                EXPECT_EQ(b.affectAim[0].aimpos, want) << "seed " << seed;
+                                EXPECT_LT(b.affectAim[0].hurtvaluse, 0);
+                                EXPECT_EQ(b.affectAim[0].Hp, hp.at(2, want) + b.affectAim[0].hurtvaluse)
+                                    << "seed " << seed << ": the struck unit's HP after the action";
+                            } else {
+                                EXPECT_LT(t.hurtvaluse, 0);
+                                EXPECT_TRUE(t.buffData.empty()) << "seed " << seed << ": a blow taken, not passed on";
+                            }
+                        }
+                        hp.apply(t.aimcamp, t.aimpos, t.hurtvaluse, t.Hp);
+                    }
+                    for (const app::UnitAimData& t : a.HurtData)
+                        for (const app::BuffActionData& b : t.buffData)
+                            for (const app::AffectAimData& e : b.affectAim)
+                                hp.apply(e.aimcamp, e.aimpos, e.hurtvaluse, e.Hp);
+                }
+            for (const auto& [k, value] : report.innings[0])
+                EXPECT_EQ(hp.at(k.first, k.second), value) << "seed " << seed << " unit " << k.first << "/" << k.second;
+        }
+        ASSERT_GT(blows, 300) << "level " << c.level;
+        EXPECT_NEAR(double(transfers) / double(blows), c.chance, 0.06) << "level " << c.level;
+    }
 }

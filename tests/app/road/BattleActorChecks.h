@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/actors/actor_control.h"
@@ -107,6 +109,20 @@ inline int expectStartersOnSimulatedHp(app::control_combat& combat, const devser
         ++compared;
     }
     return compared;
+}
+
+// Waits in real time, the game clock standing, until `sent` says the development server has
+// sent its reply: a long fight takes the server a while to write, and a clock run on meanwhile
+// would time the client's wait for it out. False after `timeout`.
+inline bool waitForServer(const std::function<bool()>& sent,
+                          std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        if (sent())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return sent();
 }
 
 } // namespace roadtest

@@ -114,39 +114,41 @@ TEST_F(BattlefieldTest, StunBurnAndAttackUpShowOnTheirHoldersUntilTheRecordEndsT
     // Per attack-up span: whether its holder stood alive when the action giving it played (the
     // replay stands no substitute, so a slot a substitute took holds its fallen starter).
     std::map<size_t, bool> aliveWhenGiven;
-    ASSERT_TRUE(advanceUntil(
-        [&] { return combat.checkBattleOver(); }, 600,
-        [&] {
-            const std::optional<size_t> k = buffs.indexOf(combat.CurrentExecuteActionData);
-            if (!k)
-                return;
-            for (size_t i = 0; i < buffs.spans.size(); ++i) {
-                const testsupport::BuffSpan& s = buffs.spans[i];
-                app::actor_control* a = holder(s);
-                if (s.buff == kAttackUp && s.given == *k && !aliveWhenGiven.count(i))
-                    aliveWhenGiven[i] = a && !a->isDead();
-                if (!a || a->isDead())
-                    continue;
-                auto file = files.find(s.buff);
-                if (file == files.end())
-                    continue;
-                SCOPED_TRACE("buff " + std::to_string(s.buff) + " on camp " + std::to_string(s.camp) + " pos " +
-                             std::to_string(s.pos) + " at action " + std::to_string(*k));
-                if (s.given < *k && (!s.ended || *k < *s.ended)) {
-                    EXPECT_TRUE(plays(*a, file->second)) << "shown from its action on";
-                    ++shownChecks[s.buff];
-                } else if (s.ended && *s.ended < *k) {
-                    bool givenAgain = false;
-                    for (const testsupport::BuffSpan& later : buffs.spans)
-                        givenAgain = givenAgain || (later.camp == s.camp && later.pos == s.pos &&
-                                                    later.buff == s.buff && later.given > *s.ended && later.given < *k);
-                    if (givenAgain)
-                        continue;
-                    EXPECT_FALSE(plays(*a, file->second)) << "gone once the vanishing list ended it";
-                    ++goneChecks[s.buff];
-                }
-            }
-        }));
+    ASSERT_TRUE(
+        advanceUntil([&] { return combat.checkBattleOver(); }, 600,
+                     [&] {
+                         const std::optional<size_t> k = buffs.indexOf(combat.CurrentExecuteActionData);
+                         if (!k)
+                             return;
+                         for (size_t i = 0; i < buffs.spans.size(); ++i) {
+                             const testsupport::BuffSpan& s = buffs.spans[i];
+                             app::actor_control* a = holder(s);
+                             if (s.buff == kAttackUp && s.given == *k && !aliveWhenGiven.count(i))
+                                 aliveWhenGiven[i] = a && !a->isDead();
+                             if (!a || a->isDead())
+                                 continue;
+                             auto file = files.find(s.buff);
+                             if (file == files.end())
+                                 continue;
+                             SCOPED_TRACE("buff " + std::to_string(s.buff) + " on camp " + std::to_string(s.camp) +
+                                          " pos " + std::to_string(s.pos) + " at action " + std::to_string(*k));
+                             if (s.given < *k && (!s.ended || *k < *s.ended)) {
+                                 EXPECT_TRUE(plays(*a, file->second)) << "shown from its action on";
+                                 ++shownChecks[s.buff];
+                             } else if (s.ended && *s.ended < *k) {
+                                 // Given again since, in an earlier action or in this one (its hit may have landed).
+                                 bool givenAgain = false;
+                                 for (const testsupport::BuffSpan& later : buffs.spans)
+                                     givenAgain = givenAgain ||
+                                                  (later.camp == s.camp && later.pos == s.pos && later.buff == s.buff &&
+                                                   later.given > *s.ended && later.given <= *k);
+                                 if (givenAgain)
+                                     continue;
+                                 EXPECT_FALSE(plays(*a, file->second)) << "gone once the vanishing list ended it";
+                                 ++goneChecks[s.buff];
+                             }
+                         }
+                     }));
     for (int64_t buff : {kStun, kBurn}) {
         SCOPED_TRACE("buff " + std::to_string(buff));
         EXPECT_GT(shownChecks[buff], 0) << "the battle gave it to a holder that lived on";

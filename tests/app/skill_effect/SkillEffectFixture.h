@@ -260,6 +260,8 @@ protected:
                 const app::HurtPrompt& q = prompts->queued[seen];
                 trace.applied.push_back({q.aim, q.valuse, q.hurtType, now()});
             }
+            if (stopAtFinish && trace.finishAt && now() > *trace.finishAt + 0.2)
+                break;
         }
         for (const auto& [at, p] : samples)
             if (std::abs(p.x - trace.castPoint.x) < 0.01f && std::abs(p.y - trace.castPoint.y) < 0.01f) {
@@ -306,6 +308,7 @@ protected:
     std::string stateBefore_;
     std::vector<std::string> edited_;
     bool omitAimCamp = false;      // the start record without aimCamp
+    bool stopAtFinish = false;     // follow only until 0.2 s after the finish
     std::function<void()> atFrame; // run after every followed frame
 };
 

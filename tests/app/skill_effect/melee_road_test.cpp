@@ -113,6 +113,10 @@ TEST_P(MeleeRoad, EveryMeleeIdOfTheTeamPlaysAndTheFightEndsOnTheSimulationsHp) {
     request.levelkey = 1;
     app::control_Battlefield().addRequestData(request);
     ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_WAR_BOSS_BEGIN").size() == 1; }));
+    ASSERT_TRUE(roadtest::waitForServer([&] {
+        std::lock_guard lock(mutex);
+        return !reports.empty();
+    }));
     auto& combat = app::control_Combat();
     // The reply comes over the socket in real time: frames with a pause between them until the
     // record is in play.

@@ -1,5 +1,5 @@
-// The skill-effect table as the client loads it: its ids are the shared tables' effect ids, the
-// melee ids get an entry of the registry and every other id plays as text; ids that behave alike
+// The skill-effect table as the client loads it: its ids are the shared tables' effect ids, every
+// one of them gets an entry of the registry and only ids outside it play as text; ids that behave alike
 // share a parameter row; an updated copy with bad rows refuses those rows alone, logged, and their
 // ids play as text while the rest still play.
 #include "SkillEffectFixture.h"
@@ -30,34 +30,24 @@ TEST_F(SkillEffectTable, EveryEffectIdHasARowAndTheMeleeIdsPlay) {
     EXPECT_EQ(ids, app::loadSkillEffectRegistry());
     EXPECT_EQ(ids.size(), 93u);
     EXPECT_TRUE(t.refused.empty());
-    EXPECT_EQ(t.later.size(), 41u);
+    EXPECT_TRUE(t.later.empty());
     ASSERT_EQ(kMeleeIds.size(), 52u);
     for (int id : ids)
-        EXPECT_EQ(app::EffectManager().hasEffect(id), kMeleeIds.count(id) == 1) << id;
+        EXPECT_TRUE(app::EffectManager().hasEffect(id)) << id;
+    for (int id : kMeleeIds)
+        EXPECT_EQ(t.paramOf(id)->pattern, "MeleeEffect") << id;
+    // Only the ids outside the table play as text.
     for (int64_t id : {int64_t(1), int64_t(2006), int64_t(3051), int64_t(20092)})
         EXPECT_FALSE(app::EffectManager().hasEffect(id)) << id;
-    // The buff rows' ids (a buff effect and a projectile) come with the next patterns: the buff
-    // path applies those buffs by its own rule meanwhile.
-    EXPECT_FALSE(app::EffectManager().hasEffect(20013));
-    EXPECT_FALSE(app::EffectManager().hasEffect(20024));
 }
 
 TEST_F(SkillEffectTable, IdsThatBehaveAlikeShareOneParameterRow) {
     const app::SkillEffectTableData& t = app::skillEffectTable();
-    for (auto [a, b] : std::vector<std::pair<int64_t, int64_t>>{{20052, 20034},
-                                                                {20053, 20035},
-                                                                {20060, 20058},
-                                                                {20072, 20068},
-                                                                {20073, 20069},
-                                                                {20075, 20063},
-                                                                {20076, 20064},
-                                                                {20056, 20032},
-                                                                {20057, 20033},
-                                                                {20046, 20044},
-                                                                {20074, 20065},
-                                                                {20070, 20065},
-                                                                {20077, 20066},
-                                                                {20055, 20036}}) {
+    for (auto [a, b] : std::vector<std::pair<int64_t, int64_t>>{
+             {20052, 20034}, {20053, 20035}, {20060, 20058}, {20072, 20068}, {20073, 20069}, {20075, 20063},
+             {20076, 20064}, {20056, 20032}, {20057, 20033}, {20046, 20044}, {20074, 20065}, {20070, 20065},
+             {20077, 20066}, {20055, 20036}, {20049, 20019}, {20061, 20059}, {20079, 20062}, {20050, 20039},
+             {20051, 20040}, {20054, 20022}, {20078, 20067}}) {
         ASSERT_TRUE(t.paramOf(a)) << a;
         EXPECT_EQ(t.paramOf(a), t.paramOf(b)) << a << " and " << b;
     }

@@ -9,6 +9,7 @@
 #include "app/public/itemsCfg.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/dialogs/GameDialogs.h"
+#include "app/views/dialogs/TeamDialogs.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/ui/Widget.h"
@@ -275,7 +276,7 @@ void createZhaomuDialog(const Value& choices) {
     }
 }
 std::shared_ptr<GameDialog> createEquipDialog(const Value& equipment, const Value& fromTeam) {
-    auto dialog = placeholder("backpack_equip_dialog", "ui_instance/backpack/backpack_equip_dialog");
+    auto dialog = std::make_shared<backpack_equip_dialog>();
     dialog->update(equipment);
     dialog->duiwu(fromTeam);
     return atCentre(dialog);
@@ -301,7 +302,7 @@ void createMarketBuyDialog(const Value& row) {
     openWith("market_buy_dialog", "ui_instance/market/market_buy_dialog", row);
 }
 void createWujiangScreenDialog() {
-    openBare("wujiang_screen_dialog", "ui_instance/wujiang/wujiang_screen_dialog");
+    atCentre(std::make_shared<wujiang_screen>());
 }
 void createChooseScreenDialog() {
     openBare("choose_screen_dialog", "ui_instance/wujiang/choose_screen_dialog");

@@ -6,6 +6,7 @@
 #include "app/public/msg_s2c.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
+#include "app/views/gameWorld/team2/teamSystem2.h"
 #include "engine/base/Log.h"
 
 namespace app {
@@ -73,8 +74,6 @@ constexpr Row kRows[] = {
 // Each system's opening events (read when the registry loads: reply ids are numbered by then).
 Openers openersOf(const std::string& cls) {
     const std::string b2 = "mainpage_popup_buttons2";
-    if (cls == "teamSystem2")
-        return {{b2, "duiwu_touched"}, {"controler_guild_battle_main_layer", "btn_changeFormationCallback"}};
     if (cls == "formationSystem")
         return {{"controler_team_ui_layer", "btn_zhenxingTouchEvent"}};
     if (cls == "guildSystem")
@@ -173,9 +172,6 @@ void arenaSystem::onOpen(const std::string& module, const std::string& event, co
     giveBackArenaEntryLock("the arena screen opened");
 }
 
-ScreenSystem* teamSystem2Instance() {
-    return singleton("teamSystem2Instance");
-}
 ScreenSystem* FormationSystemInstance() {
     return singleton("FormationSystemInstance");
 }
@@ -221,6 +217,10 @@ void loadGameWorldRegistry() {
             loadMainPageSystem();
             continue;
         }
+        if (cls == "teamSystem2") {
+            singletons().byGlobal[r.global] = teamSystem2::sharedInstance(); // it listens by itself
+            continue;
+        }
         std::shared_ptr<ScreenSystem> system = cls == "arenaSystem"
                                                    ? std::make_shared<arenaSystem>()
                                                    : std::make_shared<ScreenSystem>(cls, openersOf(cls));
@@ -236,6 +236,7 @@ void loadGameWorldRegistry() {
 
 void resetGameWorldRegistry() {
     singletons().byGlobal.clear();
+    teamSystem2::resetInstance();
     resetMainPageSystem();
 }
 

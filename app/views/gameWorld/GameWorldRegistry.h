@@ -6,7 +6,8 @@
 //
 // The screens behind these systems come with their own screen work: until then a system that is
 // reached writes one line "<class>: screen not built" with the event and its payload, and changes
-// nothing. The arena system also keeps `display` and gives back the arena entry's touch lock.
+// nothing. The team screen's system is built (team2/teamSystem2.h). The arena system also keeps `display` and gives
+// back the arena entry's touch lock.
 #include <memory>
 #include <string>
 #include <utility>
@@ -51,8 +52,10 @@ protected:
     void onOpen(const std::string& module, const std::string& event, const Value& payload) override;
 };
 
+class teamSystem2;
+
 // The singletons (null before the registry loads).
-ScreenSystem* teamSystem2Instance();
+teamSystem2* teamSystem2Instance(); // team2/teamSystem2.h
 ScreenSystem* FormationSystemInstance();
 ScreenSystem* guildSystemInstance();
 ScreenSystem* heroSystemInstance();

@@ -30,6 +30,7 @@
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/mainPage/player_info_system.h"
+#include "app/views/gameWorld/team2/teamSystem2.h"
 #include "app/views/loginview/LoginScene.h"
 #include "engine/core/TouchTesting.h"
 #include "engine/ui/ImageView.h"
@@ -340,6 +341,9 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
         }
         pumpFor(1.0); // the lock ends by itself
         EXPECT_FALSE(app::GLOBAL_TOUCH_CONTROL().isControl());
+        // The team button opens the team screen over the page: it closes before the next tap.
+        if (app::teamSystem2Instance()->isOpen())
+            app::teamSystem2Instance()->closeTeamView();
     }
     // The popup system heard the avatar; the team system its event.
     EXPECT_GE(app::teamSystem2Instance()->openings(), 2);

@@ -348,7 +348,7 @@ TEST_F(UiServicesTest, EveryShortcutOpensItsDialogWhereItBelongsAndClosesFromIts
         {"backpack_goods_use", [&] { UIManager::createGoodsUseDialog(arg); }, true},
         {"fragment_fj_dialog", [&] { UIManager::createFragmentFjDialog(arg); }, true},
         {"market_buy_dialog", [&] { UIManager::createMarketBuyDialog(arg); }, true},
-        {"wujiang_screen_dialog", [] { UIManager::createWujiangScreenDialog(); }, true},
+        {"wujiang_screen", [] { UIManager::createWujiangScreenDialog(); }, true},
         {"choose_screen_dialog", [] { UIManager::createChooseScreenDialog(); }, true},
         {"atlas_dialog", [&] { UIManager::createAtlasDialog(arg); }, true},
         {"equip_screen_dialog", [] { UIManager::createEquipScreenDialog(); }, true},

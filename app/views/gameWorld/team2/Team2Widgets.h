@@ -1,0 +1,25 @@
+#pragma once
+// What the team screen's controllers share beyond the main page's helpers: direct children
+// looked up by name (the tab's own children share names with the panels' ones), texts set on a
+// named child, and a piece of text of a whole or a percentage number.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Geometry.h"
+#include "engine/core/Node.h"
+
+namespace app::team2 {
+
+inline constexpr const char* kTag = "teamSystem2";
+
+// The direct child `name` of `parent`, or null with a log line naming the owner.
+engine::Node* childOf(engine::Node* parent, std::string_view name, std::string_view owner);
+// Sets the text of the Text node (a missing or other node is logged by the caller's look-up).
+void setText(engine::Node* textNode, const std::string& value);
+void setText(engine::Node* textNode, const std::string& value, engine::Color3B colour);
+void setVisible(engine::Node* node, bool visible);
+// A touch-ended handler that first plays the button sound.
+void onButton(engine::Node* widget, std::function<void()> fn);
+
+} // namespace app::team2

@@ -1,0 +1,198 @@
+#include "app/views/gameWorld/team2/team/controler_team2_change_hero_node.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/effect/newbieguide/NewbieGuideManager.h"
+#include "app/models/player/model_user.h"
+#include "app/tools/SortRule.h"
+#include "app/views/UI_Manager.h"
+#include "app/views/base/controler_pageView.h"
+#include "app/views/gameWorld/team2/Team2Widgets.h"
+#include "app/views/gameWorld/team2/teamSystem2.h"
+#include "app/views/ui_templeate/icons.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/PageView.h"
+#include "engine/ui/Widget.h"
+
+namespace app {
+
+namespace {
+
+constexpr const char* kOwner = "controler_team2_change_hero_node";
+
+std::vector<std::string> guidsOf(const std::vector<hero*>& heroes) {
+    std::vector<std::string> out;
+    for (const hero* h : heroes)
+        out.push_back(h->getGUID());
+    return out;
+}
+
+} // namespace
+
+int team2PageCount(size_t items) {
+    return items == 0 ? 1 : int((items + PER_PAGE_ITEM_NUM - 1) / PER_PAGE_ITEM_NUM);
+}
+
+controler_team2_change_hero_node::controler_team2_change_hero_node(engine::NodePtr view, int posIdx)
+    : view_(std::move(view)), _curSelIdx(posIdx), _curSelHero(NULL_GUID) {
+    _heroList = guidsOf(MAIN_PLAYER().getHeroManager().cloneHerosDataToList());
+    if (auto* pageView = dynamic_cast<engine::ui::PageView*>(team2::childOf(view_.get(), "pageView", kOwner))) {
+        pager_ = std::make_unique<controler_pageView>(
+            std::static_pointer_cast<engine::ui::PageView>(pageView->shared_from_this()));
+        pager_->setPageUpdateCallBack([this](int dataPage, engine::Node* page) { _onPageUpdate(dataPage, page); });
+        pager_->setMaxDataPageNum(1);
+    }
+    team2::onButton(team2::childOf(view_.get(), "btn_leftTurnPage", kOwner), [this] {
+        if (pager_ && pager_->getMaxDataPageNum() > 1)
+            pager_->leftTurnPage();
+    });
+    team2::onButton(team2::childOf(view_.get(), "btn_rightTurnPage", kOwner), [this] {
+        if (pager_ && pager_->getMaxDataPageNum() > 1)
+            pager_->rightTurnPage();
+    });
+    team2::onButton(team2::childOf(view_.get(), "btn_close", kOwner), [this] {
+        if (callBack_)
+            callBack_(this, "btn_closeTouchEvent");
+    });
+    team2::onButton(team2::childOf(view_.get(), "btn_saixuan", kOwner), [] { UIManager::createWujiangScreenDialog(); });
+    engine::Node* top = team2::childOf(view_.get(), "curSelHeroInfo", kOwner);
+    team2::onButton(team2::childOf(top, "btn_unload", kOwner), [this] {
+        if (teamSystem2* system = teamSystem2Instance())
+            system->sendNetMsg_changeMember(_curSelIdx, NULL_GUID);
+    });
+    listeners_.removeOnExit(view_.get());
+    listeners_.set(createGlobalEventListenerWithConfig({mainpage::on(
+        "wujiang_ctrl", "updateScreen",
+        [this](engine::EventCustom& e) { _onEvent_updateScreen(usedata(e).get("screen").asInt(-1)); })}));
+}
+
+controler_team2_change_hero_node::~controler_team2_change_hero_node() = default;
+
+void controler_team2_change_hero_node::setCurSelHero(const hero* h) {
+    _curSelHero = h ? h->getGUID() : std::string(NULL_GUID);
+    _updateView_heroInfoPanle(team2::childOf(view_.get(), "curSelHeroInfo", kOwner), h);
+    resetPages();
+}
+
+void controler_team2_change_hero_node::resetPages() {
+    _sortHeroList();
+    if (pager_) {
+        pager_->setMaxDataPageNum(team2PageCount(_heroList.size()));
+        pager_->turnToPage(1);
+    }
+    _updateView_pageNum();
+}
+
+void controler_team2_change_hero_node::_sortHeroList() {
+    const model_team_battleHeroManager& team = MAIN_PLAYER().getTeamManager().getCurSelTeam().getBattleHeroManager();
+    const model_heroManager& heroes = MAIN_PLAYER().getHeroManager();
+    std::vector<const hero*> list;
+    for (const std::string& guid : _heroList)
+        if (const hero* h = heroes.getHero(guid))
+            list.push_back(h);
+    std::stable_sort(list.begin(), list.end(),
+                     [](const hero* a, const hero* b) { return SortRule::defaultSortrule(*a, *b); });
+    std::vector<const hero*> members;
+    for (size_t k = list.size(); k-- > 0;) {
+        const hero* h = list[k];
+        if (h->getGUID() == _curSelHero || team.isLeader(h->getGUID())) {
+            list.erase(list.begin() + long(k));
+        } else if (team.hasHero(h->getGUID())) {
+            members.push_back(h);
+            list.erase(list.begin() + long(k));
+        }
+    }
+    list.insert(list.end(), members.begin(), members.end());
+    _heroList.clear();
+    for (const hero* h : list)
+        _heroList.push_back(h->getGUID());
+}
+
+void controler_team2_change_hero_node::_updateView_pageNum() {
+    const int cur = pager_ ? pager_->getCurInDataPageIdx() : 1;
+    const int count = pager_ ? pager_->getMaxDataPageNum() : 1;
+    char text[32];
+    std::snprintf(text, sizeof text, "%d/%d", cur, count);
+    team2::setText(team2::childOf(view_.get(), "text_pageValue", kOwner), text);
+}
+
+void controler_team2_change_hero_node::_onPageUpdate(int dataPage, engine::Node* page) {
+    _updateView_pageNum();
+    const model_heroManager& heroes = MAIN_PLAYER().getHeroManager();
+    const bool shownPage = pager_ && dataPage == pager_->getCurInDataPageIdx();
+    for (int i = 1; i <= PER_PAGE_ITEM_NUM; ++i) {
+        engine::Node* item = page ? page->findByName("heroInfo" + std::to_string(i)) : nullptr;
+        if (!item) {
+            engine::logError(team2::kTag, kOwner, ": page item heroInfo", i, " is missing");
+            continue;
+        }
+        const size_t at = size_t((dataPage - 1) * PER_PAGE_ITEM_NUM + i - 1);
+        const hero* h = at < _heroList.size() ? heroes.getHero(_heroList[at]) : nullptr;
+        if (h) {
+            engine::Node* button = team2::childOf(item, "btn_changeHero", kOwner);
+            if (button)
+                button->setTag(i);
+            const std::string guid = h->getGUID();
+            team2::onButton(button, [this, guid, i] {
+                if (teamSystem2* system = teamSystem2Instance())
+                    system->sendNetMsg_changeMember(_curSelIdx, guid);
+                if (i == 1)
+                    dispatchGlobaleEvent("newbieguide", "reaction", Value::list({"队伍", "duiwu_choose_pos_1"}));
+            });
+            // The guide points at the first button of the page on screen, not at a neighbour
+            // page the pager fills beside it.
+            if (i == 1 && shownPage)
+                updateGuidePosForDuiwu_choose_1(button);
+            item->setVisible(true);
+        } else {
+            item->setVisible(false);
+        }
+        _updateView_heroInfoPanle(item, h);
+    }
+}
+
+void controler_team2_change_hero_node::updateGuidePosForDuiwu_choose_1(engine::Node* button) {
+    if (!button)
+        return;
+    const engine::Vec2 corner = button->convertToWorldSpace({0, 0});
+    NewbieGuideManager().SetNewbieGuideConfigByPos("duiwu_choose_1", {corner.x + 55.5, corner.y + 22, 111, 44});
+}
+
+void controler_team2_change_hero_node::_updateView_heroInfoPanle(engine::Node* panel, const hero* h) {
+    if (!panel)
+        return;
+    engine::Node* layout = team2::childOf(panel, "main_layout", kOwner);
+    HERO_ICON_LARGE_HELPER::updateIcon(dynamic_cast<engine::ui::ImageView*>(team2::childOf(layout, "icon", kOwner)),
+                                       h ? h->getTempleateID() : -1);
+    engine::Node* mark = team2::childOf(layout, "icon_ysz", kOwner);
+    if (h) {
+        team2::setText(team2::childOf(panel, "name", kOwner), h->getName(), h->getStarColor());
+        team2::setVisible(mark, h->isInTeam());
+        team2::setText(team2::childOf(panel, "text_powerValue", kOwner),
+                       std::to_string(h->getPower(mainpage::playerLevel())));
+    } else {
+        team2::setText(team2::childOf(panel, "name", kOwner), "--", engine::Color3B::white());
+        team2::setVisible(mark, false);
+        team2::setText(team2::childOf(panel, "text_powerValue", kOwner), "0");
+    }
+}
+
+void controler_team2_change_hero_node::_onEvent_updateScreen(int64_t screen) {
+    const model_heroManager& heroes = MAIN_PLAYER().getHeroManager();
+    switch (screen) {
+        case 1: _heroList = guidsOf(heroes.getHerosWei()); break;
+        case 2: _heroList = guidsOf(heroes.getHerosShu()); break;
+        case 3: _heroList = guidsOf(heroes.getHerosWu()); break;
+        case 4: _heroList = guidsOf(heroes.getHerosQun()); break;
+        case 5: _heroList = guidsOf(heroes.getHerosFu()); break;
+        case 6: _heroList = guidsOf(heroes.getHerosMing()); break;
+        case 7: _heroList = guidsOf(heroes.getHerosShen()); break;
+        case 0: _heroList = guidsOf(heroes.getHerosQuan()); break;
+        default: break; // the members stay; only the order is built again
+    }
+    resetPages();
+}
+
+} // namespace app

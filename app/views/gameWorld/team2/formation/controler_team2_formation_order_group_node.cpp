@@ -98,7 +98,8 @@ controler_team2_formation_order_node* controler_team2_formation_order_group_node
     return idx >= 1 && size_t(idx) <= slots_.size() ? slots_[size_t(idx - 1)].get() : nullptr;
 }
 
-void controler_team2_formation_order_group_node::setTiBuOnBattlePosIdxList(std::vector<model_team_battleHeroPos*> list) {
+void controler_team2_formation_order_group_node::setTiBuOnBattlePosIdxList(
+    std::vector<model_team_battleHeroPos*> list) {
     tiBuList_ = std::move(list);
     for (const auto& s : slots_) {
         model_team_battleHeroPos* taken = nullptr;

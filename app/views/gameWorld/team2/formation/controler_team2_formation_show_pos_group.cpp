@@ -15,8 +15,7 @@ namespace {
 constexpr const char* kOwner = "controler_team2_formation_show_pos_group";
 } // namespace
 
-controler_team2_formation_show_pos_group::controler_team2_formation_show_pos_group(engine::Node* root)
-    : root_(root) {
+controler_team2_formation_show_pos_group::controler_team2_formation_show_pos_group(engine::Node* root) : root_(root) {
     const size_t count = root_ ? root_->getChildren().size() : 0;
     for (size_t i = 1; i <= count; ++i) {
         engine::Node* node = need(root_, "pos" + std::to_string(i), kOwner);
@@ -41,10 +40,9 @@ void controler_team2_formation_show_pos_group::updateAllView() {
         engine::logWarn(kTag, kOwner, ": formation ", formationID_, " has no row; every cell is closed");
     for (const auto& c : cells_) {
         const int at = c->getIdxInGroup();
-        const std::optional<int> place =
-            known && formationConfig_hasStandPos(formationID_, at)
-                ? formationConfig_getOpenposIdxWithStandPos(formationID_, at)
-                : std::nullopt;
+        const std::optional<int> place = known && formationConfig_hasStandPos(formationID_, at)
+                                             ? formationConfig_getOpenposIdxWithStandPos(formationID_, at)
+                                             : std::nullopt;
         c->setZhuLiIdx(place.value_or(-1));
         c->setEnable(place.has_value());
         model_team_battleHeroPos* standing = nullptr;

@@ -8,6 +8,7 @@
 #include "app/views/gameWorld/team2/formation/formation_common.h"
 #include "engine/base/Log.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -71,7 +72,9 @@ void controler_team2_formation_type_node::tapped() {
 controler_team2_formation_type_group_node::controler_team2_formation_type_group_node(engine::Node* root)
     : root_(root), formationIDs_(formationConfig_getPlayerFormationIDList()) {
     engine::Node* scroll = need(root_, "scrollView", kListOwner);
-    const size_t count = scroll ? scroll->getChildren().size() : 0;
+    // A scroll view keeps its children in its scrolling content.
+    auto* scrollView = dynamic_cast<engine::ui::ScrollView*>(scroll);
+    const size_t count = scrollView ? scrollView->getChildren().size() : scroll ? scroll->getChildren().size() : 0;
     for (size_t i = 1; i <= count; ++i) {
         engine::Node* node = need(scroll, "zhenxing" + std::to_string(i), kListOwner);
         if (!node)
@@ -138,7 +141,7 @@ void controler_team2_formation_type_group_node::setCurSelectedFormationID(int fo
 }
 
 void controler_team2_formation_type_group_node::buttonEvent(controler_team2_formation_type_node* sender,
-                                                             const std::string& event) {
+                                                            const std::string& event) {
     if (event != "posTouchEnded")
         return;
     const int idx = sender->getIdx();

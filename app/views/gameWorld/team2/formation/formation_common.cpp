@@ -1,5 +1,6 @@
 #include "app/views/gameWorld/team2/formation/formation_common.h"
 
+#include "app/views/gameWorld/team2/teamSystem2.h"
 #include "engine/base/Log.h"
 
 namespace app::team2formation {
@@ -11,18 +12,29 @@ engine::Node* need(engine::Node* parent, std::string_view name, std::string_view
     return n;
 }
 
+namespace {
+// The system exists from the game world's first load on; the tab is only made inside it.
+teamSystem2* teamScreenSystem(const char* request) {
+    teamSystem2* system = teamSystem2Instance();
+    if (!system)
+        engine::logError(kTag, "no team screen system for ", request, "; nothing sent");
+    return system;
+}
+} // namespace
+
 void requestChangeFormation(int formationID) {
-    engine::logWarn(kTag, "the team screen system is not built yet: formation ", formationID, " not asked for");
+    if (teamSystem2* system = teamScreenSystem("a formation change"))
+        system->sendNetMsg_changeFormation(formationID);
 }
 
 bool requestSwapWarPos(int fromPlace, int toPlace) {
-    engine::logWarn(kTag, "the team screen system is not built yet: places ", fromPlace, " and ", toPlace,
-                    " not exchanged");
-    return false;
+    teamSystem2* system = teamScreenSystem("a battle-place swap");
+    return system && system->sendNetMsg_swapWarPos(fromPlace, toPlace);
 }
 
 void requestCloseTeamView() {
-    engine::logWarn(kTag, "the team screen system is not built yet: the screen is not closed");
+    if (teamSystem2* system = teamScreenSystem("closing"))
+        system->closeTeamView();
 }
 
 } // namespace app::team2formation

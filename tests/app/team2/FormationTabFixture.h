@@ -123,9 +123,7 @@ protected:
     app::controler_team2_formation_show_pos_node& cell(int c) { return *grid().cell(c); }
     engine::Node* cellPart(int c, const char* name) { return cell(c).getView()->findByName(name); }
     bool iconShown(int c) { return cellPart(c, "icon")->isVisible(); }
-    std::string cellText(int c) {
-        return static_cast<engine::ui::Text*>(cellPart(c, "text_name"))->getString();
-    }
+    std::string cellText(int c) { return static_cast<engine::ui::Text*>(cellPart(c, "text_name"))->getString(); }
     // The world centre of a cell's touch area.
     engine::Vec2 centre(int c) { return engine::worldCenterOf(*cellPart(c, "img_bottom")); }
     engine::Vec2 slotCentre(int n) {

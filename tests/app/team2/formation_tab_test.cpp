@@ -111,7 +111,8 @@ TEST_F(FormationTabTest, DraggingAHeroSendsOneSwapOnlyOntoAnotherHeldCellAndTheP
     };
     const std::vector<Case> cases = {
         {"a tap on cell 2", 2, [&] { return centre(2); }, true, 1, std::nullopt},
-        {"cell 2 onto cell 8", 2, [&] { return centre(8); }, true, 0, Places{5, 2, 3, 4, 1, -1, -1, -1, -1, -1, -1, -1}},
+        {"cell 2 onto cell 8", 2, [&] { return centre(8); }, true, 0,
+         Places{5, 2, 3, 4, 1, -1, -1, -1, -1, -1, -1, -1}},
         {"cell 2 onto cell 7, the leader moved like any other", 2, [&] { return centre(7); }, true, 0,
          Places{4, 2, 3, 1, 5, -1, -1, -1, -1, -1, -1, -1}},
         {"outside every cell", 2, [&] { return outside; }, true, 0, std::nullopt},

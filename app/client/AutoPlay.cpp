@@ -2,6 +2,9 @@
 
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
+#include "app/views/gameWorld/team2/controler_team2_main_layer.h"
+#include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
+#include "app/views/gameWorld/team2/teamSystem2.h"
 
 #include <random>
 
@@ -27,6 +30,7 @@ constexpr const char* kTag = "autoplay";
 constexpr double kMainPageLook = 3; // the main page before the first campaign entry is tapped
 constexpr double kPause = 0.8;      // between two actions, so that each screen can be seen
 constexpr double kStepLimit = 30.0; // the longest a step waits for its screen
+constexpr double kTeamLook = 3;     // the team screen's team tab before it is closed
 
 // What the step waits for, as its log lines name it.
 const char* awaited(AutoPlay::Step s) {
@@ -43,6 +47,8 @@ const char* awaited(AutoPlay::Step s) {
         return "role creation or loading scene";
     case AutoPlay::Step::Loading:
         return "game world";
+    case AutoPlay::Step::TeamScreen:
+        return "team screen";
     case AutoPlay::Step::Done:
     case AutoPlay::Step::GaveUp:
         break;
@@ -145,6 +151,20 @@ bool AutoPlay::showHandbook(engine::Node& scene, UI_InviHero& screen) {
     return true;
 }
 
+void AutoPlay::tapFirstCampaignEntry() {
+    mainPageSystem* page = MainPageSystemInstance();
+    controler_mainPage_ui_layer* ui = page ? page->uiLayer() : nullptr;
+    engine::Node* layer = ui && ui->selecteZhanyi ? ui->selecteZhanyi->entryLayer(1) : nullptr;
+    engine::Node* button = layer ? layer->findByName("Button_1") : nullptr;
+    if (button) {
+        engine::logInfo(kTag, "tapping the first campaign entry");
+        autoplay::tapAt(autoplay::centreOf(*button));
+    } else {
+        engine::logWarn(kTag, "the main page has no first campaign entry to tap");
+    }
+    advance(Step::Done);
+}
+
 void AutoPlay::onFrame(float dt) {
     if (step_ == Step::Done || step_ == Step::GaveUp)
         return;
@@ -218,24 +238,42 @@ void AutoPlay::onFrame(float dt) {
         break;
     }
     case Step::Loading:
-        // In the game world it brings the running battle to the front with the first campaign
-        // entry, once the main page has been seen for a while.
+        // In the game world it shows the team screen, once the main page has been seen for a
+        // while, and then brings the running battle to the front with the first campaign entry.
         if (currentScene<GameWorldScene>())
             worldSeen_ += dt;
         if (worldSeen_ >= kMainPageLook) {
-            mainPageSystem* page = MainPageSystemInstance();
-            controler_mainPage_ui_layer* ui = page ? page->uiLayer() : nullptr;
-            engine::Node* layer = ui && ui->selecteZhanyi ? ui->selecteZhanyi->entryLayer(1) : nullptr;
-            engine::Node* button = layer ? layer->findByName("Button_1") : nullptr;
-            if (button) {
-                engine::logInfo(kTag, "tapping the first campaign entry");
-                autoplay::tapAt(autoplay::centreOf(*button));
+            engine::logInfo(kTag, "tapping the team button");
+            if (autoplay::tapNamed("btn_duiwu")) {
+                advance(Step::TeamScreen);
             } else {
-                engine::logWarn(kTag, "the main page has no first campaign entry to tap");
+                engine::logWarn(kTag, "the main page has no team button to tap");
+                tapFirstCampaignEntry();
             }
-            advance(Step::Done);
         }
         break;
+    case Step::TeamScreen: {
+        teamSystem2* team = teamSystem2Instance();
+        if (!team || !team->isOpen())
+            break;
+        const bool settled = teamSeen_ < 1 && teamSeen_ + dt >= 1; // the pop-out is long over
+        teamSeen_ += dt;
+        if (settled && teamTabShown_)
+            teamTabShown_();
+        if (teamSeen_ < kTeamLook)
+            break;
+        controler_team2_team_node* tab = team->mainLayer() ? team->mainLayer()->teamNode() : nullptr;
+        engine::Node* close = tab && tab->getView() ? tab->getView()->getChildByName("btn_close") : nullptr;
+        engine::logInfo(kTag, "closing the team screen");
+        if (close)
+            autoplay::tapAt(autoplay::centreOf(*close));
+        if (team->isOpen()) {
+            engine::logWarn(kTag, "the team screen's close button did not take the tap; closing it directly");
+            team->closeTeamView();
+        }
+        tapFirstCampaignEntry();
+        break;
+    }
     case Step::Done:
     case Step::GaveUp:
         break;

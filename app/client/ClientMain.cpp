@@ -144,6 +144,11 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     std::unique_ptr<AutoPlay> autoplay;
     if (!options.autoplay.empty())
         autoplay = std::make_unique<AutoPlay>(options.autoplay);
+    // Off screen the team tab that the player opens is written beside the scenes' pictures.
+    if (autoplay && drawing.renderer && !options.screenshotDir.empty() && options.screenshot.empty())
+        autoplay->setTeamTabShown([&drawing, dir = options.screenshotDir] {
+            drawing.renderer->setScreenshotAt(dir + "/team_tab.png", engine::Director::getInstance()->getTime());
+        });
     // Once a frame, on the frame loop: the window's events (input, resizing, closing) and the
     // reasons to stop.
     std::atomic<bool> quit{false};
@@ -174,7 +179,7 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
                         options.screenshotAt, " s");
     // A self-playing run that did not reach the game world failed, whatever ended it.
     int status = 0;
-    if (autoplay && autoplay->step() != AutoPlay::Step::Done) {
+    if (autoplay && !autoplay->reachedGameWorld()) {
         if (autoplay->step() != AutoPlay::Step::GaveUp)
             engine::logError("client", "the run ended before the self-playing player reached the game world");
         status = kAutoPlayFailed;

@@ -120,8 +120,8 @@ def skill_icon(name, pos):
 # ---------------------------------------------------------------- the main layout
 
 def position_node(i):
-    x = 60 + ((i - 1) % 6) * 105
-    y = 80 if i <= 6 else -40
+    x = 40 + ((i - 1) % 6) * 105
+    y = 105 if i <= 6 else 0
     return node("Node", "pos%d" % i, (x, y), (100, 100), [
         image("bg", (50, 50), (100, 100), "team_pos_bg.png"),
         icon_node("heroIcon", (5, 5), "hero_icon", 0.82),
@@ -149,7 +149,7 @@ def equip_slot(i):
 
 def team_tab():
     possetting = node("Node", "possetting", (0, 0), children=[
-        node("Node", "BaseContainer", (0, 400), children=[
+        node("Node", "BaseContainer", (0, 465), children=[
             node("Node", "posContainer", (0, 0), children=[position_node(i) for i in range(1, 13)])])])
     operation = panel("heroOperation", (680, 60), (560, 560), [
         panel("scrollView", (0, 0), (560, 560), [
@@ -178,11 +178,11 @@ def team_tab():
     return panel("team", (0, 0), (1280, 720), [
         image("img_background", (640, 360), (1280, 720), "team_background.png"),
         possetting, operation, info,
-        text("label_teamPower", (100, 680), "队伍战力:"),
-        text("text_powerValue", (230, 680), "0", 24),
+        text("label_teamPower", (900, 690), "队伍战力:"),
+        text("text_powerValue", (1030, 690), "0", 24),
         button("btn_close", (1230, 680), (60, 60), "X"),
-        node("Node", "allAttrInfoPos", (40, 60)),
-        node("Node", "allSkillInfoPos", (40, 60)),
+        node("Node", "allAttrInfoPos", (40, 30)),
+        node("Node", "allSkillInfoPos", (40, 30)),
         node("Node", "changeHeroPos", (680, 60)),
         node("Node", "changeEquipPos", (680, 60)),
     ])
@@ -195,7 +195,8 @@ def tab(i, title):
 
 
 def main_layer():
-    return panel("root", (0, 0), (1280, 720), [
+    # The screen takes every touch that no control of it takes: the main page below stays untouched.
+    return panel("root", (0, 0), (1280, 720), touchEnabled=True, children=[
         team_tab(),
         formation_node.formation_tab(sys.modules[__name__]),
         node("Node", "tabList", (0, 0), children=[tab(1, "队伍"), tab(2, "阵型")]),
@@ -208,22 +209,22 @@ def attr_panel():
     rows = [("node_wg", "物攻:"), ("node_fg", "法攻:"), ("node_hp", "生命:"), ("node_wufang", "物防:"),
             ("node_fafang", "法防:"), ("node_hit", "命中:"), ("node_miss", "闪避:"), ("node_baoji", "暴击:"),
             ("node_baoshang", "暴伤:"), ("node_renxing", "韧性:")]
-    kids = [value_row(n, (0, 560 - k * 50), label) for k, (n, label) in enumerate(rows)]
-    kids.append(button("btn_back", (520, 40), (120, 44), "技能"))
-    return panel("root", (0, 0), (600, 600), [panel("scrollView", (0, 0), (600, 600), kids)], colour="#202838")
+    kids = [value_row(n, (0, 395 - k * 38), label) for k, (n, label) in enumerate(rows)]
+    kids.append(button("btn_back", (520, 30), (120, 44), "技能"))
+    return panel("root", (0, 0), (600, 420), [panel("scrollView", (0, 0), (600, 420), kids)], colour="#202838")
 
 
 def skill_panel():
     row = panel("skillInfoTempleate", (0, 0), (560, 100), [
         image("icon", (50, 50), (80, 80)), text("name", (200, 75), "", 22),
         node("Text", "dec", (330, 35), [440, 50], text="", font=FONT, fontSize=18)], visible=False)
-    return panel("root", (0, 0), (600, 600), [
-        panel("scrollView", (0, 0), (600, 600), [
-            text("label_order", (80, 560), "出手顺序"),
-            skill_icon("icon_skill1", (160, 500)), skill_icon("icon_skill2", (260, 500)),
-            skill_icon("icon_skill3", (360, 500)),
-            node("ListView", "skillList", (20, 80), (560, 400), direction="vertical", itemsMargin=6),
-            button("btn_back", (520, 40), (120, 44), "属性")]),
+    return panel("root", (0, 0), (600, 420), [
+        panel("scrollView", (0, 0), (600, 420), [
+            text("label_order", (80, 380), "出手顺序"),
+            skill_icon("icon_skill1", (160, 330)), skill_icon("icon_skill2", (260, 330)),
+            skill_icon("icon_skill3", (360, 330)),
+            node("ListView", "skillList", (20, 60), (560, 260), direction="vertical", itemsMargin=6),
+            button("btn_back", (520, 30), (120, 44), "属性")]),
         row], colour="#202838")
 
 

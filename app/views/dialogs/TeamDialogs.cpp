@@ -22,9 +22,9 @@ backpack_equip_dialog::backpack_equip_dialog()
     bind("button_xiexia", "button_xiexiaClicked");
 }
 
-const wujiang_screen::Category wujiang_screen::kCategories[8] = {
-    {"btn_wei", 1}, {"btn_shu", 2}, {"btn_wu", 3}, {"btn_qun", 4},
-    {"btn_fu", 5},  {"btn_ming", 6}, {"btn_shen", 7}, {"btn_quan", 0}};
+const wujiang_screen::Category wujiang_screen::kCategories[8] = {{"btn_wei", 1},  {"btn_shu", 2}, {"btn_wu", 3},
+                                                                 {"btn_qun", 4},  {"btn_fu", 5},  {"btn_ming", 6},
+                                                                 {"btn_shen", 7}, {"btn_quan", 0}};
 
 wujiang_screen::wujiang_screen() : GameDialog("wujiang_screen", "ui_instance/wujiang/wujiang_screen") {
     const model_heroManager& heroes = MAIN_PLAYER().getHeroManager();

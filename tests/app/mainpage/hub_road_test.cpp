@@ -331,7 +331,9 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             EXPECT_EQ(count(c.request), before + (c.locked ? 1 : 2)) << "second tap inside 1 s";
         }
         if (c.event) {
-            EXPECT_EQ(std::count(events.begin(), events.end(), c.event), 2);
+            // The team screen opens over the page at the first tap and takes the second.
+            const long taps = std::string(c.button) == "btn_duiwu" ? 1 : 2;
+            EXPECT_EQ(std::count(events.begin(), events.end(), c.event), taps);
         } else {
             EXPECT_TRUE(events.empty());
         }
@@ -346,7 +348,7 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             app::teamSystem2Instance()->closeTeamView();
     }
     // The popup system heard the avatar; the team system its event.
-    EXPECT_GE(app::teamSystem2Instance()->openings(), 2);
+    EXPECT_GE(app::teamSystem2Instance()->openings(), 1);
     EXPECT_EQ(app::GAME_MODEL().getTipManager().getTipState("gy_wyb"), 1) << "the hire tap at 10 set it";
 }
 

@@ -149,7 +149,8 @@ controler_team2_change_equip_node::controler_team2_change_equip_node(engine::Nod
     });
     engine::Node* top = team2::childOf(view_.get(), "curSelEquipInfo", kOwner);
     team2::onButton(team2::childOf(top, "btn_unload", kOwner), [this] {
-        const equipment* piece = slotGUID_.empty() ? nullptr : MAIN_PLAYER().getEquipManager().getEquipByGuid(slotGUID_);
+        const equipment* piece =
+            slotGUID_.empty() ? nullptr : MAIN_PLAYER().getEquipManager().getEquipByGuid(slotGUID_);
         if (teamSystem2* system = teamSystem2Instance())
             system->sendNetMsg_curSelMemberUnloadEquip(piece);
     });

@@ -63,9 +63,9 @@ controler_team2_change_hero_node::controler_team2_change_hero_node(engine::NodeP
             system->sendNetMsg_changeMember(_curSelIdx, NULL_GUID);
     });
     listeners_.removeOnExit(view_.get());
-    listeners_.set(createGlobalEventListenerWithConfig({mainpage::on(
-        "wujiang_ctrl", "updateScreen",
-        [this](engine::EventCustom& e) { _onEvent_updateScreen(usedata(e).get("screen").asInt(-1)); })}));
+    listeners_.set(createGlobalEventListenerWithConfig(
+        {mainpage::on("wujiang_ctrl", "updateScreen",
+                      [this](engine::EventCustom& e) { _onEvent_updateScreen(usedata(e).get("screen").asInt(-1)); })}));
 }
 
 controler_team2_change_hero_node::~controler_team2_change_hero_node() = default;
@@ -182,15 +182,32 @@ void controler_team2_change_hero_node::_updateView_heroInfoPanle(engine::Node* p
 void controler_team2_change_hero_node::_onEvent_updateScreen(int64_t screen) {
     const model_heroManager& heroes = MAIN_PLAYER().getHeroManager();
     switch (screen) {
-        case 1: _heroList = guidsOf(heroes.getHerosWei()); break;
-        case 2: _heroList = guidsOf(heroes.getHerosShu()); break;
-        case 3: _heroList = guidsOf(heroes.getHerosWu()); break;
-        case 4: _heroList = guidsOf(heroes.getHerosQun()); break;
-        case 5: _heroList = guidsOf(heroes.getHerosFu()); break;
-        case 6: _heroList = guidsOf(heroes.getHerosMing()); break;
-        case 7: _heroList = guidsOf(heroes.getHerosShen()); break;
-        case 0: _heroList = guidsOf(heroes.getHerosQuan()); break;
-        default: break; // the members stay; only the order is built again
+    case 1:
+        _heroList = guidsOf(heroes.getHerosWei());
+        break;
+    case 2:
+        _heroList = guidsOf(heroes.getHerosShu());
+        break;
+    case 3:
+        _heroList = guidsOf(heroes.getHerosWu());
+        break;
+    case 4:
+        _heroList = guidsOf(heroes.getHerosQun());
+        break;
+    case 5:
+        _heroList = guidsOf(heroes.getHerosFu());
+        break;
+    case 6:
+        _heroList = guidsOf(heroes.getHerosMing());
+        break;
+    case 7:
+        _heroList = guidsOf(heroes.getHerosShen());
+        break;
+    case 0:
+        _heroList = guidsOf(heroes.getHerosQuan());
+        break;
+    default:
+        break; // the members stay; only the order is built again
     }
     resetPages();
 }

@@ -17,8 +17,7 @@ constexpr const char* kRowOwner = "controler_team2_equips";
 
 // ---------------------------------------------------------------- one slot
 
-controler_team2_equip_item_node::controler_team2_equip_item_node(engine::Node* view, int idx)
-    : view_(view), idx_(idx) {
+controler_team2_equip_item_node::controler_team2_equip_item_node(engine::Node* view, int idx) : view_(view), idx_(idx) {
     if (engine::Node* iconNode = team2::childOf(view_, "icon", kSlotOwner)) {
         IconParams params;
         params.resourceNode = iconNode;

@@ -4,10 +4,10 @@
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/models/player/model_user.h"
 #include "app/tools/AudioManager.h"
-#include "app/views/ui_templeate/icons.h"
 #include "app/views/gameWorld/team2/Team2Widgets.h"
 #include "app/views/gameWorld/team2/team/controler_team2_equips.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
+#include "app/views/ui_templeate/icons.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
 
@@ -53,13 +53,12 @@ controler_team2_hero_operation_node::controler_team2_hero_operation_node(engine:
         if (event == "equipClick")
             report("equipClick");
     });
-    mainpage::onTouchEnded(team2::childOf(scrollView_, "btn_genghuan_wuJiang", kOperationOwner),
-                           [this](engine::ui::Widget*) {
-                               dispatchGlobaleEvent("newbieguide", "reaction",
-                                                    Value::list({"队伍", "duiwu_button_change"}));
-                               AudioManager::playButton();
-                               report("btn_genghuan_wuJiangTouchEvent");
-                           });
+    mainpage::onTouchEnded(
+        team2::childOf(scrollView_, "btn_genghuan_wuJiang", kOperationOwner), [this](engine::ui::Widget*) {
+            dispatchGlobaleEvent("newbieguide", "reaction", Value::list({"队伍", "duiwu_button_change"}));
+            AudioManager::playButton();
+            report("btn_genghuan_wuJiangTouchEvent");
+        });
     team2::onButton(team2::childOf(scrollView_, "btn_qianghua", kOperationOwner), [this] {
         // The hero-upgrade screen needs a hero: on an empty position the button only sounds.
         const hero* h = getHero();
@@ -67,9 +66,9 @@ controler_team2_hero_operation_node::controler_team2_hero_operation_node(engine:
             engine::logInfo(team2::kTag, "strengthen on an empty position: no hero to upgrade");
             return;
         }
-        dispatchGlobaleEvent("wujiangup_ctrl", "open",
-                             Value::record({{"data", Value::record({{"guid", h->getGUID()},
-                                                                     {"id", int64_t(h->getTempleateID())}})}}));
+        dispatchGlobaleEvent(
+            "wujiangup_ctrl", "open",
+            Value::record({{"data", Value::record({{"guid", h->getGUID()}, {"id", int64_t(h->getTempleateID())}})}}));
     });
     mainpage::onTouchEnded(team2::childOf(scrollView_, "btn_autoEquip", kOperationOwner), [](engine::ui::Widget*) {
         AudioManager::playChangeEquipButton();
@@ -105,8 +104,9 @@ void controler_team2_hero_operation_node::redraw() {
     const hero* h = getHero();
     engine::Node* avatar = team2::childOf(scrollView_, "node_heroAvatar", kOperationOwner);
     engine::Node* layout = team2::childOf(avatar, "main_layout", kOperationOwner);
-    HERO_ICON_LARGE_HELPER::updateIcon(dynamic_cast<engine::ui::ImageView*>(team2::childOf(layout, "icon", kOperationOwner)),
-                                       h ? h->getTempleateID() : -1);
+    HERO_ICON_LARGE_HELPER::updateIcon(
+        dynamic_cast<engine::ui::ImageView*>(team2::childOf(layout, "icon", kOperationOwner)),
+        h ? h->getTempleateID() : -1);
     engine::Node* name = team2::childOf(scrollView_, "text_heroName", kOperationOwner);
     if (h)
         team2::setText(name, h->getName(), h->getStarColor());

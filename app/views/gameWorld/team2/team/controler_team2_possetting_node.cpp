@@ -64,7 +64,7 @@ void controler_team2_pos::onTouch() {
     AudioManager::playButton();
     if (!enabled_) {
         const std::string* tip = BATTLE_POS_OPEN_LV_TIP(idx_);
-        UIManager::CreateSamplePrompt(tip ? *tip : std::string("暂未开放"));
+        UIManager_CreatePrompt_Bar(tip ? *tip : std::string("暂未开放"));
         return;
     }
     if (callBack_)

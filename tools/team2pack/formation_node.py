@@ -3,7 +3,8 @@
 row "orderGroup"/"BaseContainer"/"order"1..6, the close button, the power text and the hidden
 drag picture. The grid's and the row's containers hold exactly their cells and slots (the
 controllers count them). The grid's cells abut, so that two neighbours share an edge; the front
-row (cells 1 to 3) is the right-hand column, facing the enemy as on the battlefield."""
+row (cells 1 to 3) is the right-hand column, facing the enemy as on the battlefield. A cell's
+touch area "img_bottom" draws nothing; its "frame" shows the cell a little inside it."""
 
 CELL = 140  # a grid cell's touch area, and the step between cells
 
@@ -26,7 +27,8 @@ def cell(h, c):
     row = (c - 1) % 3
     half = CELL // 2
     return h.node("Node", "pos%d" % c, (column * CELL, (2 - row) * CELL), (CELL, CELL), [
-        h.image("img_bottom", (half, half), (CELL, CELL), "team_pos_bg.png", touchEnabled=True),
+        h.panel("frame", (5, 5), (CELL - 10, CELL - 10), colour="#3a4660"),
+        h.image("img_bottom", (half, half), (CELL, CELL), touchEnabled=True),  # the touch area, drawn by "frame"
         h.image("bg", (half, half + 10), (96, 96), "icon/heros/cardframe_gray_small.png"),
         h.image("icon", (half, half + 10), (96, 96), "icon/heros/heroicon0_small.png"),
         h.image("guide", (half, half + 10), (96, 96), "icon/heros/cardframe_gray_small_guide.png"),
@@ -41,7 +43,7 @@ def order_slot(h, n):
         h.image("bg", (90, 65), (180, 130), "team_slot_bg.png"),
         h.icon_node("heroIcon", (8, 15), "hero_icon", 0.9),
         h.text("name", (140, 95), "未开放", 18),
-        h.image("img_lock", (140, 50), (40, 40), "team_pos_lock.png"),
+        h.panel("img_lock", (120, 30), (40, 40), [h.text("label", (20, 20), "锁", 20)], colour="#7a3030"),
         h.node("CheckBox", "checkBox", (165, 115), (28, 28), background={"frame": "team_pos_bg.png"},
                cross={"frame": "team_pos_selected.png"}, touchEnabled=False),
         h.panel("btn", (0, 0), (180, 130), touchEnabled=True),

@@ -153,8 +153,7 @@ TEST_F(FormationRoad, ARoleAsksForAFormationDragsAHeroFightsInItAndClosesTheScre
 
     // formation 3: the request carries the places unchanged; the selection waits for the reply
     server.holdReplies(app::MSG_MS2C_TEAM_UPDATE_BPOS);
-    engine::injectTouch(
-        engine::worldCenterOf(*tab()->typeList()->button(3)->getView()->findByName("btn")));
+    engine::injectTouch(engine::worldCenterOf(*tab()->typeList()->button(3)->getView()->findByName("btn")));
     ASSERT_TRUE(runUntil([&] { return bposRequests().size() == 1; }));
     EXPECT_EQ(bposRequests()[0], (std::vector<int64_t>{1, 3, 1, 2, 3, -1, -1, -1, -1, -1, -1, -1, -1, -1}));
     director()->advance(0.2);

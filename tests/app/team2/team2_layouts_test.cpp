@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Team2Fixture.h"
 #include "app/MyApp.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/views/dialogs/TeamDialogs.h"
@@ -17,7 +18,6 @@
 #include "engine/texture/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
-#include "Team2Fixture.h"
 
 namespace {
 
@@ -75,31 +75,34 @@ TEST_F(Team2Layouts, EveryBoundNodeStandsUnderItsParent) {
     add(main, under(op, {"node_heroAvatar/main_layout/bg", "node_heroAvatar/main_layout/icon", "text_heroName",
                          "text_powerValue", "btn_genghuan_wuJiang", "btn_qianghua", "btn_autoEquip"}));
     for (int i = 1; i <= 4; ++i)
-        add(main, under(op + "/equip" + std::to_string(i), {"btn_equip", "checkBox", "img_pos_selected",
-                                                            "icon/main_layout/icon", "als_lvValue", "img_lv",
-                                                            "equipTypeName"}));
+        add(main, under(op + "/equip" + std::to_string(i),
+                        {"btn_equip", "checkBox", "img_pos_selected", "icon/main_layout/icon", "als_lvValue", "img_lv",
+                         "equipTypeName"}));
     const std::string info = "team/heroInfo/scrollView";
     add(main, under(info, {"node_hp/baseValue", "node_hp/addtionValue", "node_gongji/text", "node_gongji/baseValue",
                            "node_gongji/addtionValue", "node_wufang/baseValue", "node_wufang/addtionValue",
-                           "node_fafang/baseValue", "node_fafang/addtionValue", "icon_skill1/icon",
-                           "icon_skill2/icon", "icon_skill3/icon", "btn_lookMoreAttr", "btn_lookSkill"}));
+                           "node_fafang/baseValue", "node_fafang/addtionValue", "icon_skill1/icon", "icon_skill2/icon",
+                           "icon_skill3/icon", "btn_lookMoreAttr", "btn_lookSkill"}));
     std::vector<std::string> attr = {"scrollView/btn_back"};
     for (const char* n : {"node_wg", "node_fg", "node_hp", "node_wufang", "node_fafang", "node_hit", "node_miss",
                           "node_baoji", "node_baoshang", "node_renxing"})
         add(attr, under(std::string("scrollView/") + n, {"baseValue", "addtionValue"}));
-    std::vector<std::string> skill = {"scrollView/btn_back", "scrollView/skillList", "scrollView/icon_skill1/icon",
-                                      "scrollView/icon_skill2/icon", "scrollView/icon_skill3/icon",
-                                      "skillInfoTempleate/name", "skillInfoTempleate/icon", "skillInfoTempleate/dec"};
-    std::vector<std::string> hero = {"pageView",          "curSelHeroInfo/btn_unload", "btn_leftTurnPage",
-                                     "btn_rightTurnPage", "btn_close",                 "btn_saixuan",
+    std::vector<std::string> skill = {"scrollView/btn_back",         "scrollView/skillList",
+                                      "scrollView/icon_skill1/icon", "scrollView/icon_skill2/icon",
+                                      "scrollView/icon_skill3/icon", "skillInfoTempleate/name",
+                                      "skillInfoTempleate/icon",     "skillInfoTempleate/dec"};
+    std::vector<std::string> hero = {"pageView",         "curSelHeroInfo/btn_unload",
+                                     "btn_leftTurnPage", "btn_rightTurnPage",
+                                     "btn_close",        "btn_saixuan",
                                      "text_pageValue"};
     add(hero, heroPanel("curSelHeroInfo"));
-    std::vector<std::string> equip = {"pageView",  "curSelEquipInfo/btn_unload", "btn_leftTurnPage", "btn_rightTurnPage",
-                                      "btn_close", "text_pageValue"};
+    std::vector<std::string> equip = {"pageView",         "curSelEquipInfo/btn_unload",
+                                      "btn_leftTurnPage", "btn_rightTurnPage",
+                                      "btn_close",        "text_pageValue"};
     add(equip, piecePanel("curSelEquipInfo"));
     std::vector<std::string> screen = {"main_layout/button_exit"};
-    for (const char* n : {"text_wei", "text_shu", "text_wu", "text_qun", "text_fu", "text_ming", "text_shen",
-                          "btn_wei", "btn_shu", "btn_wu", "btn_qun", "btn_fu", "btn_ming", "btn_shen", "btn_quan"})
+    for (const char* n : {"text_wei", "text_shu", "text_wu", "text_qun", "text_fu", "text_ming", "text_shen", "btn_wei",
+                          "btn_shu", "btn_wu", "btn_qun", "btn_fu", "btn_ming", "btn_shen", "btn_quan"})
         screen.push_back(std::string("main_layout/") + n);
     struct Case {
         std::string layout;
@@ -156,9 +159,9 @@ TEST_F(Team2Layouts, TheTwoSheetsHoldEveryFrameTheLayoutsName) {
                 walk(v);
         }
     };
-    for (const char* layout : {"ui_instance/team2/team2_main_layer.json",
-                               "ui_instance/team2/team/team2_change_hero_node.json",
-                               "ui_instance/team2/team/team2_change_equip_node.json"}) {
+    for (const char* layout :
+         {"ui_instance/team2/team2_main_layer.json", "ui_instance/team2/team/team2_change_hero_node.json",
+          "ui_instance/team2/team/team2_change_equip_node.json"}) {
         const auto text = engine::FileUtils::getInstance()->getStringFromFile(layout);
         ASSERT_FALSE(text.empty()) << layout;
         walk(nlohmann::json::parse(text));
@@ -188,10 +191,9 @@ TEST_F(HeroFilterDialog, CountsTheHeroesReportsACategoryAndCloses) {
         return dialog;
     };
     auto dialog = open();
-    const std::pair<const char*, const char*> counts[] = {{"text_wei", "魏x2"}, {"text_shu", "蜀x0"},
-                                                          {"text_wu", "吴x1"},  {"text_qun", "群x2"},
-                                                          {"text_fu", "副将x0"}, {"text_ming", "名将x2"},
-                                                          {"text_shen", "神将x3"}};
+    const std::pair<const char*, const char*> counts[] = {
+        {"text_wei", "魏x2"},  {"text_shu", "蜀x0"},    {"text_wu", "吴x1"},    {"text_qun", "群x2"},
+        {"text_fu", "副将x0"}, {"text_ming", "名将x2"}, {"text_shen", "神将x3"}};
     for (const auto& [node, text] : counts)
         EXPECT_EQ(dynamic_cast<engine::ui::Text*>(dialog->layoutNode(node))->getString(), text) << node;
     for (const app::wujiang_screen::Category& c : app::wujiang_screen::kCategories) {

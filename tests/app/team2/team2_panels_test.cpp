@@ -4,6 +4,7 @@
 // dialog closed by its own exit.
 #include "Team2Fixture.h"
 
+#include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/public/msg_s2c.h"
 #include "app/tools/SortRule.h"
 #include "app/views/dialogs/TeamDialogs.h"
@@ -336,4 +337,36 @@ TEST_F(Team2Panels, ADialogClosedByItsExitIsGoneAndTheNextOneReplaces) {
     EXPECT_EQ(tab()->equipDialog(), nullptr);
     ASSERT_NE(tab()->changeEquipPanel(), nullptr) << "replace opens the panel for the slot";
     EXPECT_EQ(textAt(tab()->changeEquipPanel()->getView(), "curSelEquipInfo", "als_lvValue"), "1");
+}
+
+TEST_F(Team2Panels, TheChangeButtonPublishesTheShownPagesFirstButtonAndOnlyTheTeamsOwnPowerIsWritten) {
+    ASSERT_TRUE(enterGameWorld());
+    listen("newbieguide", "reaction");
+    open();
+    tapPos(2);
+    tap(tab()->heroOperation()->getView()->findByName("btn_genghuan_wuJiang"));
+    ASSERT_NE(tab()->changeHeroPanel(), nullptr);
+    EXPECT_EQ(tab()->changeHeroPanel()->pager()->getMaxDataPageNum(), 2) << "four heroes besides the leader";
+    EXPECT_EQ(reactions("duiwu_choose_view_create"), 1u);
+    EXPECT_EQ(reactions("duiwu_button_change"), 2u) << "the operation panel's and the tab's";
+    engine::Node* first = shownPage(tab()->changeHeroPanel()->pager())->findByName("heroInfo1");
+    const engine::Vec2 corner = first->getChildByName("btn_changeHero")->convertToWorldSpace({0, 0});
+    const auto rect = app::NewbieGuideManager().guideRect("duiwu_choose_1");
+    ASSERT_TRUE(rect.has_value());
+    EXPECT_DOUBLE_EQ(rect->pos_x, corner.x + 55.5);
+    EXPECT_DOUBLE_EQ(rect->pos_y, corner.y + 22);
+    // A second press opens nothing more, yet the operation panel's own reaction still goes.
+    app::controler_team2_change_hero_node* panel = tab()->changeHeroPanel();
+    tap(tab()->heroOperation()->getView()->findByName("btn_genghuan_wuJiang"));
+    EXPECT_EQ(tab()->changeHeroPanel(), panel);
+    EXPECT_EQ(reactions("duiwu_button_change"), 3u);
+
+    auto power = [&] {
+        return dynamic_cast<engine::ui::Text*>(tab()->getView()->getChildByName("text_powerValue"))->getString();
+    };
+    const std::string before = power();
+    app::dispatchGlobaleEvent("model_team", "powerValueChange", app::Value::record({{"sender", 2}, {"curPower", 777}}));
+    EXPECT_EQ(power(), before);
+    app::dispatchGlobaleEvent("model_team", "powerValueChange", app::Value::record({{"sender", 1}, {"curPower", 777}}));
+    EXPECT_EQ(power(), "777");
 }

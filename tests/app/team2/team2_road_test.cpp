@@ -78,7 +78,7 @@ TEST_F(Team2Road, TheTeamButtonOpensTheTeamTabAndEveryChangeGoesToTheServer) {
     EXPECT_EQ(textOf(tab()->heroOperation()->getView(), "text_heroName"), "貂蝉");
     EXPECT_EQ(textOf(tab()->heroOperation()->getView(), "text_powerValue"),
               std::to_string(*leader.getHeroAttr().power));
-    EXPECT_EQ(textOf(tab()->getView(), "text_powerValue"),
+    EXPECT_EQ(dynamic_cast<engine::ui::Text*>(tab()->getView()->getChildByName("text_powerValue"))->getString(),
               std::to_string(app::MAIN_PLAYER().getTeamManager().getCurSelTeam().getPowerValue()));
     EXPECT_EQ(tip("zx_open"), 1) << "position 2 is open at level 6 and empty";
 

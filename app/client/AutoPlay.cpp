@@ -91,7 +91,7 @@ void AutoPlay::advance(Step next) {
     pause_ = 0;
     acted_ = false;
     if (next == Step::Done)
-        engine::logInfo(kTag, "in the game world");
+        engine::logInfo(kTag, "done: the road is played");
     else
         engine::logInfo(kTag, "step: waiting for the ", awaited(next));
 }
@@ -257,6 +257,7 @@ void AutoPlay::onFrame(float dt) {
         if (currentScene<GameWorldScene>())
             worldSeen_ += dt;
         if (worldSeen_ >= kMainPageLook) {
+            engine::logInfo(kTag, "in the game world");
             engine::logInfo(kTag, "tapping the team button");
             if (autoplay::tapNamed("btn_duiwu")) {
                 advance(Step::TeamScreen);

@@ -170,9 +170,11 @@ TEST_F(Team2Layouts, TheTwoSheetsHoldEveryFrameTheLayoutsName) {
     auto* cache = engine::SpriteFrameCache::getInstance();
     for (const char* sheet : {"ui_image/team/widget/team_widget.plist", "ui_image/team/team_background.plist"})
         ASSERT_TRUE(cache->addSpriteFramesWithFile(sheet)) << sheet;
-    for (const std::string& f : frames)
-        if (f.rfind("team_", 0) == 0)
+    for (const std::string& f : frames) {
+        if (f.rfind("team_", 0) == 0) {
             EXPECT_NE(cache->getSpriteFrameByName(f), nullptr) << f;
+        }
+    }
 }
 
 namespace {

@@ -107,7 +107,7 @@ TEST_F(Team2Requests, TeamChangesCarryTheirExactValuesOrNothing) {
     ASSERT_TRUE(enterGameWorld());
     server.setSilent(true);
     sentSinceLast();
-    const std::string h1 = heroGuid(0), h2 = heroGuid(1), h3 = heroGuid(2), h4 = heroGuid(3), h5 = heroGuid(4);
+    const std::string h2 = heroGuid(1), h3 = heroGuid(2), h4 = heroGuid(3), h5 = heroGuid(4);
     struct Case {
         const char* name;
         std::function<void()> setUp;

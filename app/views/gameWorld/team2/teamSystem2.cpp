@@ -128,8 +128,7 @@ controler_team2_main_layer* teamSystem2::mainLayer() const {
 
 // ---------------------------------------------------------------- opening and closing
 
-void teamSystem2::onOpen(const std::string& module, const std::string& event, const Value&) {
-    (void)module;
+void teamSystem2::onOpen(const std::string&, const std::string& event, const Value&) {
     openTeamView(event == "duiwu_touched");
 }
 

@@ -370,3 +370,18 @@ TEST_F(Team2Panels, TheChangeButtonPublishesTheShownPagesFirstButtonAndOnlyTheTe
     app::dispatchGlobaleEvent("model_team", "powerValueChange", app::Value::record({{"sender", 1}, {"curPower", 777}}));
     EXPECT_EQ(power(), "777");
 }
+
+TEST_F(Team2Panels, StrengthenOpensTheUpgradeScreenForAHeroAndOnAnEmptyPositionOnlySounds) {
+    ASSERT_TRUE(enterGameWorld());
+    listen("wujiangup_ctrl", "open");
+    open();
+    engine::LogCapture log(engine::LogLevel::Info);
+    tapPos(2);
+    tap(tab()->heroOperation()->getView()->findByName("btn_qianghua"));
+    EXPECT_EQ(heardCount("wujiangup_ctrl_open"), 0u);
+    EXPECT_EQ(log.count("strengthen on an empty position"), 1u);
+    tapPos(1);
+    tap(tab()->heroOperation()->getView()->findByName("btn_qianghua"));
+    ASSERT_EQ(heardCount("wujiangup_ctrl_open"), 1u);
+    EXPECT_EQ(heard.back().payload.get("data").get("guid").asText(""), kLeader);
+}

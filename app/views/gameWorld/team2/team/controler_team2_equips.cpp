@@ -110,7 +110,6 @@ controler_team2_equip_item_node* controler_team2_equips::getCurSelectedEquip() c
 }
 
 void controler_team2_equips::setTeamBattlePos(const model_team_battleHeroPos* pos) {
-    pos_ = pos;
     for (const auto& s : slots_) {
         s->setBattlePos(pos);
         const std::string guid = pos ? pos->getEquipGUID(s->getIdx()) : std::string(NULL_GUID);

@@ -67,7 +67,6 @@ private:
 
     std::vector<std::shared_ptr<controler_team2_equip_item_node>> slots_;
     int selected_ = 1;
-    const model_team_battleHeroPos* pos_ = nullptr;
     EventCallback callBack_;
 };
 

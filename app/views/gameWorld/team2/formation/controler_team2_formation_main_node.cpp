@@ -27,7 +27,7 @@ constexpr const char* kOwner = "controler_team2_formation_main_node";
 } // namespace
 
 controler_team2_formation_main_node::controler_team2_formation_main_node(engine::Node* view) : view_(view) {
-    // 1, 2: the team of this moment, for the tab's whole life; the drag picture
+    // The team of this moment, for the tab's whole life; the drag picture
     team_ = &MAIN_PLAYER().getTeamManager().getCurSelTeam();
     dragging_ = false;
     dragHeroIcon_ = need(view_, "dragHeroIcon", kOwner);
@@ -36,11 +36,11 @@ controler_team2_formation_main_node::controler_team2_formation_main_node(engine:
     dragGuide_ = needAs<engine::ui::ImageView>(dragHeroIcon_, "guide", kOwner);
     powerText_ = needAs<engine::ui::Text>(view_, "text_powerValue", kOwner);
 
-    // 3: the choice list on the team's formation
+    // The choice list on the team's formation
     typeList_ = std::make_unique<controler_team2_formation_type_group_node>(need(view_, "formationType", kOwner));
     typeList_->setCurSelectedFormationID(team_->getFormationID());
 
-    // 4: the grid
+    // The grid
     grid_ = std::make_unique<controler_team2_formation_show_pos_group>(need(view_, "showPosGroup", kOwner));
     grid_->setFormationID(team_->getFormationID());
     grid_->setZhuLiList(team_->getBattleHeroManager().getZhuLiListOnBattlePosIdxList());
@@ -48,12 +48,12 @@ controler_team2_formation_main_node::controler_team2_formation_main_node(engine:
     grid_->addEventListener([this](controler_team2_formation_show_pos_group*, const std::string& event,
                                    controler_team2_formation_show_pos_node* target) { gridEvent(event, target); });
 
-    // 5: the substitute row; it reports nothing, its slots being closed
+    // The substitute row; its handler hears nothing, the slots being closed
     orderRow_ = std::make_unique<controler_team2_formation_order_group_node>(need(view_, "orderGroup", kOwner));
     orderRow_->setTiBuOnBattlePosIdxList(team_->getBattleHeroManager().getTiBuOnBattlePosIdxList());
     orderRow_->addEventListener([](const std::string&, controler_team2_formation_order_node*) {});
 
-    // 6: the close button; the screen (and this tab) is gone once closeTeamView returns
+    // The close button; the screen (and this tab) is gone once closeTeamView returns
     closeButton_ = need(view_, "btn_close", kOwner);
     if (auto* close = dynamic_cast<engine::ui::Widget*>(closeButton_))
         close->addTouchEventListener([](engine::ui::Widget*, engine::ui::Widget::TouchEventType type) {
@@ -64,7 +64,7 @@ controler_team2_formation_main_node::controler_team2_formation_main_node(engine:
             dispatchGlobaleEvent("newbieguide", "reaction", Value::list({"队伍", "exit"}));
         });
 
-    // 7, 8: the two bus listeners, removed when the node leaves the scene
+    // The two bus listeners, removed when the node leaves the scene
     const int teamIdx = team_->getIdx();
     listeners_.set(createGlobalEventListenerWithConfig({
         mainpage::on(model_team::kModule, "powerValueChange",
@@ -77,7 +77,6 @@ controler_team2_formation_main_node::controler_team2_formation_main_node(engine:
     }));
     listeners_.removeOnExit(view_);
 
-    // 9
     updateGuidePos();
 }
 

@@ -32,7 +32,7 @@ class controler_team2_formation_order_group_node;
 
 class controler_team2_formation_main_node {
 public:
-    // (sender, event); the tab reports nothing through it yet.
+    // (sender, event); the tab reports no event through it, and the main layer attaches none.
     using Listener = std::function<void(controler_team2_formation_main_node* sender, const std::string& event)>;
 
     explicit controler_team2_formation_main_node(engine::Node* view);
@@ -54,7 +54,7 @@ public:
     const model_team* team() const { return team_; }
 
 private:
-    // Steps 1 to 3 of the refresh: the list, the grid and the row, not the power.
+    // The refresh without the power: the list, the grid and the row (the battle-place reply).
     void redrawParts();
     void gridEvent(const std::string& event, controler_team2_formation_show_pos_node* target);
     void dragBegan(controler_team2_formation_show_pos_node* source);

@@ -302,6 +302,7 @@ TEST_F(FormationTabTest, ThePowerFollowsOnlyItsOwnTeamAndTheReplyRedrawsFromItsO
     EXPECT_EQ(shownText("text_powerValue"), "50");
     teams.getTeam(2)->setPowerValue(999);
     EXPECT_EQ(shownText("text_powerValue"), "50");
+    tab->getView()->setVisible(false); // the other tab shown: the power is still written
     teams.getTeam(1)->setPowerValue(1234);
     EXPECT_EQ(shownText("text_powerValue"), "1234");
 

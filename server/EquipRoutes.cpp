@@ -124,6 +124,26 @@ mw::TeamBposWire bposOf(int64_t teamIdx, const ServerTeam& team) {
     return w;
 }
 
+// Why a battle-place request cannot stand, or "" when it can. The formation must be one a player
+// may choose; every place is -1 (none), a field place 1 to 6 or a bench place up to 12; no place
+// is named by two positions; and a position with a hero keeps a place.
+std::string bposRefusal(const mw::TeamBposWire& q, const ServerTeam& team, const EquipTables& t) {
+    if (!t.playerFormations.count(q.formation) || !t.openPos.count(q.formation))
+        return "formation " + std::to_string(q.formation) + " is not one a player may choose";
+    std::set<int64_t> named;
+    for (size_t p = 0; p < size_t(kTeamPositions); ++p) {
+        const int64_t place = q.places[p];
+        const std::string at = " at position " + std::to_string(p + 1);
+        if (place != -1 && (place < 1 || place >= kBenchStart + 6))
+            return "place " + std::to_string(place) + at + " is no battle place";
+        if (place != -1 && !named.insert(place).second)
+            return "place " + std::to_string(place) + at + " is named twice";
+        if (place == -1 && team.positions[p].hero != kNullGuid)
+            return "the hero" + at + " would stand nowhere";
+    }
+    return "";
+}
+
 // ---------------------------------------------------------------- the routes
 
 struct Outcome {
@@ -495,15 +515,9 @@ void Routes::install(DevServer& server) {
         if (!mw::decode(msg, q) || q.team < 1 || q.team > kTeams)
             return o;
         ServerTeam& team = r.equipment.teams[size_t(q.team - 1)];
-        std::set<int64_t> used;
-        bool valid = self->t().openPos.count(q.formation) > 0;
-        for (size_t p = 0; p < size_t(kTeamPositions); ++p) {
-            const bool held = team.positions[p].hero != kNullGuid;
-            const int64_t place = q.places[p];
-            if (held)
-                valid &= place >= 1 && place < kBenchStart + 6 && used.insert(place).second;
-        }
-        if (valid) {
+        if (const std::string why = bposRefusal(q, team, self->t()); !why.empty()) {
+            engine::logWarn(kTag, "battle places of team ", q.team, " refused: ", why, "; the team stays as it is");
+        } else {
             team.formation = q.formation;
             for (size_t p = 0; p < size_t(kTeamPositions); ++p)
                 team.positions[p].warPlace = team.positions[p].hero != kNullGuid ? q.places[p] : -1;

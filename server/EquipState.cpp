@@ -147,6 +147,8 @@ EquipTables readEquipTables(const std::string& folder) {
         for (size_t i = 0; i < doc->size(); ++i) {
             tables::Row r("formationConfig.json row " + std::to_string(i + 1), (*doc)[i], error);
             t.openPos[r.integer("id")] = r.integers("Openpos");
+            if ((*doc)[i].contains("name"))
+                t.playerFormations.insert(r.integer("id"));
         }
     if (!error.empty())
         engine::logError(kTag, error);

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +74,7 @@ struct EquipTables {
     std::map<int64_t, EquipTemplate> equips;
     std::vector<double> strengthenOdds;              // row k-1: the step from level k-1 to k
     std::map<int64_t, std::vector<int64_t>> openPos; // formation -> cells of field places 1 to 6
+    std::set<int64_t> playerFormations;              // the named formations: those a player may choose
     const EquipTemplate* equip(int64_t id) const;
 };
 

@@ -3,6 +3,7 @@
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/team2/controler_team2_main_layer.h"
+#include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 
@@ -49,6 +50,8 @@ const char* awaited(AutoPlay::Step s) {
         return "game world";
     case AutoPlay::Step::TeamScreen:
         return "team screen";
+    case AutoPlay::Step::FormationTab:
+        return "team screen's formation tab";
     case AutoPlay::Step::Done:
     case AutoPlay::Step::GaveUp:
         break;
@@ -165,6 +168,17 @@ void AutoPlay::tapFirstCampaignEntry() {
     advance(Step::Done);
 }
 
+void AutoPlay::closeTeamScreen(engine::Node* close) {
+    engine::logInfo(kTag, "closing the team screen");
+    if (close)
+        autoplay::tapAt(autoplay::centreOf(*close));
+    if (teamSystem2* team = teamSystem2Instance(); team && team->isOpen()) {
+        engine::logWarn(kTag, "the team screen's close button did not take the tap; closing it directly");
+        team->closeTeamView();
+    }
+    tapFirstCampaignEntry();
+}
+
 void AutoPlay::onFrame(float dt) {
     if (step_ == Step::Done || step_ == Step::GaveUp)
         return;
@@ -263,16 +277,32 @@ void AutoPlay::onFrame(float dt) {
             teamTabShown_();
         if (teamSeen_ < kTeamLook)
             break;
-        controler_team2_team_node* tab = team->mainLayer() ? team->mainLayer()->teamNode() : nullptr;
-        engine::Node* close = tab && tab->getView() ? tab->getView()->getChildByName("btn_close") : nullptr;
-        engine::logInfo(kTag, "closing the team screen");
-        if (close)
-            autoplay::tapAt(autoplay::centreOf(*close));
-        if (team->isOpen()) {
-            engine::logWarn(kTag, "the team screen's close button did not take the tap; closing it directly");
-            team->closeTeamView();
+        controler_team2_main_layer* layer = team->mainLayer();
+        engine::Node* tabs = layer && layer->tabList() ? layer->tabList()->getView() : nullptr;
+        engine::Node* formationTab = tabs ? tabs->getChildByName("tab2") : nullptr;
+        if (formationTab) {
+            engine::logInfo(kTag, "switching to the formation tab");
+            autoplay::tapAt(autoplay::centreOf(*formationTab));
+            advance(Step::FormationTab);
+            break;
         }
-        tapFirstCampaignEntry();
+        engine::logWarn(kTag, "the team screen has no formation tab to switch to");
+        controler_team2_team_node* tab = layer ? layer->teamNode() : nullptr;
+        closeTeamScreen(tab && tab->getView() ? tab->getView()->getChildByName("btn_close") : nullptr);
+        break;
+    }
+    case Step::FormationTab: {
+        teamSystem2* team = teamSystem2Instance();
+        controler_team2_formation_main_node* tab =
+            team && team->isOpen() && team->mainLayer() ? team->mainLayer()->formationNode() : nullptr;
+        if (!tab || !tab->getView() || !tab->getView()->isVisible())
+            break;
+        const bool settled = formationSeen_ < 1 && formationSeen_ + dt >= 1;
+        formationSeen_ += dt;
+        if (settled && formationTabShown_)
+            formationTabShown_();
+        if (formationSeen_ >= kTeamLook)
+            closeTeamScreen(tab->getView()->getChildByName("btn_close"));
         break;
     }
     case Step::Done:

@@ -6,8 +6,9 @@
 // loading scene take it to the game world. At role creation it first opens the chosen hero's
 // handbook entry from its detail button, on the first frame the screen takes touches (so that the
 // scene's screenshot shows it), and closes it again. In the game world it opens the team screen
-// from the main page's team button, shows its team tab for a few seconds and closes it, then taps
-// the first campaign entry. It taps the screens through the touch dispatcher as a
+// from the main page's team button, shows its team tab for a few seconds, switches to its
+// formation tab for a few seconds more and closes the screen there, then taps the first campaign
+// entry. It taps the screens through the touch dispatcher as a
 // finger would, one step at a time with a pause between, and logs each step; when a step has
 // waited 30 s of game time for its screen it names that screen and gives up.
 #include <functional>
@@ -24,7 +25,7 @@ class UI_InviHero;
 
 class AutoPlay {
 public:
-    enum class Step { Login, Register, Submit, Start, RoleCreation, Loading, TeamScreen, Done, GaveUp };
+    enum class Step { Login, Register, Submit, Start, RoleCreation, Loading, TeamScreen, FormationTab, Done, GaveUp };
     enum class Road { Undecided, NewAccount, RememberedAccount };
 
     explicit AutoPlay(std::string account);
@@ -34,10 +35,14 @@ public:
 
     Step step() const { return step_; }
     // In the game world: showing the team screen or done.
-    bool reachedGameWorld() const { return step_ == Step::TeamScreen || step_ == Step::Done; }
+    bool reachedGameWorld() const {
+        return step_ == Step::TeamScreen || step_ == Step::FormationTab || step_ == Step::Done;
+    }
     Road road() const { return road_; }
     // Called once when the team screen's team tab has settled on screen (a screenshot of it).
     void setTeamTabShown(std::function<void()> fn) { teamTabShown_ = std::move(fn); }
+    // The same for the formation tab.
+    void setFormationTabShown(std::function<void()> fn) { formationTabShown_ = std::move(fn); }
     // The screen the player waited for in vain; empty unless it gave up.
     const std::string& missedScreen() const { return missed_; }
 
@@ -47,6 +52,9 @@ private:
     void onLoginScene();
     // Taps the first campaign entry of the main page and ends the road.
     void tapFirstCampaignEntry();
+    // Closes the team screen with the close button of the tab shown (directly when the tap does
+    // not take), then taps the first campaign entry.
+    void closeTeamScreen(engine::Node* close);
     // Opens (then closes) the chosen hero's handbook entry; true when it acted.
     bool showHandbook(engine::Node& scene, UI_InviHero& screen);
 
@@ -59,10 +67,11 @@ private:
     bool acted_ = false;   // the step's action was taken; waiting for its outcome
     int handbook_ = 0;     // role creation: 1 once the hero's handbook was opened, 2 once closed
     int handbookTries_ = 0;
-    int key_ = 0;          // the scheduler's target for the frame callback
-    double worldSeen_ = 0; // game time the settled game world has been shown
-    double teamSeen_ = 0;  // game time the team screen has been shown
-    std::function<void()> teamTabShown_;
+    int key_ = 0;              // the scheduler's target for the frame callback
+    double worldSeen_ = 0;     // game time the settled game world has been shown
+    double teamSeen_ = 0;      // game time the team screen has been shown
+    double formationSeen_ = 0; // game time its formation tab has been shown
+    std::function<void()> teamTabShown_, formationTabShown_;
 };
 
 } // namespace app

@@ -144,11 +144,15 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     std::unique_ptr<AutoPlay> autoplay;
     if (!options.autoplay.empty())
         autoplay = std::make_unique<AutoPlay>(options.autoplay);
-    // Off screen the team tab that the player opens is written beside the scenes' pictures.
-    if (autoplay && drawing.renderer && !options.screenshotDir.empty() && options.screenshot.empty())
+    // Off screen the team and formation tabs that the player opens are written beside the scenes' pictures.
+    if (autoplay && drawing.renderer && !options.screenshotDir.empty() && options.screenshot.empty()) {
         autoplay->setTeamTabShown([&drawing, dir = options.screenshotDir] {
             drawing.renderer->setScreenshotAt(dir + "/team_tab.png", engine::Director::getInstance()->getTime());
         });
+        autoplay->setFormationTabShown([&drawing, dir = options.screenshotDir] {
+            drawing.renderer->setScreenshotAt(dir + "/formation_tab.png", engine::Director::getInstance()->getTime());
+        });
+    }
     // Once a frame, on the frame loop: the window's events (input, resizing, closing) and the
     // reasons to stop.
     std::atomic<bool> quit{false};

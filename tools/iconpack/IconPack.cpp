@@ -38,7 +38,7 @@ enum class Style {
     CardGuide, // 110 x 110: the small frame's overlay, corner marks
     Portrait,  // 300 x 420: the large portrait, a tall tile with the name
     BigFrame,  // 300 x 420: the large card frame, open in the middle
-    Formation, // 96 x 96: a formation's picture, drawn as an icon but written as its own file
+    Formation, // 96 x 96: a formation's picture, its open cells marked on the 3 x 3 grid
 };
 
 struct Size {
@@ -61,18 +61,18 @@ Size sizeOf(Style style) {
 }
 
 bool isImageFile(Style style) {
-    return style == Style::Portrait || style == Style::BigFrame || style == Style::Formation;
+    return style == Style::Portrait || style == Style::BigFrame;
 }
 
 struct Picture {
     std::string name; // the sprite frame's name, or the image file's path
     Style style = Style::Icon;
-    int grade = 1; // quality grade 1 to 6: the colour
-    std::string label, caption, note;
-    size_t atlas = 0; // sprite frames: index into atlasImages()
+    int grade = 1;                    // quality grade 1 to 6: the colour
+    std::string label, caption, note; // a formation's note: its open cells, as digits
+    size_t atlas = 0;                 // sprite frames: index into atlasImages()
 };
 
-enum Atlas : size_t { kHeros, kSkills, kEquip, kGoods };
+enum Atlas : size_t { kHeros, kSkills, kEquip, kGoods, kFormations };
 
 // ---------------------------------------------------------------- the tables
 
@@ -120,6 +120,7 @@ struct Tables {
     struct Formation {
         std::string image, name;
         int64_t id = 0;
+        std::string openCells; // the open cells 1 to 9, as digits
     };
     std::vector<Formation> formations; // by formation id
 };
@@ -166,8 +167,13 @@ bool readTables(const fs::path& src, Tables& t, std::string& error) {
         t.professions.emplace(intField(o, "id"), Named{textField(o, "name"), 1});
     // Formations share pictures: the first formation of a picture names it.
     for (const json& f : byId(*formations))
-        if (const std::string image = textField(f, "image"); !image.empty())
-            t.formations.push_back({image, textField(f, "name"), intField(f, "id")});
+        if (const std::string image = textField(f, "image"); !image.empty()) {
+            std::string open;
+            for (const json& c : f.value("Openpos", json::array()))
+                if (c.is_number_integer() && c.get<int>() >= 1 && c.get<int>() <= 9)
+                    open += char('0' + c.get<int>());
+            t.formations.push_back({image, textField(f, "name"), intField(f, "id"), open});
+        }
     return true;
 }
 
@@ -192,7 +198,7 @@ public:
         // The formation pictures the formation icons load, under "icon/formations/".
         for (const Tables::Formation& f : t_.formations)
             add({"icon/formations/" + f.image, Style::Formation, 2, f.name.empty() ? "阵型" : f.name,
-                 "阵型" + number(f.id), "", 0});
+                 "阵型" + number(f.id), f.openCells, kFormations});
         return true;
     }
     const std::vector<Picture>& pictures() const { return pictures_; }
@@ -357,8 +363,20 @@ Canvas draw(const Picture& p, const std::array<Rgb, 7>& grades, Fonts& fonts) {
     Canvas out(size.w, size.h);
     const Rgb white{255, 255, 255};
     switch (p.style) {
+    case Style::Formation: {
+        // The grid as the formation screen numbers it, front row at the top; open cells lit.
+        out.fill(0, 0, size.w, size.h, scaled(c, 1, 4));
+        out.border(0, 0, size.w, size.h, 3, c);
+        constexpr int cell = 16, gap = 4, left = (96 - 3 * cell - 2 * gap) / 2, top = 8;
+        for (int k = 1; k <= 9; ++k) {
+            const int x = left + (k - 1) % 3 * (cell + gap), y = top + (k - 1) / 3 * (cell + gap);
+            const bool open = p.note.find(char('0' + k)) != std::string::npos;
+            out.fill(x, y, cell, cell, open ? towardWhite(c, 1, 2) : scaled(c, 2, 5));
+        }
+        fonts.centred(out, p.label, size.w / 2, size.h - 14, 18, size.w - 10, white);
+        break;
+    }
     case Style::Icon:
-    case Style::Formation:
         out.fill(0, 0, size.w, size.h, scaled(c, 1, 4));
         out.fill(4, 4, size.w - 8, size.h / 2 - 4, scaled(c, 2, 5));
         out.border(0, 0, size.w, size.h, 4, c);
@@ -505,7 +523,7 @@ Canvas drawLayoutPicture(const LayoutPicture& p, Fonts& fonts) {
 
 const std::vector<std::string>& atlasImages() {
     static const std::vector<std::string> atlases = {"icon/heros.png", "icon/skills.png", "icon/equip.png",
-                                                     "icon/goods.png"};
+                                                     "icon/goods.png", "icon/formations.png"};
     return atlases;
 }
 

@@ -3,14 +3,14 @@
 // drawn as a frame in its quality colour with the name of the hero, equipment, item or skill it
 // stands for, so that each one is told apart on screen.
 //
-//   - image files (the large hero portraits `bigiconImage`, the large card frames `frameImage`,
-//     the blank large portrait and the formation pictures of the formation table, under
-//     "icon/formations/") are written as PNG files under their own paths;
+//   - image files (the large hero portraits `bigiconImage`, the large card frames `frameImage` and
+//     the blank large portrait) are written as PNG files under their own paths;
 //   - sprite frames (small portraits, card frames and their overlays, equipment, item, skill,
-//     profession, faction and reward icons, and the blank small portrait and equipment icon) are
-//     packed into the four icon atlases that the loading scene loads, "icon/heros.png",
-//     "icon/skills.png", "icon/equip.png" and "icon/goods.png", each with its sheet
-//     ("icon/heros.json", engine/texture/FORMAT.md).
+//     profession, faction and reward icons, the blank small portrait and equipment icon, and the
+//     formation pictures of the formation table under "icon/formations/", each showing its open
+//     cells) are packed into the five icon atlases that the loading scene loads,
+//     "icon/heros.png", "icon/skills.png", "icon/equip.png", "icon/goods.png" and
+//     "icon/formations.png", each with its sheet ("icon/heros.json", engine/texture/FORMAT.md).
 //
 // The names and grades come from the shipped hero, equipment, skill, profession and formation tables. The
 // output depends only on those files and the font: the same input gives the same bytes.
@@ -19,7 +19,7 @@
 
 namespace iconpack {
 
-// The four atlases the loading scene loads, in its order.
+// The five atlases the loading scene loads, in its order.
 const std::vector<std::string>& atlasImages();
 
 struct Options {

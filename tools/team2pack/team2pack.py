@@ -4,7 +4,8 @@ screen's two sprite sheets into bundle/res/ (run from the source tree; commit wh
 
   tools/team2pack/team2pack.py [--out DIR]
 
-Every node name the team screen's controllers look up is in these layouts. The icon nodes copy
+Every node name the team screen's controllers look up is in these layouts; the formation tab's
+node comes from formation_node.py. The icon nodes copy
 the "main_layout" of the shipped icon templates, so the icon helpers find the children they
 draw. The sheets ("ui_image/team/widget/team_widget", "ui_image/team/team_background") hold the
 frames the layouts name, as flat coloured boxes."""
@@ -14,6 +15,8 @@ import os
 import struct
 import sys
 import zlib
+
+import formation_node
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RES = os.path.join(HERE, "..", "..", "bundle", "res")
@@ -195,8 +198,7 @@ def main_layer():
     # The screen takes every touch that no control of it takes: the main page below stays untouched.
     return panel("root", (0, 0), (1280, 720), touchEnabled=True, children=[
         team_tab(),
-        panel("formation", (0, 0), (1280, 720), [
-            image("img_background", (640, 360), (1280, 720), "team_background.png")], visible=False),
+        formation_node.formation_tab(sys.modules[__name__]),
         node("Node", "tabList", (0, 0), children=[tab(1, "队伍"), tab(2, "阵型")]),
     ])
 

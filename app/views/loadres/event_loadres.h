@@ -42,7 +42,7 @@ inline constexpr const char* LOADRES_ICON_MARK = "event_inithero";
 // The icon atlases, each with the sprite sheet of its name.
 inline const std::vector<std::string>& loadResIconAtlases() {
     static const std::vector<std::string> atlases = {"icon/heros.png", "icon/skills.png", "icon/equip.png",
-                                                     "icon/goods.png"};
+                                                     "icon/goods.png", "icon/formations.png"};
     return atlases;
 }
 

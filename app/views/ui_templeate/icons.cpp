@@ -254,7 +254,7 @@ void formation_icon::setFormationID(int id) {
     const std::string* image = formationConfig_getImageName(id);
     auto* img = view_->getChildByNameAs<engine::ui::ImageView>("img");
     if (img && image)
-        img->loadTexture("icon/formations/" + *image, engine::TextureResType::LOCAL);
+        img->loadTexture("icon/formations/" + *image, engine::TextureResType::PLIST);
 }
 
 } // namespace app

@@ -150,7 +150,8 @@ private:
     int id_ = 0;
 };
 
-// Binds to a node with an image child "img" and draws a formation's picture there.
+// Binds to a node with an image child "img" and draws a formation's picture there: the sprite
+// frame "icon/formations/" and the table's image name, from the icon atlases the loading scene loads.
 class formation_icon {
 public:
     void setView(engine::Node* node) { view_ = node; }

@@ -48,7 +48,7 @@ TEST(IconPack, TheToolDrawsTheCommittedFilesAgain) {
     const iconpack::Result result =
         iconpack::generate({kBundle, out.path(), kBundle + "/res/" + std::string(DEFAULT_FONT)});
     ASSERT_TRUE(result.ok()) << result.error;
-    // The four atlases and the server-state marks with their sheets, and the large pictures as
+    // The five atlases and the server-state marks with their sheets, and the large pictures as
     // files of their own.
     for (const std::string& atlas : iconpack::atlasImages())
         EXPECT_NE(std::find(result.files.begin(), result.files.end(), atlas), result.files.end()) << atlas;
@@ -197,9 +197,12 @@ TEST_F(ShippedIconPack, AHeroWhoseRowIsMissingShowsTheBlankPortrait) {
     }
 }
 
-// Every formation's picture, as the formation icon loads it, is a shipped file and no placeholder.
-TEST_F(ShippedIconPack, EveryFormationPictureIsShipped) {
+// Every formation's picture, as the formation icon loads it, is a frame of the icon atlases the
+// loading scene loads.
+TEST_F(ShippedIconPack, EveryFormationPictureIsAFrameOfTheIconAtlases) {
     engine::LogCapture log(engine::LogLevel::Warn);
+    ResLoad().setLoadList(loadResIconAtlases(), LOADRES_ICON_MARK, resLoadLogic::LOAD_TYPE_IMAGES_AND_SHEETS);
+    ResLoad().LoadResAndList();
     ASSERT_FALSE(formationConfig().empty());
     for (const auto& [id, row] : formationConfig()) {
         SCOPED_TRACE("formation " + std::to_string(id));
@@ -210,10 +213,8 @@ TEST_F(ShippedIconPack, EveryFormationPictureIsShipped) {
         formation_icon icon;
         icon.setView(view.get());
         icon.setFormationID(id);
-        EXPECT_EQ(img->getImage().name, "icon/formations/" + row.image);
-        EXPECT_TRUE(
-            engine::FileUtils::getInstance()->fullPathForFilename(img->getImage().name).starts_with(kBundle + "/res/"));
-        EXPECT_FALSE(engine::TextureCache::getInstance()->addImage(img->getImage().name)->isPlaceholder());
+        EXPECT_EQ(img->getImage(), (engine::ImageRef{"icon/formations/" + row.image, engine::TextureResType::PLIST}));
+        EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(img->getImage().name), nullptr);
     }
     EXPECT_EQ(log.count("cannot load image"), 0u);
 }

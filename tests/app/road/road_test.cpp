@@ -20,6 +20,7 @@
 #include "app/views/GameWorldScene.h"
 #include "app/views/battlefield/BattleSession.h"
 #include "app/views/battlefield/control_Combat.h"
+#include "app/views/gameWorld/team2/teamSystem2.h"
 #include "app/views/inithero/InitHeroScene.h"
 #include "app/views/inithero/UI_InviHero.h"
 #include "app/views/inithero/event_inithero.h"
@@ -265,9 +266,15 @@ TEST_F(RoadTest, AKnownAccountGoesFromLoginThroughLoadingToTheGameWorld) {
 TEST_F(RoadTest, TheSelfPlayingPlayerRegistersCreatesItsRoleAndReachesTheGameWorld) {
     boot();
     app::AutoPlay player("zhaoyun01");
+    int teamTab = 0, formationTab = 0;
+    player.setTeamTabShown([&] { ++teamTab; });
+    player.setFormationTabShown([&] { formationTab += teamTab; }); // counted only after the team tab
     ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 60))
         << "stopped at step " << int(player.step()) << ", scenes " << testing::PrintToString(scenes);
     EXPECT_EQ(player.road(), app::AutoPlay::Road::NewAccount);
+    EXPECT_EQ(teamTab, 1);
+    EXPECT_EQ(formationTab, 1);
+    EXPECT_FALSE(app::teamSystem2Instance()->isOpen()) << "closed from the formation tab";
     EXPECT_EQ(scenes.back(), app::SCENE_ID_GAMEWORLD);
     EXPECT_EQ(count(Side::Game, "MSG_C2MS_ROLE_CREATE_ROLE"), 1u);
     EXPECT_EQ(requests(Side::Login),

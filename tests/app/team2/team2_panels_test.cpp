@@ -8,7 +8,7 @@
 #include "app/public/msg_s2c.h"
 #include "app/tools/SortRule.h"
 #include "app/views/dialogs/TeamDialogs.h"
-#include "app/views/gameWorld/team2/controler_team2_formation_main_node.h"
+#include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_change_equip_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_change_hero_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_equips.h"
@@ -259,7 +259,16 @@ TEST_F(Team2Panels, TheTabListSwitchesOnceAndTheTeamTabWearsOneRedDot) {
     open();
     app::controler_team2_main_layer* layer = system()->mainLayer();
     engine::Node* tabs = layer->tabList()->getView();
-    engine::LogCapture log(engine::LogLevel::Info);
+    // A redraw of the formation tab writes its power text again.
+    auto* power = dynamic_cast<engine::ui::Text*>(layer->formationNode()->getView()->findByName("text_powerValue"));
+    ASSERT_NE(power, nullptr);
+    power->setString("stale");
+    size_t redraws = 0;
+    auto countRedraws = [&] {
+        redraws += power->getString() != "stale";
+        power->setString("stale");
+        return redraws;
+    };
     struct Case {
         const char* tap;
         bool formationShown;
@@ -271,13 +280,13 @@ TEST_F(Team2Panels, TheTabListSwitchesOnceAndTheTeamTabWearsOneRedDot) {
         tap(tabs->getChildByName(c.tap));
         EXPECT_EQ(layer->formationNode()->getView()->isVisible(), c.formationShown);
         EXPECT_EQ(tab()->getView()->isVisible(), !c.formationShown);
-        EXPECT_EQ(log.count("the formation tab is not built"), c.redraws);
+        EXPECT_EQ(countRedraws(), c.redraws);
         EXPECT_EQ(reactions("duiwu_button_formation"), c.reactions);
         EXPECT_TRUE(dynamic_cast<engine::ui::CheckBox*>(tabs->getChildByName(c.formationShown ? "tab2" : "tab1"))
                         ->isSelected());
     }
     layer->tabList()->setSelectedTab("阵型");
-    EXPECT_EQ(log.count("the formation tab is not built"), 2u) << "the current tab again reports nothing";
+    EXPECT_EQ(countRedraws(), 2u) << "the current tab again reports nothing";
 
     app::model_tipManager& tips = app::GAME_MODEL().getTipManager();
     engine::Node* tab1 = tabs->getChildByName("tab1");

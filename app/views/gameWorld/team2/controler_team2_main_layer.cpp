@@ -2,7 +2,7 @@
 
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/tools/AudioManager.h"
-#include "app/views/gameWorld/team2/controler_team2_formation_main_node.h"
+#include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
 #include "app/views/ui_templeate/tipView.h"
 #include "engine/base/Log.h"

@@ -1,5 +1,6 @@
 #include "app/client/AutoPlay.h"
 
+#include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/team2/controler_team2_main_layer.h"
@@ -52,6 +53,8 @@ const char* awaited(AutoPlay::Step s) {
         return "team screen";
     case AutoPlay::Step::FormationTab:
         return "team screen's formation tab";
+    case AutoPlay::Step::IdleBattle:
+        return "idle battle in front";
     case AutoPlay::Step::Done:
     case AutoPlay::Step::GaveUp:
         break;
@@ -162,9 +165,10 @@ void AutoPlay::tapFirstCampaignEntry() {
     if (button) {
         engine::logInfo(kTag, "tapping the first campaign entry");
         autoplay::tapAt(autoplay::centreOf(*button));
-    } else {
-        engine::logWarn(kTag, "the main page has no first campaign entry to tap");
+        advance(Step::IdleBattle);
+        return;
     }
+    engine::logWarn(kTag, "the main page has no first campaign entry to tap");
     advance(Step::Done);
 }
 
@@ -257,6 +261,13 @@ void AutoPlay::onFrame(float dt) {
         if (currentScene<GameWorldScene>())
             worldSeen_ += dt;
         if (worldSeen_ >= kMainPageLook) {
+            // A role back after a while finds the idle battle's summary over the page: read,
+            // then closed, as a player would.
+            if (autoplay::tapNamedWithin("onhook_offline", "exit")) {
+                engine::logInfo(kTag, "closing the offline fight summary");
+                worldSeen_ = kMainPageLook - 1;
+                break;
+            }
             engine::logInfo(kTag, "in the game world");
             engine::logInfo(kTag, "tapping the team button");
             if (autoplay::tapNamed("btn_duiwu")) {
@@ -303,6 +314,18 @@ void AutoPlay::onFrame(float dt) {
             formationTabShown_();
         if (formationSeen_ >= kTeamLook)
             closeTeamScreen(tab->getView()->getChildByName("btn_close"));
+        break;
+    }
+    case Step::IdleBattle: {
+        if (!battleShowManager().isShow())
+            break;
+        const bool settled = battleSeen_ < kTeamLook && battleSeen_ + dt >= kTeamLook;
+        battleSeen_ += dt;
+        if (settled) {
+            if (idleBattleShown_)
+                idleBattleShown_();
+            advance(Step::Done);
+        }
         break;
     }
     case Step::Done:

@@ -25,7 +25,19 @@ class UI_InviHero;
 
 class AutoPlay {
 public:
-    enum class Step { Login, Register, Submit, Start, RoleCreation, Loading, TeamScreen, FormationTab, Done, GaveUp };
+    enum class Step {
+        Login,
+        Register,
+        Submit,
+        Start,
+        RoleCreation,
+        Loading,
+        TeamScreen,
+        FormationTab,
+        IdleBattle,
+        Done,
+        GaveUp
+    };
     enum class Road { Undecided, NewAccount, RememberedAccount };
 
     explicit AutoPlay(std::string account);
@@ -36,13 +48,16 @@ public:
     Step step() const { return step_; }
     // In the game world: showing the team screen or done.
     bool reachedGameWorld() const {
-        return step_ == Step::TeamScreen || step_ == Step::FormationTab || step_ == Step::Done;
+        return step_ == Step::TeamScreen || step_ == Step::FormationTab || step_ == Step::IdleBattle ||
+               step_ == Step::Done;
     }
     Road road() const { return road_; }
     // Called once when the team screen's team tab has settled on screen (a screenshot of it).
     void setTeamTabShown(std::function<void()> fn) { teamTabShown_ = std::move(fn); }
     // The same for the formation tab.
     void setFormationTabShown(std::function<void()> fn) { formationTabShown_ = std::move(fn); }
+    // The same for the idle battle brought to the front by the first campaign entry.
+    void setIdleBattleShown(std::function<void()> fn) { idleBattleShown_ = std::move(fn); }
     // The screen the player waited for in vain; empty unless it gave up.
     const std::string& missedScreen() const { return missed_; }
 
@@ -71,7 +86,8 @@ private:
     double worldSeen_ = 0;     // game time the settled game world has been shown
     double teamSeen_ = 0;      // game time the team screen has been shown
     double formationSeen_ = 0; // game time its formation tab has been shown
-    std::function<void()> teamTabShown_, formationTabShown_;
+    double battleSeen_ = 0;    // game time the idle battle has been in front
+    std::function<void()> teamTabShown_, formationTabShown_, idleBattleShown_;
 };
 
 } // namespace app

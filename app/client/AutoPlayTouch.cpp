@@ -36,4 +36,14 @@ bool tapNamed(std::string_view name) {
     return true;
 }
 
+bool tapNamedWithin(std::string_view within, std::string_view name) {
+    const engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    const engine::Node* outer = scene ? findVisible(*scene, within) : nullptr;
+    const engine::Node* found = outer ? findVisible(*outer, name) : nullptr;
+    if (!found)
+        return false;
+    tapAt(centreOf(*found));
+    return true;
+}
+
 } // namespace app::autoplay

@@ -18,5 +18,8 @@ engine::Vec2 centreOf(const engine::Node& node);
 // Taps the centre of the first visible node of that name in the running scene (depth first);
 // false when there is none.
 bool tapNamed(std::string_view name);
+// Taps the first visible node named `name` inside the first visible node named `within`; false
+// when either is missing.
+bool tapNamedWithin(std::string_view within, std::string_view name);
 
 } // namespace app::autoplay

@@ -144,13 +144,17 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     std::unique_ptr<AutoPlay> autoplay;
     if (!options.autoplay.empty())
         autoplay = std::make_unique<AutoPlay>(options.autoplay);
-    // Off screen the team and formation tabs that the player opens are written beside the scenes' pictures.
+    // Off screen the team and formation tabs that the player opens, and the idle battle it brings to the
+    // front, are written beside the scenes' pictures.
     if (autoplay && drawing.renderer && !options.screenshotDir.empty() && options.screenshot.empty()) {
         autoplay->setTeamTabShown([&drawing, dir = options.screenshotDir] {
             drawing.renderer->setScreenshotAt(dir + "/team_tab.png", engine::Director::getInstance()->getTime());
         });
         autoplay->setFormationTabShown([&drawing, dir = options.screenshotDir] {
             drawing.renderer->setScreenshotAt(dir + "/formation_tab.png", engine::Director::getInstance()->getTime());
+        });
+        autoplay->setIdleBattleShown([&drawing, dir = options.screenshotDir] {
+            drawing.renderer->setScreenshotAt(dir + "/idle_battle.png", engine::Director::getInstance()->getTime());
         });
     }
     // Once a frame, on the frame loop: the window's events (input, resizing, closing) and the

@@ -12,11 +12,13 @@ frames the layouts name, as flat coloured boxes."""
 import copy
 import json
 import os
-import struct
 import sys
-import zlib
 
 import formation_node
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packcommon"))
+import placeholder_files  # noqa: E402
+from placeholder_files import png  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RES = os.path.join(HERE, "..", "..", "bundle", "res")
@@ -30,23 +32,8 @@ WIDGET_FRAMES = ["team_tab_normal.png", "team_tab_selected.png", "team_pos_lock.
 BACKGROUND_FRAMES = ["team_background.png", "team_panel_bg.png"]
 
 
-def png(w, h, rgba):
-    raw = b"".join(b"\x00" + bytes(rgba) * w for _ in range(h))
-
-    def chunk(kind, data):
-        c = struct.pack(">I", len(data)) + kind + data
-        return c + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def write(rel, data):
-    path = os.path.join(OUT, rel)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    mode = "wb" if isinstance(data, bytes) else "w"
-    with open(path, mode, **({} if mode == "wb" else {"encoding": "utf-8"})) as f:
-        f.write(data)
+    placeholder_files.write(rel, data, OUT)
 
 
 def layout(rel, root):

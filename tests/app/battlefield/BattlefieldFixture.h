@@ -7,7 +7,9 @@
 #include "../login/LoginFixture.h"
 #include "tests/server/ServerTablesFixture.h"
 
+#include <functional>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -172,6 +174,21 @@ public:
     // The server answers idle requests by its idle routes (else it leaves them unanswered).
     virtual bool withIdleRoutes() const { return false; }
 
+    // Boss fights routed again with the simulation's report of each kept in `reports`, idle
+    // requests counted and left unanswered; `playerTeams` (when given) picks the player's side.
+    void routeBossesKeepingReports(int64_t seed, std::function<std::vector<devserver::SimTeam>()> playerTeams = {}) {
+        devserver::BattleHooks hooks;
+        hooks.beforeIdle = [this](devserver::Session&, int64_t) {
+            ++idleRequests;
+            return false;
+        };
+        hooks.afterBoss = [this](devserver::Session&, int64_t, const devserver::SimReport& report, int64_t, int64_t) {
+            std::lock_guard lock(reportMutex);
+            reports.push_back(report);
+        };
+        devserver::routeBattles(server, servertest::shippedMonsters(), seed, std::move(playerTeams), hooks);
+    }
+
     std::unique_ptr<devserver::OnhookRoutes> onhook;
     std::unique_ptr<devserver::ModeBattleRoutes> modes;
     std::unique_ptr<devserver::ArenaRoutes> arena;
@@ -179,6 +196,8 @@ public:
     std::atomic<int> idleRequests{0};
     std::atomic<bool> swallowBoss{false};
     std::atomic<int> swallowIdle{0}; // the next n idle requests go unanswered
+    std::mutex reportMutex;
+    std::vector<devserver::SimReport> reports; // see routeBossesKeepingReports
 };
 
 } // namespace battlefieldtest

@@ -42,20 +42,8 @@ public:
     void SetUp() override {
         BattlefieldTest::SetUp();
         // The boss fights as the fixture routes them, with what the simulation reported kept.
-        devserver::BattleHooks hooks;
-        hooks.beforeIdle = [this](devserver::Session&, int64_t) {
-            ++idleRequests;
-            return false;
-        };
-        hooks.afterBoss = [this](devserver::Session&, int64_t, const devserver::SimReport& report, int64_t, int64_t) {
-            std::lock_guard lock(reportMutex);
-            reports.push_back(report);
-        };
-        devserver::routeBattles(server, servertest::shippedMonsters(), 7, {}, hooks);
+        routeBossesKeepingReports(servertest::kBattleRouteSeed);
     }
-
-    std::mutex reportMutex;
-    std::vector<devserver::SimReport> reports;
 };
 
 TEST_F(BattlefieldActorsRoad, ABossBattlePlaysWithTheBattleActorsAndEndsOnTheSimulationsHp) {

@@ -69,15 +69,7 @@ public:
         }
         // The team above, not the account's.
         devserver::setTeamBattleSide(server, {});
-        devserver::BattleHooks hooks;
-        hooks.beforeIdle = [](devserver::Session&, int64_t) { return false; };
-        hooks.afterBoss = [this](devserver::Session&, int64_t, const devserver::SimReport& report, int64_t, int64_t) {
-            std::lock_guard lock(reportMutex);
-            reports.push_back(report);
-        };
-        devserver::routeBattles(
-            server, servertest::shippedMonsters(), 7 + GetParam(),
-            [this] { return std::vector<devserver::SimTeam>{team}; }, hooks);
+        routeBossesKeepingReports(7 + GetParam(), [this] { return std::vector<devserver::SimTeam>{team}; });
     }
 
     void TearDown() override {
@@ -103,8 +95,6 @@ public:
     std::set<int64_t> group;
     std::map<int64_t, int> started;
     std::map<int64_t, app::EffectBuilder> original;
-    std::mutex reportMutex;
-    std::vector<devserver::SimReport> reports;
 };
 
 TEST_P(EffectsRoad, EveryEffectOfTheGroupFinishesAndTheFightEndsOnTheSimulationsHp) {

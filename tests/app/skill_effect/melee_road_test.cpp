@@ -43,22 +43,10 @@ class MeleeRoad : public BattlefieldTest, public ::testing::WithParamInterface<s
 public:
     void SetUp() override {
         BattlefieldTest::SetUp();
-        devserver::BattleHooks hooks;
-        hooks.beforeIdle = [this](devserver::Session&, int64_t) {
-            ++idleRequests;
-            return false;
-        };
-        hooks.afterBoss = [this](devserver::Session&, int64_t, const devserver::SimReport& report, int64_t, int64_t) {
+        routeBossesKeepingReports(7, [this] {
             std::lock_guard lock(mutex);
-            reports.push_back(report);
-        };
-        devserver::routeBattles(
-            server, servertest::shippedMonsters(), 7,
-            [this] {
-                std::lock_guard lock(mutex);
-                return std::vector<devserver::SimTeam>{team};
-            },
-            hooks);
+            return std::vector<devserver::SimTeam>{team};
+        });
     }
 
     // The skill row of the shipped skill table that names the effect id.
@@ -71,7 +59,6 @@ public:
 
     std::mutex mutex;
     devserver::SimTeam team;
-    std::vector<devserver::SimReport> reports;
 };
 
 TEST_P(MeleeRoad, EveryMeleeIdOfTheTeamPlaysAndTheFightEndsOnTheSimulationsHp) {
@@ -114,7 +101,7 @@ TEST_P(MeleeRoad, EveryMeleeIdOfTheTeamPlaysAndTheFightEndsOnTheSimulationsHp) {
     app::control_Battlefield().addRequestData(request);
     ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_WAR_BOSS_BEGIN").size() == 1; }));
     ASSERT_TRUE(roadtest::waitForServer([&] {
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(reportMutex);
         return !reports.empty();
     }));
     auto& combat = app::control_Combat();
@@ -126,7 +113,7 @@ TEST_P(MeleeRoad, EveryMeleeIdOfTheTeamPlaysAndTheFightEndsOnTheSimulationsHp) {
 
     devserver::SimReport report;
     {
-        std::lock_guard lock(mutex);
+        std::lock_guard lock(reportMutex);
         ASSERT_EQ(reports.size(), 1u);
         report = reports.front();
     }

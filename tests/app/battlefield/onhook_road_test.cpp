@@ -147,6 +147,9 @@ TEST_F(OnhookRoad, BossTakesOverALaterIdleBattleAndHandsBack) {
     boss.battletype = app::model_battle::CONST_BATTLE_TYPE_BOSS;
     boss.isexecute = true;
     boss.levelkey = 1;
+    // Counted before the request: the server's answer may be played within the frame in which
+    // the test first sees the request at the server.
+    const size_t results = countOf("battlefield_create_result");
     app::control_Battlefield().addRequestData(boss);
     EXPECT_TRUE(received("MSG_C2MS_WAR_BOSS_BEGIN").empty());
     std::string stateAtSend;
@@ -158,7 +161,6 @@ TEST_F(OnhookRoad, BossTakesOverALaterIdleBattleAndHandsBack) {
     EXPECT_NE(stateAtSend, C::CONST_STATE_INVI);
     EXPECT_NE(stateAtSend, C::CONST_STATE_ENTRANCE);
 
-    const size_t results = countOf("battlefield_create_result");
     ASSERT_TRUE(play([&] { return countOf("battlefieldcut_create") == 2; }, 30));
     const double arrived = director()->getTime();
     // The idle battle ends at once: its result within the arrival's own step, counting one step.

@@ -174,6 +174,24 @@ public:
     // The server answers idle requests by its idle routes (else it leaves them unanswered).
     virtual bool withIdleRoutes() const { return false; }
 
+    // The engine fixture's wait; with the idle routes on, a frame while a battle request waits
+    // for its record keeps the wall's pace, so that a slow server (a sanitizer build on a loaded
+    // machine) never lets the scheduler's 10 s watchdog send a second request meanwhile.
+    bool runUntil(const std::function<bool()>& done,
+                  std::chrono::milliseconds timeout = std::chrono::milliseconds(10000)) {
+        if (!withIdleRoutes())
+            return logintest::LoginTest::runUntil(done, timeout);
+        const auto end = std::chrono::steady_clock::now() + timeout * 3;
+        while (std::chrono::steady_clock::now() < end) {
+            if (done())
+                return true;
+            director()->advance(1.0 / 30);
+            const bool awaiting = app::control_Battlefield().awaitingRecord();
+            std::this_thread::sleep_for(std::chrono::milliseconds(awaiting ? 33 : 1));
+        }
+        return done();
+    }
+
     // Boss fights routed again with the simulation's report of each kept in `reports`, idle
     // requests counted and left unanswered; `playerTeams` (when given) picks the player's side.
     void routeBossesKeepingReports(int64_t seed, std::function<std::vector<devserver::SimTeam>()> playerTeams = {}) {

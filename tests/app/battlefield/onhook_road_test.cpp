@@ -40,10 +40,13 @@ protected:
     // ahead of them.
     bool play(const std::function<bool()>& done, double seconds, const std::function<void()>& each = {}) {
         return advanceUntil(done, seconds, [&] {
+            // The server and the texture loader work in wall time: while the game waits on them
+            // the clock keeps about the wall's pace, so that no watchdog or load limit runs out
+            // on a slow build.
             if (app::control_Battlefield().awaitingRecord())
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                std::this_thread::sleep_for(std::chrono::milliseconds(33));
             else if (app::Control_BattlefieldCut().LogicState != 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
             if (each)
                 each();
         });

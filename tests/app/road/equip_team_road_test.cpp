@@ -197,11 +197,13 @@ TEST_F(EquipTeamRoad, AKnownAccountWearsStrengthensTakesOffMergesAndSmelts) {
     }));
     app::Data_Battle_Msg().updateExecuteData();
     app::gameTcp().SendMessage(app::MSG_C2MS_WAR_BOSS_BEGIN, {1, 1});
-    ASSERT_TRUE(runUntil([&] {
-        return std::any_of(switched.begin(), switched.end(), [](const app::BattleRecordPtr& b) {
-            return b && b->fightType == app::model_battle::CONST_BATTLE_TYPE_BOSS;
-        });
-    }));
+    ASSERT_TRUE(runUntil(
+        [&] {
+            return std::any_of(switched.begin(), switched.end(), [](const app::BattleRecordPtr& b) {
+                return b && b->fightType == app::model_battle::CONST_BATTLE_TYPE_BOSS;
+            });
+        },
+        std::chrono::milliseconds(30000))); // a sanitizer build on a loaded machine loads slowly
     for (const app::BattleRecordPtr& b : switched)
         if (b && b->fightType == app::model_battle::CONST_BATTLE_TYPE_BOSS) {
             ASSERT_FALSE(b->attackcamp.empty());

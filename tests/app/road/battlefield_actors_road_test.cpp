@@ -77,8 +77,10 @@ TEST_F(BattlefieldActorsRoad, ABossBattlePlaysWithTheBattleActorsAndEndsOnTheSim
     request.levelkey = 1;
     app::control_Battlefield().addRequestData(request);
     ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_WAR_BOSS_BEGIN").size() == 1; }));
+    // The reply is on its way in wall time: frames with a pause between them until the switch
+    // has loaded (the load limit starts the battle if the loader lags).
     ASSERT_TRUE(
-        advanceUntil([&] { return first("challengeboss_initialize") != nullptr; }, app::kLoadTimeoutSeconds + 5))
+        runUntil([&] { return first("challengeboss_initialize") != nullptr; }, std::chrono::milliseconds(30000)))
         << "switched in and loaded";
     devserver::SimReport report;
     {

@@ -121,8 +121,10 @@ TEST_P(EffectsRoad, EveryEffectOfTheGroupFinishesAndTheFightEndsOnTheSimulations
         std::lock_guard lock(reportMutex);
         return !reports.empty();
     }));
+    // The reply is on its way in wall time: frames with a pause between them until the switch
+    // has loaded (the load limit starts the battle if the loader lags).
     ASSERT_TRUE(
-        advanceUntil([&] { return first("challengeboss_initialize") != nullptr; }, app::kLoadTimeoutSeconds + 5));
+        runUntil([&] { return first("challengeboss_initialize") != nullptr; }, std::chrono::milliseconds(30000)));
     devserver::SimReport report;
     {
         std::lock_guard lock(reportMutex);

@@ -281,6 +281,9 @@ INSTANTIATE_TEST_SUITE_P(ByPlayerLevel, OnhookInfoSheet, ::testing::Values(11, 1
 // Idle level 1: ten levels above it still earn experience, eleven do not.
 TEST_P(OnhookInfoSheet, TheSheetShowsTheHourlyFiguresUntilTheLevelPassesTheIdleLevelByTen) {
     const int64_t level = GetParam();
+    // No idle record answered meanwhile: each would count in the statistics the sheet reads (on a
+    // slow build one could be counted before the figures reach the client).
+    swallowIdle = 1000;
     ASSERT_TRUE(enterGameWorld([&](Role& r) {
         r.level = level;
         r.idle.fights = 10;

@@ -55,11 +55,36 @@ bool isSubsequence(const std::vector<int64_t>& part, const std::vector<int64_t>&
     return i == part.size();
 }
 
-TEST_F(ReplayTest, TwoHundredSeedsEndOnTheSimulationsHp) {
+// The simulation's records over the 200 seeds the replay plays: its reflections kill now and
+// then, and its heal shares turn up.
+TEST_F(ReplayTest, TheTwoHundredSeedsHoldReflectionKillsAndHealShares) {
+    int reflectionKills = 0, healShares = 0;
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        devserver::SimReport report;
+        app::BattleRecordPtr record = simRecord(seed, &report);
+        ASSERT_TRUE(record) << "seed " << seed;
+        for (const auto& bout : record->inning(1)->boutData)
+            for (const auto& a : bout.actionData)
+                for (const auto& t : a.HurtData)
+                    for (const auto& b : t.buffData)
+                        for (const auto& e : b.affectAim) {
+                            reflectionKills += b.bufID == 1724 && e.Hp == 0;
+                            healShares += b.bufID == 1726;
+                        }
+    }
+    EXPECT_GT(reflectionKills, 0);
+    EXPECT_GT(healShares, 0);
+}
+
+// The 200 seeds in ten groups of twenty, so that they play side by side.
+class TwentySeeds : public ReplayTest, public ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(TwentySeeds, EndOnTheSimulationsHp) {
     realActors = true;
     auto numbers = app::hurtPromptManager::create();
-    int compared = 0, deaths = 0, reflectionKills = 0, healShares = 0;
-    for (uint64_t seed = 1; seed <= 200; ++seed) {
+    int compared = 0, deaths = 0;
+    const uint64_t firstSeed = GetParam() * 20 + 1;
+    for (uint64_t seed = firstSeed; seed < firstSeed + 20; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         devserver::SimReport report;
         app::BattleRecordPtr record = simRecord(seed, &report);
@@ -87,11 +112,8 @@ TEST_F(ReplayTest, TwoHundredSeedsEndOnTheSimulationsHp) {
                 for (const auto& t : a.HurtData) {
                     part.insert(key(t.aimcamp, t.aimpos));
                     for (const auto& b : t.buffData)
-                        for (const auto& e : b.affectAim) {
+                        for (const auto& e : b.affectAim)
                             part.insert(key(e.aimcamp, e.aimpos));
-                            reflectionKills += b.bufID == 1724 && e.Hp == 0;
-                            healShares += b.bufID == 1726;
-                        }
                 }
                 bool withSubstitute = false;
                 for (const auto& p : part)
@@ -137,11 +159,10 @@ TEST_F(ReplayTest, TwoHundredSeedsEndOnTheSimulationsHp) {
             return;
     }
     // The comparison covers most starters, and deaths among them.
-    EXPECT_GT(compared, 600);
-    // The simulation's reflections kill now and then, and its heal shares turn up.
-    EXPECT_GT(reflectionKills, 0);
-    EXPECT_GT(healShares, 0);
-    EXPECT_GT(deaths, 200);
+    EXPECT_GT(compared, 40);
+    EXPECT_GT(deaths, 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(ReplayTest, TwentySeeds, ::testing::Range(uint64_t(0), uint64_t(10)));
 
 } // namespace

@@ -98,11 +98,8 @@ public:
     }
     // The login of that role (again, after a logout) into the game world.
     bool loginIntoGameWorld() {
-        scenes.clear();
-        app::Msg_Logic().ConnectLS_Logic();
-        if (!runUntil([&] { return !scenes.empty(); }))
+        if (!connectAndLoad())
             return false;
-        app::Msg_Logic().requestData();
         // The timers may still tick from an earlier login: with the idle routes the stage progress
         // (reset at the logout) tells that this login's initial data came.
         if (!runUntil([this] {

@@ -230,10 +230,7 @@ TEST_F(FailureRoads, ALogoutDuringABattleLeavesNothingBehindAndTheNextEntryStart
     EXPECT_EQ(countOf("onhook_execute_request_msg"), 0u) << "no watchdog after the logout";
 
     // A new login into the game world: a new view, one set of listeners.
-    scenes.clear();
-    app::Msg_Logic().ConnectLS_Logic();
-    ASSERT_TRUE(runUntil([&] { return !scenes.empty(); }));
-    app::Msg_Logic().requestData();
+    ASSERT_TRUE(connectAndLoad());
     ASSERT_TRUE(runUntil([] { return app::GlobalDataUpdate().isTicking(); }));
     app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
     if (!dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()))

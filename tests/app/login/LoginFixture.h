@@ -123,8 +123,9 @@ public:
         ASSERT_TRUE(loginGame->accounts().setRole(user, role));
     }
 
-    // The whole login of an own account up to the role data, then the initial requests as the
-    // loading scene sends them, until the end of the batch has started the game timer.
+    // The whole login of an own account (without a role: role creation, where no loading scene
+    // comes) up to the role data, then the initial requests as the loading scene sends them,
+    // until the end of the batch has started the game timer.
     bool loginAndLoad() {
         recordScenes();
         useOwnAccount();
@@ -133,6 +134,26 @@ public:
             return false;
         app::Msg_Logic().requestData();
         return runUntil([] { return app::GlobalDataUpdate().isTicking(); });
+    }
+    // The login from the login server on, until the loading scene has entered and sent the
+    // initial requests. The requests are the loading scene's own: a test that sent them itself
+    // would get a second batch whenever the server answers slower than the scene's entrance.
+    bool connectAndLoad() {
+        const size_t batches = initialBatches();
+        const size_t seen = scenes.size();
+        app::Msg_Logic().ConnectLS_Logic();
+        return runUntil([&] { return scenes.size() > seen; }) && loadingSceneAsked(batches);
+    }
+    // Initial request batches the server has had the end of.
+    size_t initialBatches() const {
+        size_t n = 0;
+        for (const devserver::TranscriptEntry& e : server.transcript())
+            n += e.direction == devserver::TranscriptEntry::Direction::In && e.name == "MSG_C2MS_INIT_END";
+        return n;
+    }
+    // Until the loading scene has sent its batch, `before` having been there before the login.
+    bool loadingSceneAsked(size_t before) {
+        return runUntil([&] { return initialBatches() > before; });
     }
 
     int lockCount() const { return app::GLOBAL_TOUCH_CONTROL().foreverControlCount; }

@@ -56,13 +56,11 @@ protected:
         data.account = account;
         data.password = kPassword;
         data.Logic_Operation = 1;
-        const size_t before = scenes.size();
-        app::Msg_Logic().ConnectLS_Logic();
-        if (!runUntil([&] { return scenes.size() > before; })) {
-            ADD_FAILURE() << "no scene change after the login; scenes " << testing::PrintToString(scenes);
+        if (!connectAndLoad()) {
+            ADD_FAILURE() << "no loading scene with its requests after the login; scenes "
+                          << testing::PrintToString(scenes);
             return false;
         }
-        app::Msg_Logic().requestData();
         return !untilTicking || runUntil([] { return app::GlobalDataUpdate().isTicking(); });
     }
     // A fresh client state, as after a restart, logged in again.

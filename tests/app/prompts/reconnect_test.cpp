@@ -42,10 +42,8 @@ public:
         useAccountWithRole();
         loginGame->setAnswerHeartbeats(answerHeartbeats);
         recordScenes();
-        app::Msg_Logic().ConnectLS_Logic();
-        EXPECT_TRUE(runUntil([&] { return !scenes.empty(); }));
+        EXPECT_TRUE(connectAndLoad());
         EXPECT_EQ(scenes, std::vector<std::string>{app::SCENE_ID_GAMEWORLD_RES_LOADING});
-        app::Msg_Logic().requestData();
         EXPECT_TRUE(runUntil([] { return app::GlobalDataUpdate().isTicking(); }));
         const double t0 = director()->getTime();
         app::APP->toScene(app::SCENE_ID_GAMEWORLD);
@@ -283,11 +281,12 @@ TEST_F(Reconnect, AReconnectEndingInRoleCreationEndsItAndTheNextLossOpensTheProm
     // The new role, then the game world as after any role creation.
     director()->advance(2.5);
     app::InviHeroName() = "关羽";
+    const size_t batches = initialBatches();
     app::msgwire::sendRequest(app::MSG_C2MS_ROLE_CREATE_ROLE, app::msgwire::C2MS_CreateRole{2, "关羽"});
     scenes.clear();
     ASSERT_TRUE(runUntil([&] { return !scenes.empty(); }));
     EXPECT_EQ(scenes, std::vector<std::string>{app::SCENE_ID_GAMEWORLD_RES_LOADING});
-    app::Msg_Logic().requestData();
+    ASSERT_TRUE(loadingSceneAsked(batches));
     ASSERT_TRUE(runUntil([] { return app::GlobalDataUpdate().isTicking(); }));
     app::APP->toScene(app::SCENE_ID_GAMEWORLD);
     director()->advance(2.0 + kFrame);

@@ -109,9 +109,10 @@ TEST_F(ArenaRoad, TwoAccountsFightSeeTheNoticeAndStandOnTheLeaderboard) {
     useOwnAccount();
     ASSERT_TRUE(loginGame->accounts().setRole(userOf("liubei", "pw-Secret-1"), createdRole("刘备")));
     recordScenes();
+    const size_t batches = initialBatches();
     app::Msg_Logic().ConnectLS_Logic();
     ASSERT_TRUE(runBoth([&] { return !scenes.empty(); }));
-    app::Msg_Logic().requestData();
+    ASSERT_TRUE(runBoth([&] { return initialBatches() > batches; }));
     ASSERT_TRUE(runBoth([] { return app::GlobalDataUpdate().isTicking(); }));
     EXPECT_EQ(app::Get_QiandaoNum(), int(devserver::serverQiandaoConfig().days.size()))
         << "the login batch brought the server's sign-in table";

@@ -79,9 +79,7 @@ TEST_F(EquipTeamRoad, AKnownAccountWearsStrengthensTakesOffMergesAndSmelts) {
     const std::string powerEvent = std::to_string(app::MSG_MS2C_UPDATE_TEAM_CP);
     listen("net", powerEvent);
     recordScenes();
-    app::Msg_Logic().ConnectLS_Logic();
-    ASSERT_TRUE(runUntil([&] { return !scenes.empty(); }));
-    app::Msg_Logic().requestData();
+    ASSERT_TRUE(connectAndLoad());
     ASSERT_TRUE(runUntil([] { return app::GlobalDataUpdate().isTicking(); }));
 
     // the login: team 1 with the leader, four free pieces, the power update, zb_gh raised

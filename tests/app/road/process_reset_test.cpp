@@ -50,10 +50,7 @@ protected:
         login.account = "liubei";
         login.password = "pw-Secret-1";
         login.Logic_Operation = 1;
-        scenes.clear();
-        app::Msg_Logic().ConnectLS_Logic();
-        ASSERT_TRUE(runUntil([&] { return !scenes.empty(); }));
-        app::Msg_Logic().requestData();
+        ASSERT_TRUE(connectAndLoad());
         ASSERT_TRUE(runUntil([] { return app::GlobalDataUpdate().isTicking(); }));
     }
 };

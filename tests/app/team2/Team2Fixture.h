@@ -85,10 +85,8 @@ public:
         if (!loginGame->accounts().setRole(user(), role()))
             return false;
         recordScenes();
-        app::Msg_Logic().ConnectLS_Logic();
-        if (!runUntil([&] { return !scenes.empty(); }))
+        if (!connectAndLoad())
             return false;
-        app::Msg_Logic().requestData();
         if (!runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
             return false;
         app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);

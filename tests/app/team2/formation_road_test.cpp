@@ -121,9 +121,7 @@ TEST_F(FormationRoad, ARoleAsksForAFormationDragsAHeroFightsInItAndClosesTheScre
     useOwnAccount();
     ASSERT_TRUE(loginGame->accounts().setRole(user(), threeHeroRole()));
     recordScenes();
-    app::Msg_Logic().ConnectLS_Logic();
-    ASSERT_TRUE(runUntil([&] { return !scenes.empty(); }));
-    app::Msg_Logic().requestData();
+    ASSERT_TRUE(connectAndLoad());
     ASSERT_TRUE(runUntil([] { return app::GlobalDataUpdate().isTicking(); }));
     app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
     app::APP->toScene(app::SCENE_ID_GAMEWORLD);

@@ -7,6 +7,7 @@
 
 #include "app/config/ResFrameConfig.h"
 #include "app/config/ResFrameConfig_ResIDConfig.h"
+#include "app/effect/skill_effect/SkillEffectTable.h"
 #include "app/manager/EffectConfig.h"
 #include "app/public/ArenaCfg.h"
 #include "app/public/BuffConfig.h"
@@ -347,6 +348,16 @@ void checkFiles(Report& report, SharedTableReport& out) {
     }
 }
 
+// The skill-effect table as it loaded: an effect id whose row was refused, or whose row names no
+// parameter row yet, plays as text in the replay.
+void checkSkillEffects(Report& report) {
+    const SkillEffectTableData& table = skillEffectTable();
+    for (const auto& [id, why] : table.refused)
+        report.problem("SkillEffectTable", "effect ", id, " is refused (", why, "): it plays as text");
+    for (int64_t id : table.later)
+        report.problem("SkillEffectTable", "effect ", id, " names no parameter row: it plays as text");
+}
+
 } // namespace
 
 SkillPresentation skillPresentation(const SkillRow& row, const std::set<int>& effectRegistry) {
@@ -379,6 +390,7 @@ SharedTableReport checkLoadedSharedTables() {
     checkResourceRows(report);
     checkGameModes(report);
     checkBattleResourceRows(report);
+    checkSkillEffects(report);
     if (g_SpeedScale().size() != 9 || g_SpeedScale().begin()->first != 1)
         report.problem("SkillConfig", "g_SpeedScale does not hold the speeds 1 to 9");
     checkFiles(report, out); // last, so that it sees the check's own tables too

@@ -9,6 +9,7 @@
 #include "app/client/CommandLine.h"
 #include "app/config/ConfigFile.h"
 #include "app/config/ResFrameConfig_ResIDConfig.h"
+#include "app/effect/skill_effect/SkillEffectTable.h"
 #include "app/public/ArenaCfg.h"
 #include "app/public/BuffConfig.h"
 #include "app/public/PeerageCfg.h"
@@ -86,16 +87,17 @@ TEST_F(SharedTableCheck, FailsOnADanglingReferenceOrAChangedSplit) {
                 return r;
         throw std::runtime_error("no row " + std::to_string(id));
     };
-    // The icon table is a client table: its update copy sits under config/.
-    auto icons = [this](std::function<void(nlohmann::json&)> change) {
-        return [this, change] {
-            std::ifstream in(std::string(CLIENT_BUNDLE_DIR) + "/src/" + configfile::searchName("ResIDConfig"));
+    // The icon and skill-effect tables are client tables: their update copies sit under config/.
+    auto client = [this](const char* table, std::function<void(nlohmann::json&)> change) {
+        return [this, table, change] {
+            std::ifstream in(std::string(CLIENT_BUNDLE_DIR) + "/src/" + configfile::searchName(table));
             auto rows = nlohmann::json::parse(in);
             change(rows);
             engine::FileUtils::getInstance()->createDirectory(updateScripts + "config");
-            std::ofstream(updateScripts + configfile::searchName("ResIDConfig"), std::ios::binary) << rows.dump();
+            std::ofstream(updateScripts + configfile::searchName(table), std::ios::binary) << rows.dump();
         };
     };
+    auto icons = [&](std::function<void(nlohmann::json&)> change) { return client("ResIDConfig", change); };
     auto without = [](int id) {
         return [id](nlohmann::json& rows) {
             auto before = rows.size();
@@ -110,6 +112,7 @@ TEST_F(SharedTableCheck, FailsOnADanglingReferenceOrAChangedSplit) {
     const Reload buffs = [] { BuffConfig_reset(), BuffConfig_load(); };
     const Reload formations = [] { formationConfig_reset(), formationConfig_load(); };
     const Reload none = [] {};
+    const Reload skillEffects = [] { resetSkillEffectTable(); };
     const Reload skills = [] { SkillConfig_reset(), SkillConfig_load(); };
     const Reload heroes = [] { heroConfig_reset(), heroConfig_load(); };
     const Reload levels = [] { cardLvUpNeedExpConfig_reset(), cardLvUpNeedExpConfig_load(); };
@@ -145,6 +148,13 @@ TEST_F(SharedTableCheck, FailsOnADanglingReferenceOrAChangedSplit) {
          peerage, "PeerageCfg: keys are not 1 to 50: 21 is missing"},
         {"arena bands out of order", edit("ArenaRankReward", [&](nlohmann::json& rows) { row(rows, 12)["rank"] = 11; }),
          arena, "ArenaRankReward: band 12 begins at rank 11, not above 11"},
+        {"an effect naming a parameter row the table lacks",
+         client("SkillEffectTable", [&](nlohmann::json& rows) { row(rows, 20034)["param"] = "no_such_row"; }),
+         skillEffects,
+         "SkillEffectTable: effect 20034 is refused (no parameter row \"no_such_row\"): it plays as text"},
+        {"an effect without its parameter row",
+         client("SkillEffectTable", [&](nlohmann::json& rows) { row(rows, 20034).erase("param"); }), skillEffects,
+         "SkillEffectTable: effect 20034 names no parameter row: it plays as text"},
     };
     loadSharedTables();
     ASSERT_TRUE(checkLoadedSharedTables().ok());
@@ -160,7 +170,8 @@ TEST_F(SharedTableCheck, FailsOnADanglingReferenceOrAChangedSplit) {
         for (const char* table :
              {"SkillConfig", "heroConfig", "cardLvUpNeedExpConfig", "PeerageCfg", "ArenaRankReward"})
             engine::FileUtils::getInstance()->removeFile(updateScripts + tables::tableSearchName(table));
-        engine::FileUtils::getInstance()->removeFile(updateScripts + configfile::searchName("ResIDConfig"));
+        for (const char* table : {"ResIDConfig", "SkillEffectTable"})
+            engine::FileUtils::getInstance()->removeFile(updateScripts + configfile::searchName(table));
         c.reload();
     }
 }

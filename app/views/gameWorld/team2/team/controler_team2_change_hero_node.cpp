@@ -29,6 +29,16 @@ std::vector<std::string> guidsOf(const std::vector<hero*>& heroes) {
     return out;
 }
 
+// The filter dialog's choices: the four factions, the three star grades and all heroes.
+struct Screen {
+    int64_t id;
+    std::vector<hero*> (model_heroManager::*heroes)() const;
+};
+constexpr Screen kScreens[] = {{1, &model_heroManager::getHerosWei},  {2, &model_heroManager::getHerosShu},
+                               {3, &model_heroManager::getHerosWu},   {4, &model_heroManager::getHerosQun},
+                               {5, &model_heroManager::getHerosFu},   {6, &model_heroManager::getHerosMing},
+                               {7, &model_heroManager::getHerosShen}, {0, &model_heroManager::getHerosQuan}};
+
 } // namespace
 
 int team2PageCount(size_t items) {
@@ -206,34 +216,12 @@ void controler_team2_change_hero_node::_updateView_heroInfoPanle(engine::Node* p
 
 void controler_team2_change_hero_node::_onEvent_updateScreen(int64_t screen) {
     const model_heroManager& heroes = MAIN_PLAYER().getHeroManager();
-    switch (screen) {
-    case 1:
-        _heroList = guidsOf(heroes.getHerosWei());
-        break;
-    case 2:
-        _heroList = guidsOf(heroes.getHerosShu());
-        break;
-    case 3:
-        _heroList = guidsOf(heroes.getHerosWu());
-        break;
-    case 4:
-        _heroList = guidsOf(heroes.getHerosQun());
-        break;
-    case 5:
-        _heroList = guidsOf(heroes.getHerosFu());
-        break;
-    case 6:
-        _heroList = guidsOf(heroes.getHerosMing());
-        break;
-    case 7:
-        _heroList = guidsOf(heroes.getHerosShen());
-        break;
-    case 0:
-        _heroList = guidsOf(heroes.getHerosQuan());
-        break;
-    default:
-        break; // the members stay; only the order is built again
-    }
+    // Any other value keeps the members; only the order is built again.
+    for (const Screen& s : kScreens)
+        if (s.id == screen) {
+            _heroList = guidsOf((heroes.*s.heroes)());
+            break;
+        }
     resetPages();
 }
 

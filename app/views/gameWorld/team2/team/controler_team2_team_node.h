@@ -57,7 +57,7 @@ private:
     void openInfoPanel(std::shared_ptr<Panel>& panel, const char* layout, const char* holderName);
     // The panels' reports, to onPanelEvent.
     std::function<void(void* sender, const std::string& event)> panelCallback();
-    // The operation and info panels, which stand for the whole tab, at `pos`.
+    // Points the operation and info panels, which the tab always has, at `pos`.
     void pointFixedPanels(model_team_battleHeroPos* pos);
     void openChangeHeroPanel(bool fromButton);
     void openChangeEquipPanel();

@@ -18,22 +18,14 @@
 #include "engine/texture/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
+#include "tests/app/team2/NodePath.h"
 
 namespace {
 
 class Team2Layouts : public testsupport::LayoutTest {};
 
 engine::Node* findPath(engine::Node* root, const std::string& path) {
-    engine::Node* at = root;
-    size_t from = 0;
-    while (at) {
-        const size_t slash = path.find('/', from);
-        at = at->getChildByName(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
-        if (slash == std::string::npos)
-            break;
-        from = slash + 1;
-    }
-    return at;
+    return team2test::nodeAtPath(root, path, &engine::Node::getChildByName);
 }
 
 std::vector<std::string> under(const std::string& parent, std::initializer_list<const char*> names) {

@@ -46,6 +46,14 @@ protected:
     }
     engine::Node* posNode(int idx) { return tab()->possetting()->buttons().at(size_t(idx - 1))->getView(); }
     void tapPos(int idx) { tap(posNode(idx)->getChildByName("btn")); }
+    // The starting weapon, the one beside the level-20 piece.
+    static std::string lowWeapon() {
+        std::string low;
+        for (const app::equipment* e : app::MAIN_PLAYER().getEquipManager().getWuqi())
+            if (e->getGUID() != kHighWeapon)
+                low = e->getGUID();
+        return low;
+    }
     std::vector<std::string> toastsAndPrompts() const {
         std::vector<std::string> out;
         for (const testsupport::ShownPrompt& p : testsupport::shownPrompts())
@@ -174,10 +182,7 @@ TEST_F(Team2Panels, TheChangeHeroPanelOrdersPagesAndFiltersItsHeroes) {
 
 TEST_F(Team2Panels, CandidatesAreThePiecesOfTheTypeNoPositionOfTheTeamWears) {
     ASSERT_TRUE(enterGameWorld());
-    std::string low;
-    for (const app::equipment* e : app::MAIN_PLAYER().getEquipManager().getWuqi())
-        if (e->getGUID() != kHighWeapon)
-            low = e->getGUID();
+    const std::string low = lowWeapon();
     auto guids = [](int type) {
         std::vector<std::string> out;
         for (const auto& e : app::team2EquipCandidates(type))
@@ -312,10 +317,7 @@ TEST_F(Team2Panels, TheTabListSwitchesOnceAndTheTeamTabWearsOneRedDot) {
 
 TEST_F(Team2Panels, ADialogClosedByItsExitIsGoneAndTheNextOneReplaces) {
     ASSERT_TRUE(enterGameWorld());
-    std::string low;
-    for (const app::equipment* e : app::MAIN_PLAYER().getEquipManager().getWuqi())
-        if (e->getGUID() != kHighWeapon)
-            low = e->getGUID();
+    const std::string low = lowWeapon();
     team().getLeaderPos().setEquip(0, low);
     open();
     engine::Node* slot1 = tab()->heroOperation()->equips()->slots().at(0)->getView()->getChildByName("btn_equip");

@@ -19,22 +19,14 @@
 #include "engine/texture/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
 #include "support/PromptRecorders.h"
+#include "tests/app/team2/NodePath.h"
 
 using namespace team2test;
 
 namespace {
 
 std::string textOf(engine::Node* parent, const std::string& path) {
-    engine::Node* at = parent;
-    size_t from = 0;
-    while (at) {
-        const size_t slash = path.find('/', from);
-        at = at->findByName(path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
-        if (slash == std::string::npos)
-            break;
-        from = slash + 1;
-    }
-    auto* t = dynamic_cast<engine::ui::Text*>(at);
+    auto* t = dynamic_cast<engine::ui::Text*>(nodeAtPath(parent, path, &engine::Node::findByName));
     return t ? t->getString() : "<no text " + path + ">";
 }
 

@@ -12,7 +12,6 @@
 #include "app/views/ui_templeate/icons.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 
 namespace app {
@@ -129,24 +128,12 @@ void team2DrawEquipPanel(engine::Node* panel, const equipment* piece) {
 }
 
 controler_team2_change_equip_node::controler_team2_change_equip_node(engine::NodePtr view) : view_(std::move(view)) {
-    if (auto* pageView = dynamic_cast<engine::ui::PageView*>(team2::childOf(view_.get(), "pageView", kOwner))) {
-        pager_ = std::make_unique<controler_pageView>(
-            std::static_pointer_cast<engine::ui::PageView>(pageView->shared_from_this()));
-        pager_->setPageUpdateCallBack([this](int dataPage, engine::Node* page) { _onPageUpdate(dataPage, page); });
-        pager_->setMaxDataPageNum(1);
-    }
-    team2::onButton(team2::childOf(view_.get(), "btn_leftTurnPage", kOwner), [this] {
-        if (pager_ && pager_->getMaxDataPageNum() > 1)
-            pager_->leftTurnPage();
-    });
-    team2::onButton(team2::childOf(view_.get(), "btn_rightTurnPage", kOwner), [this] {
-        if (pager_ && pager_->getMaxDataPageNum() > 1)
-            pager_->rightTurnPage();
-    });
-    team2::onButton(team2::childOf(view_.get(), "btn_close", kOwner), [this] {
-        if (callBack_)
-            callBack_(this, "btn_closeTouchEvent");
-    });
+    pager_ = team2ListPager(
+        view_.get(), kOwner, [this](int dataPage, engine::Node* page) { _onPageUpdate(dataPage, page); },
+        [this] {
+            if (callBack_)
+                callBack_(this, "btn_closeTouchEvent");
+        });
     engine::Node* top = team2::childOf(view_.get(), "curSelEquipInfo", kOwner);
     team2::onButton(team2::childOf(top, "btn_unload", kOwner), [this] {
         const equipment* piece =
@@ -172,22 +159,16 @@ void controler_team2_change_equip_node::setCurSelEquip(controler_team2_equip_ite
 }
 
 void controler_team2_change_equip_node::_updateView_pageNum() {
-    const int cur = pager_ ? pager_->getCurInDataPageIdx() : 1;
-    const int count = pager_ ? pager_->getMaxDataPageNum() : 1;
-    char text[32];
-    std::snprintf(text, sizeof text, "%d/%d", cur, count);
-    team2::setText(team2::childOf(view_.get(), "text_pageValue", kOwner), text);
+    team2ShowPageNum(view_.get(), pager_.get(), kOwner);
 }
 
 void controler_team2_change_equip_node::_onPageUpdate(int dataPage, engine::Node* page) {
     _updateView_pageNum();
     for (int i = 1; i <= PER_PAGE_ITEM_NUM; ++i) {
-        engine::Node* item = page ? page->findByName("equipInfo" + std::to_string(i)) : nullptr;
-        if (!item) {
-            engine::logError(team2::kTag, kOwner, ": page item equipInfo", i, " is missing");
+        engine::Node* item = team2PageItem(page, "equipInfo", i, kOwner);
+        if (!item)
             continue;
-        }
-        const size_t at = size_t((dataPage - 1) * PER_PAGE_ITEM_NUM + i - 1);
+        const size_t at = team2ListIndex(dataPage, i);
         const equipment* piece = at < _equipList.size() ? _equipList[at].get() : nullptr;
         if (piece) {
             const std::string guid = piece->getGUID();

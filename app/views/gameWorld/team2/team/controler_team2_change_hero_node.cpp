@@ -29,33 +29,74 @@ std::vector<std::string> guidsOf(const std::vector<hero*>& heroes) {
     return out;
 }
 
+// The filter dialog's choices: the four factions, the three star grades and all heroes.
+struct Screen {
+    int64_t id;
+    std::vector<hero*> (model_heroManager::*heroes)() const;
+};
+constexpr Screen kScreens[] = {{1, &model_heroManager::getHerosWei},  {2, &model_heroManager::getHerosShu},
+                               {3, &model_heroManager::getHerosWu},   {4, &model_heroManager::getHerosQun},
+                               {5, &model_heroManager::getHerosFu},   {6, &model_heroManager::getHerosMing},
+                               {7, &model_heroManager::getHerosShen}, {0, &model_heroManager::getHerosQuan}};
+
 } // namespace
 
 int team2PageCount(size_t items) {
     return items == 0 ? 1 : int((items + PER_PAGE_ITEM_NUM - 1) / PER_PAGE_ITEM_NUM);
 }
 
+std::unique_ptr<controler_pageView> team2ListPager(engine::Node* view, const char* owner,
+                                                   std::function<void(int dataPage, engine::Node* page)> onPage,
+                                                   std::function<void()> onClose) {
+    std::unique_ptr<controler_pageView> pager;
+    if (auto* pageView = dynamic_cast<engine::ui::PageView*>(team2::childOf(view, "pageView", owner))) {
+        pager = std::make_unique<controler_pageView>(
+            std::static_pointer_cast<engine::ui::PageView>(pageView->shared_from_this()));
+        pager->setPageUpdateCallBack(std::move(onPage));
+        pager->setMaxDataPageNum(1);
+    }
+    // The turn buttons keep the pager's address: the panel owns both the pager and the view.
+    controler_pageView* turner = pager.get();
+    team2::onButton(team2::childOf(view, "btn_leftTurnPage", owner), [turner] {
+        if (turner && turner->getMaxDataPageNum() > 1)
+            turner->leftTurnPage();
+    });
+    team2::onButton(team2::childOf(view, "btn_rightTurnPage", owner), [turner] {
+        if (turner && turner->getMaxDataPageNum() > 1)
+            turner->rightTurnPage();
+    });
+    team2::onButton(team2::childOf(view, "btn_close", owner), std::move(onClose));
+    return pager;
+}
+
+void team2ShowPageNum(engine::Node* view, const controler_pageView* pager, const char* owner) {
+    const int cur = pager ? pager->getCurInDataPageIdx() : 1;
+    const int count = pager ? pager->getMaxDataPageNum() : 1;
+    char text[32];
+    std::snprintf(text, sizeof text, "%d/%d", cur, count);
+    team2::setText(team2::childOf(view, "text_pageValue", owner), text);
+}
+
+engine::Node* team2PageItem(engine::Node* page, const char* item, int i, const char* owner) {
+    engine::Node* node = page ? page->findByName(item + std::to_string(i)) : nullptr;
+    if (!node)
+        engine::logError(team2::kTag, owner, ": page item ", item, i, " is missing");
+    return node;
+}
+
+size_t team2ListIndex(int dataPage, int i) {
+    return size_t((dataPage - 1) * PER_PAGE_ITEM_NUM + i - 1);
+}
+
 controler_team2_change_hero_node::controler_team2_change_hero_node(engine::NodePtr view, int posIdx)
     : view_(std::move(view)), _curSelIdx(posIdx), _curSelHero(NULL_GUID) {
     _heroList = guidsOf(MAIN_PLAYER().getHeroManager().cloneHerosDataToList());
-    if (auto* pageView = dynamic_cast<engine::ui::PageView*>(team2::childOf(view_.get(), "pageView", kOwner))) {
-        pager_ = std::make_unique<controler_pageView>(
-            std::static_pointer_cast<engine::ui::PageView>(pageView->shared_from_this()));
-        pager_->setPageUpdateCallBack([this](int dataPage, engine::Node* page) { _onPageUpdate(dataPage, page); });
-        pager_->setMaxDataPageNum(1);
-    }
-    team2::onButton(team2::childOf(view_.get(), "btn_leftTurnPage", kOwner), [this] {
-        if (pager_ && pager_->getMaxDataPageNum() > 1)
-            pager_->leftTurnPage();
-    });
-    team2::onButton(team2::childOf(view_.get(), "btn_rightTurnPage", kOwner), [this] {
-        if (pager_ && pager_->getMaxDataPageNum() > 1)
-            pager_->rightTurnPage();
-    });
-    team2::onButton(team2::childOf(view_.get(), "btn_close", kOwner), [this] {
-        if (callBack_)
-            callBack_(this, "btn_closeTouchEvent");
-    });
+    pager_ = team2ListPager(
+        view_.get(), kOwner, [this](int dataPage, engine::Node* page) { _onPageUpdate(dataPage, page); },
+        [this] {
+            if (callBack_)
+                callBack_(this, "btn_closeTouchEvent");
+        });
     team2::onButton(team2::childOf(view_.get(), "btn_saixuan", kOwner), [] { UIManager::createWujiangScreenDialog(); });
     engine::Node* top = team2::childOf(view_.get(), "curSelHeroInfo", kOwner);
     team2::onButton(team2::childOf(top, "btn_unload", kOwner), [this] {
@@ -111,11 +152,7 @@ void controler_team2_change_hero_node::_sortHeroList() {
 }
 
 void controler_team2_change_hero_node::_updateView_pageNum() {
-    const int cur = pager_ ? pager_->getCurInDataPageIdx() : 1;
-    const int count = pager_ ? pager_->getMaxDataPageNum() : 1;
-    char text[32];
-    std::snprintf(text, sizeof text, "%d/%d", cur, count);
-    team2::setText(team2::childOf(view_.get(), "text_pageValue", kOwner), text);
+    team2ShowPageNum(view_.get(), pager_.get(), kOwner);
 }
 
 void controler_team2_change_hero_node::_onPageUpdate(int dataPage, engine::Node* page) {
@@ -123,12 +160,10 @@ void controler_team2_change_hero_node::_onPageUpdate(int dataPage, engine::Node*
     const model_heroManager& heroes = MAIN_PLAYER().getHeroManager();
     const bool shownPage = pager_ && dataPage == pager_->getCurInDataPageIdx();
     for (int i = 1; i <= PER_PAGE_ITEM_NUM; ++i) {
-        engine::Node* item = page ? page->findByName("heroInfo" + std::to_string(i)) : nullptr;
-        if (!item) {
-            engine::logError(team2::kTag, kOwner, ": page item heroInfo", i, " is missing");
+        engine::Node* item = team2PageItem(page, "heroInfo", i, kOwner);
+        if (!item)
             continue;
-        }
-        const size_t at = size_t((dataPage - 1) * PER_PAGE_ITEM_NUM + i - 1);
+        const size_t at = team2ListIndex(dataPage, i);
         const hero* h = at < _heroList.size() ? heroes.getHero(_heroList[at]) : nullptr;
         if (h) {
             engine::Node* button = team2::childOf(item, "btn_changeHero", kOwner);
@@ -181,34 +216,12 @@ void controler_team2_change_hero_node::_updateView_heroInfoPanle(engine::Node* p
 
 void controler_team2_change_hero_node::_onEvent_updateScreen(int64_t screen) {
     const model_heroManager& heroes = MAIN_PLAYER().getHeroManager();
-    switch (screen) {
-    case 1:
-        _heroList = guidsOf(heroes.getHerosWei());
-        break;
-    case 2:
-        _heroList = guidsOf(heroes.getHerosShu());
-        break;
-    case 3:
-        _heroList = guidsOf(heroes.getHerosWu());
-        break;
-    case 4:
-        _heroList = guidsOf(heroes.getHerosQun());
-        break;
-    case 5:
-        _heroList = guidsOf(heroes.getHerosFu());
-        break;
-    case 6:
-        _heroList = guidsOf(heroes.getHerosMing());
-        break;
-    case 7:
-        _heroList = guidsOf(heroes.getHerosShen());
-        break;
-    case 0:
-        _heroList = guidsOf(heroes.getHerosQuan());
-        break;
-    default:
-        break; // the members stay; only the order is built again
-    }
+    // Any other value keeps the members; only the order is built again.
+    for (const Screen& s : kScreens)
+        if (s.id == screen) {
+            _heroList = guidsOf((heroes.*s.heroes)());
+            break;
+        }
     resetPages();
 }
 

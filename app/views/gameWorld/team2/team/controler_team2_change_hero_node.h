@@ -7,6 +7,7 @@
 // button opens the hero filter dialog; its choice ("wujiang_ctrl", "updateScreen", {screen})
 // narrows the list to a faction or a star grade. Change and unload call
 // teamSystem2Instance()->sendNetMsg_changeMember; the panel sends nothing itself.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,20 @@ inline constexpr int PER_PAGE_ITEM_NUM = 3;
 
 // ⌈n / 3⌉, and 1 for an empty list.
 int team2PageCount(size_t items);
+
+// What the two list panels (heroes, equipment) share, `owner` naming the panel in log lines:
+// - the pager over the panel's "pageView" (null without one), one data page to begin with, filled
+//   by `onPage`, and the panel's turn buttons, which turn only when there is more than one page,
+//   and its close button, which calls `onClose`;
+std::unique_ptr<controler_pageView> team2ListPager(engine::Node* view, const char* owner,
+                                                   std::function<void(int dataPage, engine::Node* page)> onPage,
+                                                   std::function<void()> onClose);
+// - the "current/count" text of the pager (1/1 without one);
+void team2ShowPageNum(engine::Node* view, const controler_pageView* pager, const char* owner);
+// - item i (1 to 3) of a page, named `item` + i, or null with a log line;
+engine::Node* team2PageItem(engine::Node* page, const char* item, int i, const char* owner);
+// - the list index that item i of a data page shows.
+size_t team2ListIndex(int dataPage, int i);
 
 class controler_team2_change_hero_node {
 public:

@@ -19,8 +19,12 @@ std::string whole(double v) {
     return std::to_string(HeroMainAttrToInt(v));
 }
 
-void bindBack(engine::Node* scrollView, const char* owner, std::function<void()> report) {
-    team2::onButton(team2::childOf(scrollView, "btn_back", owner), std::move(report));
+// The back button reports to the panel's listener of the moment.
+void bindBack(engine::Node* scrollView, const char* owner, void* sender, const Team2PanelCallback& callBack) {
+    team2::onButton(team2::childOf(scrollView, "btn_back", owner), [sender, &callBack] {
+        if (callBack)
+            callBack(sender, "btn_backTouchEvent");
+    });
 }
 
 } // namespace
@@ -30,10 +34,7 @@ void bindBack(engine::Node* scrollView, const char* owner, std::function<void()>
 controler_team2_hero_all_attr_info_node::controler_team2_hero_all_attr_info_node(engine::NodePtr view)
     : view_(std::move(view)) {
     scrollView_ = team2::childOf(view_.get(), "scrollView", kAttrOwner);
-    bindBack(scrollView_, kAttrOwner, [this] {
-        if (callBack_)
-            callBack_(this, "btn_backTouchEvent");
-    });
+    bindBack(scrollView_, kAttrOwner, this, callBack_);
     listeners_.removeOnExit(view_.get());
     listeners_.set(createGlobalEventListenerWithConfig(
         {mainpage::on("net", std::to_string(MSG_MS2C_UPDATE_TEAM_CP), [this](engine::EventCustom&) { redraw(); })}));
@@ -73,10 +74,7 @@ void controler_team2_hero_all_attr_info_node::redraw() {
 controler_team2_hero_all_skill_info_node::controler_team2_hero_all_skill_info_node(engine::NodePtr view)
     : view_(std::move(view)) {
     scrollView_ = team2::childOf(view_.get(), "scrollView", kSkillOwner);
-    bindBack(scrollView_, kSkillOwner, [this] {
-        if (callBack_)
-            callBack_(this, "btn_backTouchEvent");
-    });
+    bindBack(scrollView_, kSkillOwner, this, callBack_);
     skillList_ = dynamic_cast<engine::ui::ListView*>(team2::childOf(scrollView_, "skillList", kSkillOwner));
     if (engine::Node* templ = team2::childOf(view_.get(), "skillInfoTempleate", kSkillOwner))
         rowModel_ = templ->clone();

@@ -55,12 +55,12 @@ controler_team2_team_node::controler_team2_team_node(engine::Node* view) : view_
     if (engine::Node* n = team2::childOf(view_, "heroOperation", kOwner)) {
         operation_ = std::make_shared<controler_team2_hero_operation_node>(n);
         operation_->setTeamBattlePos(leader);
-        operation_->addEventListener([this](void* sender, const std::string& event) { onPanelEvent(sender, event); });
+        operation_->addEventListener(panelCallback());
     }
     if (engine::Node* n = team2::childOf(view_, "heroInfo", kOwner)) {
         info_ = std::make_shared<controler_team2_heroinfo_node>(n);
         info_->setTeamBattlePos(leader);
-        info_->addEventListener([this](void* sender, const std::string& event) { onPanelEvent(sender, event); });
+        info_->addEventListener(panelCallback());
     }
     // 5, 6.
     writePower(team.getPowerValue());
@@ -107,6 +107,17 @@ model_team_battleHeroPos* controler_team2_team_node::curSelPos() const {
 
 engine::Node* controler_team2_team_node::holder(const char* name) const {
     return team2::childOf(view_, name, kOwner);
+}
+
+std::function<void(void* sender, const std::string& event)> controler_team2_team_node::panelCallback() {
+    return [this](void* sender, const std::string& event) { onPanelEvent(sender, event); };
+}
+
+void controler_team2_team_node::pointFixedPanels(model_team_battleHeroPos* pos) {
+    if (operation_)
+        operation_->setTeamBattlePos(pos);
+    if (info_)
+        info_->setTeamBattlePos(pos);
 }
 
 // ---------------------------------------------------------------- children's reports
@@ -161,34 +172,29 @@ void controler_team2_team_node::onDialogEvent(const std::string& event) {
 
 // ---------------------------------------------------------------- panels
 
-void controler_team2_team_node::openAttrPanel() {
+template <typename Panel>
+void controler_team2_team_node::openInfoPanel(std::shared_ptr<Panel>& panel, const char* layout,
+                                              const char* holderName) {
     if (info_ && info_->getView())
         info_->getView()->setVisible(false);
-    if (attr_)
+    if (panel)
         return;
-    engine::NodePtr view = createViewWithLayout(kTeam2AttrLayout);
-    engine::Node* parent = holder("allAttrInfoPos");
+    engine::NodePtr view = createViewWithLayout(layout);
+    engine::Node* parent = holder(holderName);
     if (!view || !parent)
         return;
-    attr_ = std::make_shared<controler_team2_hero_all_attr_info_node>(view);
-    attr_->setTeamBattlePos(curSelPos());
-    attr_->addEventListener([this](void* sender, const std::string& event) { onPanelEvent(sender, event); });
+    panel = std::make_shared<Panel>(view);
+    panel->setTeamBattlePos(curSelPos());
+    panel->addEventListener(panelCallback());
     parent->addChild(view);
 }
 
+void controler_team2_team_node::openAttrPanel() {
+    openInfoPanel(attr_, kTeam2AttrLayout, "allAttrInfoPos");
+}
+
 void controler_team2_team_node::openSkillPanel() {
-    if (info_ && info_->getView())
-        info_->getView()->setVisible(false);
-    if (skill_)
-        return;
-    engine::NodePtr view = createViewWithLayout(kTeam2SkillLayout);
-    engine::Node* parent = holder("allSkillInfoPos");
-    if (!view || !parent)
-        return;
-    skill_ = std::make_shared<controler_team2_hero_all_skill_info_node>(view);
-    skill_->setTeamBattlePos(curSelPos());
-    skill_->addEventListener([this](void* sender, const std::string& event) { onPanelEvent(sender, event); });
-    parent->addChild(view);
+    openInfoPanel(skill_, kTeam2SkillLayout, "allSkillInfoPos");
 }
 
 void controler_team2_team_node::openChangeHeroPanel(bool fromButton) {
@@ -202,7 +208,7 @@ void controler_team2_team_node::openChangeHeroPanel(bool fromButton) {
     if (!view || !parent)
         return;
     changeHero_ = std::make_shared<controler_team2_change_hero_node>(view, idx);
-    auto callBack = [this](void* sender, const std::string& event) { onPanelEvent(sender, event); };
+    auto callBack = panelCallback();
     if (fromButton) {
         // Attached first: the first page's guide rectangle is taken where the panel stands.
         parent->addChild(view);
@@ -226,7 +232,7 @@ void controler_team2_team_node::openChangeEquipPanel() {
         return;
     changeEquip_ = std::make_shared<controler_team2_change_equip_node>(view);
     changeEquip_->setCurSelEquip(operation_ ? operation_->getCurSelEquipItem() : nullptr);
-    changeEquip_->addEventListener([this](void* sender, const std::string& event) { onPanelEvent(sender, event); });
+    changeEquip_->addEventListener(panelCallback());
     parent->addChild(view);
 }
 
@@ -250,10 +256,7 @@ void controler_team2_team_node::onEquipClick() {
 
 void controler_team2_team_node::onSelectionChange() {
     model_team_battleHeroPos* pos = curSelPos();
-    if (operation_)
-        operation_->setTeamBattlePos(pos);
-    if (info_)
-        info_->setTeamBattlePos(pos);
+    pointFixedPanels(pos);
     if (attr_)
         attr_->setTeamBattlePos(pos);
     if (skill_)
@@ -263,11 +266,7 @@ void controler_team2_team_node::onSelectionChange() {
 void controler_team2_team_node::onTeamChange() {
     if (possetting_)
         possetting_->setTeam(&curTeam());
-    model_team_battleHeroPos* pos = curSelPos();
-    if (operation_)
-        operation_->setTeamBattlePos(pos);
-    if (info_)
-        info_->setTeamBattlePos(pos);
+    pointFixedPanels(curSelPos());
 }
 
 void controler_team2_team_node::onMemberReply() {
@@ -281,11 +280,7 @@ void controler_team2_team_node::onMemberReply() {
 void controler_team2_team_node::onEquipReply(const Value& payload) {
     if (payload.get("result").asInt(-1) != eEquip_Succed)
         return;
-    model_team_battleHeroPos* pos = curSelPos();
-    if (operation_)
-        operation_->setTeamBattlePos(pos);
-    if (info_)
-        info_->setTeamBattlePos(pos);
+    pointFixedPanels(curSelPos());
     dropPanel(changeEquip_);
 }
 

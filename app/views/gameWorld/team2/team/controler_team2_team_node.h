@@ -7,6 +7,7 @@
 // The tab holds the equipment dialog weakly: a dialog closed by its own exit button is gone, and
 // a later answer finds none. A member reply also points an open attribute or skill panel at the
 // selected position, so that both follow a new hero there at once.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,13 @@ private:
     void onDialogEvent(const std::string& event);
     void openAttrPanel();
     void openSkillPanel();
+    // The attribute or skill panel into its holder, at the selected position, the info panel hidden.
+    template <typename Panel>
+    void openInfoPanel(std::shared_ptr<Panel>& panel, const char* layout, const char* holderName);
+    // The panels' reports, to onPanelEvent.
+    std::function<void(void* sender, const std::string& event)> panelCallback();
+    // Points the operation and info panels, which the tab always has, at `pos`.
+    void pointFixedPanels(model_team_battleHeroPos* pos);
     void openChangeHeroPanel(bool fromButton);
     void openChangeEquipPanel();
     void onEquipClick();

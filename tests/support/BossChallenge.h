@@ -11,8 +11,7 @@ namespace testsupport {
 // Hands the request to the scheduler and runs the test's frames (its `runUntil`) until the server
 // has received the challenge's begin message (read from the test's `received`); false when it did
 // not come before the wait's time-out.
-template <class BattleTest>
-bool requestBossChallenge(BattleTest& test) {
+template <class BattleTest> bool requestBossChallenge(BattleTest& test) {
     app::BattleRequest request;
     request.isexecute = true;
     request.battletype = app::model_battle::CONST_BATTLE_TYPE_BOSS;

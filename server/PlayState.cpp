@@ -40,17 +40,18 @@ IdleHoldings idleFrom(const json& j) {
     return h;
 }
 
+json friendJson(const SeededFriend& f) {
+    return {{"guid", f.guid},   {"name", f.name},       {"level", f.level},  {"vip", f.vip},
+            {"power", f.power}, {"captain", f.captain}, {"online", f.online}};
+}
+
 json modesJson(const ModeHoldings& h) {
     json friends = json::array(), encounters = json::array(), revenge = json::array();
-    for (const SeededFriend& f : h.friends)
-        friends.push_back({{"guid", f.guid},
-                           {"name", f.name},
-                           {"level", f.level},
-                           {"vip", f.vip},
-                           {"power", f.power},
-                           {"captain", f.captain},
-                           {"online", f.online},
-                           {"seed", f.seed}});
+    for (const SeededFriend& f : h.friends) {
+        json entry = friendJson(f);
+        entry["seed"] = f.seed;
+        friends.push_back(std::move(entry));
+    }
     for (const SeededEncounter& e : h.encounters)
         encounters.push_back({{"id", e.id},
                               {"type", e.type_},

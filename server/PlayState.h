@@ -65,6 +65,8 @@ struct ModeHoldings {
 
 nlohmann::json idleJson(const IdleHoldings& h);
 IdleHoldings idleFrom(const nlohmann::json& j); // fields a file lacks keep their defaults
+// A friend's state-file form without its seed (a friend request keeps none; the friend list adds it).
+nlohmann::json friendJson(const SeededFriend& f);
 nlohmann::json modesJson(const ModeHoldings& h);
 ModeHoldings modesFrom(const nlohmann::json& j);
 

@@ -11,13 +11,7 @@ json socialJson(const SocialHoldings& h) {
     for (const SeededMission& m : h.missions)
         missions.push_back({m.id, m.schedule});
     for (const SeededFriend& f : h.applicants)
-        applicants.push_back({{"guid", f.guid},
-                              {"name", f.name},
-                              {"level", f.level},
-                              {"vip", f.vip},
-                              {"power", f.power},
-                              {"captain", f.captain},
-                              {"online", f.online}});
+        applicants.push_back(friendJson(f));
     json mails = json::array();
     for (const app::msgwire::MailRecord& m : h.mails)
         mails.push_back({{"guid", m.guid},

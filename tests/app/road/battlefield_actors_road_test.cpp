@@ -6,6 +6,7 @@
 // nothing the battle shows is missing.
 #include "BattleActorChecks.h"
 #include "tests/app/battlefield/BattlefieldFixture.h"
+#include "tests/support/BossChallenge.h"
 
 #include <algorithm>
 #include <mutex>
@@ -70,13 +71,7 @@ TEST_F(BattlefieldActorsRoad, ABossBattlePlaysWithTheBattleActorsAndEndsOnTheSim
     record("challengeboss", "initialize");
     const size_t linesBefore = log.lines().size();
 
-    app::BattleRequest request;
-    request.isexecute = true;
-    request.battletype = app::model_battle::CONST_BATTLE_TYPE_BOSS;
-    request.des = "BOSS挑战";
-    request.levelkey = 1;
-    app::control_Battlefield().addRequestData(request);
-    ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_WAR_BOSS_BEGIN").size() == 1; }));
+    ASSERT_TRUE(testsupport::requestBossChallenge(*this));
     // The reply is on its way in wall time: frames with a pause between them until the switch
     // has loaded (the load limit starts the battle if the loader lags).
     ASSERT_TRUE(

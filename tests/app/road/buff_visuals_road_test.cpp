@@ -5,6 +5,7 @@
 // vanishing list ends it, and no longer after it; the attack-up holder shows no animation and one
 // green line per time it gains the buff.
 #include "tests/app/battlefield/BattlefieldFixture.h"
+#include "tests/support/BossChallenge.h"
 #include "tests/support/BuffSpans.h"
 
 #include <set>
@@ -73,13 +74,7 @@ TEST_F(BattlefieldTest, StunBurnAndAttackUpShowOnTheirHoldersUntilTheRecordEndsT
                     lines.push_back(line);
         }));
     record("challengeboss", "initialize");
-    app::BattleRequest request;
-    request.isexecute = true;
-    request.battletype = app::model_battle::CONST_BATTLE_TYPE_BOSS;
-    request.des = "BOSS挑战";
-    request.levelkey = 1;
-    app::control_Battlefield().addRequestData(request);
-    ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_WAR_BOSS_BEGIN").size() == 1; }));
+    ASSERT_TRUE(testsupport::requestBossChallenge(*this));
     // Switched in and loaded; before each frame the decoder finishes what it was given, so that the
     // textures come back frame by frame rather than after the load's time-out.
     ASSERT_TRUE(advanceUntil(

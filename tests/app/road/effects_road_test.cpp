@@ -6,6 +6,7 @@
 // the table.
 #include "BattleActorChecks.h"
 #include "tests/app/battlefield/BattlefieldFixture.h"
+#include "tests/support/BossChallenge.h"
 
 #include <map>
 #include <mutex>
@@ -110,13 +111,7 @@ TEST_P(EffectsRoad, EveryEffectOfTheGroupFinishesAndTheFightEndsOnTheSimulations
         }));
     record("challengeboss", "initialize");
 
-    app::BattleRequest request;
-    request.isexecute = true;
-    request.battletype = app::model_battle::CONST_BATTLE_TYPE_BOSS;
-    request.des = "BOSS挑战";
-    request.levelkey = 1;
-    app::control_Battlefield().addRequestData(request);
-    ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_WAR_BOSS_BEGIN").size() == 1; }));
+    ASSERT_TRUE(testsupport::requestBossChallenge(*this));
     ASSERT_TRUE(roadtest::waitForServer([&] {
         std::lock_guard lock(reportMutex);
         return !reports.empty();

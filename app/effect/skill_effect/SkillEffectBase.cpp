@@ -290,6 +290,7 @@ TemplateArmaturePtr SkillEffectBase::spawn(const std::string& file, const std::s
     if (mirror)
         node->setScaleX(-1);
     addBattleShowObject(node, 1);
+    noteSpawned(node);
     if (fn)
         node->setCallback(listener(std::move(fn)));
     node->playAnimationByID(movement, std::nullopt, -1);
@@ -340,6 +341,16 @@ void SkillEffectBase::cutShort() {
             caster->showObject->setPosition(engine::Vec2{float(x), float(y)});
         caster->setActorLocalZOrder(homeDepth());
     }
+    // What it spawned and is still playing would stay on the field until the battle's end.
+    size_t left = 0;
+    for (const std::weak_ptr<engine::Node>& weak : spawned_)
+        if (engine::NodePtr node = weak.lock(); node && node->getParent()) {
+            node->removeFromParent();
+            ++left;
+        }
+    spawned_.clear();
+    if (left)
+        engine::logWarn(kTag, "effect ", effectId_, ": ", left, " spawned nodes still playing removed");
     finish();
 }
 

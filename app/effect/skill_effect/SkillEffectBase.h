@@ -14,7 +14,9 @@
 //     time (`applyRecord`); a further trigger repeats only the visible extras.
 //   - Watchdog: 8 s of game time after the start the effect is ended whatever it waits for: the
 //     records left are applied, the open cast is closed, depths and focus are put back, the caster
-//     stands on its home cell, the finish callback runs once and the effect id is logged.
+//     stands on its home cell, the nodes it spawned that are still playing (a looping or stuck
+//     animation, a flight cut off) are removed, the finish callback runs once and the effect id
+//     is logged.
 //   - ("battlefield", "exit"): the effect drops its listeners and timers and calls nothing more.
 //   - The effect lives through the callbacks it hands out (`listener`, `later`); it holds units
 //     and nodes weakly: a unit or node that is gone is skipped.
@@ -130,6 +132,8 @@ protected:
     // mirrored when asked, playing `movement` as its file sets it, listened to by `fn` (may be empty).
     TemplateArmaturePtr spawn(const std::string& file, const std::string& movement, double x, double y, int z,
                               bool mirror, FrameListener fn);
+    // Notes a node the effect put on the field: the watchdog removes it if it is still there.
+    void noteSpawned(const engine::NodePtr& node) { spawned_.push_back(node); }
 
     // ---- the end
     // Once: records left, cast-over, depths, focus, then the finish callback. Inside setData it
@@ -157,8 +161,9 @@ private:
     int64_t effectId_;
     std::vector<EffectRecord> records_;
     std::vector<UnitRef> raised_;
-    std::weak_ptr<Effect_CastFocus> FocusEffect; // the battle layer holds it
-    int castSlot_ = 0;                           // the slot cast and not yet closed
+    std::weak_ptr<Effect_CastFocus> FocusEffect;       // the battle layer holds it
+    std::vector<std::weak_ptr<engine::Node>> spawned_; // each removes itself at its end
+    int castSlot_ = 0;                                 // the slot cast and not yet closed
     bool starting_ = false, finished_ = false, exited_ = false;
     engine::SchedulerHandle watchdog_{};
     engine::ListenerId exitListener_{};

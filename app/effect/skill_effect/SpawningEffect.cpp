@@ -64,6 +64,7 @@ TemplateArmaturePtr SpawningEffect::spawnNode(const NodeSpec& spec, FrameListene
     if (spec.rotation != 0)
         node->setRotation(float(spec.rotation));
     addBattleShowObject(node, spec.layer);
+    noteSpawned(node);
     if (fn)
         node->setCallback(listener(std::move(fn)));
     node->playAnimationByID(spec.movement, std::nullopt, spec.loop);

@@ -4,7 +4,7 @@
 // again on test copies of the pack whose clips lack their frame events or loop: each effect
 // finishes once, every record is shown once on its own unit with its HP before the finish, and
 // the caster ends idle at home at its depth with the cast closed, the view unzoomed and no
-// backdrop left.
+// backdrop left; with looping clips nothing the effect spawned stays on the field.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -140,6 +140,7 @@ protected:
         if (p.id == 21071)
             caster->updata_hp(0);
 
+        const size_t layerBefore = battleView().layerNode(1)->getChildren().size();
         if (buffPath(p.id))
             playBuff(p.id, buffList, limit);
         else
@@ -147,9 +148,11 @@ protected:
 
         EXPECT_EQ(trace.finishes, 1);
         ASSERT_TRUE(trace.finishAt);
-        if (p.pack == Pack::Looping)
+        if (p.pack == Pack::Looping) {
             EXPECT_LE(*trace.finishAt, app::SkillEffectBase::WATCHDOG_SECONDS + 0.05);
-        else
+            EXPECT_EQ(battleView().layerNode(1)->getChildren().size(), layerBefore)
+                << "a looping node the watchdog cut short is still on the field";
+        } else
             EXPECT_LT(*trace.finishAt, 3.4) << "no watchdog";
         // Every record once, on its own unit, before the finish.
         for (const auto& [unit, value] : want) {
@@ -215,11 +218,20 @@ TEST_F(EffectSweep, WithoutTheirFrameEventsEveryIdStillFinishesOnceWithItsRecord
         sweep({id, 1, Action::Crowded, Pack::NoEvents});
 }
 
-TEST_F(EffectSweep, WithLoopingMovementsTheWatchdogEndsEveryIdOnceWithItsRecords) {
+// With looping clips every id runs into the watchdog: the ids are played in six groups side by
+// side (every sixth id of the table each).
+class EffectSweepLooping : public EffectSweep, public ::testing::WithParamInterface<int> {};
+constexpr int kLoopingGroups = 6;
+
+TEST_P(EffectSweepLooping, TheWatchdogEndsEveryIdOfTheGroupOnceWithItsRecords) {
     setField(-1);
     editPack(Pack::Looping, caster);
-    for (int64_t id : ids())
-        sweep({id, -1, Action::Three, Pack::Looping});
+    const std::vector<int64_t> all = ids();
+    ASSERT_GT(all.size(), size_t(GetParam()));
+    for (size_t i = size_t(GetParam()); i < all.size(); i += kLoopingGroups)
+        sweep({all[i], -1, Action::Three, Pack::Looping});
 }
+
+INSTANTIATE_TEST_SUITE_P(SixGroups, EffectSweepLooping, ::testing::Range(0, kLoopingGroups));
 
 } // namespace

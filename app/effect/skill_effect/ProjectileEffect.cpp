@@ -213,13 +213,11 @@ void ProjectileEffect::onClip(const std::string& event) {
         launchPerTarget();
         break;
     case Kind::Volley:
-        launchVolleyShot();
+    case Kind::Counter:
+        launchBlowingShot();
         break;
     case Kind::Drain:
         launchDrains();
-        break;
-    case Kind::Counter:
-        launchCounter();
         break;
     }
 }
@@ -388,7 +386,7 @@ void ProjectileEffect::hitAt(const MainTarget& t) {
     node->mark = int(t.entry->aimpos);
 }
 
-void ProjectileEffect::launchVolleyShot() {
+void ProjectileEffect::launchBlowingShot() {
     NodeSpec spec = flightSpec(launch_, flightZ(first_));
     spec.rotation = flightRotation(aim_.angle, ReleaseCamp);
     TemplateArmaturePtr node = spawnNode(spec, nullptr);
@@ -400,7 +398,11 @@ void ProjectileEffect::launchVolleyShot() {
         if (arrivedOnce_)
             return;
         arrivedOnce_ = true;
-        blowAt(landing_, [this] { finish(); });
+        blowAt(landing_, [this] {
+            if (param_->kind == Kind::Counter)
+                applyAllRecords();
+            finish();
+        });
     });
 }
 
@@ -426,25 +428,6 @@ void ProjectileEffect::launchDrains() {
         engine::logWarn(kTag, "effect ", effectId(), ": no main target to strike; it ends at the next frame");
         finishNextFrame();
     }
-}
-
-void ProjectileEffect::launchCounter() {
-    NodeSpec spec = flightSpec(launch_, flightZ(first_));
-    spec.rotation = flightRotation(aim_.angle, ReleaseCamp);
-    TemplateArmaturePtr node = spawnNode(spec, nullptr);
-    ++launched_;
-    std::weak_ptr<template_armature> weak = node;
-    arriveThen(node, landing_, aim_.dist, [this, weak] {
-        if (auto n = weak.lock())
-            n->removeFromParent();
-        if (arrivedOnce_)
-            return;
-        arrivedOnce_ = true;
-        blowAt(landing_, [this] {
-            applyAllRecords();
-            finish();
-        });
-    });
 }
 
 void ProjectileEffect::blowAt(MapPoint at, std::function<void()> done) {

@@ -4,6 +4,7 @@
 // without the watchdog, and the fight ends on the simulation's HP, the dead exactly those it says.
 #include "tests/app/battlefield/BattlefieldFixture.h"
 #include "tests/app/road/BattleActorChecks.h"
+#include "tests/app/skill_effect/MeleeEffectIds.h"
 
 #include <mutex>
 
@@ -15,11 +16,7 @@ using namespace battlefieldtest;
 
 namespace {
 
-const std::vector<int64_t> kMeleeIds = {20002, 20003, 20058, 20060, 20063, 20064, 20068, 20069, 20072, 20073, 20075,
-                                        20076, 20080, 20084, 20088, 20014, 20034, 20035, 20042, 20047, 20052, 20053,
-                                        20081, 20089, 20029, 20025, 20026, 20085, 20056, 20057, 20032, 20033, 20045,
-                                        20046, 20043, 20044, 20082, 20090, 20074, 20065, 20070, 20071, 20005, 20066,
-                                        20077, 20010, 20038, 20028, 20018, 20036, 20055, 20083};
+const std::vector<int64_t>& kMeleeIds = skilleffecttest::meleeEffectIds();
 constexpr size_t kPerTeam = 6;
 
 // An effect of the registry, counted when it finishes.

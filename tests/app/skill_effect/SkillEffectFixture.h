@@ -207,9 +207,30 @@ protected:
         if (!action.aim.empty())
             target_ = dynamic_cast<app::actor_control*>(app::control_Combat().getActorByPos(
                 action.aim.front()->aimpos, app::model_msg::ConvertCampData(action.aim.front()->aimcamp)));
+        return startAndFollow(id, params, limit);
+    }
+
+    // Starts effect `id` on the buff path for its holder (the buff's list, execute mark 3) and follows
+    // it for `limit` s; the trace notes the depths of `target` where one is given.
+    app::SkillEffectPtr playBuff(int64_t id, app::actor_control* holder, std::vector<app::AffectAimData>& list,
+                                 double limit, app::actor_control* target = nullptr) {
+        trace = Trace{};
+        caster_ = holder;
+        app::EffectParams params;
+        params.name = "buff";
+        params.release = holder;
+        params.releaseCamp = holder->getCamp();
+        params.affectAim = &list;
+        params.executeMark = 3;
+        target_ = target;
+        return startAndFollow(id, params, limit);
+    }
+
+    // Starts effect `id` for `caster_` and follows it frame by frame for `limit` s.
+    app::SkillEffectPtr startAndFollow(int64_t id, const app::EffectParams& params, double limit) {
         prompts->queued.clear();
         start_ = director()->getTime();
-        stateBefore_ = caster->getState();
+        stateBefore_ = caster_->getState();
         app::SkillEffectPtr effect = app::EffectManager().createEffect(id, params);
         notePending();
         if (!effect)

@@ -69,30 +69,6 @@ protected:
         return a;
     }
 
-    // The buff path: the buff's list (the unit the counter strikes, the units a transfer hurts).
-    void playBuff(int64_t id, std::vector<app::AffectAimData>& list, double limit) {
-        trace = Trace{};
-        caster_ = caster;
-        app::EffectParams params;
-        params.name = "buff";
-        params.release = caster;
-        params.releaseCamp = caster->getCamp();
-        params.affectAim = &list;
-        params.executeMark = 3;
-        target_ = nullptr;
-        prompts->queued.clear();
-        start_ = director()->getTime();
-        stateBefore_ = caster->getState();
-        app::SkillEffectPtr effect = app::EffectManager().createEffect(id, params);
-        ASSERT_TRUE(effect) << id;
-        effect->setFinishCallback([this] {
-            ++trace.finishes;
-            if (!trace.finishAt)
-                trace.finishAt = now();
-        });
-        follow(limit);
-    }
-
     void editPack(Pack pack, app::actor_control* actor) {
         if (pack == Pack::AsShipped)
             return;
@@ -140,10 +116,11 @@ protected:
         if (p.id == 21071)
             caster->updata_hp(0);
 
-        if (buffPath(p.id))
-            playBuff(p.id, buffList, limit);
-        else
+        if (buffPath(p.id)) {
+            ASSERT_TRUE(playBuff(p.id, caster, buffList, limit)) << p.id;
+        } else {
             play(p.id, caster, a, limit);
+        }
 
         EXPECT_EQ(trace.finishes, 1);
         ASSERT_TRUE(trace.finishAt);

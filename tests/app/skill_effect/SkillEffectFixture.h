@@ -157,6 +157,22 @@ protected:
         return actor.get();
     }
 
+    // The world point of the actor's cell, `dy` px above it.
+    static engine::Vec2 cell(const app::actor_control* a, double dy = 0) {
+        auto [x, y] = app::Data_Battle().mapData.getMapToWorldTransform(a->Map_x, a->Map_y);
+        return {float(x), float(y + dy)};
+    }
+
+    // Calls `seen` with every armature shown on the battle view, as it is shown.
+    static void onShownArmature(std::function<void(const app::BattleShowObject&, app::template_armature&)> seen) {
+        app::createGlobalEventListener("battleshowlayer", "event_addshowobject",
+                                       [seen = std::move(seen)](engine::EventCustom& e) {
+                                           if (const auto* p = e.get<app::BattleShowObject>())
+                                               if (auto* a = dynamic_cast<app::template_armature*>(p->node.get()))
+                                                   seen(*p, *a);
+                                       });
+    }
+
     // The caster's skill movement of `slot` as an edited copy of the pack's file (another event
     // track, a loop), for every actor of that figure; the pack's own file again at the end.
     void editSkillClip(app::actor_control* actor, int slot, const std::function<void(nlohmann::json&)>& edit) {

@@ -15,11 +15,9 @@ class SpawnEdges : public SkillEffectTest {
 protected:
     void SetUp() override {
         SkillEffectTest::SetUp();
-        app::createGlobalEventListener("battleshowlayer", "event_addshowobject", [this](engine::EventCustom& e) {
-            if (const auto* p = e.get<app::BattleShowObject>())
-                if (auto* a = dynamic_cast<app::template_armature*>(p->node.get()))
-                    shownNodes.push_back({a->getArmatureName(), p->layer, a->getPosition(), a->getLocalZOrder(),
-                                          a->getScaleX() < 0, now()});
+        onShownArmature([this](const app::BattleShowObject& p, app::template_armature& a) {
+            shownNodes.push_back(
+                {a.getArmatureName(), p.layer, a.getPosition(), a.getLocalZOrder(), a.getScaleX() < 0, now()});
         });
     }
     struct Shown {
@@ -36,10 +34,6 @@ protected:
             if (s.file == file)
                 out.push_back(s);
         return out;
-    }
-    static engine::Vec2 cell(const app::actor_control* a, double dy = 0) {
-        auto [x, y] = app::Data_Battle().mapData.getMapToWorldTransform(a->Map_x, a->Map_y);
-        return {float(x), float(y + dy)};
     }
     void fresh() {
         app::control_Combat().actorPool.clear();

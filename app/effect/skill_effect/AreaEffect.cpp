@@ -10,9 +10,7 @@ constexpr const char* kTag = "AreaEffect";
 } // namespace
 
 bool AreaParam::read(tables::RowReader& r) {
-    slot = r.integer("slot");
-    if (r.ok() && slot != 1 && slot != 2)
-        r.fail("slot: expected 1 or 2");
+    slot = readSlot(r);
     file = r.text("file");
     movement = r.optionalText("movement").value_or("Animation1");
     shake = r.optionalNumber("shake").value_or(0);

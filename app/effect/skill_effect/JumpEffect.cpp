@@ -11,9 +11,7 @@ constexpr const char* kTag = "JumpEffect";
 } // namespace
 
 bool JumpParam::read(tables::RowReader& r) {
-    slot = r.integer("slot");
-    if (r.ok() && slot != 1 && slot != 2)
-        r.fail("slot: expected 1 or 2");
+    slot = readSlot(r);
     jumpTime = r.number("jumpTime");
     if (r.ok() && !(jumpTime > 0))
         r.fail("jumpTime: expected a time above 0");

@@ -26,9 +26,7 @@ std::pair<double, double> cellPoint(const BattleUnit& unit) {
 // ---------------------------------------------------------------- parameter row
 
 bool MeleeParam::read(tables::RowReader& r) {
-    slot = r.integer("slot");
-    if (r.ok() && slot != 1 && slot != 2)
-        r.fail("slot: expected 1 or 2");
+    slot = readSlot(r);
     const std::string approach = r.text("approach");
     if (r.ok() && approach != "walk" && approach != "dash")
         r.fail("approach: expected \"walk\" or \"dash\"");
@@ -38,25 +36,9 @@ bool MeleeParam::read(tables::RowReader& r) {
         if (r.ok() && !(dashTime > 0))
             r.fail("dashTime: expected a time above 0");
     }
-    const std::string stopKind = r.text("stop");
-    if (stopKind == "target")
-        stop = Stop::Target;
-    else if (stopKind == "row")
-        stop = Stop::Row;
-    else if (stopKind == "camp")
-        stop = Stop::Camp;
-    else if (r.ok())
-        r.fail("stop: expected \"target\", \"row\" or \"camp\"");
+    readChoice(r, "stop", stop, {{"target", Stop::Target}, {"row", Stop::Row}, {"camp", Stop::Camp}});
     d = r.number("d");
-    const std::string depthKind = r.text("depth");
-    if (depthKind == "strike")
-        depth = Depth::Strike;
-    else if (depthKind == "raised")
-        depth = Depth::Raised;
-    else if (depthKind == "combat")
-        depth = Depth::Combat;
-    else if (r.ok())
-        r.fail("depth: expected \"strike\", \"raised\" or \"combat\"");
+    readChoice(r, "depth", depth, {{"strike", Depth::Strike}, {"raised", Depth::Raised}, {"combat", Depth::Combat}});
     if (depth == Depth::Strike)
         zAdd = r.integer("zAdd");
     focus = r.optionalInteger("focus").value_or(0) == 1;

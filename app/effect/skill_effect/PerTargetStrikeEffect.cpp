@@ -17,22 +17,13 @@ constexpr int kCombatOrder = ManagerBattleTable::CONST_COMBAT_ORDER;
 // ---------------------------------------------------------------- parameter row
 
 bool PerTargetStrikeParam::read(tables::RowReader& r) {
-    slot = r.integer("slot");
-    if (r.ok() && slot != 1 && slot != 2)
-        r.fail("slot: expected 1 or 2");
+    slot = readSlot(r);
     const std::string t = r.text("trigger");
     if (r.ok() && t != "complete" && t.rfind("blow_", 0) != 0)
         r.fail("trigger: expected \"complete\" or a \"blow_…\" frame event");
     trigger = t == "complete" ? "" : t;
-    const std::string s = r.optionalText("staging").value_or("none");
-    if (s == "none")
-        staging = Staging::None;
-    else if (s == "targets")
-        staging = Staging::Targets;
-    else if (s == "backdrop")
-        staging = Staging::Backdrop;
-    else if (r.ok())
-        r.fail("staging: expected \"none\", \"targets\" or \"backdrop\"");
+    readChoice(r, "staging", staging,
+               {{"none", Staging::None}, {"targets", Staging::Targets}, {"backdrop", Staging::Backdrop}}, "none");
     if (const tables::Json* hit = r.record("hit")) {
         tables::RowReader h(*hit);
         file = h.text("file");

@@ -53,9 +53,7 @@ bool ProjectileParam::read(tables::RowReader& r) {
         return false;
     }
     kind = it->second;
-    slot = r.integer("slot");
-    if (r.ok() && slot != 1 && slot != 2)
-        r.fail("slot: expected 1 or 2");
+    slot = readSlot(r);
     launch = r.text("launch");
     if (r.ok() && launch.rfind("blow_", 0) != 0)
         r.fail("launch: expected a \"blow_…\" frame event");
@@ -66,15 +64,8 @@ bool ProjectileParam::read(tables::RowReader& r) {
         flight.from = fr.optionalNumber("from").value_or(0);
         flight.to = fr.optionalNumber("to").value_or(0);
         flight.time = fr.number("time");
-        const std::string z = fr.text("z");
-        if (z == "first")
-            flight.z = FlightZ::First;
-        else if (z == "target")
-            flight.z = FlightZ::Target;
-        else if (z == "caster")
-            flight.z = FlightZ::Caster;
-        else if (fr.ok())
-            fr.fail("z: expected \"first\", \"target\" or \"caster\"");
+        readChoice(fr, "z", flight.z,
+                   {{"first", FlightZ::First}, {"target", FlightZ::Target}, {"caster", FlightZ::Caster}});
         flight.zAdd = fr.optionalInteger("zAdd").value_or(0);
         flight.destroy = fr.optionalInteger("destroy").value_or(1) == 1;
         if (fr.ok() && flight.file.empty())
@@ -90,15 +81,8 @@ bool ProjectileParam::read(tables::RowReader& r) {
         if (r.ok() && arrows < 1)
             r.fail("arrows: expected 1 or more");
     }
-    const std::string reaction = r.optionalText("hitReaction").value_or("none");
-    if (reaction == "none")
-        hitReaction = Reaction::None;
-    else if (reaction == "first")
-        hitReaction = Reaction::First;
-    else if (reaction == "all")
-        hitReaction = Reaction::All;
-    else if (r.ok())
-        r.fail("hitReaction: expected \"none\", \"first\" or \"all\"");
+    readChoice(r, "hitReaction", hitReaction,
+               {{"none", Reaction::None}, {"first", Reaction::First}, {"all", Reaction::All}}, "none");
     if (hasBlow(kind))
         if (const tables::Json* b = r.record("blow")) {
             tables::RowReader br(*b);
@@ -229,13 +213,11 @@ void ProjectileEffect::onClip(const std::string& event) {
         launchPerTarget();
         break;
     case Kind::Volley:
-        launchVolleyShot();
+    case Kind::Counter:
+        launchBlowingShot();
         break;
     case Kind::Drain:
         launchDrains();
-        break;
-    case Kind::Counter:
-        launchCounter();
         break;
     }
 }
@@ -404,7 +386,7 @@ void ProjectileEffect::hitAt(const MainTarget& t) {
     node->mark = int(t.entry->aimpos);
 }
 
-void ProjectileEffect::launchVolleyShot() {
+void ProjectileEffect::launchBlowingShot() {
     NodeSpec spec = flightSpec(launch_, flightZ(first_));
     spec.rotation = flightRotation(aim_.angle, ReleaseCamp);
     TemplateArmaturePtr node = spawnNode(spec, nullptr);
@@ -416,7 +398,11 @@ void ProjectileEffect::launchVolleyShot() {
         if (arrivedOnce_)
             return;
         arrivedOnce_ = true;
-        blowAt(landing_, [this] { finish(); });
+        blowAt(landing_, [this] {
+            if (param_->kind == Kind::Counter)
+                applyAllRecords();
+            finish();
+        });
     });
 }
 
@@ -442,25 +428,6 @@ void ProjectileEffect::launchDrains() {
         engine::logWarn(kTag, "effect ", effectId(), ": no main target to strike; it ends at the next frame");
         finishNextFrame();
     }
-}
-
-void ProjectileEffect::launchCounter() {
-    NodeSpec spec = flightSpec(launch_, flightZ(first_));
-    spec.rotation = flightRotation(aim_.angle, ReleaseCamp);
-    TemplateArmaturePtr node = spawnNode(spec, nullptr);
-    ++launched_;
-    std::weak_ptr<template_armature> weak = node;
-    arriveThen(node, landing_, aim_.dist, [this, weak] {
-        if (auto n = weak.lock())
-            n->removeFromParent();
-        if (arrivedOnce_)
-            return;
-        arrivedOnce_ = true;
-        blowAt(landing_, [this] {
-            applyAllRecords();
-            finish();
-        });
-    });
 }
 
 void ProjectileEffect::blowAt(MapPoint at, std::function<void()> done) {

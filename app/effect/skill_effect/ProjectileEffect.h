@@ -90,9 +90,10 @@ private:
     void launchAimed();
     void launchRemaining(MapPoint landing, MapPoint blowAt);
     void launchPerTarget();
-    void launchVolleyShot();
+    // A volley's or a counter's projectile: removed on arrival, the first arrival blows, the blow's
+    // completion ends (the counter's applies every record first).
+    void launchBlowingShot();
     void launchDrains();
-    void launchCounter();
     void blowAt(MapPoint at, std::function<void()> done);
     void hitAt(const MainTarget& target);
 

@@ -13,9 +13,7 @@ constexpr const char* kTag = "SkillEffect";
 // ---------------------------------------------------------------- the clip's end
 
 bool ClipEndParam::read(tables::RowReader& r) {
-    slot = r.integer("slot");
-    if (r.ok() && slot != 1 && slot != 2)
-        r.fail("slot: expected 1 or 2");
+    slot = readSlot(r);
     return r.ok();
 }
 

@@ -104,15 +104,12 @@ void readEffects(SkillEffectTableData& t, const std::map<std::string, std::strin
         }
     }
 }
-} // namespace
 
-// ---------------------------------------------------------------- frame rules
-
-std::vector<EffectAction> readEffectActions(tables::RowReader& row, const char* field,
-                                            const std::set<std::string>& kinds) {
-    std::vector<EffectAction> out;
-    if (!row.has(field))
-        return out;
+// Every record of the list `field`, each read by `readOne` (given the records read before it): the
+// first that is no record or that `readOne` fails ends the list, its problem the row's.
+template <typename Item, typename ReadOne>
+std::vector<Item> readRecords(tables::RowReader& row, const char* field, ReadOne readOne) {
+    std::vector<Item> out;
     const tables::Json* list = row.list(field);
     if (!list)
         return out;
@@ -123,7 +120,25 @@ std::vector<EffectAction> readEffectActions(tables::RowReader& row, const char* 
             row.fail(where + ": expected a record");
             return out;
         }
-        tables::RowReader a(json);
+        tables::RowReader r(json);
+        Item item = readOne(r, out);
+        if (!r.ok()) {
+            row.adopt(r, where);
+            return out;
+        }
+        out.push_back(std::move(item));
+    }
+    return out;
+}
+} // namespace
+
+// ---------------------------------------------------------------- frame rules
+
+std::vector<EffectAction> readEffectActions(tables::RowReader& row, const char* field,
+                                            const std::set<std::string>& kinds) {
+    if (!row.has(field))
+        return {};
+    return readRecords<EffectAction>(row, field, [&](tables::RowReader& a, const std::vector<EffectAction>&) {
         EffectAction action;
         action.kind = a.text("do");
         if (a.ok() && !kinds.count(action.kind))
@@ -146,43 +161,29 @@ std::vector<EffectAction> readEffectActions(tables::RowReader& row, const char* 
         const bool spawns = action.kind.rfind("hit", 0) == 0 && action.kind != "hitReaction";
         if (a.ok() && spawns && (action.file.empty() || action.movement.empty()))
             a.fail("file: a hit animation needs its file and movement");
-        if (!a.ok()) {
-            row.adopt(a, where);
-            return out;
-        }
-        out.push_back(std::move(action));
-    }
-    return out;
+        return action;
+    });
 }
 
 std::vector<FrameRule> readFrameRules(tables::RowReader& row, const char* field, const std::set<std::string>& kinds) {
-    std::vector<FrameRule> out;
-    const tables::Json* list = row.list(field);
-    if (!list)
-        return out;
-    int index = 0;
-    for (const tables::Json& json : *list) {
-        const std::string where = std::string(field) + "[" + std::to_string(index++) + "]";
-        if (!json.is_object()) {
-            row.fail(where + ": expected a record");
-            return out;
-        }
-        tables::RowReader r(json);
+    return readRecords<FrameRule>(row, field, [&](tables::RowReader& r, const std::vector<FrameRule>& before) {
         FrameRule rule;
         rule.event = r.text("event");
         if (r.ok() && rule.event.empty())
             r.fail("event: empty");
-        for (const FrameRule& other : out)
+        for (const FrameRule& other : before)
             if (r.ok() && other.event == rule.event)
                 r.fail("event: \"" + rule.event + "\" has a rule already");
         rule.actions = readEffectActions(r, "actions", kinds);
-        if (!r.ok()) {
-            row.adopt(r, where);
-            return out;
-        }
-        out.push_back(std::move(rule));
-    }
-    return out;
+        return rule;
+    });
+}
+
+int readSlot(tables::RowReader& row) {
+    const int slot = row.integer("slot");
+    if (row.ok() && slot != 1 && slot != 2)
+        row.fail("slot: expected 1 or 2");
+    return slot;
 }
 
 // ---------------------------------------------------------------- patterns

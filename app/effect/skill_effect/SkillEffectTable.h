@@ -22,6 +22,7 @@
 // parameter row yet and every id outside the table get no registry entry, so the replay plays them
 // as text (on the buff path by its buff rule).
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
@@ -77,6 +78,28 @@ struct FrameRule {
 std::vector<EffectAction> readEffectActions(tables::RowReader& row, const char* field,
                                             const std::set<std::string>& kinds);
 std::vector<FrameRule> readFrameRules(tables::RowReader& row, const char* field, const std::set<std::string>& kinds);
+// The row's cast slot ("slot"): 1 or 2, anything else a problem named through the reader.
+int readSlot(tables::RowReader& row);
+
+// The text of `field` (absent: `fallback`, where one is given) as one of `choices`, into `out`;
+// another text leaves `out` as it is and is a problem named through the reader.
+template <typename E>
+void readChoice(tables::RowReader& row, const char* field, E& out,
+                std::initializer_list<std::pair<const char*, E>> choices, const char* fallback = nullptr) {
+    const std::string text = fallback ? row.optionalText(field).value_or(fallback) : row.text(field);
+    std::string expected;
+    for (size_t i = 0; i < choices.size(); ++i) {
+        const auto& [name, value] = choices.begin()[i];
+        if (text == name) {
+            out = value;
+            return;
+        }
+        expected += i == 0 ? "" : i + 1 == choices.size() ? " or " : ", ";
+        expected += std::string("\"") + name + "\"";
+    }
+    if (row.ok())
+        row.fail(std::string(field) + ": expected " + expected);
+}
 
 class SkillEffectPattern {
 public:

@@ -108,17 +108,18 @@ TemplateArmaturePtr SpawningEffect::spawnAwaited(const NodeSpec& spec, std::vect
 
 void SpawningEffect::flyTo(const TemplateArmaturePtr& node, MapPoint to, double seconds,
                            std::function<void()> arrived) {
-    auto move = engine::MoveTo::create(seconds, engine::Vec2{float(to.first), float(to.second)});
-    if (!arrived) {
-        node->runAction(move);
-        return;
-    }
-    node->runAction(engine::Sequence::create({move, engine::CallFunc::create(later(std::move(arrived)))}));
+    moveThen(node, engine::MoveTo::create(seconds, engine::Vec2{float(to.first), float(to.second)}),
+             std::move(arrived));
 }
 
 void SpawningEffect::flyBy(const TemplateArmaturePtr& node, MapPoint delta, double seconds,
                            std::function<void()> arrived) {
-    auto move = engine::MoveBy::create(seconds, engine::Vec2{float(delta.first), float(delta.second)});
+    moveThen(node, engine::MoveBy::create(seconds, engine::Vec2{float(delta.first), float(delta.second)}),
+             std::move(arrived));
+}
+
+void SpawningEffect::moveThen(const TemplateArmaturePtr& node, engine::FiniteActionPtr move,
+                              std::function<void()> arrived) {
     if (!arrived) {
         node->runAction(move);
         return;

@@ -79,6 +79,7 @@ protected:
     bool casterIsPlayer() const;
 
 private:
+    void moveThen(const TemplateArmaturePtr& node, engine::FiniteActionPtr move, std::function<void()> arrived);
     ArmatureListener awaitedListener(std::vector<std::string> awaited,
                                      std::function<void(const std::string& event)> onEvent,
                                      std::function<void()> onComplete);

@@ -157,6 +157,22 @@ protected:
         return actor.get();
     }
 
+    // The world point of the actor's cell, `dy` px above it.
+    static engine::Vec2 cell(const app::actor_control* a, double dy = 0) {
+        auto [x, y] = app::Data_Battle().mapData.getMapToWorldTransform(a->Map_x, a->Map_y);
+        return {float(x), float(y + dy)};
+    }
+
+    // Calls `seen` with every armature shown on the battle view, as it is shown.
+    static void onShownArmature(std::function<void(const app::BattleShowObject&, app::template_armature&)> seen) {
+        app::createGlobalEventListener("battleshowlayer", "event_addshowobject",
+                                       [seen = std::move(seen)](engine::EventCustom& e) {
+                                           if (const auto* p = e.get<app::BattleShowObject>())
+                                               if (auto* a = dynamic_cast<app::template_armature*>(p->node.get()))
+                                                   seen(*p, *a);
+                                       });
+    }
+
     // The caster's skill movement of `slot` as an edited copy of the pack's file (another event
     // track, a loop), for every actor of that figure; the pack's own file again at the end.
     void editSkillClip(app::actor_control* actor, int slot, const std::function<void(nlohmann::json&)>& edit) {
@@ -207,9 +223,30 @@ protected:
         if (!action.aim.empty())
             target_ = dynamic_cast<app::actor_control*>(app::control_Combat().getActorByPos(
                 action.aim.front()->aimpos, app::model_msg::ConvertCampData(action.aim.front()->aimcamp)));
+        return startAndFollow(id, params, limit);
+    }
+
+    // Starts effect `id` on the buff path for its holder (the buff's list, execute mark 3) and follows
+    // it for `limit` s; the trace notes the depths of `target` where one is given.
+    app::SkillEffectPtr playBuff(int64_t id, app::actor_control* holder, std::vector<app::AffectAimData>& list,
+                                 double limit, app::actor_control* target = nullptr) {
+        trace = Trace{};
+        caster_ = holder;
+        app::EffectParams params;
+        params.name = "buff";
+        params.release = holder;
+        params.releaseCamp = holder->getCamp();
+        params.affectAim = &list;
+        params.executeMark = 3;
+        target_ = target;
+        return startAndFollow(id, params, limit);
+    }
+
+    // Starts effect `id` for `caster_` and follows it frame by frame for `limit` s.
+    app::SkillEffectPtr startAndFollow(int64_t id, const app::EffectParams& params, double limit) {
         prompts->queued.clear();
         start_ = director()->getTime();
-        stateBefore_ = caster->getState();
+        stateBefore_ = caster_->getState();
         app::SkillEffectPtr effect = app::EffectManager().createEffect(id, params);
         notePending();
         if (!effect)

@@ -69,30 +69,6 @@ protected:
         return a;
     }
 
-    // The buff path: the buff's list (the unit the counter strikes, the units a transfer hurts).
-    void playBuff(int64_t id, std::vector<app::AffectAimData>& list, double limit) {
-        trace = Trace{};
-        caster_ = caster;
-        app::EffectParams params;
-        params.name = "buff";
-        params.release = caster;
-        params.releaseCamp = caster->getCamp();
-        params.affectAim = &list;
-        params.executeMark = 3;
-        target_ = nullptr;
-        prompts->queued.clear();
-        start_ = director()->getTime();
-        stateBefore_ = caster->getState();
-        app::SkillEffectPtr effect = app::EffectManager().createEffect(id, params);
-        ASSERT_TRUE(effect) << id;
-        effect->setFinishCallback([this] {
-            ++trace.finishes;
-            if (!trace.finishAt)
-                trace.finishAt = now();
-        });
-        follow(limit);
-    }
-
     void editPack(Pack pack, app::actor_control* actor) {
         if (pack == Pack::AsShipped)
             return;
@@ -141,10 +117,11 @@ protected:
             caster->updata_hp(0);
 
         const size_t layerBefore = battleView().layerNode(1)->getChildren().size();
-        if (buffPath(p.id))
-            playBuff(p.id, buffList, limit);
-        else
+        if (buffPath(p.id)) {
+            ASSERT_TRUE(playBuff(p.id, caster, buffList, limit)) << p.id;
+        } else {
             play(p.id, caster, a, limit);
+        }
 
         EXPECT_EQ(trace.finishes, 1);
         ASSERT_TRUE(trace.finishAt);
@@ -152,8 +129,9 @@ protected:
             EXPECT_LE(*trace.finishAt, app::SkillEffectBase::WATCHDOG_SECONDS + 0.05);
             EXPECT_EQ(battleView().layerNode(1)->getChildren().size(), layerBefore)
                 << "a looping node the watchdog cut short is still on the field";
-        } else
+        } else {
             EXPECT_LT(*trace.finishAt, 3.4) << "no watchdog";
+        }
         // Every record once, on its own unit, before the finish.
         for (const auto& [unit, value] : want) {
             int shown = 0;

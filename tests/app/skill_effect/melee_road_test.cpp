@@ -4,6 +4,8 @@
 // without the watchdog, and the fight ends on the simulation's HP, the dead exactly those it says.
 #include "tests/app/battlefield/BattlefieldFixture.h"
 #include "tests/app/road/BattleActorChecks.h"
+#include "tests/app/skill_effect/MeleeEffectIds.h"
+#include "tests/support/BossChallenge.h"
 
 #include <mutex>
 
@@ -15,11 +17,7 @@ using namespace battlefieldtest;
 
 namespace {
 
-const std::vector<int64_t> kMeleeIds = {20002, 20003, 20058, 20060, 20063, 20064, 20068, 20069, 20072, 20073, 20075,
-                                        20076, 20080, 20084, 20088, 20014, 20034, 20035, 20042, 20047, 20052, 20053,
-                                        20081, 20089, 20029, 20025, 20026, 20085, 20056, 20057, 20032, 20033, 20045,
-                                        20046, 20043, 20044, 20082, 20090, 20074, 20065, 20070, 20071, 20005, 20066,
-                                        20077, 20010, 20038, 20028, 20018, 20036, 20055, 20083};
+const std::vector<int64_t>& kMeleeIds = skilleffecttest::meleeEffectIds();
 constexpr size_t kPerTeam = 6;
 
 // An effect of the registry, counted when it finishes.
@@ -93,13 +91,7 @@ TEST_P(MeleeRoad, EveryMeleeIdOfTheTeamPlaysAndTheFightEndsOnTheSimulationsHp) {
         };
     }
 
-    app::BattleRequest request;
-    request.isexecute = true;
-    request.battletype = app::model_battle::CONST_BATTLE_TYPE_BOSS;
-    request.des = "BOSS挑战";
-    request.levelkey = 1;
-    app::control_Battlefield().addRequestData(request);
-    ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_WAR_BOSS_BEGIN").size() == 1; }));
+    ASSERT_TRUE(testsupport::requestBossChallenge(*this));
     ASSERT_TRUE(roadtest::waitForServer([&] {
         std::lock_guard lock(reportMutex);
         return !reports.empty();

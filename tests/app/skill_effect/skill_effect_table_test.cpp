@@ -2,6 +2,7 @@
 // one of them gets an entry of the registry and only ids outside it play as text; ids that behave alike
 // share a parameter row; an updated copy with bad rows refuses those rows alone, logged, and their
 // ids play as text while the rest still play.
+#include "MeleeEffectIds.h"
 #include "SkillEffectFixture.h"
 
 #include <fstream>
@@ -14,11 +15,7 @@
 namespace skilleffecttest {
 namespace {
 
-const std::set<int64_t> kMeleeIds = {20002, 20003, 20058, 20060, 20063, 20064, 20068, 20069, 20072, 20073, 20075,
-                                     20076, 20080, 20084, 20088, 20014, 20034, 20035, 20042, 20047, 20052, 20053,
-                                     20081, 20089, 20029, 20025, 20026, 20085, 20056, 20057, 20032, 20033, 20045,
-                                     20046, 20043, 20044, 20082, 20090, 20074, 20065, 20070, 20071, 20005, 20066,
-                                     20077, 20010, 20038, 20028, 20018, 20036, 20055, 20083};
+const std::set<int64_t> kMeleeIds(meleeEffectIds().begin(), meleeEffectIds().end());
 
 using SkillEffectTable = SkillEffectTest;
 

@@ -15,11 +15,9 @@ class SpawnEdges : public SkillEffectTest {
 protected:
     void SetUp() override {
         SkillEffectTest::SetUp();
-        app::createGlobalEventListener("battleshowlayer", "event_addshowobject", [this](engine::EventCustom& e) {
-            if (const auto* p = e.get<app::BattleShowObject>())
-                if (auto* a = dynamic_cast<app::template_armature*>(p->node.get()))
-                    shownNodes.push_back({a->getArmatureName(), p->layer, a->getPosition(), a->getLocalZOrder(),
-                                          a->getScaleX() < 0, now()});
+        onShownArmature([this](const app::BattleShowObject& p, app::template_armature& a) {
+            shownNodes.push_back(
+                {a.getArmatureName(), p.layer, a.getPosition(), a.getLocalZOrder(), a.getScaleX() < 0, now()});
         });
     }
     struct Shown {
@@ -36,10 +34,6 @@ protected:
             if (s.file == file)
                 out.push_back(s);
         return out;
-    }
-    static engine::Vec2 cell(const app::actor_control* a, double dy = 0) {
-        auto [x, y] = app::Data_Battle().mapData.getMapToWorldTransform(a->Map_x, a->Map_y);
-        return {float(x), float(y + dy)};
     }
     void fresh() {
         app::control_Combat().actorPool.clear();
@@ -209,24 +203,7 @@ TEST_F(SpawnEdges, TheCounterThrowOnTheBuffPathAppliesItsRecordsWhenTheBlowCompl
         app::actor_control* holder = place(camp, 5);
         app::actor_control* attacker = place(-camp, 2);
         std::vector<app::AffectAimData> list = {{camp == 1 ? 2 : 1, 2, -90, -1, 0, false}};
-        trace = Trace{};
-        caster_ = holder;
-        target_ = attacker;
-        app::EffectParams p;
-        p.release = holder;
-        p.releaseCamp = camp;
-        p.affectAim = &list;
-        p.executeMark = 3;
-        prompts->queued.clear();
-        start_ = director()->getTime();
-        stateBefore_ = holder->getState();
-        app::SkillEffectPtr effect = app::EffectManager().createEffect(20024, p);
-        ASSERT_TRUE(effect);
-        effect->setFinishCallback([this] {
-            ++trace.finishes;
-            trace.finishAt = now();
-        });
-        follow(3);
+        ASSERT_TRUE(playBuff(20024, holder, list, 3, attacker));
         EXPECT_EQ(trace.slot, 2);
         EXPECT_EQ(trace.casterZInCast, attacker->Map_x + attacker->Map_y + 1);
         const auto flight = of("herores/lvmeng/f_lm_s_2_1");
@@ -281,23 +258,7 @@ TEST_F(SpawnEdges, ThePassiveBuffsAnimationPlaysAtItsHolderMirroredForTheOtherCa
         app::actor_control* ally = place(camp, 2);
         std::vector<app::AffectAimData> list = {{camp == 1 ? 1 : 2, 2, -120, -1, 0, false},
                                                 {camp == 1 ? 1 : 2, 5, 0, -1, 0, false}};
-        trace = Trace{};
-        caster_ = holder;
-        app::EffectParams p;
-        p.release = holder;
-        p.releaseCamp = camp;
-        p.affectAim = &list;
-        p.executeMark = 3;
-        prompts->queued.clear();
-        start_ = director()->getTime();
-        stateBefore_ = holder->getState();
-        app::SkillEffectPtr effect = app::EffectManager().createEffect(20013, p);
-        ASSERT_TRUE(effect);
-        effect->setFinishCallback([this] {
-            ++trace.finishes;
-            trace.finishAt = now();
-        });
-        follow(2);
+        ASSERT_TRUE(playBuff(20013, holder, list, 2));
         const auto node = of("herores/daqiao/f_dq_s_2");
         ASSERT_EQ(node.size(), 1u);
         EXPECT_EQ(node[0].at, cell(holder));

@@ -29,12 +29,9 @@ class SpawnFidelity : public SkillEffectTest {
 protected:
     void SetUp() override {
         SkillEffectTest::SetUp();
-        app::createGlobalEventListener("battleshowlayer", "event_addshowobject", [this](engine::EventCustom& e) {
-            if (const auto* p = e.get<app::BattleShowObject>())
-                if (auto* a = dynamic_cast<app::template_armature*>(p->node.get()))
-                    spawned.push_back({p->node, p->layer, now(), a->getArmatureName(), "", a->getPosition(),
-                                       a->getPosition(), -1, a->getLocalZOrder(), a->getScaleX() < 0,
-                                       a->getRotation()});
+        onShownArmature([this](const app::BattleShowObject& p, app::template_armature& a) {
+            spawned.push_back({p.node, p.layer, now(), a.getArmatureName(), "", a.getPosition(), a.getPosition(), -1,
+                               a.getLocalZOrder(), a.getScaleX() < 0, a.getRotation()});
         });
         atFrame = [this] {
             for (Spawned& s : spawned)
@@ -55,10 +52,6 @@ protected:
             if (s.file == file)
                 out.push_back(&s);
         return out;
-    }
-    static engine::Vec2 cell(const app::actor_control* a, double dy = 0) {
-        auto [x, y] = app::Data_Battle().mapData.getMapToWorldTransform(a->Map_x, a->Map_y);
-        return {float(x), float(y + dy)};
     }
     int viewShakes(double seconds) const {
         int n = 0;

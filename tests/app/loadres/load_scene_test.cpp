@@ -94,7 +94,14 @@ TEST_F(LoadScene, RequestsTheInitialDataPreloadsTheFirstIdleRecordAndEntersTheGa
     EXPECT_TRUE(requestsAfterValidation().empty()) << "nothing is asked before the entrance has finished";
 
     ASSERT_TRUE(runUntil([&] { return asked(app::SCENE_ID_GAMEWORLD); }, 5000ms));
-    EXPECT_EQ(requestsAfterValidation(), kInitialRequests);
+    // The batch, then at most the time asked again: a time reply that takes longer than the quick
+    // limit (a slow server) is sampled again, which is the time synchronisation's own rule.
+    std::vector<std::string> requests = requestsAfterValidation();
+    ASSERT_GE(requests.size(), kInitialRequests.size());
+    for (size_t i = kInitialRequests.size(); i < requests.size(); ++i)
+        EXPECT_EQ(requests[i], "MSG_C2MS_LOGIN_GET_TIME") << "request " << i << " after the batch";
+    requests.resize(kInitialRequests.size());
+    EXPECT_EQ(requests, kInitialRequests);
     EXPECT_EQ(std::count(scenes.begin(), scenes.end(), app::SCENE_ID_GAMEWORLD), 1);
     EXPECT_EQ(targetsHeard(50), 1u);
     EXPECT_EQ(targetsHeard(100), 1u) << "the preload called back once";

@@ -150,7 +150,7 @@ private:
     bool fightOver() const { return attack_.wiped() || defend_.wiped(); }
     int64_t hpField(Fighter& f);
     Target hit(Fighter& actor, Fighter& target, double mult, int64_t aimtype, int64_t buff, bool& countered);
-    // The damage transfer of a holder about to take `dmg`: the unit that takes it instead (the
+    // The damage transfer of a holder about to be hit: the unit that takes the blow instead (the
     // holder's side's living unit with the most HP other than the holder), when the buff fires.
     Fighter* transferTo(Fighter& holder);
     // The hit's status (stun or burn) on its living target.

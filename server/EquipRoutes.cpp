@@ -128,7 +128,7 @@ mw::TeamBposWire bposOf(int64_t teamIdx, const ServerTeam& team) {
 // may choose; every place is -1 (none), a field place 1 to 6 or a bench place up to 12; no place
 // is named by two positions; and a position with a hero keeps a place.
 std::string bposRefusal(const mw::TeamBposWire& q, const ServerTeam& team, const EquipTables& t) {
-    if (!t.playerFormations.count(q.formation) || !t.openPos.count(q.formation))
+    if (!t.playerFormations.count(q.formation)) // each has its open cells
         return "formation " + std::to_string(q.formation) + " is not one a player may choose";
     std::set<int64_t> named;
     for (size_t p = 0; p < size_t(kTeamPositions); ++p) {

@@ -146,9 +146,10 @@ EquipTables readEquipTables(const std::string& folder) {
     if (auto doc = tables::readDocument(folder + "/formationConfig.json", error))
         for (size_t i = 0; i < doc->size(); ++i) {
             tables::Row r("formationConfig.json row " + std::to_string(i + 1), (*doc)[i], error);
-            t.openPos[r.integer("id")] = r.integers("Openpos");
+            const int64_t id = r.integer("id");
+            t.openPos[id] = r.integers("Openpos");
             if ((*doc)[i].contains("name"))
-                t.playerFormations.insert(r.integer("id"));
+                t.playerFormations.insert(id);
         }
     if (!error.empty())
         engine::logError(kTag, error);

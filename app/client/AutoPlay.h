@@ -48,8 +48,7 @@ public:
     Step step() const { return step_; }
     // In the game world: showing the team screen or done.
     bool reachedGameWorld() const {
-        return step_ == Step::TeamScreen || step_ == Step::FormationTab || step_ == Step::IdleBattle ||
-               step_ == Step::Done;
+        return step_ > Step::Loading && step_ != Step::GaveUp; // the steps in the game world follow the loading
     }
     Road road() const { return road_; }
     // Called once when the team screen's team tab has settled on screen (a screenshot of it).

@@ -147,15 +147,14 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     // Off screen the team and formation tabs that the player opens, and the idle battle it brings to the
     // front, are written beside the scenes' pictures.
     if (autoplay && drawing.renderer && !options.screenshotDir.empty() && options.screenshot.empty()) {
-        autoplay->setTeamTabShown([&drawing, dir = options.screenshotDir] {
-            drawing.renderer->setScreenshotAt(dir + "/team_tab.png", engine::Director::getInstance()->getTime());
-        });
-        autoplay->setFormationTabShown([&drawing, dir = options.screenshotDir] {
-            drawing.renderer->setScreenshotAt(dir + "/formation_tab.png", engine::Director::getInstance()->getTime());
-        });
-        autoplay->setIdleBattleShown([&drawing, dir = options.screenshotDir] {
-            drawing.renderer->setScreenshotAt(dir + "/idle_battle.png", engine::Director::getInstance()->getTime());
-        });
+        const auto shotTo = [&drawing, &options](const char* file) {
+            return [&drawing, path = options.screenshotDir + "/" + file] {
+                drawing.renderer->setScreenshotAt(path, engine::Director::getInstance()->getTime());
+            };
+        };
+        autoplay->setTeamTabShown(shotTo("team_tab.png"));
+        autoplay->setFormationTabShown(shotTo("formation_tab.png"));
+        autoplay->setIdleBattleShown(shotTo("idle_battle.png"));
     }
     // Once a frame, on the frame loop: the window's events (input, resizing, closing) and the
     // reasons to stop.

@@ -1,6 +1,6 @@
 #pragma once
 // The jump: the caster strikes from its clip, standing over its target (its depth + 1) from the
-// cast; at the clip's "jump" it leaps in `jumpTime` s to `columns` columns before its target on
+// cast; at the clip's "jump" it leaps in `jumpTime` s to `kJumpColumns` columns before its target on
 // its own side, its "hurt_" applies every record, its blow event spawns the blow at the target,
 // and after the clip it walks home at its home depth; the finish comes once it is home. A clip
 // without "jump" strikes from home.

@@ -307,15 +307,19 @@ void SkillEffectBase::finish() {
         return;
     }
     finished_ = true;
-    applyAllRecords();
-    castOver();
-    restoreDepths();
-    restoreFocus();
+    closeUp();
     dropWaits();
     auto fn = std::move(FinishCallback);
     FinishCallback = nullptr;
     if (fn)
         fn();
+}
+
+void SkillEffectBase::closeUp() {
+    applyAllRecords();
+    castOver();
+    restoreDepths();
+    restoreFocus();
 }
 
 void SkillEffectBase::finishNextFrame() {
@@ -329,10 +333,7 @@ void SkillEffectBase::cutShort() {
     engine::logWarn(kTag, "effect ", effectId_, " had not finished after ", WATCHDOG_SECONDS,
                     " s; ended by the watchdog");
     onAbort();
-    applyAllRecords();
-    castOver();
-    restoreDepths();
-    restoreFocus();
+    closeUp();
     if (actor_control* caster = Release.actor()) {
         // Stops a walk or dash that is still running; its arrival is not called.
         auto [x, y] = homePoint();

@@ -154,6 +154,8 @@ protected:
     std::function<void()> FinishCallback;
 
 private:
+    // The records left applied, the open cast closed, depths and focus put back (each once).
+    void closeUp();
     void cutShort();
     void exitBattle();
     void dropWaits();

@@ -1,7 +1,7 @@
 #pragma once
 // What the team screen's controllers share beyond the main page's helpers: direct children
-// looked up by name (the tab's own children share names with the panels' ones), texts set on a
-// named child, and a piece of text of a whole or a percentage number.
+// looked up by name (the tab's own children share names with the panels' ones), texts set (in a
+// colour) and shown or hidden on a node, and a button's action on its release with its sound.
 #include <functional>
 #include <string>
 #include <string_view>

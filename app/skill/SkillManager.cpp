@@ -77,7 +77,13 @@ void skillLogic_common::Create_OpenStory() {
 }
 
 void skillLogic_common::CreateSkillPrompt() {
-    if (!SkillCongfig->showsName()) {
+    // The record places no substitute: a substitute's action comes from its fallen starter's
+    // slot. A dead caster can neither walk nor cast and stays hidden, so its action shows as text.
+    casterFallen_ = releaseData->isDead();
+    if (casterFallen_)
+        engine::logInfo(kTag, "skill ", AttackConfig->skillID, " from slot ", AttackConfig->pos, " of camp ",
+                        releaseCamp, ": the unit there has fallen; no name prompt, and its effect plays as text");
+    if (casterFallen_ || !SkillCongfig->showsName()) {
         doEvent("event_casting");
         return;
     }
@@ -103,7 +109,7 @@ void skillLogic_common::CreateSkillEffect() {
         firstAim = unitAt(first->aimpos, first->aimcamp);
     }
     Callback onEnd = later([](Skill_Base& s) { s.doEvent("event_hurt"); });
-    if (firstAim && EffectManager().hasEffect(effectId)) {
+    if (firstAim && !casterFallen_ && EffectManager().hasEffect(effectId)) {
         params.aimCamp = firstAim->getCamp();
         if (SkillEffectPtr effect = EffectManager().createEffect(effectId, params)) {
             effect->setFinishCallback(onEnd);

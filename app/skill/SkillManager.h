@@ -34,6 +34,7 @@ private:
     void CreateSkillEffect();
     void CreateSkillHurt();
     void removeVanishingBuffs();
+    bool casterFallen_ = false; // the action's caster is dead: text in place of prompt and effect
 };
 
 // One buff firing: CastingType -1 shows its hurt at once; 1 goes through name prompt and effect.

@@ -1,8 +1,8 @@
 #pragma once
 // The client as it starts (start-up, then the update's loading stage), the replay controller
 // loaded as the battle scene loads it, and a stand-in for the battle view: a node of the running
-// scene that takes the battle's display and logic objects. Records come from the development
-// server's simulation through the codec and the parser, or are made by hand.
+// scene that takes the battle's display and logic objects and runs the cast focus's zoom. Records come from the
+// development server's simulation through the codec and the parser, or are made by hand.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,6 +24,8 @@
 #include "app/update/ManageResUpdate.h"
 #include "app/views/battlefield/BattleSession.h"
 #include "app/views/battlefield/control_Combat.h"
+#include "engine/base/Log.h"
+#include "engine/core/Action.h"
 #include "engine/core/Scene.h"
 #include "server/BattleSim.h"
 #include "tests/server/ServerTablesFixture.h"
@@ -95,6 +97,17 @@ protected:
         view = engine::Node::create();
         if (auto* scene = director()->getRunningScene())
             scene->addChild(view);
+        // The start-up road changes scenes while battles play here (the battle view itself never
+        // leaves its scene mid-fight): the stand-in leaves a scene before that scene's clean-up
+        // would stop the moves and clips it holds, for the incoming scene when there is one.
+        view->addNodeEventHandler([this](engine::NodeEvent e) {
+            if (e != engine::NodeEvent::ExitTransitionStart)
+                return;
+            engine::NodePtr keep = view;
+            view->removeFromParentAndCleanup(false);
+            if (engine::Scene* incoming = director()->getIncomingScene())
+                incoming->addChild(view);
+        });
         app::createGlobalEventListener("battleshowlayer", "event_addshowobject", [this](engine::EventCustom& e) {
             keepViewRunning();
             if (const auto* p = e.get<app::BattleShowObject>())
@@ -104,6 +117,13 @@ protected:
             keepViewRunning();
             if (const auto* p = e.get<app::BattleLogicObject>())
                 view->addChild(p->node);
+        });
+        // The cast focus zooms the field as the battle view zooms its bottom layer: the focus
+        // calls its effect on when its zoom is over.
+        app::createGlobalEventListener("battlefield", "focus", [this](engine::EventCustom& e) {
+            keepViewRunning();
+            if (const auto* action = e.get<engine::ActionPtr>(); action && *action)
+                view->runAction(*action);
         });
         app::createGlobalEventListener("battlefield", "create_result", [this](engine::EventCustom& e) {
             if (const auto* p = e.get<app::BattleResultEvent>())

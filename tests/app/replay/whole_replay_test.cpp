@@ -1,5 +1,6 @@
 // Development-server records replayed from unit creation to fight over with the battle actors,
-// their clips and the hurt numbers: one result announcement each, and every team-1 starter of inning 1 whose slot saw
+// their clips and the hurt numbers: one result announcement each, no action of any slot ended by
+// an effect's watchdog, and every team-1 starter of inning 1 whose slot saw
 // no substitution ends on the HP the simulation computed, dead exactly when that HP is 0 or below, having taken the
 // record's HP values in record order and none after its death. The replay places no substitute, so a unit that after a
 // substitution traded blows with the substituted slot (a counter-attack from the substitute, a hit on it) is not
@@ -90,9 +91,17 @@ TEST_P(TwentySeeds, EndOnTheSimulationsHp) {
         app::BattleRecordPtr record = simRecord(seed, &report);
         ASSERT_TRUE(record);
         results.clear();
+        engine::LogCapture log(engine::LogLevel::Warn);
         start(record);
         runToEnd();
         ASSERT_TRUE(combat().checkBattleOver());
+        // Every action of every slot ended by its own visual: the close-up of a watchdog applies
+        // the records as well, so the HP below cannot tell a stalled effect.
+        std::string stalled;
+        for (const auto& line : log.lines())
+            if (line.text.find("ended by the watchdog") != std::string::npos)
+                stalled += "\n" + line.text;
+        EXPECT_EQ(log.count("ended by the watchdog"), 0u) << stalled;
         director()->advance(1.0); // nothing further is announced
         ASSERT_EQ(results.size(), 1u);
         EXPECT_EQ(results[0].BattleType, app::model_battle::CONST_BATTLE_TYPE_ONHOOK);

@@ -1,10 +1,10 @@
 // The battle replay headless on the manual clock: a seeded idle fight of the development
 // server, read through the codec and the parser, replayed with the battle actors (their clips,
 // halos, bars and hurt numbers) on a node of the running scene standing in for the battle view's
-// layers, from unit creation to fight over. The counter battle_s_per_cpu_s is battle seconds replayed per second
-// of CPU time. BM_ReplayEveryEffect fights with player teams whose units carry, between them, a
-// skill for every action effect id of the skill-effect table, with the counter-attack and the
-// damage transfer.
+// layers and running the cast focus's zoom, from unit creation to fight over. The counter battle_s_per_cpu_s is
+// battle seconds replayed per second of CPU time, watchdog_ends the effects ended by their watchdog instead of their
+// own visual (0 when every effect plays out). BM_ReplayEveryEffect fights with player teams whose units carry, between
+// them, a skill for every action effect id of the skill-effect table, with the counter-attack and the damage transfer.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -24,6 +24,7 @@
 #include "app/views/battlefield/BattleSession.h"
 #include "app/views/battlefield/control_Combat.h"
 #include "engine/base/Log.h"
+#include "engine/core/Action.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "server/BattleSim.h"
@@ -57,6 +58,16 @@ void replayFights(benchmark::State& state, const MakeSetup& makeSetup) {
     director->runWithScene(scene);
     auto view = engine::Node::create();
     scene->addChild(view);
+    // The start-up road may still change scenes: the stand-in leaves a scene before its clean-up
+    // would stop the moves and clips it holds, for the incoming scene when there is one.
+    view->addNodeEventHandler([view = view.get(), director](engine::NodeEvent e) {
+        if (e != engine::NodeEvent::ExitTransitionStart)
+            return;
+        engine::NodePtr keep = view->shared_from_this();
+        view->removeFromParentAndCleanup(false);
+        if (engine::Scene* incoming = director->getIncomingScene())
+            incoming->addChild(keep);
+    });
     app::createGlobalEventListener("battleshowlayer", "event_addshowobject", [view](engine::EventCustom& e) {
         if (const auto* p = e.get<app::BattleShowObject>())
             view->addChild(p->node, p->layer * 1000 + p->z.value_or(0));
@@ -66,6 +77,18 @@ void replayFights(benchmark::State& state, const MakeSetup& makeSetup) {
             view->addChild(p->node);
     });
     app::setBattleLayerAdder([view](engine::NodePtr node, int layer) { view->addChild(node, layer * 1000); });
+    // The cast focus zooms the stand-in as the battle view zooms its bottom layer.
+    app::createGlobalEventListener("battlefield", "focus", [view](engine::EventCustom& e) {
+        if (const auto* action = e.get<engine::ActionPtr>(); action && *action)
+            view->runAction(*action);
+    });
+    // Effects ended by their watchdog (each logs one warning) rather than by their own visual.
+    double watchdogEnds = 0;
+    engine::setLogLevel(engine::LogLevel::Warn);
+    engine::setLogSink([&watchdogEnds](engine::LogLevel, std::string_view, std::string_view text) {
+        if (text.find("ended by the watchdog") != std::string_view::npos)
+            ++watchdogEnds;
+    });
     // Entrances ended by the actors' clips: the counter shows the clips played.
     double entrances = 0;
     app::createGlobalEventListener("battle", "actor_entrance_finish",
@@ -104,6 +127,9 @@ void replayFights(benchmark::State& state, const MakeSetup& makeSetup) {
     state.counters["battle_s_per_cpu_s"] = cpu > 0 ? battleSeconds / cpu : 0;
     state.counters["entrances"] = benchmark::Counter(entrances, benchmark::Counter::kAvgIterations);
     state.counters["battle_s"] = benchmark::Counter(battleSeconds, benchmark::Counter::kAvgIterations);
+    state.counters["watchdog_ends"] = watchdogEnds;
+    engine::setLogSink(nullptr);
+    engine::setLogLevel(engine::LogLevel::Error);
     app::resetProcess();
 }
 

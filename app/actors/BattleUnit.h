@@ -2,9 +2,7 @@
 // The battle unit as the replay drives it, and the factory that makes it (`ManagerActor`).
 // The replay, the hurt application, the buff steps and the skill effects know a unit only
 // through this interface; the animated actor `actor_control` (actor_control.h) implements it and
-// is what the factory makes. `actor_placeholder` keeps the actor's states and HP rules drawn as a
-// box labelled with the hero id and its HP, whose entrance ends 0.5 s after it starts: the
-// replay's own tests use it where the pacing of real clips does not matter.
+// is what the factory makes.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -89,41 +87,5 @@ private:
 
 ManagerActorTable& ManagerActor();
 void resetManagerActor();
-
-// The placeholder unit (see above).
-class actor_placeholder : public BattleUnit {
-public:
-    explicit actor_placeholder(const ActorParams& p);
-    ~actor_placeholder() override;
-
-    std::string getState() const override { return state_; }
-    bool doEvent(const std::string& name, const Value& args = {}) override;
-    bool DeadCheck() override;
-    void setHpShow(bool visible) override;
-    void setSumHp(int64_t max) override;
-    void updata_hp(int64_t hp) override;
-    void UpDataCurrentHp(int64_t change, bool dead) override;
-    void RemoveBuff(int64_t buffId) override;
-    void setSkillPromptShow(const std::string& name) override;
-    int64_t currentHp() const override { return hp_; }
-    int64_t sumHp() const override { return sumHp_; }
-
-    // What the box shows: "<template id> <hp>/<max>", and the bar in per cent (0 for a maximum
-    // of 0 or less: an empty bar).
-    std::string label() const;
-    double barPercent() const;
-    const std::string& skillPrompt() const { return prompt_; }
-    bool hpShown() const { return hpShown_; }
-    engine::Node* box() const { return box_.get(); }
-
-private:
-    void redraw();
-    std::string state_ = "none";
-    int64_t hp_ = 0, sumHp_ = 0;
-    bool hpShown_ = false;
-    std::string prompt_;
-    engine::NodePtr box_;
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-};
 
 } // namespace app

@@ -1,10 +1,9 @@
 #include "app/config/ErrorDescribe.h"
 
-#include <nlohmann/json.hpp>
-
 #include <optional>
 
 #include "app/public/catalogues.h"
+#include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -25,24 +24,29 @@ std::map<ResultCode, std::string> readTable(std::string_view file) {
         engine::logError(kTag, "error texts: cannot read ", file, "; every code shows its number");
         return rows;
     }
-    const auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        engine::logError(kTag, "error texts: ", file, " is not a JSON object; every code shows its number");
+    std::string why;
+    const std::optional<engine::jsonfile::Json> json = engine::jsonfile::parse(*text, why);
+    if (!json || !json->is_object()) {
+        engine::logError(kTag, "error texts: ", file, " is not a JSON object (", json ? "its top is no object" : why,
+                         "); every code shows its number");
         return rows;
     }
     // The keys are the codes' names, so the codes must be numbered first.
     loadCatalogues();
-    for (const auto& [key, value] : json.items()) {
+    const engine::jsonfile::Place top;
+    for (const auto& [key, value] : json->items()) {
         const auto code = resultCodeByName(key);
         if (!code) {
             engine::logWarn(kTag, "error texts: ", file, ": no result code is named ", key, "; row skipped");
             continue;
         }
-        if (!value.is_string()) {
-            engine::logWarn(kTag, "error texts: ", file, ": the text of ", key, " is not a string; row skipped");
+        engine::jsonfile::Problem problem;
+        std::string textOf;
+        if (!engine::jsonfile::Fields(*json, top, problem).stringValue(value, key, textOf)) {
+            engine::logWarn(kTag, "error texts: ", file, ": ", problem.text(), "; row skipped");
             continue;
         }
-        rows[*code] = value.get<std::string>();
+        rows[*code] = std::move(textOf);
     }
     return rows;
 }

@@ -2,11 +2,9 @@
 // Two services the replay hands its results to, as interfaces the battle actors and the buff
 // visuals implement: the floating hurt numbers (`HurtPromptManager`) and the buff visuals
 // (`bufManager`). The defaults are `hurtPromptManager` (app/effect/hurtprompt) and `bufManager`
-// (app/effect/bufeffect); the recorders keep what they were given, for tests that look at the
-// queued records themselves.
+// (app/effect/bufeffect).
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 namespace app {
 
@@ -33,24 +31,6 @@ public:
     virtual ~BufManagerService() = default;
     // A new buff visual on the unit, or the overlay count of the one of that id it carries.
     virtual void CreateBuf(BattleUnit& aim, int64_t skillID) = 0;
-};
-
-// The recorders.
-class HurtPromptRecorder : public HurtPromptQueue {
-public:
-    void AddPromptObject(const HurtPrompt& prompt) override;
-    void clearPrompt() override { queued.clear(); }
-    std::vector<HurtPrompt> queued;
-};
-
-class BufManagerRecorder : public BufManagerService {
-public:
-    struct Entry {
-        BattleUnit* aim;
-        int64_t skillID;
-    };
-    void CreateBuf(BattleUnit& aim, int64_t skillID) override;
-    std::vector<Entry> made;
 };
 
 HurtPromptQueue& HurtPromptManager();

@@ -2,8 +2,7 @@
 
 #include <charconv>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/base/JsonFields.h"
 #include "engine/base/Log.h"
 #include "engine/crypto/Signature.h"
 #include "engine/platform/FileUtils.h"
@@ -11,7 +10,7 @@
 namespace app {
 
 namespace {
-using json = nlohmann::json;
+namespace jf = engine::jsonfile;
 constexpr const char* kTag = "deploy";
 
 struct State {
@@ -41,32 +40,6 @@ bool isUrl(std::string_view url) {
     return (url.starts_with("http://") && url.size() > 7) || (url.starts_with("https://") && url.size() > 8);
 }
 
-// Field readers: each names the field it refused.
-bool getText(const json& o, const char* key, std::string& out, std::string* error, bool allowEmpty = false) {
-    auto it = o.find(key);
-    if (it == o.end() || !it->is_string())
-        return fail(error, std::string(key) + " must be a text");
-    out = it->get<std::string>();
-    if (!allowEmpty && out.empty())
-        return fail(error, std::string(key) + " must not be empty");
-    return true;
-}
-bool getInt(const json& o, const char* key, int64_t low, int64_t high, int64_t& out, std::string* error) {
-    auto it = o.find(key);
-    if (it == o.end() || !it->is_number_integer())
-        return fail(error, std::string(key) + " must be a whole number");
-    out = it->get<int64_t>();
-    if (out < low || out > high)
-        return fail(error, std::string(key) + " must lie in " + std::to_string(low) + ".." + std::to_string(high));
-    return true;
-}
-bool getObject(const json& o, const char* key, const json*& out, std::string* error) {
-    auto it = o.find(key);
-    if (it == o.end() || !it->is_object())
-        return fail(error, std::string(key) + " must be an object");
-    out = &*it;
-    return true;
-}
 bool isBase64(std::string_view text) {
     const size_t pad = text.find('=');
     if (pad != std::string_view::npos && (text.size() - pad > 2 || text.find_first_not_of('=', pad) != text.npos))
@@ -76,28 +49,44 @@ bool isBase64(std::string_view text) {
 }
 
 // The host bridges' values; each is optional and keeps its default when absent.
-bool readHostBridgeSettings(const json& doc, DeploySettings& s, std::string* error) {
+bool readHostBridgeSettings(const jf::Fields& doc, DeploySettings& s) {
     int64_t v = 0;
-    if (doc.contains("login_type")) {
-        if (!getInt(doc, "login_type", 0, 7, v, error))
+    if (doc.has("login_type")) {
+        if (!doc.integer("login_type", v, 0, 7))
             return false;
         if (v != 0 && v != 1 && v != 4 && v != 6 && v != 7)
-            return fail(error, "login_type must be 0, 1, 4, 6 or 7");
+            return doc.fail("login_type", "must be 0, 1, 4, 6 or 7");
         s.login_type = int(v);
     }
-    if (doc.contains("uc_game_id")) {
-        if (!getInt(doc, "uc_game_id", 0, INT32_MAX, v, error))
+    if (doc.has("uc_game_id")) {
+        if (!doc.integer("uc_game_id", v, 0, INT32_MAX))
             return false;
         s.ucGameId = int(v);
     }
-    if (doc.contains("googleplay_public_key")) {
-        if (!getText(doc, "googleplay_public_key", s.googlePlayPublicKey, error, true))
-            return false;
-        const std::string& key = s.googlePlayPublicKey;
-        if (!key.empty() && (key.size() != 392 || !isBase64(key)))
-            return fail(error, "googleplay_public_key must be 392 Base64 digits");
-    }
+    const std::string& key = s.googlePlayPublicKey;
+    if (!doc.string("googleplay_public_key", s.googlePlayPublicKey))
+        return false;
+    if (!key.empty() && (key.size() != 392 || !isBase64(key)))
+        return doc.fail("googleplay_public_key", "must be 392 Base64 digits");
     return true;
+}
+
+// The login server, the server entry and the update bases, each an object of its own.
+bool readPlaces(const jf::Fields& doc, DeploySettings& s, int64_t& port, int64_t& entryPort, int64_t& entryState) {
+    const jf::Json *login = doc.object("login_server", true), *entry = doc.object("server_entry", true),
+                   *bases = doc.object("update_bases", true);
+    if (!login || !entry || !bases)
+        return false;
+    const jf::Place loginAt = doc.place().child("login_server"), entryAt = doc.place().child("server_entry"),
+                    basesAt = doc.place().child("update_bases");
+    const jf::Fields l(*login, loginAt, doc.problem()), e(*entry, entryAt, doc.problem()),
+        b(*bases, basesAt, doc.problem());
+    return l.string("host", s.loginHost, true, true) && l.integer("port", port, 1, 65535, true) &&
+           e.string("name", s.serverEntry.name, true, true) && e.string("IP", s.serverEntry.IP, true, true) &&
+           e.integer("Port", entryPort, 1, 65535, true) && e.integer("state", entryState, 1, 4, true) &&
+           e.integer("id", s.serverEntry.id, 0, INT64_MAX, true) &&
+           b.string("intranet", s.updateBaseIntranet, true, true) &&
+           b.string("public", s.updateBasePublic, true, true) && b.string("public2", s.updateBasePublic2, true, true);
 }
 } // namespace
 
@@ -116,24 +105,21 @@ std::optional<DeploySettings> parseDeploySettings(std::string_view text, std::st
         fail(error, std::move(why));
         return std::nullopt;
     };
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object())
-        return refuse("not a JSON object");
+    std::string syntax;
+    const std::optional<jf::Json> doc = jf::parse(text, syntax);
+    if (!doc || !doc->is_object())
+        return refuse("not a JSON object" + (doc ? std::string() : " (" + syntax + ")"));
     DeploySettings s;
-    const json *login = nullptr, *entry = nullptr, *bases = nullptr;
     int64_t port = 0, entryPort = 0, entryState = 0, sign = 0;
-    const bool ok =
-        getObject(doc, "login_server", login, error) && getText(*login, "host", s.loginHost, error) &&
-        getInt(*login, "port", 1, 65535, port, error) && getObject(doc, "server_entry", entry, error) &&
-        getText(*entry, "name", s.serverEntry.name, error) && getText(*entry, "IP", s.serverEntry.IP, error) &&
-        getInt(*entry, "Port", 1, 65535, entryPort, error) && getInt(*entry, "state", 1, 4, entryState, error) &&
-        getInt(*entry, "id", 0, INT64_MAX, s.serverEntry.id, error) && getObject(doc, "update_bases", bases, error) &&
-        getText(*bases, "intranet", s.updateBaseIntranet, error) &&
-        getText(*bases, "public", s.updateBasePublic, error) &&
-        getText(*bases, "public2", s.updateBasePublic2, error) && getInt(doc, "ServerSign", 0, 5, sign, error) &&
-        getText(doc, "channel", s.channel, error) && getText(doc, "update_public_key", s.updatePublicKey, error);
-    if (!ok || !readHostBridgeSettings(doc, s, error))
-        return std::nullopt;
+    const jf::Place top;
+    jf::Problem problem;
+    const jf::Fields fields(*doc, top, problem);
+    const bool ok = readPlaces(fields, s, port, entryPort, entryState) &&
+                    fields.integer("ServerSign", sign, 0, 5, true) && fields.string("channel", s.channel, true, true) &&
+                    fields.string("update_public_key", s.updatePublicKey, true, true) &&
+                    readHostBridgeSettings(fields, s);
+    if (!ok)
+        return refuse(problem.text());
     for (const std::string* base : {&s.updateBaseIntranet, &s.updateBasePublic, &s.updateBasePublic2})
         if (!isUrl(*base))
             return refuse("update base " + *base + " is not an http or https address");

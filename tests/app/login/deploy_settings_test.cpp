@@ -66,11 +66,14 @@ TEST_F(Deploy, AReplacingFileMustHoldEverySoundValue) {
         const char* reason;
     };
     const std::vector<Case> cases = {
-        {"a port out of range", R"("port": 10002)", R"("port": 70000)", "port must lie in 1..65535"},
-        {"no channel", R"("channel": "uc",)", "", "channel must be a text"},
+        {"a port out of range", R"("port": 10002)", R"("port": 70000)", "login_server.port: out of range [1, 65535]"},
+        {"a port given as a text", R"("port": 10002)", R"("port": "10002")",
+         "login_server.port: expected a whole number, got a string"},
+        {"an empty host", R"("host": "10.1.2.3")", R"("host": "")", "login_server.host: must not be empty"},
+        {"no channel", R"("channel": "uc",)", "", "channel: missing"},
         {"a short key", "3e142299", "3e1422", "update_public_key is not 64 hex digits"},
         {"an update base that is no address", "https://up.example", "up.example", "is not an http or https"},
-        {"a state outside 1..4", R"("state": 4)", R"("state": 9)", "state must lie in 1..4"},
+        {"a state outside 1..4", R"("state": 4)", R"("state": 9)", "server_entry.state: out of range [1, 4]"},
         {"not JSON", "{", "[", "not a JSON object"},
     };
     ASSERT_TRUE(loadDeploySettings(write("good.json", kGood)));

@@ -29,6 +29,7 @@
 #include "engine/core/Scene.h"
 #include "server/BattleSim.h"
 #include "tests/server/ServerTablesFixture.h"
+#include "tests/support/BattleDoubles.h"
 
 namespace replaytest {
 
@@ -59,7 +60,7 @@ public:
 private:
     UnitLog* log_;
 };
-using RecordingUnit = Recording<app::actor_placeholder>;
+using RecordingUnit = Recording<testsupport::actor_placeholder>;
 using RecordingActor = Recording<app::actor_control>;
 
 // An effect of a declared length that applies its action's hurt at its end, as effects do.
@@ -129,7 +130,7 @@ protected:
             if (const auto* p = e.get<app::BattleResultEvent>())
                 results.push_back(*p);
         });
-        prompts = std::make_shared<app::HurtPromptRecorder>();
+        prompts = std::make_shared<testsupport::HurtPromptRecorder>();
         app::setHurtPromptManager(prompts);
         app::ManagerActor().setFactory([this](const app::ActorParams& p) -> app::BattleUnitPtr {
             if (realActors)
@@ -194,7 +195,7 @@ protected:
 
     engine::NodePtr view;
     std::vector<app::BattleResultEvent> results;
-    std::shared_ptr<app::HurtPromptRecorder> prompts;
+    std::shared_ptr<testsupport::HurtPromptRecorder> prompts;
     std::map<std::pair<int, int>, UnitLog> logs; // (camp, slot)
     bool realActors = false;                     // the battle actors instead of the placeholder units
 };

@@ -108,7 +108,7 @@ TEST_F(ReplayFlow, AHealShareShowsItsNameThenHealsTheAlly) {
     addAction(addBout(*r), 1, 1, kPlainSkill, {t});
     start(r);
     director()->advance(0.5 + 0.5 + 0.1); // entrance, fallback, the queue's first tick
-    auto* owner = dynamic_cast<app::actor_placeholder*>(combat().getActorByPos(1, 1));
+    auto* owner = dynamic_cast<testsupport::actor_placeholder*>(combat().getActorByPos(1, 1));
     ASSERT_TRUE(owner);
     EXPECT_EQ(owner->skillPrompt(), "治疗共享");
     EXPECT_EQ(combat().getActorByPos(2, 1)->currentHp(), 2000);

@@ -104,7 +104,7 @@ TEST_F(HurtApplication, APositionAppliesOnlyTheFirstEntryStandingThereEvenOnADea
 }
 
 TEST_F(HurtApplication, PlaceholderUnitRules) {
-    auto* unit = dynamic_cast<app::actor_placeholder*>(combat().getActorByPos(1, 1));
+    auto* unit = dynamic_cast<testsupport::actor_placeholder*>(combat().getActorByPos(1, 1));
     ASSERT_TRUE(unit);
     unit->updata_hp(500);
     EXPECT_DOUBLE_EQ(unit->barPercent(), 25.0);

@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/ProcessReset.h"
 #include "app/MyApp.h"
+#include "app/ProcessReset.h"
 #include "app/Startup.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/components/component_appSceneManager.h"
@@ -30,8 +30,8 @@
 #include "app/views/battlefield/control_Combat.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/render/SdlRenderer.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/SdlRenderer.h"
 #include "server/BattleSim.h"
 #include "server/ServerTables.h"
 

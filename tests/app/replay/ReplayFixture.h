@@ -23,6 +23,7 @@
 #include "app/shell/ShellFixture.h"
 #include "app/update/ManageResUpdate.h"
 #include "app/views/battlefield/BattleSession.h"
+#include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/battlefield/control_Combat.h"
 #include "engine/base/Log.h"
 #include "engine/core/Action.h"
@@ -120,8 +121,11 @@ protected:
                 view->addChild(p->node);
         });
         // The cast focus zooms the field as the battle view zooms its bottom layer: the focus
-        // calls its effect on when its zoom is over.
+        // calls its effect on when its zoom is over. A test that builds the battle view itself
+        // has it served there.
         app::createGlobalEventListener("battlefield", "focus", [this](engine::EventCustom& e) {
+            if (app::isBattleShowManagerLoaded() && app::battleShowManager().target_)
+                return;
             keepViewRunning();
             if (const auto* action = e.get<engine::ActionPtr>(); action && *action)
                 view->runAction(*action);

@@ -252,45 +252,60 @@ TEST_F(ReplayFlow, FakeEffectsOfDeclaredLengthsCarryTheAction) {
     EXPECT_EQ(combat().getActorByPos(1, -1)->currentHp(), 1700);
 }
 
-// The replay places no substitute, so a substitute's melee strike comes from the slot of its
-// fallen starter: the text fallback shows it at once, no walk is asked of the dead, no watchdog
-// has to end it, and the fallen unit stays hidden.
-TEST_F(ReplayFlow, AFallenCastersMeleeStrikePlaysAsTextAtOnce) {
+// The replay places no substitute, so a substitute's action comes from the slot of its fallen
+// starter: the text fallback shows it at once, whatever effect or name prompt its skill has; no
+// walk or cast is asked of the dead, no watchdog has to end it, and the fallen unit stays hidden.
+TEST_F(ReplayFlow, AFallenCastersActionPlaysAsTextAtOnce) {
     realActors = true;
-    constexpr int64_t kZhaoyunStrike = 10014501; // 龙胆: melee effect 20090, no name prompt
-    ASSERT_TRUE(app::EffectManager().hasEffect(20090));
-    auto r = handRecord();
-    addAction(addBout(*r), 2, 1, kPlainSkill, {target(1, 1, -2000, 0)});
-    addAction(addBout(*r), 1, 1, kZhaoyunStrike, {target(2, 1, -300, 1700)});
-    engine::LogCapture log(engine::LogLevel::Info);
-    start(r);
-    double boutTwo = -1;
-    for (int i = 0; i < 60 * 30 && !combat().checkBattleOver(); ++i) {
-        keepViewRunning();
-        director()->advanceFrames(1);
-        if (boutTwo < 0 && combat().CurrentBout == 2)
-            boutTwo = director()->getTime();
-    }
-    ASSERT_TRUE(combat().checkBattleOver());
-    ASSERT_GE(boutTwo, 0);
-    EXPECT_NEAR(director()->getTime() - boutTwo, 0.5, 0.1) << "the fallback's half second";
-    EXPECT_EQ(log.count("ended by the watchdog"), 0u);
-    EXPECT_EQ(log.count("has fallen"), 1u);
-    EXPECT_EQ(log.count("cannot walk"), 0u);
+    struct Case {
+        const char* pattern;
+        int64_t skill;
+        int64_t effect;
+    };
+    const std::vector<Case> cases = {
+        {"melee", 10014501, 20090},                    // 龙胆
+        {"projectile", 10012701, 20009},               // 突袭
+        {"in place", 10032101, 20062},                 // 虎豹骑
+        {"area, with a name prompt", 10032202, 20040}, // 江夏屏障
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern);
+        ASSERT_TRUE(app::EffectManager().hasEffect(c.effect));
+        auto r = handRecord();
+        addAction(addBout(*r), 2, 1, kPlainSkill, {target(1, 1, -2000, 0)});
+        addAction(addBout(*r), 1, 1, c.skill, {target(2, 1, -300, 1700)});
+        engine::LogCapture log(engine::LogLevel::Info);
+        prompts->queued.clear();
+        start(r);
+        double boutTwo = -1;
+        for (int i = 0; i < 60 * 30 && !combat().checkBattleOver(); ++i) {
+            keepViewRunning();
+            director()->advanceFrames(1);
+            if (boutTwo < 0 && combat().CurrentBout == 2)
+                boutTwo = director()->getTime();
+        }
+        ASSERT_TRUE(combat().checkBattleOver());
+        ASSERT_GE(boutTwo, 0);
+        EXPECT_NEAR(director()->getTime() - boutTwo, 0.5, 0.1) << "the fallback's half second";
+        EXPECT_EQ(log.count("ended by the watchdog"), 0u);
+        EXPECT_EQ(log.count("has fallen"), 1u);
+        EXPECT_EQ(log.count("cannot walk") + log.count("refused event_cast"), 0u);
 
-    director()->advance(2.0); // the fallen unit's death clip hides its body
-    auto* fallen = dynamic_cast<app::actor_control*>(combat().getActorByPos(1, 1));
-    ASSERT_TRUE(fallen && fallen->showObject);
-    EXPECT_TRUE(fallen->isDead());
-    EXPECT_FALSE(fallen->showObject->isVisible());
-    app::BattleUnit* hit = combat().getActorByPos(1, -1);
-    ASSERT_TRUE(hit);
-    EXPECT_EQ(hit->currentHp(), 1700);
-    EXPECT_EQ(defender().hps.back(), 1700);
-    ASSERT_FALSE(prompts->queued.empty());
-    EXPECT_EQ(prompts->queued.back().aim, hit);
-    EXPECT_EQ(prompts->queued.back().hurtType, 1);
-    EXPECT_EQ(prompts->queued.back().valuse, -300);
+        director()->advance(2.0); // the fallen unit's death clip hides its body
+        auto* fallen = dynamic_cast<app::actor_control*>(combat().getActorByPos(1, 1));
+        ASSERT_TRUE(fallen && fallen->showObject);
+        EXPECT_TRUE(fallen->isDead());
+        EXPECT_FALSE(fallen->showObject->isVisible());
+        app::BattleUnit* hit = combat().getActorByPos(1, -1);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->currentHp(), 1700);
+        EXPECT_EQ(defender().hps.back(), 1700);
+        ASSERT_FALSE(prompts->queued.empty());
+        EXPECT_EQ(prompts->queued.back().aim, hit);
+        EXPECT_EQ(prompts->queued.back().hurtType, 1);
+        EXPECT_EQ(prompts->queued.back().valuse, -300);
+        leave();
+    }
 }
 
 // (1,2,3): the replay stops after action 3 of bout 2; a tap plays action 4.

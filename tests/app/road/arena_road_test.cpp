@@ -19,6 +19,7 @@
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "app/public/qiandaoConfig.h"
+#include "app/views/UI_Manager.h"
 #include "engine/base/Log.h"
 #include "engine/net/NetTestPeer.h"
 #include "server/ArenaRoutes.h"
@@ -146,7 +147,8 @@ TEST_F(ArenaRoad, TwoAccountsFightSeeTheNoticeAndStandOnTheLeaderboard) {
     EXPECT_EQ(jjc.log[0].rank, secondRank);
     EXPECT_EQ(jjc.log[0].name, "孙权");
     EXPECT_EQ(jjc.log[0].result, records[0]->battleResult == 1 ? 1 : 0);
-    EXPECT_EQ(jjc.lastRewards.size(), 2u);
+    ASSERT_TRUE(app::UIManager::jjc());
+    EXPECT_EQ(app::UIManager::jjc()->size(), 2u) << "silver and tokens kept for the popup";
     ASSERT_TRUE(runBoth([&] { return jjc.atttime == 1; }));
 
     // The defender, online, hears of it.

@@ -143,7 +143,7 @@ void actor_placeholder::UpDataCurrentHp(int64_t change, bool dead) {
 }
 
 void actor_placeholder::RemoveBuff(int64_t buffId) {
-    engine::logInfo(kTag, "unit ", attribute_Mark, ": buff ", buffId, " ends (a placeholder unit draws no buffs)");
+    engine::logInfo(kTag, "unit ", attribute_Mark, ": buff ", buffId, " ends (buff visuals not built yet)");
 }
 
 void actor_placeholder::setSkillPromptShow(const std::string& name) {

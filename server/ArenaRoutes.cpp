@@ -13,6 +13,7 @@
 #include "app/public/info_code.h"
 #include "engine/base/Log.h"
 #include "server/LoginGame.h"
+#include "server/TeamBattle.h"
 
 namespace devserver {
 namespace {
@@ -346,6 +347,9 @@ void ArenaRoutes::install(DevServer& server) {
         const Role before = login_.accounts().find(user)->role;
         if (before.arenaUsed >= kArenaChallengesADay + before.arenaBought)
             return refuse(app::ePVP_CantPlay);
+        // The challenger fights with team 1 as it stands (the default team for an empty one), as
+        // in idle and boss battles; looked up before the ladder is locked.
+        const std::vector<SimTeam> attack = playerSide(server_, s, [] { return std::vector{defaultPlayerTeam()}; });
         std::unique_lock lock(mutex_);
         const int64_t own = rankOfLocked(user);
         const std::vector<int64_t> targets = targetsOfLocked(own);
@@ -356,7 +360,7 @@ void ArenaRoutes::install(DevServer& server) {
         }
         const Slot target = ladder_.at(begin.rank);
         BattleSetup setup;
-        setup.attack = {defaultPlayerTeam()};
+        setup.attack = attack;
         setup.defend = {teamAtLocked(begin.rank)};
         setup.seed = options_.seed + 7919 * ++nextFight_;
         // The fight result comes before the record: the fight (one seed, one fight) is simulated

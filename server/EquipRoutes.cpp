@@ -569,7 +569,7 @@ void Routes::install(DevServer& server) {
         return mw::decode(msg, q) ? me.unite(r, q.id) : Outcome{};
     });
 
-    // Idle and boss battles fight this account's team 1.
+    // Idle, boss, arena and mode battles fight this account's team 1.
     setTeamBattleSide(server, [self](const Session& s) -> std::optional<SimTeam> {
         const std::optional<Role> r = self->roleOf(s);
         return r ? teamOneSide(*r) : std::nullopt;

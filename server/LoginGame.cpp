@@ -153,7 +153,7 @@ LoginGame::LoginGame(DevServer& server, LoginGameOptions options)
     // Heroes, fragments and hiring (they answer the hero list request in place of its empty form).
     routeHeroes(server, {accounts_, options_.serverClock, [this](const Session& s) { return userOf(s); }, seed_});
     // Equipment and teams (they answer the team data and equipment list requests in place of
-    // their empty forms), and team 1 as the side of the idle and boss battles.
+    // their empty forms), and team 1 as the side the player's battles fight with.
     server_ = &server;
     routeEquipTeams(server, {accounts_, [this](const Session& s) { return userOf(s); }, seed_});
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The side the player fights idle and boss battles with: team 1 of the session's account as it
-// stands (field heroes at their formation's cells with their power record's HP and attack, the
-// bench as substitutes). A server whose login routes keep teams installs the look-up; without it,
+// The side the player fights idle, boss, arena and mode battles with: team 1 of the session's
+// account as it stands (field heroes at their formation's cells with their power record's HP and
+// attack, the bench as substitutes). A server whose login routes keep teams installs the look-up; without it,
 // or for an empty team 1, the battles fight with the given default.
 #include <functional>
 #include <optional>

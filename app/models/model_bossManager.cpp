@@ -66,7 +66,10 @@ void setBossDialogOpener(BossDialogOpener opener) {
 void createBossDialog(int64_t k) {
     if (const BossDialogOpener& open = bossDialogOpener())
         return open(k);
-    engine::logInfo("worldboss", "the world-boss dialog is not built yet; boss activity ", k, " asked for it");
+    // The UI manager installs the opener at its load: a boss information before that is kept
+    // in its slot and shows no dialog.
+    engine::logWarn("worldboss", "no world-boss dialog opener installed (the UI manager is not loaded); boss activity ",
+                    k, " shows no dialog");
 }
 
 } // namespace app

@@ -50,11 +50,11 @@ model_bossManager& bossManager();
 void resetBossManager();
 
 // Opens the world-boss dialog for boss activity `k`, whose attack button asks for that activity,
-// through the opener in force. The dialog itself is not built yet: the default opener logs one
-// line saying so; the dialog's screen installs the real one.
+// through the opener in force: the UI manager's (UIManager::createBossDialog), installed at its
+// load. With none installed nothing opens and one warning says so.
 void createBossDialog(int64_t k);
 using BossDialogOpener = std::function<void(int64_t k)>;
-// Puts `opener` in force (null: the default again).
+// Puts `opener` in force (null: none).
 void setBossDialogOpener(BossDialogOpener opener);
 
 } // namespace app

@@ -104,6 +104,18 @@ void onPlayError(CRecvMsg& m, const msgwire::ResultReply& reply) {
     logInfo(kNetLogTag, msgName(m.GetType()), " ", reply.result, ": ", getErrorDescribe(ResultCode(reply.result)));
 }
 
+// The rewards in wire order as the items-obtained popup takes them, or none when there are none.
+std::optional<UIManager::RewardList> keptRewards(const std::vector<msgwire::PvpReward>& rewards) {
+    if (rewards.empty())
+        return std::nullopt;
+    UIManager::RewardList list;
+    list.reserve(rewards.size());
+    for (const msgwire::PvpReward& w : rewards)
+        list.push_back({UIManager::DropKind(static_cast<int>(w.type_)), static_cast<int>(w.ID),
+                        static_cast<double>(w.num), static_cast<int>(w.lv)});
+    return list;
+}
+
 void reportFailedBattle() {
     dispatchGlobaleEvent("battlefield", "executebattle_fail");
 }
@@ -146,12 +158,9 @@ void onPlayResult(SocketTcp&, CRecvMsg& m) {
     r->ResultData = std::move(result);
     if (Data_Battle_Msg().addExecuteFightData(r))
         dispatchGlobaleEventRecord("netMsg", "jjc_result", BattleRecordEvent{r});
-    std::vector<ArenaRewardRow> rewards;
-    rewards.reserve(tail.rewards.size());
-    for (const msgwire::PvpReward& w : tail.rewards)
-        rewards.push_back({w.ID, w.type_, w.num, w.lv});
-    jjc.lastRewards = std::move(rewards);
-    JJCSave(jjc.lastRewards);
+    // Shown by the items-obtained popup when the fight ends; none for a fight without rewards,
+    // so that no earlier fight's rewards show.
+    UIManager::JJCSave(keptRewards(tail.rewards));
     askTargets();
 }
 

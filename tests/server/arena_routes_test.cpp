@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/commonLib/serialize.h"
+#include "app/models/Data_Battle.h"
+#include "app/models/Data_Battle_Msg.h"
 #include "app/net/ArenaMsgs.h"
 #include "app/net/LoginMsgs.h"
 #include "app/public/catalogues.h"
@@ -15,6 +17,7 @@
 #include "server/ArenaRoutes.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
+#include "server/TeamBattle.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -245,4 +248,52 @@ TEST_F(ArenaServer, TheRankIsKeptInTheStateFile) {
     EXPECT_EQ(arena->rankOf(user), rank);
     EXPECT_EQ(arena->nameAt(rank), "刘备");
     EXPECT_EQ(arena->ladderSize(), devserver::kArenaRobots + 1);
+}
+
+// The challenger fights with team 1 as it stands; a role whose team 1 holds no hero on the field
+// fights with the default team.
+TEST_F(ArenaServer, TheChallengerFightsTeamOneAsItStands) {
+    auto withGuanYu = [](devserver::Role& r) {
+        devserver::ServerHero h;
+        h.guid = "{B0000000-0000-4000-8000-000000000108}";
+        h.templateId = 100108;
+        r.holdings.heroes.push_back(h);
+        r.equipment.teams[0].formation = 1;
+        r.equipment.teams[0].positions[0].hero = h.guid;
+        r.equipment.teams[0].positions[0].warPlace = 1;
+    };
+    online("关羽", withGuanYu);
+    online("孙权");
+    using Side = std::vector<std::pair<int64_t, int64_t>>;
+    auto sideOf = [](const std::vector<devserver::SimUnit>& units) {
+        Side out;
+        for (const devserver::SimUnit& u : units)
+            out.emplace_back(u.actorID, u.pos);
+        return out;
+    };
+    const std::optional<devserver::SimTeam> teamOne = devserver::teamOneSide(role(0));
+    ASSERT_TRUE(teamOne);
+    const Side guanYu = sideOf(teamOne->starters);
+    ASSERT_EQ(guanYu.size(), 1u);
+    EXPECT_EQ(guanYu[0].first, 100108);
+    const Side fallback = sideOf(devserver::defaultPlayerTeam().starters);
+    ASSERT_NE(guanYu, fallback);
+    for (const auto& [who, expected] : {std::pair{size_t(0), guanYu}, std::pair{size_t(1), fallback}}) {
+        SCOPED_TRACE(who == 0 ? "team 1" : "empty team 1");
+        const int64_t target = arena->targetsOf(arena->rankOf(users[who])).front();
+        peers[who]->send(app::MSG_C2MS_PVP_BEGIN, mw::C2MS_PvpBegin{target, 1});
+        auto fought = peers[who]->wait(app::MSG_MS2C_PVP_PLAY_RESULT);
+        ASSERT_TRUE(fought);
+        ASSERT_EQ(fought->ReadIntData(), app::ePVP_Succed);
+        fought->ReadIntData(); // won or lost
+        app::RecordError error;
+        const app::BattleRecordPtr record =
+            app::model_msg::parseBattleRecord(*fought, app::model_battle::CONST_BATTLE_TYPE_JJC, "", &error);
+        ASSERT_TRUE(record) << error.field << ": " << error.why;
+        ASSERT_EQ(record->attackcamp.size(), 1u);
+        Side side;
+        for (const app::BattleActorData& a : record->attackcamp.front().FirstList)
+            side.emplace_back(a.actorID, a.pos);
+        EXPECT_EQ(side, expected);
+    }
 }

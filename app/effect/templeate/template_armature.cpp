@@ -172,7 +172,7 @@ std::pair<std::string, std::string> analysisEventType(std::string_view name) {
 
 bool addToBattleLayer(engine::NodePtr node, int layer, const std::string& what) {
     if (!state().adder) {
-        logOnce("layers", "the battle layers are not built yet: ", what, " is not shown");
+        logOnce("layers", "no battle view holds the battle layers: ", what, " is not shown");
         return false;
     }
     state().adder(std::move(node), layer);

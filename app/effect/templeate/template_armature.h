@@ -103,12 +103,13 @@ std::pair<std::string, std::string> analysisEventType(std::string_view name);
 // added or taken off.
 const ResRecord* findArmatureResRow(std::string_view name);
 
-// Where decorations go: the battle view puts a node on battle layer 0..5. Until one is installed
-// a decoration logs that the battle layers are not built yet and is not shown.
+// Where decorations go: the battle view puts a node on battle layer 0..5. While no battle view has
+// installed one (before the first is built, after it has been reset) a decoration logs that no
+// battle view holds the layers and is not shown.
 using BattleLayerAdder = std::function<void(engine::NodePtr node, int layer)>;
 void setBattleLayerAdder(BattleLayerAdder adder);
 // Puts a node on battle layer `layer` through the installed adder; without one it logs (once)
-// that the battle layers are not built yet, with `what`, and returns false.
+// that no battle view holds the layers, with `what`, and returns false.
 bool addToBattleLayer(engine::NodePtr node, int layer, const std::string& what);
 // Forgets the adder and the names already logged (process reset).
 void resetTemplateArmature();

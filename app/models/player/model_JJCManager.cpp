@@ -46,9 +46,4 @@ const ArenaRankRewardRow* model_JJCManager::getArenaRankReward(int64_t rank) con
     return bands.empty() ? nullptr : &bands.begin()->second;
 }
 
-void JJCSave(const std::vector<ArenaRewardRow>& rewards) {
-    engine::logInfo("竞技场", "the items-obtained popup is not built yet; ", rewards.size(),
-                    " rewards of the arena fight kept by the arena manager");
-}
-
 } // namespace app

@@ -1,8 +1,8 @@
 #pragma once
 // The arena state (`model_JJCManager`): the player's arena rank, the players the player may
-// challenge, the ranking page last fetched, the day's challenge counts, the log of the arena
-// fights since the process started, and the rewards of the last fight. The arena replies write
-// it (Msg_MS2C_JJC.cpp); the arena screens read its fields.
+// challenge, the ranking page last fetched, the day's challenge counts and the log of the arena
+// fights since the process started. The arena replies write it (Msg_MS2C_JJC.cpp); the arena
+// screens read its fields. The rewards of a fight are kept by the UI manager (JJCSave).
 //
 // Made with the player root, after the message catalogue: it listens for the ranking reply.
 #include <cstdint>
@@ -41,15 +41,6 @@ struct ArenaPendingLog {
     std::string name;
 };
 
-// A reward of the last arena fight, for the items-obtained popup.
-struct ArenaRewardRow {
-    int64_t ID = 0;    // template id
-    int64_t type_ = 0; // object kind
-    int64_t num = 0;
-    int64_t lv = 0;
-    bool operator==(const ArenaRewardRow&) const = default;
-};
-
 class model_JJCManager {
 public:
     static constexpr const char* kModule = "model_JJCManager";
@@ -75,15 +66,10 @@ public:
     int64_t getatk = 0;  // challenges bought today
     std::vector<ArenaLogEntry> log;
     std::optional<ArenaPendingLog> pre;
-    std::vector<ArenaRewardRow> lastRewards; // the rewards of the last fight won or lost
 
 private:
     GlobalEventListenerMap listeners_;
     engine::EventDispatcher* registeredOn_ = nullptr;
 };
-
-// Hands the rewards of an arena fight to the battle view, which shows them in its items-obtained
-// popup when the fight ends. The popup is not built yet: this logs one line.
-void JJCSave(const std::vector<ArenaRewardRow>& rewards);
 
 } // namespace app

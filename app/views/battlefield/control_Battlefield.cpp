@@ -118,14 +118,32 @@ void control_battlefield::execute_requestLogic() {
     lastSendTime_ = engine::Director::getInstance()->getTime();
     CurrentExecuteData = std::move(NextExecuteData);
     NextExecuteData.reset();
-    bool expectsRecord = false;
-    dispatchRequest(CurrentExecuteData, &expectsRecord);
-    awaitingRecord_ = expectsRecord;
+    // Marked before the dispatch: a mode controller may refuse the start within it (a level
+    // without a row), and that refusal must find the send awaited. A refusal that sends the next
+    // request at once marks that one itself, so nothing is written after the dispatch.
+    awaitingRecord_ = awaitsRecord(CurrentExecuteData);
+    dispatchRequest(CurrentExecuteData);
 }
 
-void control_battlefield::dispatchRequest(const std::optional<BattleRequest>& request, bool* expectsRecord) {
+bool control_battlefield::awaitsRecord(const std::optional<BattleRequest>& request) {
     using B = model_battle;
-    *expectsRecord = true;
+    if (!request)
+        return true;
+    switch (request->battletype) {
+    case B::CONST_BATTLE_TYPE_ONHOOK:
+    case B::CONST_BATTLE_TYPE_BOSS:
+    case B::CONST_BATTLE_TYPE_QIYU:
+    case B::CONST_BATTLE_TYPE_JTZ:
+    case B::CONST_BATTLE_TYPE_JJC:
+    case B::CONST_BATTLE_TYPE_FRIEND:
+        return true;
+    default: // the test battle's record is queued at once; other types send nothing
+        return false;
+    }
+}
+
+void control_battlefield::dispatchRequest(const std::optional<BattleRequest>& request) {
+    using B = model_battle;
     if (!request || request->battletype == B::CONST_BATTLE_TYPE_ONHOOK) {
         dispatchGlobaleEvent("onhook", "execute_request_msg");
         return;
@@ -136,7 +154,6 @@ void control_battlefield::dispatchRequest(const std::optional<BattleRequest>& re
         dispatchGlobaleEvent("challengeboss", "execute_request_msg", Value::list({Value(double(r.levelkey))}));
         return;
     case B::CONST_BATTLE_TYPE_test:
-        *expectsRecord = false; // the built-in record is queued at once
         dispatchGlobaleEvent("testbattlefield", "execute_request_msg");
         return;
     case B::CONST_BATTLE_TYPE_QIYU:
@@ -160,7 +177,6 @@ void control_battlefield::dispatchRequest(const std::optional<BattleRequest>& re
                              Value::list({Value(r.guid), Value(double(r.teamdex))}));
         return;
     default:
-        *expectsRecord = false;
         engine::logInfo(kTag, "battle type ", r.battletype, " has no start: nothing sent");
         return;
     }
@@ -206,6 +222,15 @@ void control_battlefield::register_event_executebattle_fail() {
     if (!CurrentExecuteData || CurrentExecuteData->battletype == model_battle::CONST_BATTLE_TYPE_ONHOOK) {
         // Still awaited: the watchdog's expiry asks again.
         engine::logInfo(kTag, "idle record refused: asked again when the watchdog expires");
+        return;
+    }
+    awaitingRecord_ = false;
+    if (Data_Battle().BattleType == model_battle::CONST_BATTLE_TYPE_ONHOOK && battlePlaying()) {
+        // A send now would bring an idle record whose switch cuts the running idle battle short,
+        // without its result; its result popup's end sends instead.
+        operateListen = 0;
+        engine::logInfo(kTag, "battle start of type ", CurrentExecuteData->battletype,
+                        " refused while the idle battle plays: open again, the next request at its end");
         return;
     }
     execute_requestLogic();
@@ -270,8 +295,7 @@ void control_battlefield::execute_requestLogic_1() {
     std::optional<BattleRequest>& slot = requestQueue[size_t(executeIndex - 1)];
     if (!slot || slot->battletype == model_battle::CONST_BATTLE_TYPE_FIRST_LOAD)
         return;
-    bool expects = false;
-    dispatchRequest(slot, &expects);
+    dispatchRequest(slot);
 }
 
 control_battlefield& control_Battlefield() {

@@ -9,8 +9,10 @@
 //
 // A start that brings no playable record is reported by its reply with
 // ("battlefield", "executebattle_fail"); that counts only while the latest send still awaits a
-// record: a refused mode start sends the next request (or asks for an idle record) at once, a
-// refused idle request is sent again at the watchdog's expiry.
+// record: a refused mode start sends the next request (or asks for an idle record) at once, or,
+// while an idle battle plays and is not over, only opens the scheduler again, so that the next
+// request goes out at that battle's end; a refused idle request is sent again at the watchdog's
+// expiry.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -86,7 +88,9 @@ public:
 private:
     void register_event_recover();
     void register_event_executebattle_fail();
-    void dispatchRequest(const std::optional<BattleRequest>& request, bool* expectsRecord);
+    // Whether the send of `request` is answered by a record (or by a refusal).
+    static bool awaitsRecord(const std::optional<BattleRequest>& request);
+    void dispatchRequest(const std::optional<BattleRequest>& request);
     void cancelWatchdog();
     bool battlePlaying() const;
     std::vector<engine::ListenerId> listeners_;

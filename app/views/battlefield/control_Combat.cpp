@@ -227,13 +227,13 @@ void control_combat::onPrewarBuf() {
     if (hooks_.resetOperateListen)
         hooks_.resetOperateListen();
     else
-        engine::logInfo(kTag, "battle request scheduler not built yet: no request released");
+        engine::logInfo(kTag, "no request scheduler hooked to the replay: no request released");
     if (hooks_.checkIsCanExecute && hooks_.checkIsCanExecute())
         dispatchGlobaleEvent("battlefield", "executebattle_request");
     if (hooks_.CreateBattleUI_Skip)
         hooks_.CreateBattleUI_Skip(Data_Battle().getBattlefieldType());
     else
-        engine::logInfo(kTag, "battle HUD not built yet: no skip button");
+        engine::logInfo(kTag, "no battle HUD hooked to the replay: no skip button");
     CurrentInningData = executeData ? executeData->inning(CurrentInning) : nullptr;
     auto step =
         ManagerBattle().CreatePrewarExecuteLogic(CurrentInning, inBattle([this] { advance("event_round_prepare"); }));

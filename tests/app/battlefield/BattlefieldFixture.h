@@ -11,6 +11,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/components/component_appSceneManager.h"
@@ -145,6 +146,23 @@ public:
         }
         return done();
     }
+    // Frames on the manual clock until `done` or `seconds`. While a request awaits its record
+    // (the server answers on its own thread) or a switch loads its battle's textures (on the
+    // loader's thread), each frame also lets some wall time pass, so that the game does not run
+    // ahead of them and no watchdog or load limit runs out on a slow build.
+    bool play(const std::function<bool()>& done, double seconds, const std::function<void()>& each = {}) {
+        return advanceUntil(done, seconds, [&] {
+            if (app::control_Battlefield().awaitingRecord())
+                std::this_thread::sleep_for(std::chrono::milliseconds(33));
+            else if (app::Control_BattlefieldCut().LogicState != 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (each)
+                each();
+        });
+    }
+    size_t idleSent() const { return received("MSG_C2MS_WAR_GET_COMBAT_DATA").size(); }
+    // The player watches the battle (the idle battle's hidden pause lets go).
+    void touch() { app::dispatchGlobaleEvent("controler_mainpage_zhanyi1_layer", "zhanyi_touched"); }
     // The client messages of that name the server received, in order.
     std::vector<devserver::TranscriptEntry> received(const std::string& name) const {
         std::vector<devserver::TranscriptEntry> out;

@@ -1,9 +1,9 @@
 // The roads where a battle start brings no battle, over real sockets on the manual clock from a
-// game world with no battle yet: each refused start lets the next request go out at once; a start
-// the server swallows is followed when the watchdog expires; a logout during a switch leaves no
-// late step, no wait view and no touch hold, and the next entry starts clean, and so does a
-// logout during a battle followed by a new login; a preload that never completes holds the
-// battle back until the load limit and not after.
+// game world with no battle yet: a start the server swallows is followed when the watchdog
+// expires; a logout during a switch leaves no late step, no wait view and no touch hold, and the
+// next entry starts clean, and so does a logout during a battle followed by a new login; a
+// preload that never completes holds the battle back until the load limit and not after. (The
+// refused starts: refused_start_roads_test.cpp.)
 #include "BattlefieldFixture.h"
 
 #include "app/commonLib/resLoadLogic.h"
@@ -35,77 +35,6 @@ public:
         r.isexecute = true;
     }
 };
-
-TEST_F(FailureRoads, EachRefusedStartSendsTheNextRequestAtOnce) {
-    struct Case {
-        std::string label;
-        std::function<app::BattleRequest(FailureRoads&)> request;
-        const char* message; // what reaches the server, or nullptr
-    };
-    auto base = [](int64_t type) {
-        app::BattleRequest r;
-        r.battletype = type;
-        r.isexecute = true;
-        r.des = "x";
-        return r;
-    };
-    const std::vector<Case> cases = {
-        {"a friend that is none",
-         [&](FailureRoads& t) {
-             auto r = base(B::CONST_BATTLE_TYPE_FRIEND);
-             r.guid = "{00000000-0000-4000-8000-000000000000}";
-             r.teamdex = t.team();
-             return r;
-         },
-         "MSG_C2MS_FRIEND_COMBAT"},
-        {"a city the server does not keep",
-         [&](FailureRoads& t) {
-             auto r = base(B::CONST_BATTLE_TYPE_JTZ);
-             r.sendData = {99, 1, t.team()};
-             return r;
-         },
-         "MSG_C2MS_MAPWAR_ATTACK"},
-        {"a free seat (no battle)",
-         [&](FailureRoads& t) {
-             auto r = base(B::CONST_BATTLE_TYPE_JTZ);
-             r.sendData = {2, devserver::kCitySeats, t.team()};
-             return r;
-         },
-         "MSG_C2MS_MAPWAR_ATTACK"},
-        {"an encounter position without an entry",
-         [&](FailureRoads& t) {
-             auto r = base(B::CONST_BATTLE_TYPE_QIYU);
-             r.mode = 1;
-             r.buykey = 9;
-             r.operkey = 1;
-             r.teamdex = t.team();
-             return r;
-         },
-         "MSG_C2MS_OPERATION_QIYU"},
-        {"a boss level without a row",
-         [&](FailureRoads&) {
-             auto r = base(B::CONST_BATTLE_TYPE_BOSS);
-             r.levelkey = 9999;
-             return r;
-         },
-         nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        const size_t before = countOf("onhook_execute_request_msg");
-        const size_t sentBefore = c.message ? received(c.message).size() : 0;
-        app::control_Battlefield().addRequestData(c.request(*this));
-        ASSERT_TRUE(runUntil([&] { return countOf("onhook_execute_request_msg") == before + 1; }));
-        if (c.message) {
-            EXPECT_EQ(received(c.message).size(), sentBefore + 1);
-        }
-        EXPECT_EQ(countOf("battlefieldcut_create"), 0u) << "no record";
-        EXPECT_EQ(app::Data_Battle().BattleType, 0);
-        // Open again for the next case, as the idle battle's next record would.
-        app::control_Battlefield().resetOperateListen();
-        app::control_Battlefield().recordArrived();
-    }
-}
 
 TEST_F(FailureRoads, ASwallowedStartIsFollowedWhenTheWatchdogExpires) {
     swallowBoss = true;

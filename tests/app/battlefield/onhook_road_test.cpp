@@ -34,29 +34,10 @@ protected:
             return i < values.size() ? values[i++] : lo;
         });
     }
-    // Frames on the manual clock until `done` or `seconds`. While a request awaits its record
-    // (the server answers on its own thread) or a switch loads its battle's textures (on the
-    // loader's thread), each frame also lets some wall time pass, so that the game does not run
-    // ahead of them.
-    bool play(const std::function<bool()>& done, double seconds, const std::function<void()>& each = {}) {
-        return advanceUntil(done, seconds, [&] {
-            // The server and the texture loader work in wall time: while the game waits on them
-            // the clock keeps about the wall's pace, so that no watchdog or load limit runs out
-            // on a slow build.
-            if (app::control_Battlefield().awaitingRecord())
-                std::this_thread::sleep_for(std::chrono::milliseconds(33));
-            else if (app::Control_BattlefieldCut().LogicState != 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            if (each)
-                each();
-        });
-    }
-    size_t idleSent() const { return received("MSG_C2MS_WAR_GET_COMBAT_DATA").size(); }
     bool paused() const {
         const C& c = app::control_Combat();
         return c.IsPause && c.getState() == C::CONST_STATE_ATTACK_RUN;
     }
-    void touch() { app::dispatchGlobaleEvent("controler_mainpage_zhanyi1_layer", "zhanyi_touched"); }
     void recordFlow() {
         for (const char* e : {"create", "execute_request_msg"})
             record("onhook", e);

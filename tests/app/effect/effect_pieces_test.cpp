@@ -129,7 +129,7 @@ TEST_F(BattlePieces, WithoutTheBattleLayersABuffGainLineSaysSoAndStaysOut) {
     auto line = Effect_BufAdd::create();
     line->setData({{2, "中毒"}, 0, 0, 0, 0});
     EXPECT_EQ(line->getParent(), nullptr);
-    EXPECT_EQ(log.count("the battle layers are not built yet: a buff-gain line is not shown"), 1u);
+    EXPECT_EQ(log.count("no battle view holds the battle layers: a buff-gain line is not shown"), 1u);
 }
 
 // Left, right turned back and top turned a quarter clockwise, each emitting the asked time,

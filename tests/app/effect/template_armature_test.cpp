@@ -328,7 +328,7 @@ TEST_F(AnimatedNode, WithoutTheBattleLayersADecorationSaysTheyAreNotBuiltYet) {
     node->playAnimationByID("Animation1", std::nullopt, -1);
     node->setCallback(seen.listener());
     director()->advance(1.0);
-    EXPECT_EQ(log.count("battle layers are not built yet"), 1u);
+    EXPECT_EQ(log.count("no battle view holds the battle layers"), 1u);
     EXPECT_EQ(seen.calls.back(), "AnimationEvent complete Animation1");
 }
 

@@ -26,6 +26,7 @@
 #include "app/views/GameWorldScene.h"
 #include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/battlefield/control_Battlefield.h"
+#include "app/views/dialogs/GameDialogs.h"
 #include "app/views/gameWorld/GameWorldRegistry.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_functionbuttons_layer.h"
@@ -1071,10 +1072,23 @@ TEST_F(HubRoad, RunningBattlesAreShownByTheAdventureButtonAndEntry3InsteadOfAske
     // The encounter is over: the adventure button asks for the list again.
     ASSERT_TRUE(press("btn_zhuXian"));
     EXPECT_TRUE(pumpUntil([&] { return count("MSG_C2MS_OPEN_QIYU_LIST") == lists + 1; }));
-    // The arena battle over, entry 3 asks for the arena again.
+    // The arena battle over, entry 3 asks for the arena again, once the player has closed the
+    // popup of the fight's rewards that covers the screen.
     ASSERT_TRUE(pumpUntil(
         [] { return !app::Data_Battle().checkCurrentBattlefieldType(app::model_battle::CONST_BATTLE_TYPE_JJC); }, 60));
     backToMainPage();
+    auto* layers =
+        dynamic_cast<app::component_layerManager*>(app::findComponent(current<app::GameWorldScene>(), "layerManager"));
+    ASSERT_NE(layers, nullptr);
+    engine::Node* rewards = nullptr;
+    for (const engine::NodePtr& c : layers->getLayer(app::LAYER_ID_NOTICE)->getChildren())
+        if (dynamic_cast<app::goods_get*>(c.get()))
+            rewards = c.get();
+    ASSERT_NE(rewards, nullptr) << "the arena fight's rewards";
+    engine::Node* close = rewards->findByName("button_exit");
+    ASSERT_NE(close, nullptr);
+    engine::injectTouch(engine::worldCenterOf(*close));
+    pumpFor(0.5);
     tapEntry3();
     EXPECT_TRUE(pumpUntil([&] { return count("MSG_C2MS_PVP_GET_INFO") == 2; }));
     app::GLOBAL_EVENT_DISPTACHER()->removeEventListener(showListener);

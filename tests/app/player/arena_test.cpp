@@ -239,7 +239,12 @@ TEST_F(Arena, AFightResultAppliesOnlyWhenItReadsWhole) {
     EXPECT_EQ(rd.countdown, 5);
     EXPECT_TRUE(rd.dropout.empty());
     EXPECT_EQ(jjc().log, (std::vector<app::ArenaLogEntry>{{31, "孙权", 1}}));
-    EXPECT_EQ(jjc().lastRewards, (std::vector<app::ArenaRewardRow>{{0, 6, 500, 0}, {10004, 5, 20, 0}}));
+    // Kept for the items-obtained popup at the fight's end: (kind, template id, count, level).
+    std::vector<std::array<double, 4>> kept;
+    if (app::UIManager::jjc())
+        for (const app::UIManager::RewardEntry& e : *app::UIManager::jjc())
+            kept.push_back({double(e.type_.constant.value_or(-1)), double(e.ID), e.num, double(e.lv)});
+    EXPECT_EQ(kept, (std::vector<std::array<double, 4>>{{6, 0, 500, 0}, {5, 10004, 20, 0}}));
     EXPECT_EQ(sent.count("MSG_C2MS_PVP_GET_TARGET"), 1u);
 
     // Lost with no rewards: nothing of the earlier fight is left to show.
@@ -247,7 +252,7 @@ TEST_F(Arena, AFightResultAppliesOnlyWhenItReadsWhole) {
     jjc().preAddLog({30, "曹操"});
     deliverLeft(written(app::MSG_MS2C_PVP_PLAY_RESULT, join({ok(0), ints(battletest::kDuel), ints({0})})));
     EXPECT_EQ(announced.size(), 2u);
-    EXPECT_TRUE(jjc().lastRewards.empty());
+    EXPECT_FALSE(app::UIManager::jjc()) << "none kept";
     EXPECT_EQ(jjc().log.back(), (app::ArenaLogEntry{30, "曹操", 0}));
 
     // A truncated record, or rewards that do not read: nothing applies, the battle queue goes on.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "app/components/component_layerManager.h"
 #include "app/models/Data_Battle.h"
 #include "app/models/model_bossManager.h"
 #include "app/models/player/model_user.h"
@@ -19,6 +20,8 @@
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "app/public/qiandaoConfig.h"
+#include "app/views/UI_Manager.h"
+#include "app/views/dialogs/GameDialogs.h"
 #include "engine/base/Log.h"
 #include "engine/net/NetTestPeer.h"
 #include "server/ArenaRoutes.h"
@@ -146,7 +149,8 @@ TEST_F(ArenaRoad, TwoAccountsFightSeeTheNoticeAndStandOnTheLeaderboard) {
     EXPECT_EQ(jjc.log[0].rank, secondRank);
     EXPECT_EQ(jjc.log[0].name, "孙权");
     EXPECT_EQ(jjc.log[0].result, records[0]->battleResult == 1 ? 1 : 0);
-    EXPECT_EQ(jjc.lastRewards.size(), 2u);
+    ASSERT_TRUE(app::UIManager::jjc());
+    EXPECT_EQ(app::UIManager::jjc()->size(), 2u) << "silver and tokens kept for the popup";
     ASSERT_TRUE(runBoth([&] { return jjc.atttime == 1; }));
 
     // The defender, online, hears of it.
@@ -194,17 +198,27 @@ TEST_F(ArenaRoad, TwoAccountsFightSeeTheNoticeAndStandOnTheLeaderboard) {
 TEST_F(ArenaRoad, ABossInformationOpensOneDialogWhoseAttackGetsItsReply) {
     ASSERT_TRUE(loginAndLoad());
     engine::LogCapture log(engine::LogLevel::Info);
-    std::vector<int64_t> opened;
-    app::setBossDialogOpener([&](int64_t k) { opened.push_back(k); });
+    // The world-boss dialogs on the current scene's notice layer, as the load order's opener
+    // puts them there.
+    auto opened = [] {
+        std::vector<app::trial_boss_dialog*> out;
+        auto* layers = app::APP->getCurScene()->getComponentAs<app::component_layerManager>("layerManager");
+        if (engine::Node* notice = layers ? layers->getLayer(app::LAYER_ID_NOTICE) : nullptr)
+            for (const engine::NodePtr& c : notice->getChildren())
+                if (auto* d = dynamic_cast<app::trial_boss_dialog*>(c.get()))
+                    out.push_back(d);
+        return out;
+    };
     app::gameTcp().SendMessage(app::MSG_C2MS_CAMPAIGN_BOSS_INFO, {int64_t(101)});
-    ASSERT_TRUE(runUntil([&] { return opened.size() == 1; }));
-    EXPECT_EQ(opened.front(), 101);
+    ASSERT_TRUE(runUntil([&] { return opened().size() == 1; }));
+    EXPECT_EQ(opened().front()->getK(), 101);
+    EXPECT_EQ(log.count("world-boss dialog"), 0u) << "no stand-in";
     // The dialog's attack button: the activity id and 1.
     app::gameTcp().SendMessage(app::MSG_C2MS_CAMPAIGN_BOSS_BEGIN, {int64_t(101), int64_t(1)});
     ASSERT_TRUE(runUntil([&] { return log.count("boss battle result") == 1; }));
     app::gameTcp().SendMessage(app::MSG_C2MS_CAMPAIGN_BOSS_BEGIN, {int64_t(101), int64_t(1)});
     ASSERT_TRUE(runUntil([&] { return log.count("boss battle result") == 2; }));
-    EXPECT_EQ(opened.size(), 1u) << "no boss information comes unasked";
+    EXPECT_EQ(opened().size(), 1u) << "no boss information comes unasked";
     EXPECT_EQ(log.count("boss battle result " + std::to_string(app::eC_AtkCD)), 1u)
         << "the second waits out the cool-down";
 }

@@ -7,6 +7,12 @@
 // expiry, or on a reconnect. It also builds the battlefield on entry into the game world and
 // resets it at logout.
 //
+// From the reconnect prompt's ("battlefield", "pause") to its ("battlefield", "recover") the game
+// server's connection is down: the watchdog only reopens then, so that nothing is sent into the
+// dead connection. At the reconnect a mode battle that has not yet asked for its successor plays
+// on to its result and popups, whose end asks for the next battle as usual; otherwise the waiting
+// (or idle) request goes out at once.
+//
 // A start that brings no playable record is reported by its reply with
 // ("battlefield", "executebattle_fail"); that counts only while the latest send still awaits a
 // record: a refused mode start sends the next request (or asks for an idle record) at once, a
@@ -75,6 +81,8 @@ public:
     bool watchdogScheduled() const { return watchdog_ != 0; }
     // Game time of the latest request's send, where its watchdog started.
     double lastSendTime() const { return lastSendTime_; }
+    // Between the reconnect prompt's pause and its recover: the connection is down.
+    bool offline() const { return offline_; }
 
     std::optional<BattleRequest> NextExecuteData;
     std::optional<BattleRequest> CurrentExecuteData;
@@ -89,10 +97,13 @@ private:
     void dispatchRequest(const std::optional<BattleRequest>& request, bool* expectsRecord);
     void cancelWatchdog();
     bool battlePlaying() const;
+    // A battle other than the idle one is current and its end has not yet asked for the next.
+    bool modeBattleAwaitsItsEnd() const;
     std::vector<engine::ListenerId> listeners_;
     engine::SchedulerHandle watchdog_ = 0;
     bool awaitingRecord_ = false;
     double lastSendTime_ = 0;
+    bool offline_ = false;
 };
 
 control_battlefield& control_Battlefield();

@@ -11,6 +11,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
+#include <utility>
+
 namespace app {
 
 namespace {
@@ -111,6 +113,13 @@ void control_battlefield::cancelWatchdog() {
 }
 
 void control_battlefield::execute_requestLogic() {
+    if (offline_) {
+        // Not into the dead connection: the reconnect's success sends it.
+        if (!std::exchange(heldSend_, true))
+            engine::logInfo(kTag, "the connection is down: the next battle is asked for after the reconnect");
+        return;
+    }
+    heldSend_ = false;
     operateListen = 1;
     cancelWatchdog();
     watchdog_ = GLOBAL_SCHEDULER()->scheduleOnce([this](float) { registerScheduleListen(); }, this,
@@ -202,7 +211,7 @@ void control_battlefield::register_event_recover() {
     operateListen = 0;
     if (isBattlefieldCutLoaded() && Control_BattlefieldCut().LogicState != 0)
         return; // the switch brings its battle; its pre-battle phase sends
-    if (modeBattleAwaitsItsEnd()) {
+    if (!std::exchange(heldSend_, false) && modeBattleAwaitsItsEnd()) {
         engine::logInfo(kTag, "reconnected during a battle of type ", Data_Battle().BattleType,
                         ": it plays on, and its end asks for the next");
         return;
@@ -233,7 +242,7 @@ void control_battlefield::InitializeBattlefield() {
     CurrentExecuteData.reset();
     operateListen = 0;
     awaitingRecord_ = false;
-    offline_ = false;
+    offline_ = heldSend_ = false;
     for (auto& slot : requestQueue)
         slot.reset();
     executeIndex = 1;
@@ -250,7 +259,7 @@ void control_battlefield::InitializeBattlefield() {
 void control_battlefield::ResetBattlefield() {
     cancelWatchdog();
     awaitingRecord_ = false;
-    offline_ = false;
+    offline_ = heldSend_ = false;
     if (isCombatLoaded())
         control_Combat().doEvent("event_exit_battle");
     if (isBattlefieldCutLoaded())

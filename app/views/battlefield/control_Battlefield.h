@@ -8,10 +8,10 @@
 // resets it at logout.
 //
 // From the reconnect prompt's ("battlefield", "pause") to its ("battlefield", "recover") the game
-// server's connection is down: the watchdog only reopens then, so that nothing is sent into the
-// dead connection. At the reconnect a mode battle that has not yet asked for its successor plays
-// on to its result and popups, whose end asks for the next battle as usual; otherwise the waiting
-// (or idle) request goes out at once.
+// server's connection is down: nothing is sent into the dead connection (the watchdog only
+// reopens, a send step is held for the reconnect). At the reconnect a mode battle that has not yet
+// asked for its successor plays on to its result and popups, whose end asks for the next battle as
+// usual; otherwise the waiting (or idle) request goes out at once.
 //
 // A start that brings no playable record is reported by its reply with
 // ("battlefield", "executebattle_fail"); that counts only while the latest send still awaits a
@@ -104,6 +104,7 @@ private:
     bool awaitingRecord_ = false;
     double lastSendTime_ = 0;
     bool offline_ = false;
+    bool heldSend_ = false; // a send step came while offline
 };
 
 control_battlefield& control_Battlefield();

@@ -235,17 +235,19 @@ TEST_F(Scheduler, WithdrawalsMatchByTypeAndForEncountersByPosition) {
 }
 
 TEST_F(Scheduler, AReconnectSendsAtOnceUnlessAModeBattleHasItsEndStillToCome) {
+    enum class End { NotYet, SentBeforeTheLoss, WhileOffline };
     struct Case {
         std::string label;
         int64_t current; // the battle type current at the reconnect (0: none)
-        bool lostSend;   // the latest send went into the dead connection and awaits its record
+        End end;         // how far the current battle's end has asked for the next
         bool sendsAtOnce;
     };
     const std::vector<Case> cases = {
-        {"no battle", 0, false, true},
-        {"an idle battle", B::CONST_BATTLE_TYPE_ONHOOK, false, true},
-        {"a boss battle playing", B::CONST_BATTLE_TYPE_BOSS, false, false},
-        {"a boss battle whose end's request was lost", B::CONST_BATTLE_TYPE_BOSS, true, true},
+        {"no battle", 0, End::NotYet, true},
+        {"an idle battle", B::CONST_BATTLE_TYPE_ONHOOK, End::NotYet, true},
+        {"a boss battle playing", B::CONST_BATTLE_TYPE_BOSS, End::NotYet, false},
+        {"a boss battle whose end's request was lost", B::CONST_BATTLE_TYPE_BOSS, End::SentBeforeTheLoss, true},
+        {"a boss battle whose end came while offline", B::CONST_BATTLE_TYPE_BOSS, End::WhileOffline, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -256,13 +258,17 @@ TEST_F(Scheduler, AReconnectSendsAtOnceUnlessAModeBattleHasItsEndStillToCome) {
             idleInInvi();
             app::Data_Battle().setBattlefieldType(c.current);
         }
-        if (c.lostSend)
+        if (c.end == End::SentBeforeTheLoss)
             sched().execute_requestLogic();
         BattleRequest waiting = arenaChallenge(4);
         waiting.isexecute = false;
         sched().addRequestData(waiting);
         sent.clear();
         app::dispatchGlobaleEvent("battlefield", "pause");
+        if (c.end == End::WhileOffline) {
+            app::dispatchGlobaleEvent("battlefield", "executebattle_request");
+            EXPECT_TRUE(sent.empty()) << "nothing goes into the dead connection";
+        }
         app::dispatchGlobaleEvent("battlefield", "recover");
         EXPECT_EQ(sched().operateListen, c.sendsAtOnce ? 1 : 0);
         if (!c.sendsAtOnce) {

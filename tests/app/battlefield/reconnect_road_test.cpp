@@ -32,10 +32,11 @@ protected:
         record("onhook", "create");
         record("onhook", "execute_request_msg");
         record("gameCtrl", "logout");
-        listeners.push_back(app::createGlobalEventListener("battlefield", "create_result", [this](engine::EventCustom& e) {
-            if (const auto* r = e.get<app::BattleResultEvent>())
-                resultTypes.push_back(r->BattleType);
-        }));
+        listeners.push_back(
+            app::createGlobalEventListener("battlefield", "create_result", [this](engine::EventCustom& e) {
+                if (const auto* r = e.get<app::BattleResultEvent>())
+                    resultTypes.push_back(r->BattleType);
+            }));
     }
     bool withIdleRoutes() const override { return true; }
 

@@ -6,6 +6,7 @@
 // reconnect that ends in role creation, after which the next loss reconnects again.
 #include "app/components/component_layerManager.h"
 #include "app/config/ErrorDescribe.h"
+#include "app/models/player/model_user.h"
 #include "app/login/LoginFixture.h"
 #include "app/net/LoginMsgs.h"
 #include "app/net/MsgArchive.h"
@@ -304,4 +305,33 @@ TEST_F(Reconnect, AReconnectEndingInRoleCreationEndsItAndTheNextLossOpensTheProm
     const double dial = director()->getTime();
     advanceTo(dial + promptevent_logic_ResumeConnect::FAIL_TIMEOUT + kFrame);
     EXPECT_TRUE(showsError());
+}
+
+TEST_F(Reconnect, RoleDataOfAnotherRoleEndsTheReconnectAtTheLoginSceneWithNothingStored) {
+    const double t0 = inGameWorld(true);
+    advanceTo(t0 + 5);
+    server.setSilent(true);
+    server.drop(Side::Game);
+    ASSERT_TRUE(runUntil([&] { return reconnectPrompts() == 1; }));
+    ASSERT_TRUE(runUntil([] { return app::gameTcp().ConnectState == 3; }));
+    app::msgwire::MS2C_RoleDataLogin other;
+    other.guid = "{99999999-8888-7777-6666-555555555555}";
+    other.name = "曹操";
+    other.roleChosen = 1;
+    other.level = 60;
+    scenes.clear();
+    ASSERT_TRUE(server.push(app::msgwire::encode(app::MSG_MS2C_ROLE_DATA_LOGIN, other), Side::Game));
+    ASSERT_TRUE(runUntil([&] { return !scenes.empty(); }));
+
+    EXPECT_EQ(scenes, std::vector<std::string>{app::SCENE_ID_LOGIN});
+    EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getName(), "刘备");
+    EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getGUID(), "{11111111-2222-3333-4444-555555555555}");
+    EXPECT_EQ(logic().prompt(), nullptr);
+    EXPECT_FALSE(app::Data_Login().ResumeConnect);
+    EXPECT_EQ(lockCount(), 0);
+    EXPECT_EQ(heardCount("battlefield_recover"), 0u);
+    EXPECT_EQ(heardCount("gameCtrl_logout"), 1u);
+    ASSERT_TRUE(runUntil([] { return !app::gameTcp().isConnected; })) << "closed by the client";
+    director()->advance(60);
+    EXPECT_EQ(heardCount("resumeconnect_create"), 1u) << "no reconnect starts from that close";
 }

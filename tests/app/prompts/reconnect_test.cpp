@@ -6,8 +6,8 @@
 // reconnect that ends in role creation, after which the next loss reconnects again.
 #include "app/components/component_layerManager.h"
 #include "app/config/ErrorDescribe.h"
-#include "app/models/player/model_user.h"
 #include "app/login/LoginFixture.h"
+#include "app/models/player/model_user.h"
 #include "app/net/LoginMsgs.h"
 #include "app/net/MsgArchive.h"
 #include "app/net/RoleMsgs.h"

@@ -81,8 +81,6 @@ public:
     bool watchdogScheduled() const { return watchdog_ != 0; }
     // Game time of the latest request's send, where its watchdog started.
     double lastSendTime() const { return lastSendTime_; }
-    // Between the reconnect prompt's pause and its recover: the connection is down.
-    bool offline() const { return offline_; }
 
     std::optional<BattleRequest> NextExecuteData;
     std::optional<BattleRequest> CurrentExecuteData;
@@ -103,7 +101,7 @@ private:
     engine::SchedulerHandle watchdog_ = 0;
     bool awaitingRecord_ = false;
     double lastSendTime_ = 0;
-    bool offline_ = false;
+    bool offline_ = false;  // between the reconnect prompt's pause and its recover
     bool heldSend_ = false; // a send step came while offline
 };
 

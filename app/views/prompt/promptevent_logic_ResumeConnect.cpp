@@ -119,10 +119,9 @@ void promptevent_logic_ResumeConnect::onStart() {
     // The dial closes the connection it replaces first (SocketTcp::connect), so a login that
     // hangs on the old one can never answer into the new attempt. A dial that cannot even start
     // fails within the call: then no time-out is left to run.
-    const int attempt = attempt_;
     attemptHolds_ = true;
     Msg_Logic().ConnectMS_Logic();
-    if (prompt_ && attempt == attempt_ && attemptHolds_)
+    if (prompt_ && attemptHolds_)
         prompt_->runAction(forThisAttempt(FAIL_TIMEOUT, [this] { onFail(); }));
 }
 

@@ -75,8 +75,10 @@ namespace {
 // game world's feet. It ends the reconnect as a refused login does (back to the login scene, the
 // connection closed by the client), with nothing of it stored.
 bool refusedAsAnotherRole(SocketTcp& tcp, const msgwire::MS2C_RoleDataLogin& role) {
+    // A role created in this session may not know its GUID yet: nothing to compare with then.
     const std::string& mine = MAIN_PLAYER().getBaseAttr().getGUID();
-    if (!Data_Login().ResumeConnect || role.roleChosen == 0 || role.name.empty() || mine.empty() || role.guid == mine)
+    if (!Data_Login().ResumeConnect || role.roleChosen == 0 || role.name.empty() || mine.empty() || mine == NULL_GUID ||
+        role.guid == mine)
         return false;
     engine::logWarn(kNetLogTag, "role data of the role ", role.guid, " after the reconnect of the role ", mine,
                     ": refused, back to the login scene");

@@ -30,6 +30,16 @@ std::string randomHex(size_t bytes) {
     return hex;
 }
 
+// What the state file keeps of a token: enough to check one offered, nothing to log in with.
+std::string tokenHash(const std::string& token) {
+    unsigned char digest[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256(digest, reinterpret_cast<const unsigned char*>(token.data()), token.size());
+    std::string hex(sizeof digest * 2 + 1, '\0');
+    sodium_bin2hex(hex.data(), hex.size(), digest, sizeof digest);
+    hex.pop_back();
+    return hex;
+}
+
 // The whole-number fields of a role under their names in the state file, which stays readable and
 // takes files of an older server. Every field of the role data needs its name here or in the texts
 // below; the state-file test gives each field a value of its own and reads the file back.
@@ -134,6 +144,8 @@ void Accounts::load() {
             Account acc{a.at("name").get<std::string>(), a.at("passwordHash").get<std::string>(),
                         a.at("userID").get<std::string>(), roleFrom(a.at("role"))};
             byName_[acc.name] = acc.userID;
+            if (const std::string token = a.value("tokenHash", std::string()); !token.empty())
+                tokens_[acc.userID] = token;
             byUser_[acc.userID] = std::move(acc);
         }
         engine::logInfo(kTag, "accounts from ", stateFile_, ": ", byUser_.size());
@@ -141,6 +153,7 @@ void Accounts::load() {
         engine::logError(kTag, stateFile_, " is damaged (", e.what(), "); set aside, starting without accounts");
         byUser_.clear();
         byName_.clear();
+        tokens_.clear();
         nextUser_ = 1;
         std::error_code ec;
         std::filesystem::rename(stateFile_, stateFile_ + ".corrupt", ec);
@@ -151,9 +164,13 @@ void Accounts::saveLocked() const {
     if (stateFile_.empty())
         return;
     json accounts = json::array();
-    for (const auto& [id, a] : byUser_)
-        accounts.push_back(
-            {{"name", a.name}, {"passwordHash", a.passwordHash}, {"userID", a.userID}, {"role", roleJson(a.role)}});
+    for (const auto& [id, a] : byUser_) {
+        json entry = {{"name", a.name}, {"passwordHash", a.passwordHash}, {"userID", a.userID}};
+        if (auto token = tokens_.find(id); token != tokens_.end())
+            entry["tokenHash"] = token->second;
+        entry["role"] = roleJson(a.role);
+        accounts.push_back(std::move(entry));
+    }
     const std::string tmp = stateFile_ + ".tmp";
     {
         std::ofstream out(tmp, std::ios::trunc);
@@ -226,15 +243,19 @@ std::string Accounts::channelAccount(const std::string& name) {
 std::string Accounts::issueToken(const std::string& userID) {
     std::string token = randomHex(16);
     std::lock_guard lock(mutex_);
-    tokens_[userID] = token;
+    tokens_[userID] = tokenHash(token);
+    saveLocked();
     return token;
 }
 
 bool Accounts::tokenMatches(const std::string& userID, const std::string& token) const {
+    if (token.empty())
+        return false;
+    const std::string offered = tokenHash(token);
     std::lock_guard lock(mutex_);
     auto it = tokens_.find(userID);
-    return it != tokens_.end() && !token.empty() && it->second.size() == token.size() &&
-           sodium_memcmp(it->second.data(), token.data(), token.size()) == 0;
+    return it != tokens_.end() && it->second.size() == offered.size() &&
+           sodium_memcmp(it->second.data(), offered.data(), offered.size()) == 0;
 }
 
 std::optional<Account> Accounts::find(const std::string& userID) const {

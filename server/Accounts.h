@@ -2,10 +2,12 @@
 // The development server's accounts: own accounts with a password, channel and phone accounts
 // named by what the channel hands out, the user id and the token of the latest login, and each
 // account's role. Kept in memory, or in a state file that is written after every change (through
-// a temporary file and a rename) and read at start.
+// a temporary file and a rename) and read at start, so that a server started again on the same
+// file takes the reconnect of a client logged in before it stopped.
 //
-// Passwords are kept only as salted hashes (libsodium's crypto_pwhash_str), so a state file never
-// holds one in the clear. Every method may be called from any thread.
+// Passwords are kept only as salted hashes (libsodium's crypto_pwhash_str) and tokens only as
+// their SHA-256, so a state file never holds either in the clear. Every method may be called from
+// any thread.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -102,7 +104,7 @@ private:
     mutable std::mutex mutex_;
     std::map<std::string, Account> byUser_;     // user id -> account
     std::map<std::string, std::string> byName_; // account name -> user id
-    std::map<std::string, std::string> tokens_; // user id -> token, never saved
+    std::map<std::string, std::string> tokens_; // user id -> the latest token's hash (hex)
     int64_t nextUser_ = 1;
 };
 

@@ -86,6 +86,11 @@ bool DevServer::start() {
         return false;
     }
     app::loadCatalogues();
+    // Started again after a stop, the server listens where it did, so that its clients find it.
+    if (lsPort_ != 0 && options_.lsPort == 0)
+        options_.lsPort = lsPort_;
+    if (msPort_ != 0 && options_.msPort == 0)
+        options_.msPort = msPort_;
     lsFd_ = listenOn(options_.lsPort, lsPort_);
     if (lsFd_ < 0) {
         engine::logError(kTag, "cannot listen on 127.0.0.1:", options_.lsPort,

@@ -66,7 +66,8 @@ public:
     DevServer& operator=(const DevServer&) = delete;
 
     // Binds both ports on 127.0.0.1 and starts the loop. False (logged) when a port is taken or
-    // the server runs already. Loads the catalogues for the names.
+    // the server runs already. Loads the catalogues for the names. Started again after stop(),
+    // it binds the ports it had.
     bool start();
     // Closes every connection and both listeners and ends the loop.
     void stop();

@@ -22,6 +22,7 @@
 #include "app/views/loadres/LoadScene.h"
 #include "app/views/loginview/LoginScene.h"
 #include "app/views/loginview/login_event.h"
+#include "app/views/prompt/promptevent_logic_ResumeConnect.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
@@ -29,10 +30,11 @@ namespace app {
 
 namespace {
 constexpr const char* kTag = "autoplay";
-constexpr double kMainPageLook = 3; // the main page before the first campaign entry is tapped
-constexpr double kPause = 0.8;      // between two actions, so that each screen can be seen
-constexpr double kStepLimit = 30.0; // the longest a step waits for its screen
-constexpr double kTeamLook = 3;     // the team screen's team tab before it is closed
+constexpr double kMainPageLook = 3;   // the main page before the first campaign entry is tapped
+constexpr double kPause = 0.8;        // between two actions, so that each screen can be seen
+constexpr double kStepLimit = 30.0;   // the longest a step waits for its screen
+constexpr double kTeamLook = 3;       // the team screen's team tab before it is closed
+constexpr double kReconnectRetry = 3; // a failed reconnect attempt before the tap that retries
 
 // What the step waits for, as its log lines name it.
 const char* awaited(AutoPlay::Step s) {
@@ -183,8 +185,25 @@ void AutoPlay::closeTeamScreen(engine::Node* close) {
     tapFirstCampaignEntry();
 }
 
+bool AutoPlay::retryReconnect(float dt) {
+    if (!Data_Login().ResumeConnect)
+        return false; // the reconnect logic exists while its flag is set
+    if (ResumeConnectLogic().RunState != 0) {
+        reconnectFailed_ = 0;
+        return true;
+    }
+    reconnectFailed_ += dt;
+    if (reconnectFailed_ >= kReconnectRetry) {
+        engine::logInfo(kTag, "the reconnect failed; tapping to try again");
+        reconnectFailed_ = 0;
+        const engine::Size size = engine::Director::getInstance()->getWinSize();
+        autoplay::tapAt({size.width / 2, size.height / 2});
+    }
+    return true;
+}
+
 void AutoPlay::onFrame(float dt) {
-    if (step_ == Step::Done || step_ == Step::GaveUp)
+    if (retryReconnect(dt) || step_ == Step::Done || step_ == Step::GaveUp)
         return;
     sinceStep_ += dt;
     pause_ += dt;

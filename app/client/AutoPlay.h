@@ -10,7 +10,9 @@
 // formation tab for a few seconds more and closes the screen there, then taps the first campaign
 // entry. It taps the screens through the touch dispatcher as a
 // finger would, one step at a time with a pause between, and logs each step; when a step has
-// waited 30 s of game time for its screen it names that screen and gives up.
+// waited 30 s of game time for its screen it names that screen and gives up. Whenever a
+// reconnect's attempt has failed (the server gone for a while), it taps the screen to try again
+// a few seconds later, as a player waiting for the server would.
 #include <functional>
 #include <memory>
 #include <string>
@@ -62,6 +64,9 @@ public:
 
 private:
     void onFrame(float dt);
+    // A few seconds after a failed reconnect attempt, the tap that starts the next; true when a
+    // reconnect is under way (the road waits for it).
+    bool retryReconnect(float dt);
     void advance(Step next);
     void onLoginScene();
     // Taps the first campaign entry of the main page and ends the road.
@@ -81,11 +86,12 @@ private:
     bool acted_ = false;   // the step's action was taken; waiting for its outcome
     int handbook_ = 0;     // role creation: 1 once the hero's handbook was opened, 2 once closed
     int handbookTries_ = 0;
-    int key_ = 0;              // the scheduler's target for the frame callback
-    double worldSeen_ = 0;     // game time the settled game world has been shown
-    double teamSeen_ = 0;      // game time the team screen has been shown
-    double formationSeen_ = 0; // game time its formation tab has been shown
-    double battleSeen_ = 0;    // game time the idle battle has been in front
+    int key_ = 0;                // the scheduler's target for the frame callback
+    double worldSeen_ = 0;       // game time the settled game world has been shown
+    double teamSeen_ = 0;        // game time the team screen has been shown
+    double formationSeen_ = 0;   // game time its formation tab has been shown
+    double battleSeen_ = 0;      // game time the idle battle has been in front
+    double reconnectFailed_ = 0; // game time the latest reconnect attempt has stood failed
     std::function<void()> teamTabShown_, formationTabShown_, idleBattleShown_;
 };
 

@@ -70,6 +70,25 @@ void storeRoleData(const msgwire::MS2C_RoleDataLogin& role) {
         draws.data.push_back({d.type_, d.id, d.level, d.num});
 }
 
+namespace {
+// A reconnect resumes the role on screen: role data of another role would overwrite it under the
+// game world's feet. It ends the reconnect as a refused login does (back to the login scene, the
+// connection closed by the client), with nothing of it stored.
+bool refusedAsAnotherRole(SocketTcp& tcp, const msgwire::MS2C_RoleDataLogin& role) {
+    // A role created in this session may not know its GUID yet: nothing to compare with then.
+    const std::string& mine = MAIN_PLAYER().getBaseAttr().getGUID();
+    if (!Data_Login().ResumeConnect || role.roleChosen == 0 || role.name.empty() || mine.empty() || mine == NULL_GUID ||
+        role.guid == mine)
+        return false;
+    engine::logWarn(kNetLogTag, "role data of the role ", role.guid, " after the reconnect of the role ", mine,
+                    ": refused, back to the login scene");
+    tcp.Disconnect(4);
+    dispatchGlobaleEvent("resumeconnect", "refused",
+                         Value::record({{"result", Value(double(engine::eLET_LoginOutTime))}}));
+    return true;
+}
+} // namespace
+
 void onRoleDataLogin(SocketTcp& tcp, CRecvMsg& msg) {
     msgwire::MS2C_RoleDataLogin role;
     // Role data that does not read changes nothing; a login waiting for it ends on its time-out.
@@ -77,6 +96,8 @@ void onRoleDataLogin(SocketTcp& tcp, CRecvMsg& msg) {
         return;
     tcp.CloseMsgTimeOutCheck();
     tcp.roleDataAwaited = false;
+    if (refusedAsAnotherRole(tcp, role))
+        return;
     storeRoleData(role);
     NewbieGuideManager().setMark(role.guideMark);
     // NEWBIE GUIDE CALL SITE: CheckEexecuteStepPos and FunctionGuideCheckLogic.

@@ -3,6 +3,7 @@
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/components/ModuleLoader.h"
+#include "app/models/Data_Login.h"
 #include "app/net/SocketTcp.h"
 #include "app/public/msg_def.h"
 #include "app/tools/AudioManager.h"
@@ -34,6 +35,10 @@ void GameWorldScene::installHintCheck() {
     hintCheck_ = scheduleUpdate([this](float) {
         const int64_t now = deviceSeconds();
         if (now - lastHintRequest_ < kGameHintPeriodSeconds)
+            return;
+        // Not into a lost connection, nor before a reconnect's login is through: the first check
+        // after the reconnect asks.
+        if (!gameTcp().isConnected || Data_Login().ResumeConnect)
             return;
         lastHintRequest_ = now;
         gameTcp().SendMessage(MSG_C2MS_GET_GAME_HINT);

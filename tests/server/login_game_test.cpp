@@ -327,6 +327,40 @@ TEST_F(LoginGameTest, AccountsAndRolesSurviveInTheStateFileWithoutAPlainPassword
     EXPECT_TRUE(std::filesystem::exists(state + ".corrupt"));
 }
 
+TEST_F(LoginGameTest, TheLatestLoginsTokenSurvivesARestartOnTheStateFileAndNoneInTheClear) {
+    const std::string state = tmp.file("accounts.json");
+    server->stop();
+    devserver::LoginGameOptions options;
+    options.stateFile = state;
+    start(options);
+    ASSERT_EQ(login->accounts().registerAccount("liubei", "pw-Secret-5"), engine::eLET_LoginNoError);
+    const mw::LS2C_LoginToken earlier = ownLogin("liubei", "pw-Secret-5");
+    const mw::LS2C_LoginToken latest = ownLogin("liubei", "pw-Secret-5");
+    ASSERT_NE(earlier.token, latest.token);
+    std::stringstream text;
+    text << std::ifstream(state).rdbuf();
+    EXPECT_EQ(text.str().find(latest.token), std::string::npos);
+    EXPECT_NE(text.str().find("tokenHash"), std::string::npos);
+
+    server->stop();
+    start(options); // a new server on the same file
+    struct Case {
+        const char* what;
+        std::string userID, token;
+        int result;
+    };
+    for (const Case& c :
+         {Case{"the latest login's token", latest.userID, latest.token, engine::eLET_LoginNoError},
+          Case{"an earlier login's token", latest.userID, earlier.token, engine::eLET_LoginOutTime},
+          Case{"an unknown token", latest.userID, "00112233445566778899aabbccddeeff", engine::eLET_LoginOutTime},
+          Case{"an empty token", latest.userID, "", engine::eLET_LoginOutTime},
+          Case{"another user's id", "100999", latest.token, engine::eLET_LoginOutTime}}) {
+        Client ms(server->msPort(), clientName());
+        ms.send(app::MSG_C2MS_LOGIN_ValidateInfo, mw::C2MS_LoginValidateInfo{c.userID, c.token, "1.0.0.0.0.6"});
+        EXPECT_EQ(ms.decoded<mw::ResultReply>(app::MSG_MS2C_LOGIN_ValidateInfo).result, c.result) << c.what;
+    }
+}
+
 namespace {
 // Gives every field of a message a value of its own, in wire order: two items to each list.
 struct FillArchive {

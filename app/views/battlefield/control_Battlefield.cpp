@@ -11,6 +11,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
+#include <utility>
+
 namespace app {
 
 namespace {
@@ -27,7 +29,7 @@ control_battlefield::control_battlefield() {
         listeners_.push_back(createGlobalEventListener(module, event, std::move(fn)));
     };
     on("battlefield", "initialize", [this](engine::EventCustom&) { InitializeBattlefield(); });
-    on("battlefield", "pause", [](engine::EventCustom&) {});
+    on("battlefield", "pause", [this](engine::EventCustom&) { offline_ = true; });
     on("battlefield", "recover", [this](engine::EventCustom&) { register_event_recover(); });
     on("battlefield", "executebattle_request", [this](engine::EventCustom&) {
         if (operateListen == 0)
@@ -111,6 +113,13 @@ void control_battlefield::cancelWatchdog() {
 }
 
 void control_battlefield::execute_requestLogic() {
+    if (offline_) {
+        // Not into the dead connection: the reconnect's success sends it.
+        if (!std::exchange(heldSend_, true))
+            engine::logInfo(kTag, "the connection is down: the next battle is asked for after the reconnect");
+        return;
+    }
+    heldSend_ = false;
     operateListen = 1;
     cancelWatchdog();
     watchdog_ = GLOBAL_SCHEDULER()->scheduleOnce([this](float) { registerScheduleListen(); }, this,
@@ -194,6 +203,8 @@ bool control_battlefield::battlePlaying() const {
 void control_battlefield::registerScheduleListen() {
     watchdog_ = 0;
     operateListen = 0;
+    if (offline_)
+        return; // the reconnect's success sends what is still awaited
     const bool switching = isBattlefieldCutLoaded() && Control_BattlefieldCut().LogicState != 0;
     if (awaitingRecord_ && !battlePlaying() && !switching) {
         engine::logInfo(kTag, "no record for the latest battle request after ", kBattleWatchdogSeconds,
@@ -202,10 +213,25 @@ void control_battlefield::registerScheduleListen() {
     }
 }
 
+bool control_battlefield::modeBattleAwaitsItsEnd() const {
+    const int64_t type = Data_Battle().BattleType;
+    if (type == 0 || type == model_battle::CONST_BATTLE_TYPE_ONHOOK)
+        return false;
+    // A send still awaited after the mode battle (its end's request, lost with the connection)
+    // must go again now: nothing else would ask.
+    return !awaitingRecord_ && isCombatLoaded() && control_Combat().getState() != "none";
+}
+
 void control_battlefield::register_event_recover() {
+    offline_ = false;
     operateListen = 0;
     if (isBattlefieldCutLoaded() && Control_BattlefieldCut().LogicState != 0)
         return; // the switch brings its battle; its pre-battle phase sends
+    if (!std::exchange(heldSend_, false) && modeBattleAwaitsItsEnd()) {
+        engine::logInfo(kTag, "reconnected during a battle of type ", Data_Battle().BattleType,
+                        ": it plays on, and its end asks for the next");
+        return;
+    }
     execute_requestLogic();
 }
 
@@ -241,6 +267,7 @@ void control_battlefield::InitializeBattlefield() {
     CurrentExecuteData.reset();
     operateListen = 0;
     awaitingRecord_ = false;
+    offline_ = heldSend_ = false;
     for (auto& slot : requestQueue)
         slot.reset();
     executeIndex = 1;
@@ -257,6 +284,7 @@ void control_battlefield::InitializeBattlefield() {
 void control_battlefield::ResetBattlefield() {
     cancelWatchdog();
     awaitingRecord_ = false;
+    offline_ = heldSend_ = false;
     if (isCombatLoaded())
         control_Combat().doEvent("event_exit_battle");
     if (isBattlefieldCutLoaded())

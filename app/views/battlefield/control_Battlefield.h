@@ -7,6 +7,12 @@
 // expiry, or on a reconnect. It also builds the battlefield on entry into the game world and
 // resets it at logout.
 //
+// From the reconnect prompt's ("battlefield", "pause") to its ("battlefield", "recover") the game
+// server's connection is down: nothing is sent into the dead connection (the watchdog only
+// reopens, a send step is held for the reconnect). At the reconnect a mode battle that has not yet
+// asked for its successor plays on to its result and popups, whose end asks for the next battle as
+// usual; otherwise the waiting (or idle) request goes out at once.
+//
 // A start that brings no playable record is reported by its reply with
 // ("battlefield", "executebattle_fail"); that counts only while the latest send still awaits a
 // record: a refused mode start sends the next request (or asks for an idle record) at once, or,
@@ -93,10 +99,14 @@ private:
     void dispatchRequest(const std::optional<BattleRequest>& request);
     void cancelWatchdog();
     bool battlePlaying() const;
+    // A battle other than the idle one is current and its end has not yet asked for the next.
+    bool modeBattleAwaitsItsEnd() const;
     std::vector<engine::ListenerId> listeners_;
     engine::SchedulerHandle watchdog_ = 0;
     bool awaitingRecord_ = false;
     double lastSendTime_ = 0;
+    bool offline_ = false;  // between the reconnect prompt's pause and its recover
+    bool heldSend_ = false; // a send step came while offline
 };
 
 control_battlefield& control_Battlefield();

@@ -9,6 +9,8 @@
 #include "engine/base/Log.h"
 #include "engine/core/Action.h"
 
+#include <utility>
+
 namespace app {
 
 namespace {
@@ -115,16 +117,25 @@ void promptevent_logic_ResumeConnect::onStart() {
     }
     engine::logInfo(kTag, "dialling the game server again");
     // The dial closes the connection it replaces first (SocketTcp::connect), so a login that
-    // hangs on the old one can never answer into the new attempt.
+    // hangs on the old one can never answer into the new attempt. A dial that cannot even start
+    // fails within the call: then no time-out is left to run.
+    attemptHolds_ = true;
     Msg_Logic().ConnectMS_Logic();
-    if (prompt_)
+    if (prompt_ && attemptHolds_)
         prompt_->runAction(forThisAttempt(FAIL_TIMEOUT, [this] { onFail(); }));
+}
+
+void promptevent_logic_ResumeConnect::releaseAttemptHold() {
+    if (!std::exchange(attemptHolds_, false))
+        return;
+    GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(-1, GlobalTouchControl::CONTROL_TYPE_FOREVER);
 }
 
 void promptevent_logic_ResumeConnect::onFail() {
     if (!prompt_)
         return; // a late failure after the prompt closed
     engine::logInfo(kTag, "attempt failed");
+    releaseAttemptHold();
     prompt_->stopAllActions();
     prompt_->ShowErrorInfo(kResumeConnectFailText);
     prompt_->runAction(forThisAttempt(RETRY_DELAY, [this] { RunState = 0; }));
@@ -151,6 +162,7 @@ void promptevent_logic_ResumeConnect::onRoleCreation() {
 }
 
 void promptevent_logic_ResumeConnect::finish() {
+    attemptHolds_ = false; // every hold goes below
     if (prompt_)
         prompt_->stopAllActions();
     onClose();
@@ -174,6 +186,7 @@ void promptevent_logic_ResumeConnect::onRefused(ResultCode result) {
         prompt_->stopAllActions();
     onClose();
     RunState = 1;
+    attemptHolds_ = false;
     releaseCountedLock();
     // The same road as a logout: the battle view is reset, then the login scene; the toast goes
     // on the login scene, where the player reads it.

@@ -21,6 +21,9 @@
 //
 // Each attempt has a number: the timers of an attempt (its time-out, the steps after its failure)
 // do nothing once a later attempt has begun.
+//
+// The dial of an attempt takes one hold of the counted touch lock; the attempt's failure gives it
+// back at once (the prompt above the lock takes the taps that retry), a success every hold.
 #include <functional>
 #include <memory>
 
@@ -76,8 +79,12 @@ private:
     // The common end of a success and of the road to role creation.
     void finish();
 
+    // Gives back the hold the running attempt's dial took, once.
+    void releaseAttemptHold();
+
     std::shared_ptr<UI_Prompt_Wait_0> prompt_;
     int attempt_ = 0;
+    bool attemptHolds_ = false; // the running attempt's dial holds the counted touch lock
 };
 
 // The process's reconnect logic.

@@ -50,6 +50,12 @@ public:
         LoginTest::SetUp();
         app::resetSharedTables();
         app::loadSharedTables();
+        routeModes();
+        app::PVPQC.clear();
+        app::FRIENDSQC.clear();
+    }
+    // The battle routes on the server, over the fixture's login.
+    void routeModes() {
         devserver::BattleHooks hooks;
         if (withIdleRoutes()) {
             devserver::OnhookOptions onhookOptions;
@@ -74,8 +80,6 @@ public:
         arenaOptions.seed = 11;
         arenaOptions.serverClock = [this] { return serverClock.load(); };
         arena = std::make_unique<devserver::ArenaRoutes>(server, *loginGame, arenaOptions);
-        app::PVPQC.clear();
-        app::FRIENDSQC.clear();
     }
     void TearDown() override {
         server.stop();

@@ -6,8 +6,10 @@
 
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/manager/ManagerBattleRes.h"
+#include "app/net/SocketTcp.h"
 #include "app/views/battlefield/control_Battlefield.h"
 #include "app/views/battlefield/controller_battlefieldCut.h"
+#include "engine/base/Log.h"
 
 namespace {
 
@@ -232,21 +234,75 @@ TEST_F(Scheduler, WithdrawalsMatchByTypeAndForEncountersByPosition) {
     }
 }
 
-TEST_F(Scheduler, ReconnectSendsAtOnceAndFirstLoadClosesForTheWatchdog) {
-    // A reconnect's success sends the waiting request even while a boss battle plays.
-    idleInInvi();
-    app::Data_Battle().setBattlefieldType(B::CONST_BATTLE_TYPE_BOSS);
-    sched().addRequestData(arenaChallenge(4));
-    ASSERT_TRUE(sent.empty());
-    app::dispatchGlobaleEvent("battlefield", "recover");
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].prefix, "jjc");
+TEST_F(Scheduler, AReconnectSendsAtOnceUnlessAModeBattleHasItsEndStillToCome) {
+    enum class End { NotYet, SentBeforeTheLoss, WhileOffline };
+    struct Case {
+        std::string label;
+        int64_t current; // the battle type current at the reconnect (0: none)
+        End end;         // how far the current battle's end has asked for the next
+        bool sendsAtOnce;
+    };
+    const std::vector<Case> cases = {
+        {"no battle", 0, End::NotYet, true},
+        {"an idle battle", B::CONST_BATTLE_TYPE_ONHOOK, End::NotYet, true},
+        {"a boss battle playing", B::CONST_BATTLE_TYPE_BOSS, End::NotYet, false},
+        {"a boss battle whose end's request was lost", B::CONST_BATTLE_TYPE_BOSS, End::SentBeforeTheLoss, true},
+        {"a boss battle whose end came while offline", B::CONST_BATTLE_TYPE_BOSS, End::WhileOffline, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        combat().doEvent("event_exit_battle");
+        app::Data_Battle().ResetGame();
+        build();
+        if (c.current != 0) {
+            idleInInvi();
+            app::Data_Battle().setBattlefieldType(c.current);
+        }
+        if (c.end == End::SentBeforeTheLoss)
+            sched().execute_requestLogic();
+        BattleRequest waiting = arenaChallenge(4);
+        waiting.isexecute = false;
+        sched().addRequestData(waiting);
+        sent.clear();
+        app::dispatchGlobaleEvent("battlefield", "pause");
+        if (c.end == End::WhileOffline) {
+            app::dispatchGlobaleEvent("battlefield", "executebattle_request");
+            EXPECT_TRUE(sent.empty()) << "nothing goes into the dead connection";
+        }
+        app::dispatchGlobaleEvent("battlefield", "recover");
+        EXPECT_EQ(sched().operateListen, c.sendsAtOnce ? 1 : 0);
+        if (!c.sendsAtOnce) {
+            EXPECT_TRUE(sent.empty()) << "the battle plays on";
+            // Its result popup's end asks for the next battle through the usual road.
+            app::dispatchGlobaleEvent("battlefield", "executebattle_request");
+        }
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].prefix, "jjc");
+    }
+}
 
+TEST_F(Scheduler, WhileTheConnectionIsDownTheWatchdogSendsAndLogsNothing) {
+    sched().execute_requestLogic(); // an idle request, and no battle plays
+    ASSERT_EQ(sent.size(), 1u);
+    engine::LogCapture log(engine::LogLevel::Verbose);
+    app::dispatchGlobaleEvent("battlefield", "pause");
+    director()->advance(60);
+    EXPECT_EQ(sent.size(), 1u);
+    for (const auto& line : log.lines()) {
+        EXPECT_NE(line.tag, "control_Battlefield") << line.text;
+        EXPECT_NE(line.tag, app::kNetLogTag) << line.text;
+    }
+    EXPECT_EQ(sched().operateListen, 0) << "the expiry still reopens";
+    // Back online: the request still awaited goes again at once, and the watchdog follows it.
+    app::dispatchGlobaleEvent("battlefield", "recover");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].prefix, "onhook");
+    director()->advance(app::kBattleWatchdogSeconds + 0.1);
+    EXPECT_EQ(sent.size(), 3u) << "the usual road: an unanswered request is sent again";
+}
+
+TEST_F(Scheduler, TheFirstLoadTypeClosesForTheWatchdog) {
     // Type 35 sends nothing and keeps the scheduler closed until the watchdog.
-    combat().doEvent("event_exit_battle");
-    app::Data_Battle().ResetGame();
-    build();
-    sent.clear();
     BattleRequest first;
     first.battletype = B::CONST_BATTLE_TYPE_FIRST_LOAD;
     first.isexecute = true;
@@ -285,7 +341,7 @@ TEST_F(Scheduler, AFailedStartSendsTheNextAtOnceARefusedIdleRequestAtTheWatchdog
 TEST_F(Scheduler, ASwallowedStartIsFollowedAtTheWatchdogOnlyOnceNoBattlePlays) {
     idleInInvi();
     app::Data_Battle().setBattlefieldType(B::CONST_BATTLE_TYPE_BOSS);
-    app::dispatchGlobaleEvent("battlefield", "recover"); // a send while the boss battle stands
+    sched().execute_requestLogic(); // a send while the boss battle stands
     ASSERT_EQ(sent.size(), 1u);
     combat().doEvent("event_entrance");
     // The battle plays through the expiry: only reopened.

@@ -50,6 +50,7 @@ public:
         serverClock = 1'800'000'000;
         devserver::LoginGameOptions options;
         options.serverClock = [this] { return serverClock.load(); };
+        options.stateFile = loginStateFile;
         loginGame = std::make_unique<devserver::LoginGame>(server, options);
         ASSERT_TRUE(server.start());
         bootClient();
@@ -161,6 +162,8 @@ public:
     devserver::DevServer server;
     std::unique_ptr<devserver::LoginGame> loginGame;
     std::atomic<int64_t> serverClock{0};
+    // The login's state file (set before SetUp; empty: accounts in memory only).
+    std::string loginStateFile;
     std::vector<Heard> heard;
     std::vector<std::string> scenes;
     std::vector<engine::ListenerId> listeners;

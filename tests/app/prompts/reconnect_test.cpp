@@ -1,12 +1,13 @@
 // The reconnect road against the development server on the manual clock: the connection lost in
 // the game world, the prompt on the reconnect layer, failed and refused dials, tap to retry, the
 // heartbeat stopped and restarted, the battlefield paused and resumed, the counted touch lock
-// released; a login the game server turns down during a reconnect, which goes back to the login
-// scene; a later attempt's prompt that an earlier failure's timers leave alone; and a reconnect
-// that ends in role creation, after which the next loss reconnects again.
+// given back by each failed attempt and released at the success; a login the game server turns down during a reconnect,
+// which goes back to the login scene; a later attempt's prompt that an earlier failure's timers leave alone; and a
+// reconnect that ends in role creation, after which the next loss reconnects again.
 #include "app/components/component_layerManager.h"
 #include "app/config/ErrorDescribe.h"
 #include "app/login/LoginFixture.h"
+#include "app/models/player/model_user.h"
 #include "app/net/LoginMsgs.h"
 #include "app/net/MsgArchive.h"
 #include "app/net/RoleMsgs.h"
@@ -106,6 +107,7 @@ TEST_F(Reconnect, LostInTheGameWorldTwoRefusedDialsThenBackInTheGame) {
     ASSERT_TRUE(untilFailed());
     EXPECT_TRUE(app::Data_Login().ResumeConnect);
     EXPECT_EQ(logic().RunState, 1);
+    EXPECT_EQ(lockCount(), 0) << "the failed attempt gave its hold back at once";
     engine::injectTouch({640, 360}); // within the first second: nothing
     director()->advance(promptevent_logic_ResumeConnect::RETRY_DELAY);
     EXPECT_EQ(logic().RunState, 0);
@@ -116,6 +118,7 @@ TEST_F(Reconnect, LostInTheGameWorldTwoRefusedDialsThenBackInTheGame) {
     server.refuseNextConnections(Side::Game, 1);
     engine::injectTouch({100, 100});
     EXPECT_EQ(logic().RunState, 1);
+    EXPECT_EQ(lockCount(), 1) << "the attempt's dial holds the lock";
     EXPECT_TRUE(logic().prompt()->loadStateNode()->isVisible());
     const double dial2 = director()->getTime();
     ASSERT_TRUE(runUntil([&] { return server.waitForRequest("MSG_C2MS_LOGIN_ValidateInfo", 1ms).has_value(); }));
@@ -123,6 +126,7 @@ TEST_F(Reconnect, LostInTheGameWorldTwoRefusedDialsThenBackInTheGame) {
     EXPECT_FALSE(showsError());
     advanceTo(dial2 + promptevent_logic_ResumeConnect::FAIL_TIMEOUT + kFrame);
     EXPECT_TRUE(showsError());
+    EXPECT_EQ(lockCount(), 0) << "the timed-out attempt gave its hold back";
     EXPECT_EQ(reconnectPrompts(), 1u);
     EXPECT_EQ(heardCount("resumeconnect_create"), 2u) << "the hang-up while reconnecting starts nothing";
 
@@ -130,7 +134,7 @@ TEST_F(Reconnect, LostInTheGameWorldTwoRefusedDialsThenBackInTheGame) {
     director()->advance(4.0 + kFrame);
     EXPECT_FALSE(logic().prompt()->isPromptVisible());
     EXPECT_EQ(takeHeartbeats(), 0u) << "no heartbeat while it waits";
-    EXPECT_GT(lockCount(), 0);
+    EXPECT_EQ(lockCount(), 0);
     engine::injectTouch({1200, 700});
     EXPECT_TRUE(logic().prompt()->isPromptVisible());
     ASSERT_TRUE(runUntil([] { return logic().prompt() == nullptr; }));
@@ -301,4 +305,33 @@ TEST_F(Reconnect, AReconnectEndingInRoleCreationEndsItAndTheNextLossOpensTheProm
     const double dial = director()->getTime();
     advanceTo(dial + promptevent_logic_ResumeConnect::FAIL_TIMEOUT + kFrame);
     EXPECT_TRUE(showsError());
+}
+
+TEST_F(Reconnect, RoleDataOfAnotherRoleEndsTheReconnectAtTheLoginSceneWithNothingStored) {
+    const double t0 = inGameWorld(true);
+    advanceTo(t0 + 5);
+    server.setSilent(true);
+    server.drop(Side::Game);
+    ASSERT_TRUE(runUntil([&] { return reconnectPrompts() == 1; }));
+    ASSERT_TRUE(runUntil([] { return app::gameTcp().ConnectState == 3; }));
+    app::msgwire::MS2C_RoleDataLogin other;
+    other.guid = "{99999999-8888-7777-6666-555555555555}";
+    other.name = "曹操";
+    other.roleChosen = 1;
+    other.level = 60;
+    scenes.clear();
+    ASSERT_TRUE(server.push(app::msgwire::encode(app::MSG_MS2C_ROLE_DATA_LOGIN, other), Side::Game));
+    ASSERT_TRUE(runUntil([&] { return !scenes.empty(); }));
+
+    EXPECT_EQ(scenes, std::vector<std::string>{app::SCENE_ID_LOGIN});
+    EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getName(), "刘备");
+    EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getGUID(), "{11111111-2222-3333-4444-555555555555}");
+    EXPECT_EQ(logic().prompt(), nullptr);
+    EXPECT_FALSE(app::Data_Login().ResumeConnect);
+    EXPECT_EQ(lockCount(), 0);
+    EXPECT_EQ(heardCount("battlefield_recover"), 0u);
+    EXPECT_EQ(heardCount("gameCtrl_logout"), 1u);
+    ASSERT_TRUE(runUntil([] { return !app::gameTcp().isConnected; })) << "closed by the client";
+    director()->advance(60);
+    EXPECT_EQ(heardCount("resumeconnect_create"), 1u) << "no reconnect starts from that close";
 }

@@ -44,23 +44,22 @@ const GuidePromptEntry* getNewbieGuidePrompt(const std::string& key) {
 }
 
 void TextConfig_load() {
-    tables::loadTable<std::string>(
-        "NewbieGuidePromptConfig", prompts(), [](tables::RowReader& r, const std::string&) {
-            GuidePromptEntry e;
-            e.describe = r.text("describe");
-            e.size_h = r.optionalNumber("size_h");
-            const tables::Json* list = r.list("segments");
-            if (list && list->empty())
-                r.fail("segments: empty");
-            for (size_t i = 0; list && r.ok() && i < list->size(); ++i) {
-                GuideTextSegment s;
-                std::string why;
-                if (!readSegment((*list)[i], i, s, why))
-                    r.fail(why);
-                e.segments.push_back(std::move(s));
-            }
-            return e;
-        });
+    tables::loadTable<std::string>("NewbieGuidePromptConfig", prompts(), [](tables::RowReader& r, const std::string&) {
+        GuidePromptEntry e;
+        e.describe = r.text("describe");
+        e.size_h = r.optionalNumber("size_h");
+        const tables::Json* list = r.list("segments");
+        if (list && list->empty())
+            r.fail("segments: empty");
+        for (size_t i = 0; list && r.ok() && i < list->size(); ++i) {
+            GuideTextSegment s;
+            std::string why;
+            if (!readSegment((*list)[i], i, s, why))
+                r.fail(why);
+            e.segments.push_back(std::move(s));
+        }
+        return e;
+    });
 }
 
 void TextConfig_reset() {

@@ -67,7 +67,8 @@ void loadSystemMsgConfig() {
     std::vector<std::string> texts;
     for (const auto& [id, text] : rows) {
         if (id != int(texts.size()) + 1) {
-            engine::logError("tables", "systemMsgConfig: tip ", id, " after tip ", texts.size(), "; the table is refused");
+            engine::logError("tables", "systemMsgConfig: tip ", id, " after tip ", texts.size(),
+                             "; the table is refused");
             texts.clear();
             break;
         }

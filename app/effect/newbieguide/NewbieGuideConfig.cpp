@@ -13,10 +13,10 @@ namespace app {
 
 namespace {
 
-using nlohmann::json;
 using engine::jsonfile::Fields;
 using engine::jsonfile::Place;
 using engine::jsonfile::Problem;
+using nlohmann::json;
 
 constexpr int kMostSteps = 99;
 
@@ -63,8 +63,7 @@ bool readShow(const json& j, const Place& at, Problem& problem, const GuidePoint
     return true;
 }
 
-template <typename T, typename Read>
-bool readList(const Fields& f, const char* key, std::vector<T>& out, Read read) {
+template <typename T, typename Read> bool readList(const Fields& f, const char* key, std::vector<T>& out, Read read) {
     const json* list = f.array(key);
     if (!list)
         return f.ok();
@@ -87,8 +86,9 @@ bool readStep(const json& j, const Place& at, Problem& problem, const GuidePoint
     f.boolean("IsDisplayContrl", out.IsDisplayContrl);
     if (!f.ok())
         return false;
-    return readList(f, "showConfig", out.showConfig,
-                    [&](const json& e, const Place& p, GuideShowEntry& s) { return readShow(e, p, problem, centre, s); }) &&
+    return readList(
+               f, "showConfig", out.showConfig,
+               [&](const json& e, const Place& p, GuideShowEntry& s) { return readShow(e, p, problem, centre, s); }) &&
            readList(f, "clickLogic", out.clickLogic,
                     [&](const json& e, const Place& p, GuideAction& a) { return readAction(e, p, problem, a); });
 }
@@ -123,9 +123,8 @@ bool readGuide(const json& row, bool function, GuideRecord& g, std::string& why)
         f.integer("digit", g.digit, 100, 1000, true);
     std::vector<GuideStep> steps;
     if (f.ok())
-        readList(f, "steps", steps, [&](const json& e, const Place& p, GuideStep& s) {
-            return readStep(e, p, problem, centre, s);
-        });
+        readList(f, "steps", steps,
+                 [&](const json& e, const Place& p, GuideStep& s) { return readStep(e, p, problem, centre, s); });
     if (!f.ok()) {
         why = problem.text();
         return false;

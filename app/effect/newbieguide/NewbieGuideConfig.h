@@ -49,8 +49,8 @@ struct GuideRecord {
     int OrderKey = 0;
     int finishOrder = 0;
     int sumStep = 0;
-    std::vector<int> executeOrder; // step number (place) to step record index
-    std::string nextStep;          // a label; the order is OrderKey's
+    std::vector<int> executeOrder;  // step number (place) to step record index
+    std::string nextStep;           // a label; the order is OrderKey's
     std::map<int, GuideStep> steps; // by record index
     // Function guides only: the place of their digit in the guide value (100 or 1000).
     int64_t digit = 0;

@@ -13,11 +13,11 @@
 #include "../player/PlayerFixture.h"
 #include "app/effect/newbieguide/NewbieGuideConfig.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
-#include "app/net/LoginMsgs.h"
 #include "app/net/RoleMsgs.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "engine/base/Log.h"
+#include "tests/support/HandWrittenMessage.h"
 #include "tests/support/SentRequests.h"
 
 namespace guidetest {
@@ -69,9 +69,12 @@ protected:
         for (engine::CRecvMsg& m : sent.drain()) {
             if (m.GetType() != app::MSG_C2MS_UPDATE_GUIDE_STEP)
                 continue;
-            app::msgwire::IntRequest value;
-            EXPECT_TRUE(app::msgwire::decode(m, value));
-            out.push_back(value.value);
+            // As its table writes it: one integer, the whole value, and nothing after it.
+            const int64_t value = m.ReadIntData();
+            EXPECT_FALSE(m.isBad());
+            EXPECT_EQ(m.remainingFields(), 0u);
+            EXPECT_EQ(m.GetSize(), testsupport::written(app::MSG_C2MS_UPDATE_GUIDE_STEP, {value}).frameSize());
+            out.push_back(value);
         }
         return out;
     }
@@ -93,9 +96,7 @@ protected:
             n += h.name == "newbieguide_finish";
         return n;
     }
-    bool shown(const std::string& functionGuide) {
-        return app::FunctionGuideConfig().guides.at(functionGuide).isOpen;
-    }
+    bool shown(const std::string& functionGuide) { return app::FunctionGuideConfig().guides.at(functionGuide).isOpen; }
 
     testsupport::SentRequests sent;
 };

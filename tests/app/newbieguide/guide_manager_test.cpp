@@ -16,7 +16,7 @@ using guidetest::GuideTest;
 struct FirstLogin {
     const char* what;
     int64_t value;
-    bool finished;              // IsFinish after the role data
+    bool finished;                  // IsFinish after the role data
     std::vector<std::string> entry; // what entering the game world creates
     bool hireShown, encounterShown;
 };
@@ -45,7 +45,8 @@ TEST_P(FirstLoginTest, TheGuideValueSetsTheGuideAndTheFunctionGuides) {
     int64_t value = c.value;
     std::vector<int64_t> sends;
     std::vector<std::string> shows;
-    for (auto [key, digit, wasShown] : {std::tuple{"guyong", 100, c.hireShown}, std::tuple{"qiyu", 1000, c.encounterShown}}) {
+    for (auto [key, digit, wasShown] :
+         {std::tuple{"guyong", 100, c.hireShown}, std::tuple{"qiyu", 1000, c.encounterShown}}) {
         EXPECT_EQ(guide().openLog(key), !wasShown) << key;
         if (!wasShown) {
             sends.push_back(value += digit);

@@ -50,6 +50,7 @@ public:
         serverClock = 1'800'000'000;
         devserver::LoginGameOptions options;
         options.serverClock = [this] { return serverClock.load(); };
+        adjustServer(options);
         loginGame = std::make_unique<devserver::LoginGame>(server, options);
         ASSERT_TRUE(server.start());
         bootClient();
@@ -60,6 +61,9 @@ public:
         server.stop();
         ShellTest::TearDown();
     }
+
+    // Where a suite sets the server up its own way (a state file).
+    virtual void adjustServer(devserver::LoginGameOptions&) {}
 
     // The client as it starts, pointed at the server, past the logo on the update scene, with the
     // game's modules loaded by the update's loading stage.

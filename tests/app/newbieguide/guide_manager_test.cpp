@@ -101,8 +101,13 @@ TEST_F(GuideTest, TheFirstGuideSavesAtItsThirdStepAndHandsOnAtItsFifth) {
     react("finish bosschanage 2; finish getaward 2; finish changeonhooklevel 2; finish quickfight 2");
     react("create bosschanage 3; create getaward 3; create changeonhooklevel 3; create quickfight 3");
     EXPECT_TRUE(sentValues().empty());
+    engine::LogCapture log(engine::LogLevel::Info);
     react("finish bosschanage 3; create bosschanage 4");
     EXPECT_EQ(sentValues(), std::vector<int64_t>{2});
+    size_t sendLines = 0;
+    for (const auto& line : log.lines())
+        sendLines += line.tag == "网路日志" && line.text.find("guide value 2") != std::string::npos;
+    EXPECT_EQ(sendLines, 1u) << "the value goes to the log with its send";
     EXPECT_EQ(guide().EexecuteStepPos, 1) << "the guide runs on past its saving step";
     react("finish bosschanage 4; create bosschanage 5");
     react("finish bosschanage 5; create getaward 2");

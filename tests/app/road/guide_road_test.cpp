@@ -120,7 +120,8 @@ TEST_F(GuideRoad, ANewRoleRunsTheFirstGuideSavesItOnceAndMeetsEachFunctionGuideO
     react("finish bosschanage 2; finish getaward 2; finish changeonhooklevel 2; finish quickfight 2");
     react("create bosschanage 3; create getaward 3; create changeonhooklevel 3; create quickfight 3");
     react("finish bosschanage 3; create bosschanage 4");
-    EXPECT_EQ(created(), (std::vector<std::string>{"bosschanage 1", "bosschanage 2", "bosschanage 3", "bosschanage 4"}));
+    EXPECT_EQ(created(),
+              (std::vector<std::string>{"bosschanage 1", "bosschanage 2", "bosschanage 3", "bosschanage 4"}));
     ASSERT_TRUE(runUntil([&] { return savedValue("liubei") == 2; }));
     EXPECT_EQ(progressSent(), 1u);
 
@@ -128,7 +129,8 @@ TEST_F(GuideRoad, ANewRoleRunsTheFirstGuideSavesItOnceAndMeetsEachFunctionGuideO
     heard.clear();
     server.drop(Side::Game);
     ASSERT_TRUE(runUntil([] { return app::Data_Login().ResumeConnect; }));
-    ASSERT_TRUE(runUntil([] { return !app::Data_Login().ResumeConnect && app::ResumeConnectLogic().prompt() == nullptr; }));
+    ASSERT_TRUE(
+        runUntil([] { return !app::Data_Login().ResumeConnect && app::ResumeConnectLogic().prompt() == nullptr; }));
     EXPECT_EQ(heardCount("newbieguide_finish"), 1u) << "the fight's step of guide 1 goes";
     EXPECT_EQ(guide().EexecuteStepPos, 2);
     EXPECT_TRUE(guide().CheckCurrentExecute("getaward", 1));

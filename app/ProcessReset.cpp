@@ -18,6 +18,7 @@
 #include "app/config/ResFrameConfig.h"
 #include "app/config/ResFrameConfig_ResIDConfig.h"
 #include "app/config/textureConfig.h"
+#include "app/effect/newbieguide/NewbieGuideConfig.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/effect/templeate/template_armature.h"
 #include "app/manager/init.h"
@@ -35,6 +36,7 @@
 #include "app/net/LoginFlow.h"
 #include "app/net/init.h"
 #include "app/public/init.h"
+#include "app/public/systemMsgConfig.h"
 #include "app/skill/ContronSkill_Base.h"
 #include "app/tools/AudioManager.h"
 #include "app/tools/ManagerSDK.h"
@@ -84,7 +86,7 @@ constexpr ProcessResetEntry kResets[] = {
     {"boss manager",                       [] { resetBossManager(); }},
     {"world-boss dialog opener",           [] { setBossDialogOpener(nullptr); }},
     {"kept reward lists (UIManager)",      [] { UIManager::resetKeptLists(); }},
-    {"newbie guide manager",               [] { resetNewbieGuideManager(); }},
+    {"newbie guide manager and tables",    [] { resetNewbieGuideManager(); resetNewbieGuideTables(); }},
     {"login model (Data_Login)",           [] { resetDataLogin(); }},
     {"role-creation name",                 [] { InviHeroName().clear(); }},
     {"arena target description (PVPQC)",   [] { PVPQC.clear(); }},
@@ -113,6 +115,7 @@ constexpr ProcessResetEntry kResets[] = {
     {"deployment settings",                [] { resetDeploySettings(); }},
     {"update settings",                    [] { resetUpdateSettings(); }},
     {"shared tables",                      [] { resetSharedTables(); }},
+    {"tip texts (systemMsgConfig)",        [] { resetSystemMsgConfig(); }},
     {"resource frame tables",              [] { resetResFrameConfig(); resetResIDConfig(); }},
     {"texture formats",                    [] { resetTextureConfig(); }},
     {"result-code texts",                  [] { resetErrorDescribe(); }},

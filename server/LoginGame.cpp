@@ -76,6 +76,7 @@ mw::MS2C_RoleDataLogin roleDataLogin(const Role& r) {
         mw::MS2C_RoleDataLogin d; // role-chosen flag 0: the client goes to role creation
         d.guid = kNullGuid;
         d.guildGuid = kNullGuid;
+        d.guideMark = kNewRoleGuideMark;
         return d;
     }
     mw::MS2C_RoleDataLogin d = r;
@@ -334,7 +335,7 @@ void LoginGame::installGameServer(DevServer& server) {
         r.friendsCaps = kNewRoleFriendsCaps;
         r.equCaps = kNewRoleEquipCaps;
         r.drawsToPurple = kNewRoleDrawsToPurple;
-        r.guideMark = account->role.guideMark;
+        r.guideMark = kNewRoleGuideMark;
         {
             std::lock_guard lock(mutex_);
             seedStartingHeroes(r, random_, options_.serverClock(), shippedHeroTables());

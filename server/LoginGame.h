@@ -36,6 +36,9 @@ inline constexpr int64_t kNewRoleSilver = 1000;
 inline constexpr int64_t kNewRoleFriendsCaps = 20;
 inline constexpr int64_t kNewRoleEquipCaps = 100;
 inline constexpr int64_t kNewRoleDrawsToPurple = 10;
+// The guide value a role starts at: its first ordered guide. The role data of an account without
+// a role already carries it, as the client hears no role data after the role's creation.
+inline constexpr int64_t kNewRoleGuideMark = 1;
 // Advert gifts a role may take a day, and the premium currency each gives.
 inline constexpr int64_t kAdGiftsPerDay = 10;
 inline constexpr int64_t kAdGiftYuanBao = 20;

@@ -99,8 +99,8 @@ void onRoleDataLogin(SocketTcp& tcp, CRecvMsg& msg) {
     if (refusedAsAnotherRole(tcp, role))
         return;
     storeRoleData(role);
-    NewbieGuideManager().setMark(role.guideMark);
-    // NEWBIE GUIDE CALL SITE: CheckEexecuteStepPos and FunctionGuideCheckLogic.
+    // Before the save and the scene change: the game world's entry finds the due guide.
+    NewbieGuideManager().takeRoleGuideValue(role.guideMark);
     model_Login& login = Data_Login();
     login.saveToLocal();
 

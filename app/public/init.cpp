@@ -7,6 +7,7 @@
 #include "app/public/PeerageCfg.h"
 #include "app/public/SkillConfig.h"
 #include "app/public/TableFile.h"
+#include "app/public/TextConfig.h"
 #include "app/public/VipConfig.h"
 #include "app/public/WarCfg.h"
 #include "app/public/cardLvUpNeedExpConfig.h"
@@ -35,6 +36,7 @@ struct Module {
 // VipConfig, and so on).
 const Module kModules[] = {
     {"msg_def, msg_c2s, msg_s2c, info_code", loadCatalogues, nullptr},
+    {"TextConfig", TextConfig_load, TextConfig_reset},
     {"formationConfig", formationConfig_load, formationConfig_reset},
     {"heroConfig", heroConfig_load, heroConfig_reset},
     {"VipConfig", VipConfig_load, VipConfig_reset},

@@ -10,6 +10,7 @@
 #include "app/config/ErrorDescribe.h"
 #include "app/config/ResFrameConfig.h"
 #include "app/config/textureConfig.h"
+#include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/effect/newbieguide/control_newbieGuide.h"
 #include "app/manager/EffectManager.h"
 #include "app/manager/ManagerBattle.h"
@@ -101,8 +102,10 @@ void ManageResUpdateTable::LoadingScripte() {
     requireModule("app/manager/init", manager_init);
     // 11. The skill package: the older skill base and the skill manager with its kinds.
     requireModule("skill/init", skill_init);
-    // 12. The effect manager with its registry, then the newbie guide's controller.
+    // 12. The effect manager with its registry, then the newbie guide: its manager with the
+    // guide tables, then its controller.
     requireModule("app/manager/EffectManager", loadEffectManager);
+    requireModule("app/effect/newbieguide/NewbieGuideManager", loadNewbieGuideManager);
     requireModule("app/effect/newbieguide/control_newbieGuide", loadNewbieGuideControl);
     // 13. The battlefield: battle view, replay, HUD, battle modes, request scheduler and switch.
     requireModule("app/manager/ManagerBattle", loadManagerBattle);

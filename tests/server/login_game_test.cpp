@@ -19,6 +19,7 @@
 #include "server/Transcript.h"
 #include "server/Usage.h"
 #include "support/EngineFixture.h"
+#include "support/HandWrittenMessage.h"
 
 using namespace nettest;
 using devserver::Side;
@@ -70,6 +71,7 @@ public:
         return into;
     }
     size_t count(engine::MsgId id) { return inbox_.count(id); }
+    size_t received() const { return inbox_.got.size(); }
     void settle(std::chrono::milliseconds t = 100ms) {
         pollUntil(
             *tcp_, [] { return false; }, t);
@@ -629,6 +631,40 @@ TEST_F(LoginGameTest, AfterARoleCreationLevelExperienceAndSilverArePushedAndTheN
     EXPECT_EQ(role.equCaps, devserver::kNewRoleEquipCaps);
     EXPECT_EQ(role.guildGuid, "{00000000-0000-0000-0000-000000000000}");
     EXPECT_EQ(role.guideMark, 1103);
+}
+
+TEST_F(LoginGameTest, ANewRoleStartsAtTheFirstGuideAndKeepsTheProgressItSendsWithoutAnAnswer) {
+    auto ms = loggedIn(*this, *login, *server, "liubei", clientName());
+    EXPECT_EQ(ms->decoded<mw::MS2C_RoleDataLogin>(app::MSG_MS2C_ROLE_DATA_LOGIN).guideMark, 1)
+        << "the role data before the role's creation carries the value the role will start at";
+    ms->send(app::MSG_C2MS_ROLE_CREATE_ROLE, mw::C2MS_CreateRole{100104, "刘玄德"});
+    ASSERT_TRUE(ms->wait(app::MSG_MS2C_ROLE_UPDATA_GOLD).has_value());
+    ms->settle(50ms);
+    const std::string user = login->accounts().roles().back().first;
+    EXPECT_EQ(login->accounts().find(user)->role.guideMark, 1);
+
+    // The progress request as its table gives it: one integer, the whole value.
+    const size_t before = ms->received();
+    engine::LogCapture log(engine::LogLevel::Warn);
+    ms->send(testsupport::written(app::MSG_C2MS_UPDATE_GUIDE_STEP, {102}));
+    ms->settle(50ms);
+    EXPECT_EQ(login->accounts().find(user)->role.guideMark, 102);
+    ms->send(testsupport::written(app::MSG_C2MS_UPDATE_GUIDE_STEP, {-3}));
+    ms->settle(50ms);
+    EXPECT_EQ(login->accounts().find(user)->role.guideMark, 102) << "a negative value is refused";
+    EXPECT_EQ(log.count("guide progress"), 1u);
+    EXPECT_EQ(ms->received(), before) << "no answer to either";
+
+    // A role put in the store by hand logs in at the value it was given.
+    ASSERT_EQ(login->accounts().registerAccount("caocao", "pw"), engine::eLET_LoginNoError);
+    const mw::LS2C_LoginToken token = ownLogin("caocao", "pw");
+    devserver::Role stored;
+    stored.created = true;
+    stored.name = "曹操";
+    ASSERT_TRUE(login->accounts().setRole(token.userID, stored));
+    Client next(server->msPort(), clientName());
+    next.send(app::MSG_C2MS_LOGIN_ValidateInfo, mw::C2MS_LoginValidateInfo{token.userID, token.token, "1.0.0.0.0.6"});
+    EXPECT_EQ(next.decoded<mw::MS2C_RoleDataLogin>(app::MSG_MS2C_ROLE_DATA_LOGIN).guideMark, 0);
 }
 
 TEST_F(LoginGameTest, AnAdvertGiftPushesThePremiumCurrencyAndTheCountUntilTheDaysGiftsAreGone) {

@@ -1,45 +1,103 @@
 #pragma once
-// The newbie guide's state as far as the login and the game-world entry use it: the guide mark
-// the server keeps, the ordered guide's step position, and whether the guide is finished. The
-// guide itself (its guides, steps and reactions) builds on this.
+// The newbie guide's manager: the guide value the game server keeps for the player, the ordered
+// guide that runs and its due step, the control positions that screens publish, and the flags
+// screens set for the guide. It starts steps ("newbieguide", "create") and closes them
+// ("newbieguide", "finish") on request, testing each request against the running guide and the
+// due step, and sends the raised guide value to the server once per guide. It draws nothing.
+//
+// Guide value: value mod 100 is the OrderKey of the ordered guide to run next (11 once all ten
+// are through), the hundreds digit marks the hire guide as shown, the thousands digit the
+// encounter guide.
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Node.h"
 
 namespace app {
 
-struct NewbieGuideState {
-    // Decimal-packed: mark mod 100 is the ordered guide's step position, the hundreds digit marks
-    // the hire function guide as done and the thousands digit the encounter one.
-    int64_t EexecuteMark = 0;
-    int64_t EexecuteStepPos = 100; // before login
-    bool finished = false;
+struct GuideRecord;
 
-    bool IsFinish() const { return finished; }
-    // The rectangle of a guided control: centre in world coordinates, width and height.
-    struct GuideRect {
-        double pos_x = 0, pos_y = 0, w = 0, h = 0;
-    };
-    // Stores the rectangle under its key, replacing an earlier one; steps that point at the key
-    // highlight it.
-    void SetNewbieGuideConfigByPos(const std::string& key, GuideRect rect) { guidePos[key] = rect; }
-    std::optional<GuideRect> guideRect(const std::string& key) const {
-        auto it = guidePos.find(key);
-        return it == guidePos.end() ? std::nullopt : std::optional<GuideRect>(it->second);
-    }
-    std::map<std::string, GuideRect> guidePos;
-    // Flags; while "UI_Onhook_offline" is true the game-entry step does not start.
-    std::map<std::string, bool> logicConfig;
-
-    // Takes the mark the role data at login carries.
-    void setMark(int64_t mark) {
-        EexecuteMark = mark;
-        EexecuteStepPos = mark % 100;
-    }
+// A guided control: its centre in world coordinates, its width and height.
+struct GuideRect {
+    double pos_x = 0, pos_y = 0, w = 0, h = 0;
 };
 
-NewbieGuideState& NewbieGuideManager();
+// A view that takes the guide's display switch. Nothing provides one yet.
+class GuideDisplayView {
+public:
+    virtual ~GuideDisplayView() = default;
+    virtual void setDisplayControl(bool display) = 0;
+};
+
+class GuideManager {
+public:
+    int64_t EexecuteMark = 0;
+    int64_t EexecuteStepPos = 100; // matches no guide: nothing runs before the role data
+    bool IsFinish = true;
+    int CurrentStepPos = 1;
+    bool IsCloseMoveTounch = false;
+    std::map<std::string, bool> logicConfig; // "UI_Onhook_offline": the idle report is on screen
+    std::map<std::string, GuideRect> ControlPos;
+    std::map<std::string, std::set<engine::NodePtr>> externalEffectPool;
+    GuideDisplayView* NewbieGuideUI = nullptr;
+    std::vector<std::string> ShowConfig = {"dialog", "controlpos", "openstory", "prompt", "lightspotEffect"};
+    int64_t LogicStep_Valuse = 100;
+    int64_t EmbattleGuideCheckPos = -1;
+
+    // ---- ordered guides
+    void CreateNewbieGuide(const std::string& key, int step);
+    bool FinishStepLogic(const std::string& key, int step);
+    void EnterGameExecute();
+    void CheckEexecuteStepPos();
+    const GuideRecord* getNewbieGuideConfigByKey(int64_t orderKey) const;
+    bool CheckCurrentExecute(const std::string& key, int step) const;
+    // False when refused; nothing when the flag went (or would go) to the guide view.
+    std::optional<bool> SetGuidDisplayContrl(const std::string& key, int step, bool display);
+    // 0 for no record; the place of `index` in the record's running order, none when absent.
+    std::optional<int> getGuideStepOrderByID(const GuideRecord* record, int index) const;
+
+    // ---- control positions
+    void SetNewbieGuideConfigByPos(const std::string& key, GuideRect rect) { ControlPos[key] = rect; }
+    // Storing nothing removes the key.
+    void SetNewbieGuideConfigByPos(const std::string& key, std::optional<GuideRect> rect);
+    std::optional<GuideRect> getNewbieGuideConfigPosByKey(const std::string& key) const;
+    void initGuidePos();
+
+    // ---- display nodes registered under a key
+    void addExternalEffect(const std::string& key, const engine::NodePtr& node);
+    void removeExternalEffectShow(const std::string& key);
+
+    void ExecuteTeshuLogicStep();
+    void EmbattleGuideLogic(int ignored);
+
+    // ---- function guides (one step each, shown once per player)
+    void CreateFunctionGuide(const std::string& key, int step);
+    // True when done; false for no such guide; nothing while the guide is not shown.
+    std::optional<bool> FinishFunctionGuideStepLogic(const std::string& key, int step);
+    void FunctionGuideCheckLogic();
+    // The record's actions, by the guide's key.
+    void checkLog(const std::string& key);
+    bool openLog(const std::string& key);
+    void finishLog(const std::string& key);
+
+    // The guide value of the role data at a role login: value, position, the ordered guides'
+    // check and the function guides' check, in this order.
+    void takeRoleGuideValue(int64_t value);
+
+private:
+    void sendGuideValue();
+};
+
+GuideManager& NewbieGuideManager();
+// The manager back at its load values (its tables are the module's; see loadNewbieGuideManager).
 void resetNewbieGuideManager();
+
+// The guide manager's module: its two tables first, then the load-time positions.
+void loadNewbieGuideManager();
 
 } // namespace app

@@ -10,7 +10,7 @@ namespace app {
 
 void loadNewbieGuideControl() {
     createGlobalEventListener("newbieguide", "initialize", [](engine::EventCustom&) {
-        if (NewbieGuideManager().IsFinish())
+        if (NewbieGuideManager().IsFinish)
             return;
         ViewBase* scene = APP ? APP->getCurScene() : nullptr;
         if (!scene) {

@@ -244,10 +244,10 @@ TEST_F(BattlefieldPieces, AnAwardLaysItsDropsOutByKindThreeToALine) {
 
     // Shown, it publishes the guide's hole over its claim button before telling the guide.
     ASSERT_NE(award->claimButton, nullptr);
-    app::NewbieGuideManager().guidePos.clear();
+    app::NewbieGuideManager().ControlPos.clear();
     award->announceShown();
     const engine::Vec2 centre = award->claimButton->convertToWorldSpace({72, 22});
-    const auto hole = app::NewbieGuideManager().guideRect("battleover_button_lingqu");
+    const auto hole = app::NewbieGuideManager().getNewbieGuideConfigPosByKey("battleover_button_lingqu");
     ASSERT_TRUE(hole.has_value());
     EXPECT_EQ((std::array{hole->pos_x, hole->pos_y, hole->w, hole->h}),
               (std::array<double, 4>{centre.x, centre.y, 150, 44}));

@@ -334,12 +334,13 @@ TEST_F(OnhookUiTest, TheLevelListShowsWithItsReactionAndHidesWithout) {
         reactions.push_back(app::usedata(e).get(2).asText(""));
     }));
     EXPECT_FALSE(bar->levellistnode->isVisible()) << "the list starts hidden";
-    app::NewbieGuideManager().guidePos.clear();
+    app::NewbieGuideManager().ControlPos.clear();
     bar->Effect_ShowLevelList();
     EXPECT_TRUE(bar->levellistnode->isVisible());
     advanceUntil([&] { return !reactions.empty(); }, 1.0);
     EXPECT_EQ(reactions, (std::vector<std::string>{"onhookbutton_levellist_show"}));
-    EXPECT_TRUE(app::NewbieGuideManager().guideRect("onhook_level2_onhook")) << "positions published at the finish";
+    EXPECT_TRUE(app::NewbieGuideManager().getNewbieGuideConfigPosByKey("onhook_level2_onhook"))
+        << "positions published at the finish";
 
     bar->Effect_HideLevelList();
     advanceUntil([&] { return !bar->levellistnode->isVisible(); }, 1.0);
@@ -350,12 +351,12 @@ TEST_F(OnhookUiTest, TheLevelListShowsWithItsReactionAndHidesWithout) {
 TEST_F(OnhookUiTest, TheGuideRectanglesOfTheBarAndOfTheFirstCardsExistOnlyWithTheirCards) {
     ASSERT_TRUE(enterGameWorld());
     ASSERT_TRUE(runUntil([] { return app::Data_Battle_Onhook().getOpenLevel() == 1; }));
-    app::NewbieGuideManager().guidePos.clear();
+    app::NewbieGuideManager().ControlPos.clear();
     buildBar();
-    app::NewbieGuideManager().guidePos.clear();
+    app::NewbieGuideManager().ControlPos.clear();
     bar->updateGuidePos();
     const auto& guide = app::NewbieGuideManager();
-    auto rect = [&](const char* key) { return guide.guideRect(key); };
+    auto rect = [&](const char* key) { return guide.getNewbieGuideConfigPosByKey(key); };
     const engine::Vec2 level = bar->level->convertToWorldSpace({60, 60});
     ASSERT_TRUE(rect("onhook_button_levellist"));
     EXPECT_DOUBLE_EQ(rect("onhook_button_levellist")->pos_x, level.x);

@@ -150,7 +150,7 @@ TEST_F(OnhookUiTest, TheFightSummaryHoldsTheGuideWhileShownAndReportsItsTitle) {
         EXPECT_EQ(reactions[0], app::Value::list({"离线战斗信息", "create", app::Value(title)}));
         EXPECT_TRUE(app::NewbieGuideManager().logicConfig["UI_Onhook_offline"]);
         const engine::Vec2 o = popup->exitButton->convertToWorldSpace({0, 0});
-        auto rect = app::NewbieGuideManager().guideRect("onhook_offline_exit");
+        auto rect = app::NewbieGuideManager().getNewbieGuideConfigPosByKey("onhook_offline_exit");
         ASSERT_TRUE(rect);
         EXPECT_DOUBLE_EQ(rect->pos_x, o.x + 30);
         EXPECT_DOUBLE_EQ(rect->pos_y, o.y + 30);
@@ -256,8 +256,8 @@ TEST_P(OnhookQuickCombat, TheConfirmationTellsThePriceOrTheTokenAndItsOkAsksForT
     }));
     addToBattleUi(popup);
     EXPECT_EQ(order, (std::vector<std::string>{"prompt_quickfight_show"}));
-    ASSERT_TRUE(app::NewbieGuideManager().guideRect("quickfight_button_ok"));
-    EXPECT_DOUBLE_EQ(app::NewbieGuideManager().guideRect("quickfight_button_ok")->w, 150);
+    ASSERT_TRUE(app::NewbieGuideManager().getNewbieGuideConfigPosByKey("quickfight_button_ok"));
+    EXPECT_DOUBLE_EQ(app::NewbieGuideManager().getNewbieGuideConfigPosByKey("quickfight_button_ok")->w, 150);
     tap(popup->okButton);
     EXPECT_EQ(order, (std::vector<std::string>{"prompt_quickfight_show", "msg_quickcombat " + std::to_string(c.type),
                                                "prompt_quickfight_button_ok"}));

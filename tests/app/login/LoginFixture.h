@@ -51,6 +51,7 @@ public:
         devserver::LoginGameOptions options;
         options.serverClock = [this] { return serverClock.load(); };
         options.stateFile = loginStateFile;
+        adjustServer(options);
         loginGame = std::make_unique<devserver::LoginGame>(server, options);
         ASSERT_TRUE(server.start());
         bootClient();
@@ -61,6 +62,9 @@ public:
         server.stop();
         ShellTest::TearDown();
     }
+
+    // Where a suite sets the server up its own way (a state file).
+    virtual void adjustServer(devserver::LoginGameOptions&) {}
 
     // The client as it starts, pointed at the server, past the logo on the update scene, with the
     // game's modules loaded by the update's loading stage.

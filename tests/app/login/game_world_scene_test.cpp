@@ -67,7 +67,7 @@ TEST_F(GameWorld, EachEntryBuildsTheLayersRunsTheEntryActionsAndAsksForHints) {
 
     // Back again, the guide finished meanwhile: the same view, fresh layers, the actions again.
     advanceTo(created + 30);
-    app::NewbieGuideManager().finished = true;
+    app::NewbieGuideManager().IsFinish = true;
     app::GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(3, app::GlobalTouchControl::CONTROL_TYPE_FOREVER);
     app::APP->toScene(app::SCENE_ID_GAMEWORLD);
     EXPECT_EQ(app::APP->getCurScene(), view);

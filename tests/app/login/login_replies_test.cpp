@@ -200,7 +200,7 @@ TEST_F(LoginReplies, TheRoleDataDecidesWhereTheClientGoes) {
 
     // Cut short: nothing of it is applied.
     scenes.clear();
-    app::NewbieGuideManager().setMark(0);
+    app::NewbieGuideManager().takeRoleGuideValue(0);
     engine::LogCapture log(engine::LogLevel::Error);
     engine::CSendMsg cut(app::MSG_MS2C_ROLE_DATA_LOGIN);
     cut.WriteString("{guid}");

@@ -856,7 +856,7 @@ TEST_F(HubRoad, GuideRectanglesFromTheButtonsAndLevelLabelsByTheirGates) {
         engine::Node* b =
             r.button ? ui->findByName(r.button)
                      : app::MainPageSystemInstance()->uiLayer()->selecteZhanyi->entryLayer(1)->findByName("Button_1");
-        const auto rect = app::NewbieGuideManager().guideRect(r.key);
+        const auto rect = app::NewbieGuideManager().getNewbieGuideConfigPosByKey(r.key);
         ASSERT_TRUE(rect.has_value());
         const engine::Vec2 o = b->convertToWorldSpace({0, 0});
         EXPECT_DOUBLE_EQ(rect->pos_x, o.x + r.dx);

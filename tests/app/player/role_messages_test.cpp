@@ -119,7 +119,8 @@ TEST(RoleDataWire, TheServersEncodingDecodesWholeAndTheFieldAfterItReadsRight) {
             EXPECT_EQ(got.draws[i].level, r.draws[i].level);
             EXPECT_EQ(got.draws[i].num, r.draws[i].num);
         }
-        EXPECT_EQ(got.guideMark, r.guideMark);
+        // Without a role, the value the role will start at: no role data follows its creation.
+        EXPECT_EQ(got.guideMark, r.created ? r.guideMark : devserver::kNewRoleGuideMark);
     }
 }
 

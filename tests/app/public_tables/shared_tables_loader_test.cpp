@@ -34,6 +34,7 @@ TEST_F(UpdatedTables, LoadsOnceSetsTheSkillSwitchAndASecondCallReadsNothing) {
     const SkillRow* attack = GetSkill(-1);
     ASSERT_NE(attack, nullptr);
     const std::vector<std::string> order = {"msg_def, msg_c2s, msg_s2c, info_code",
+                                            "TextConfig",
                                             "formationConfig",
                                             "heroConfig",
                                             "VipConfig",

@@ -253,7 +253,7 @@ TEST_F(FormationTabTest, TheChoiceListAsksForAFormationAndTheSelectionFollowsOnl
 
     // the guide's rectangle of button 6: its lower-left corner, no half sizes added
     const engine::Vec2 o = list.button(6)->getView()->convertToWorldSpace({0, 0});
-    const auto rect = app::NewbieGuideManager().guideRect("duiwu_form_6");
+    const auto rect = app::NewbieGuideManager().getNewbieGuideConfigPosByKey("duiwu_form_6");
     ASSERT_TRUE(rect);
     EXPECT_DOUBLE_EQ(rect->pos_x, o.x);
     EXPECT_DOUBLE_EQ(rect->pos_y, o.y);
@@ -333,7 +333,7 @@ TEST_F(FormationTabTest, TheCloseButtonPlaysItsSoundClosesAndThenReportsExit) {
     openTab();
     engine::Node* close = tab->getView()->findByName("btn_close");
     const engine::Vec2 o = close->convertToWorldSpace({0, 0});
-    const auto rect = app::NewbieGuideManager().guideRect("duiwu_exit");
+    const auto rect = app::NewbieGuideManager().getNewbieGuideConfigPosByKey("duiwu_exit");
     ASSERT_TRUE(rect);
     EXPECT_DOUBLE_EQ(rect->pos_x, o.x + 30.5);
     EXPECT_DOUBLE_EQ(rect->pos_y, o.y + 30.5);

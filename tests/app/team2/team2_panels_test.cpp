@@ -353,7 +353,7 @@ TEST_F(Team2Panels, TheChangeButtonPublishesTheShownPagesFirstButtonAndOnlyTheTe
     EXPECT_EQ(reactions("duiwu_button_change"), 2u) << "the operation panel's and the tab's";
     engine::Node* first = shownPage(tab()->changeHeroPanel()->pager())->findByName("heroInfo1");
     const engine::Vec2 corner = first->getChildByName("btn_changeHero")->convertToWorldSpace({0, 0});
-    const auto rect = app::NewbieGuideManager().guideRect("duiwu_choose_1");
+    const auto rect = app::NewbieGuideManager().getNewbieGuideConfigPosByKey("duiwu_choose_1");
     ASSERT_TRUE(rect.has_value());
     EXPECT_DOUBLE_EQ(rect->pos_x, corner.x + 55.5);
     EXPECT_DOUBLE_EQ(rect->pos_y, corner.y + 22);

@@ -451,12 +451,12 @@ TEST_F(UiServicesTest, ItemsObtainedPopupLaysOutRowsAndClosesBothWays) {
         EXPECT_EQ(popup->scrollView()->getInnerContainerPosition().y,
                   popup->scrollView()->getContentSize().height - popup->scrollView()->getInnerContainerSize().height)
             << "opened at the top";
-        app::NewbieGuideManager().guidePos.clear();
+        app::NewbieGuideManager().ControlPos.clear();
         settle();
         EXPECT_EQ(reactions, std::vector<std::string>{"createview"});
         // The guide's hole over the exit button, published before the reaction.
         const engine::Vec2 corner = popup->layoutNode("button_exit")->convertToWorldSpace({0, 0});
-        const auto hole = app::NewbieGuideManager().guideRect("goods_get_button_exit");
+        const auto hole = app::NewbieGuideManager().getNewbieGuideConfigPosByKey("goods_get_button_exit");
         ASSERT_TRUE(hole.has_value());
         EXPECT_EQ((std::array{hole->pos_x, hole->pos_y, hole->w, hole->h}),
                   (std::array<double, 4>{corner.x + 28.0, corner.y + 28.0, 55, 57}));

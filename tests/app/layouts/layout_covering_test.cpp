@@ -1,7 +1,7 @@
 // No shipped layout hides a bound picture or text under something drawn after it: at the middle of
 // every image and text the code looks up by name, nothing drawn later (and shown as the layout
-// loads) paints an opaque pixel (a frame open in the middle is tried on its rim). A node is bound when its name, or its name without a trailing
-// number ("pos" of "pos3"), is a name literal of the client's sources: the code looks nodes up
+// loads) paints an opaque pixel (a frame open in the middle is tried on its rim). A node is bound when its name, or its
+// name without a trailing number ("pos" of "pos3"), is a name literal of the client's sources: the code looks nodes up
 // by such literals. What a later node paints there comes from its kind and its own pixels: a
 // panel's colour or picture, an image, a check box's background, a button's picture or, with a
 // title only, its plate; a button with neither is a touch area and paints nothing; text is

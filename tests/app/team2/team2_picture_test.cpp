@@ -106,7 +106,8 @@ std::vector<engine::Vec2> grid(float margin) {
 std::vector<engine::Vec2> rim() {
     std::vector<engine::Vec2> out;
     for (float t : {0.35f, 0.45f, 0.55f, 0.65f})
-        for (engine::Vec2 p : {engine::Vec2{0.05f, t}, engine::Vec2{0.95f, t}, engine::Vec2{t, 0.05f}, engine::Vec2{t, 0.95f}})
+        for (engine::Vec2 p :
+             {engine::Vec2{0.05f, t}, engine::Vec2{0.95f, t}, engine::Vec2{t, 0.05f}, engine::Vec2{t, 0.95f}})
             out.push_back(p);
     return out;
 }

@@ -1,6 +1,8 @@
 // The literal value reader (the local save, the arena's player records, the update server's
 // files): any text reads as a value or as none, and a value that read writes a text that reads
-// back to the same text once written again (the first write may round numbers to 14 digits).
+// back; written and read once more it is the same value again. The values compared are the two
+// read back (the first write may round numbers to 14 digits), by their contents: entries keyed by
+// tables are written in no set order, so the texts themselves may differ.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -20,7 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (again.isNone())
         __builtin_trap(); // the reader refuses what the writer wrote
     const auto second = app::serialize(again);
-    if (!second || *second != *first)
+    if (!second)
+        __builtin_trap(); // the writer refuses what it read back
+    if (!(app::unserialize(*second) == again))
         __builtin_trap();
     return 0;
 }

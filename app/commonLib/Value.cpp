@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <unordered_map>
+#include <vector>
 
 namespace app {
 
@@ -174,9 +176,27 @@ bool Value::operator==(const Value& o) const {
         auto& b = o.table_->entries;
         if (a.size() != b.size())
             return false;
-        for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib)
-            if (!(ia->first == ib->first) || !(ia->second == ib->second))
+        // Keys other than tables stand in the order of their contents: pair by pair.
+        auto ia = a.begin(), ib = b.begin();
+        for (; ia != a.end() && !ia->first.isTable(); ++ia, ++ib)
+            if (ib->first.isTable() || !(ia->first == ib->first) || !(ia->second == ib->second))
                 return false;
+        if (ib != b.end() && !ib->first.isTable())
+            return false;
+        // Table keys come last, in the order of their tables' addresses, which says nothing of
+        // their contents: each entry is matched with an equal one not matched yet (equality
+        // being an equivalence, the first such is as good as any).
+        std::vector<bool> matched(size_t(std::distance(ib, b.end())), false);
+        for (; ia != a.end(); ++ia) {
+            size_t k = 0;
+            auto jb = ib;
+            for (; jb != b.end(); ++jb, ++k)
+                if (!matched[k] && jb->first == ia->first && jb->second == ia->second)
+                    break;
+            if (jb == b.end())
+                return false;
+            matched[k] = true;
+        }
         return true;
     }
     }

@@ -84,7 +84,8 @@ public:
     // A deep copy: new tables all the way down (shared sub-tables are copied once each).
     Value clone() const;
 
-    // Deep equality: tables are equal when their own entries are equal (prototypes aside).
+    // Deep equality: tables are equal when their own entries are equal (prototypes aside), keys
+    // that are tables matched by their contents, in any order.
     bool operator==(const Value& o) const;
 
 private:

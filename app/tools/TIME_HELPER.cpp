@@ -1,5 +1,6 @@
 #include "app/tools/TIME_HELPER.h"
 
+#include "app/commonLib/SaturatingMath.h"
 #include "engine/core/Director.h"
 
 namespace app {
@@ -9,17 +10,20 @@ int64_t g_time = 0;
 namespace TIME_HELPER {
 
 namespace {
-// Floor division, so negative durations round down as the rule says.
+// Floor division and its remainder, so negative durations round down as the rule says. Neither
+// multiplies back: every 64-bit value, the most negative one too, gives the exact result (the
+// divisors are positive constants).
 int64_t floorDiv(int64_t a, int64_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
 }
 int64_t floorMod(int64_t a, int64_t b) {
-    return a - floorDiv(a, b) * b;
+    const int64_t r = a % b;
+    return r != 0 && ((r < 0) != (b < 0)) ? r + b : r;
 }
 } // namespace
 
 int64_t clientTimeToServerTime(int64_t deviceSeconds) {
-    return deviceSeconds + g_time;
+    return saturatingAdd(deviceSeconds, g_time);
 }
 
 int64_t serverNow() {
@@ -27,10 +31,7 @@ int64_t serverNow() {
 }
 
 DayHourMinute timeBySecond(int64_t s) {
-    int64_t days = floorDiv(s, 86400);
-    int64_t hours = floorDiv(s - days * 86400, 3600);
-    int64_t minutes = floorDiv(floorMod(s, 3600), 60);
-    return {days, hours, minutes};
+    return {floorDiv(s, 86400), floorDiv(floorMod(s, 86400), 3600), floorDiv(floorMod(s, 3600), 60)};
 }
 
 ClockTime secondToTime(int64_t s) {
@@ -42,7 +43,7 @@ ClockTime secondToTime_1(int64_t s) {
 }
 
 int64_t timeToSecondInHourRange(int64_t hour, int64_t min, int64_t sec) {
-    return sec + (min + hour * 60) * 60;
+    return saturatingAdd(sec, saturatingMul(saturatingAdd(min, saturatingMul(hour, 60)), 60));
 }
 
 std::string getTimeDesByMax(int64_t s) {

@@ -1,6 +1,8 @@
 #pragma once
 // Conversions between the device clock and the server clock, and between seconds and days,
-// hours and minutes. All in whole seconds; divisions round down.
+// hours and minutes. All in whole seconds; divisions round down. Any 64-bit value is taken: the
+// divisions are exact over the whole range, and a sum or product past it stops at its end, so a
+// time that far out shows as the largest one the texts carry rather than wrapping round.
 #include <cstdint>
 #include <string>
 

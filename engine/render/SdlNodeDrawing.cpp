@@ -425,6 +425,11 @@ void SdlRenderer::drawPanel(const ui::Layout& n, const Ctx& c) {
 }
 
 void SdlRenderer::drawButton(const ui::Button& n, const Ctx& c) {
+    const ImageRef& ref = n.getDisplayedImage();
+    // Without an image and a title a button is a touch area laid over what it makes touchable: a
+    // plate would hide the very content it stands for.
+    if (ref.empty() && n.getTitleText().empty())
+        return;
     Rect box{0, 0, c.size.width, c.size.height};
     Ctx z = c;
     if (float zoom = n.getPressedZoom(); zoom != 1) {
@@ -436,7 +441,6 @@ void SdlRenderer::drawButton(const ui::Button& n, const Ctx& c) {
     }
     using State = ui::Button::State;
     State state = n.getDisplayState();
-    const ImageRef& ref = n.getDisplayedImage();
     // A state without an image of its own shows the normal one, darkened or greyed so that it reads.
     bool own = state == State::NORMAL ||
                (state == State::PRESSED ? !n.getPressedImage().empty() : !n.getDisabledImage().empty());

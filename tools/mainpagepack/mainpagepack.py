@@ -95,9 +95,9 @@ def main():
     panel_kids = [button(n, (50, 60 + k * 85), title=t) for k, (n, t) in enumerate(right)]
     panel_kids.append(button("btn_arrow", (-30, 330), (40, 80)))
     panel_kids.append(node("Node", "btn_arrow_1", (-30, 330), children=[
-        node("ImageView", "img_mfb_arrow21_190", (0, -25), image={"frame": dim}),
-        node("ImageView", "img_mfb_arrow22_191", (0, 0), image={"frame": lit}),
-        node("ImageView", "img_mfb_arrow22_191_0", (0, 25), image={"frame": dim})]))
+        node("ImageView", "img_mfb_arrow21_190", (0, -25), (20, 20), image={"frame": dim}),
+        node("ImageView", "img_mfb_arrow22_191", (0, 0), (20, 20), image={"frame": lit}),
+        node("ImageView", "img_mfb_arrow22_191_0", (0, 25), (20, 20), image={"frame": dim})]))
     functions = node("Panel", "function_buttons", (0, 0), (1280, 720), [
         node("Panel", "UIContainer", (0, 0), (1280, 720), row + [
             node("Panel", "img_mfb_bg1_47", (1180, 40), (100, 660), panel_kids, bgColorType="solid",
@@ -136,9 +136,9 @@ def main():
             button("btn_sendMsg", (490, 30), (80, 40), title="发送"),
             button("btn_showControl", (540, 30), (40, 40)),
             node("Node", "btn_showControl_1", (540, 30), children=[
-                node("ImageView", "img_mfb_arrow21_32", (-12, 0), image={"frame": dim}),
-                node("ImageView", "img_mfb_arrow22_33", (0, 0), image={"frame": lit}),
-                node("ImageView", "img_mfb_arrow22_33_0", (12, 0), image={"frame": dim})])]),
+                node("ImageView", "img_mfb_arrow21_32", (-12, 0), (10, 20), image={"frame": dim}),
+                node("ImageView", "img_mfb_arrow22_33", (0, 0), (10, 20), image={"frame": lit}),
+                node("ImageView", "img_mfb_arrow22_33_0", (12, 0), (10, 20), image={"frame": dim})])]),
         node("Node", "newChatContentNode", (20, 180))])
     layout("ui_instance/mainPage/top_layer/mainpage_top_layer", screen_panel("root", [
         node("Panel", "baseContainer", (0, 0), (1280, 720), [chat])]))

@@ -18,7 +18,7 @@ import formation_node
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packcommon"))
 import placeholder_files  # noqa: E402
-from placeholder_files import png  # noqa: E402
+from placeholder_files import strip  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 RES = os.path.join(HERE, "..", "..", "bundle", "res")
@@ -27,9 +27,20 @@ FONT = "font/simhei.ttf"
 
 WIDGET_SHEET = "ui_image/team/widget/team_widget"
 BACKGROUND_SHEET = "ui_image/team/team_background"
-WIDGET_FRAMES = ["team_tab_normal.png", "team_tab_selected.png", "team_pos_lock.png", "team_pos_selected.png",
-                 "team_pos_bg.png", "team_slot_bg.png", "team_lv.png", "team_ysz.png", "team_equip_frame.png"]
-BACKGROUND_FRAMES = ["team_background.png", "team_panel_bg.png"]
+# Each frame's look: its colour, and the width of its rim when it is a mark drawn over content (open
+# in the middle, so that the content shows through), else 0 for a flat box drawn below content.
+WIDGET_FRAMES = {
+    "team_tab_normal.png": ((70, 84, 120, 255), 0),
+    "team_tab_selected.png": ((200, 160, 70, 255), 0),
+    "team_pos_lock.png": ((150, 64, 64, 255), 0),
+    "team_pos_selected.png": ((255, 214, 90, 255), 5),
+    "team_pos_bg.png": ((58, 68, 98, 255), 0),
+    "team_slot_bg.png": ((64, 76, 104, 255), 0),
+    "team_lv.png": ((112, 92, 52, 255), 0),
+    "team_ysz.png": ((190, 84, 190, 255), 0),
+    "team_equip_frame.png": ((90, 110, 160, 255), 0),
+}
+BACKGROUND_FRAMES = {"team_background.png": ((40, 44, 60, 255), 0), "team_panel_bg.png": ((40, 44, 60, 255), 0)}
 
 
 def write(rel, data):
@@ -40,9 +51,9 @@ def layout(rel, root):
     write(rel + ".json", json.dumps({"designSize": [1280, 720], "root": root}, ensure_ascii=False, indent=1) + "\n")
 
 
-def sheet(rel, frames, cell, colour):
+def sheet(rel, frames, cell):
     texture = os.path.basename(rel) + ".png"
-    write(os.path.join(os.path.dirname(rel), texture), png(cell[0] * len(frames), cell[1], colour))
+    write(os.path.join(os.path.dirname(rel), texture), strip(cell, list(frames.values())))
     write(rel + ".json", json.dumps({"texture": texture, "frames": {
         n: [i * cell[0], 0, cell[0], cell[1]] for i, n in enumerate(frames)}}, indent=1) + "\n")
 
@@ -109,27 +120,30 @@ def skill_icon(name, pos):
 def position_node(i):
     x = 40 + ((i - 1) % 6) * 105
     y = 105 if i <= 6 else 0
+    # The check box's background first, then the icon, then the marks over it (the lock shows on a
+    # closed position, where no hero stands); the touch area "btn" draws nothing.
     return node("Node", "pos%d" % i, (x, y), (100, 100), [
-        image("bg", (50, 50), (100, 100), "team_pos_bg.png"),
-        icon_node("heroIcon", (5, 5), "hero_icon", 0.82),
         node("CheckBox", "checkBox", (50, 50), (100, 100), background={"frame": "team_pos_bg.png"},
              cross={"frame": "team_pos_selected.png"}, touchEnabled=False),
+        icon_node("heroIcon", (5, 5), "hero_icon", 0.82),
         image("img_pos_selected", (50, 50), (100, 100), "team_pos_selected.png", visible=False),
-        image("img_lock", (50, 50), (60, 60), "team_pos_lock.png", children=[text("lv", (30, 10), "", 16)]),
+        image("img_lock", (50, 50), (60, 60), "team_pos_lock.png", children=[text("lv", (30, 10), "", 16)],
+              visible=False),
         button("btn", (50, 50), (100, 100)),
     ])
 
 
 def equip_slot(i):
+    # As a position: the check box's background below the icon, the marks over it; the level
+    # stands under the slot, clear of the icon's corner marks.
     return node("Node", "equip%d" % i, (20 + (i - 1) * 120, 20), (110, 110), [
-        image("bg", (55, 55), (110, 110), "team_slot_bg.png"),
-        icon_node("icon", (0, 0), "equip_icon"),
         node("CheckBox", "checkBox", (55, 55), (110, 110), background={"frame": "team_slot_bg.png"},
              cross={"frame": "team_pos_selected.png"}, touchEnabled=False),
+        icon_node("icon", (0, 0), "equip_icon"),
         image("img_pos_selected", (55, 55), (110, 110), "team_pos_selected.png", visible=False),
         text("equipTypeName", (55, 55), "", 20),
-        image("img_lv", (20, 96), (30, 20), "team_lv.png"),
-        text("als_lvValue", (50, 96), "0", 16),
+        image("img_lv", (20, -12), (30, 20), "team_lv.png"),
+        text("als_lvValue", (50, -12), "0", 16),
         button("btn_equip", (55, 55), (110, 110)),
     ])
 
@@ -264,17 +278,18 @@ def piece_panel(name, pos, extra):
 
 
 def change_equip_panel():
-    page = panel("page", (0, 0), (540, 330), [
-        piece_panel("equipInfo%d" % i, (10 + (i - 1) * 180, 40),
-                    [button("btn_changeEquip", (85, -10), (111, 44), "装备")]) for i in range(1, 4)])
-    return panel("root", (0, 0), (560, 560), [
-        piece_panel("curSelEquipInfo", (20, 250),
-                    [button("btn_unload", (300, 150), (100, 44), "卸下")]),
-        node("PageView", "pageView", (10, 60), (540, 330), [page]),
-        button("btn_leftTurnPage", (40, 30), (60, 44), "<"),
-        button("btn_rightTurnPage", (520, 30), (60, 44), ">"),
-        text("text_pageValue", (280, 30), "1/1"),
-        button("btn_close", (530, 530), (50, 50), "X"),
+    # The worn piece above the pager, apart from it: a piece's rows reach down to 60 in its panel.
+    page = panel("page", (0, 0), (540, 310), [
+        piece_panel("equipInfo%d" % i, (10 + (i - 1) * 180, 0),
+                    [button("btn_changeEquip", (85, 30), (111, 44), "装备")]) for i in range(1, 4)])
+    return panel("root", (0, 0), (560, 620), [
+        piece_panel("curSelEquipInfo", (20, 310),
+                    [button("btn_unload", (470, 200), (100, 44), "卸下")]),
+        node("PageView", "pageView", (10, 50), (540, 310), [page]),
+        button("btn_leftTurnPage", (40, 25), (60, 44), "<"),
+        button("btn_rightTurnPage", (520, 25), (60, 44), ">"),
+        text("text_pageValue", (280, 25), "1/1"),
+        button("btn_close", (530, 590), (50, 50), "X"),
     ], colour="#283040")
 
 
@@ -308,8 +323,8 @@ def main():
     layout("ui_instance/team2/team/team2_change_hero_node", change_hero_panel())
     layout("ui_instance/team2/team/team2_change_equip_node", change_equip_panel())
     layout("ui_instance/wujiang/wujiang_screen", wujiang_screen())
-    sheet(WIDGET_SHEET, WIDGET_FRAMES, (64, 64), (90, 110, 160, 255))
-    sheet(BACKGROUND_SHEET, BACKGROUND_FRAMES, (128, 72), (40, 44, 60, 255))
+    sheet(WIDGET_SHEET, WIDGET_FRAMES, (64, 64))
+    sheet(BACKGROUND_SHEET, BACKGROUND_FRAMES, (128, 72))
 
 
 if __name__ == "__main__":

@@ -6,6 +6,8 @@
 // with the idle battle and the cards untouched.
 #include "OnhookUiFixture.h"
 
+#include <limits>
+
 #include "app/config/ErrorDescribe.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/public/EquipmentConfig.h"
@@ -13,6 +15,7 @@
 #include "app/public/info_code.h"
 #include "app/public/itemsCfg.h"
 #include "app/public/msg_c2s.h"
+#include "app/public/msg_s2c.h"
 #include "app/tools/TIME_HELPER.h"
 #include "app/views/base/RichTextListView.h"
 #include "app/views/battlefield/UI_Onhook_Info.h"
@@ -23,6 +26,8 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "support/DeliverMessage.h"
+#include "support/HandWrittenMessage.h"
 
 using namespace onhookuitest;
 
@@ -459,6 +464,32 @@ TEST_F(OnhookUiTest, TheBarsQuickCombatConfirmsThenTheAnswerOpensTheQuickSummary
     EXPECT_EQ(onNotice<app::UI_Onhook_offline>().front()->titleText, "快速战斗信息");
     EXPECT_EQ(shownText(*onNotice<app::UI_Onhook_offline>().front()->list).rfind("战斗时间:02小时00分00秒", 0), 0u)
         << "the time the server covered";
+}
+
+// A quick-combat result as a longer fuzz run found it (the most negative time there is, a wins
+// count far out), and the largest time: the reply's handler opens the summary, whose time line
+// gives the time whole, hours unwrapped.
+TEST_F(OnhookUiTest, AQuickCombatResultOfAnyTimeOpensItsSummary) {
+    ASSERT_TRUE(enterGameWorld());
+    struct Case {
+        int64_t seconds;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<int64_t>::min(), "战斗时间:-2562047788015216小时29分52秒 战斗次数:99次"},
+        {std::numeric_limits<int64_t>::max(), "战斗时间:2562047788015215小时30分07秒 战斗次数:99次"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        for (app::UI_Onhook_offline* open : onNotice<app::UI_Onhook_offline>())
+            open->removeFromParent();
+        EXPECT_EQ(testsupport::deliverLeft(
+                      testsupport::written(app::MSG_MS2C_WAR_QUICK_RESULT, {c.seconds, 99, -7182959929018286080, 0})),
+                  0u);
+        ASSERT_TRUE(runUntil([&] { return !onNotice<app::UI_Onhook_offline>().empty(); }));
+        const std::string shown = shownText(*onNotice<app::UI_Onhook_offline>().front()->list);
+        EXPECT_EQ(shown.rfind(c.shown, 0), 0u) << shown;
+    }
 }
 
 } // namespace

@@ -157,3 +157,41 @@ TEST(Serialize, SelfContainingDeepAndPrototypeTables) {
     Value back = unserialize(serialize(hero).value());
     EXPECT_EQ(back, Value::record({{"name", "张飞"}, {"hp", 100}}));
 }
+
+// Tables as keys: their entries stand in no set order (the tables' addresses), so a text written
+// twice may differ while the values it reads as are the same; equality matches such keys by their
+// contents, in any order, and still tells a real difference.
+TEST(Serialize, TablesAsKeysCompareByContentsInAnyOrder) {
+    const std::string found = R"({[{{{{}}}}]={},[{{{{}}}}]={["f"]=false}})"; // a longer fuzz run's input
+    const Value read = unserialize(found);
+    ASSERT_TRUE(read.isTable());
+    ASSERT_EQ(read.size(), 2u);
+    const Value again = unserialize(serialize(read).value());
+    EXPECT_EQ(again, read);
+    EXPECT_EQ(unserialize(serialize(again).value()), again);
+
+    auto key = [] { return Value::list({Value::list({Value::list({})})}); };
+    struct Case {
+        const char* what;
+        Value a, b;
+        bool same;
+    };
+    const Value k1 = key(), k2 = key(), k3 = key(), k4 = key();
+    const Case cases[] = {
+        {"the same entries, keys made apart", Value::record({{k1, 1}, {k2, Value::record({{"f", false}})}}),
+         Value::record({{k3, Value::record({{"f", false}})}, {k4, 1}}), true},
+        {"one value differs", Value::record({{k1, 1}, {k2, 2}}), Value::record({{k3, 1}, {k4, 3}}), false},
+        {"a key's contents differ", Value::record({{k1, 1}}), Value::record({{Value::list({2}), 1}}), false},
+        {"table keys and plain keys together", Value::record({{"a", 1}, {k1, 2}, {3, k2}}),
+         Value::record({{3, k3}, {k4, 2}, {"a", 1}}), true},
+        {"a plain key against a table key", Value::record({{"a", 1}, {k1, 2}}), Value::record({{k3, 2}, {k4, 1}}),
+         false},
+        {"the same key twice against two different ones", Value::record({{k1, 1}, {k2, 1}}),
+         Value::record({{k3, 1}, {Value::list({5}), 1}}), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.a == c.b, c.same);
+        EXPECT_EQ(c.b == c.a, c.same);
+    }
+}

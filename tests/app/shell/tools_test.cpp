@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <tuple>
+
 #include "app/tools/CEnumCreator.h"
 #include "app/tools/SortRule.h"
 #include "app/tools/TIME_HELPER.h"
@@ -30,6 +33,52 @@ TEST(Tools, TimeConversions) {
     EXPECT_EQ(TIME_HELPER::clientTimeToServerTime(1000), 1000);
     g_time = -25;
     EXPECT_EQ(TIME_HELPER::clientTimeToServerTime(1000), 975);
+    g_time = 0;
+}
+
+// Any 64-bit value, as a server reply may carry it: the divisions exact at both ends of the range
+// (no product of the quotient taken back), sums and products stopped at the range's end.
+TEST(Tools, TimeConversionsTakeEvery64BitValue) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+    struct Case {
+        int64_t s;
+        TIME_HELPER::ClockTime wrapped, unwrapped;
+        TIME_HELPER::DayHourMinute dhm;
+        const char* text;
+    };
+    const Case cases[] = {
+        {kMax,
+         {15, 30, 7, kMax},
+         {2562047788015215, 30, 7, kMax},
+         {106751991167300, 15, 30},
+         "106751991167300天15小时"},
+        {kMin, {8, 29, 52, kMin}, {-2562047788015216, 29, 52, kMin}, {-106751991167301, 8, 29}, "8小时29分"},
+        {kMin + 1,
+         {8, 29, 53, kMin + 1},
+         {-2562047788015216, 29, 53, kMin + 1},
+         {-106751991167301, 8, 29},
+         "8小时29分"},
+        // Below zero the days are negative, so the text goes by the hours of the day rounded down to.
+        {-1, {23, 59, 59, -1}, {-1, 59, 59, -1}, {-1, 23, 59}, "23小时59分"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.s);
+        EXPECT_EQ(TIME_HELPER::secondToTime(c.s), c.wrapped);
+        EXPECT_EQ(TIME_HELPER::secondToTime_1(c.s), c.unwrapped);
+        EXPECT_EQ(TIME_HELPER::timeBySecond(c.s), c.dhm);
+        EXPECT_EQ(TIME_HELPER::getTimeDesByMax(c.s), c.text);
+    }
+    const std::tuple<int64_t, int64_t, int64_t, int64_t> sums[] = {
+        {kMax, 0, 0, kMax}, {kMin, 0, 0, kMin},         {0, kMax, 0, kMax},
+        {0, 0, kMin, kMin}, {-1, 0, kMax, kMax - 3600}, {kMax / 3600, 0, 0, kMax / 3600 * 3600}};
+    for (const auto& [h, m, s, total] : sums)
+        EXPECT_EQ(TIME_HELPER::timeToSecondInHourRange(h, m, s), total) << h << " " << m << " " << s;
+    g_time = 100;
+    EXPECT_EQ(TIME_HELPER::clientTimeToServerTime(kMax - 10), kMax);
+    g_time = -100;
+    EXPECT_EQ(TIME_HELPER::clientTimeToServerTime(kMin + 10), kMin);
+    g_time = kMin;
+    EXPECT_EQ(TIME_HELPER::clientTimeToServerTime(-1), kMin);
     g_time = 0;
 }
 

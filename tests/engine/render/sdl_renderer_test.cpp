@@ -268,6 +268,44 @@ TEST_F(SdlRendererTest, ButtonsShowTheirStateAndTitle) {
     }
 }
 
+// A button laid over content to make it touchable: without image and title it draws nothing, in
+// every state, and what lies below it shows; with a title alone it has its plate.
+TEST_F(SdlRendererTest, AButtonWithoutImageOrTitleIsATouchAreaOnly) {
+    const Color4B kContent{30, 160, 60, 255};
+    struct Case {
+        const char* what;
+        std::string title;
+        std::function<void(ui::Button&)> state;
+        bool plate;
+    };
+    const Case cases[] = {
+        {"bare, normal", "", [](ui::Button&) {}, false},
+        {"bare, pressed", "", [](ui::Button& b) { b.setHighlighted(true); }, false},
+        {"bare, disabled", "", [](ui::Button& b) { b.setBright(false); }, false},
+        {"titled", "出征", [](ui::Button&) {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene->removeAllChildren();
+        scene->addChild(panel({400, 250, 200, 100}, {kContent.r, kContent.g, kContent.b}));
+        auto b = ui::Button::create();
+        b->ignoreContentAdaptWithSize(false);
+        b->setContentSize({200, 100});
+        b->setTitleText(c.title);
+        b->setPosition(500, 300);
+        scene->addChild(b);
+        c.state(*b);
+        FrameImage f = draw();
+        const int content = count(f, {404, 254, 192, 16}, [&](Color4B p) { return sameColor(p, kContent); });
+        if (c.plate) {
+            EXPECT_EQ(content, 0) << "the plate covers the panel";
+        } else {
+            EXPECT_EQ(content, 192 * 16);
+            EXPECT_EQ(inkOutside(f, {400, 250, 200, 100}), 0);
+        }
+    }
+}
+
 TEST_F(SdlRendererTest, ClippingShowsChildrenOnlyThroughTheStencil) {
     struct Case {
         const char* what;

@@ -4,13 +4,13 @@
 // answer, each its code's text as a toast.
 #include "HeroFixture.h"
 
+#include "app/MyApp.h"
 #include "app/net/ItemMsgs.h"
 #include "app/public/global_def.h"
 #include "app/public/info_code.h"
 #include "app/public/msg_s2c.h"
-#include "app/views/dialogs/GameDialogs.h"
-#include "app/MyApp.h"
 #include "app/views/ViewBase.h"
+#include "app/views/dialogs/GameDialogs.h"
 #include "support/DeliverMessage.h"
 #include "support/HandWrittenMessage.h"
 
@@ -145,8 +145,7 @@ TEST_F(GainNotice, AnEncountersOwnListOpensThePopupToo) {
     list.push(app::Value::record({{"ID", app::Value(int64_t(90002))},
                                   {"type_", app::Value(int64_t(app::eDT_Item))},
                                   {"num", app::Value(int64_t(2))}}));
-    app::dispatchGlobaleEvent("netMsg", std::to_string(app::MSG_MS2C_GET_NOTICE),
-                              app::Value::record({{"data", list}}));
+    app::dispatchGlobaleEvent("netMsg", std::to_string(app::MSG_MS2C_GET_NOTICE), app::Value::record({{"data", list}}));
     ASSERT_EQ(popups().size(), before + 1);
     ASSERT_EQ(popups().back()->icons().size(), 2u);
     EXPECT_NE(popups().back()->icons()[0], nullptr);

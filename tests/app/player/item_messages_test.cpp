@@ -43,7 +43,8 @@ std::vector<Case> cases() {
          {2, eDT_Item, 90002, 0, 5, eDT_Card, 100104, 3, 1},
          [](engine::CRecvMsg& m) {
              mw::MS2C_GetNotice x;
-             return read(m, x) && x.entries == std::vector<mw::GainWire>{{eDT_Item, 90002, 0, 5}, {eDT_Card, 100104, 3, 1}};
+             return read(m, x) &&
+                    x.entries == std::vector<mw::GainWire>{{eDT_Item, 90002, 0, 5}, {eDT_Card, 100104, 3, 1}};
          },
          [] {
              mw::MS2C_GetNotice x;
@@ -58,7 +59,8 @@ std::vector<Case> cases() {
              mw::ResultReply x;
              return read(m, x) && x.result == eIE_NotEnough;
          },
-         [] { return mw::encode(MSG_MS2C_ERROR_INFO, mw::ResultReply{eIE_NotEnough}); }, nullptr},
+         [] { return mw::encode(MSG_MS2C_ERROR_INFO, mw::ResultReply{eIE_NotEnough}); },
+         nullptr},
         {"capacity purchase answer",
          MSG_MS2C_BUY_GOODS,
          {eBGS_FullMAX},
@@ -66,7 +68,8 @@ std::vector<Case> cases() {
              mw::ResultReply x;
              return read(m, x) && x.result == eBGS_FullMAX;
          },
-         [] { return mw::encode(MSG_MS2C_BUY_GOODS, mw::ResultReply{eBGS_FullMAX}); }, nullptr},
+         [] { return mw::encode(MSG_MS2C_BUY_GOODS, mw::ResultReply{eBGS_FullMAX}); },
+         nullptr},
         {"item use",
          MSG_C2MS_ITEMS_USE,
          {81003, 3},
@@ -74,7 +77,9 @@ std::vector<Case> cases() {
              mw::C2MS_ItemsUse x;
              return read(m, x) && x.id == 81003 && x.count == 3;
          },
-         [] { return mw::encode(MSG_C2MS_ITEMS_USE, mw::C2MS_ItemsUse{81003, 3}); },
+         [] {
+             return mw::encode(MSG_C2MS_ITEMS_USE, mw::C2MS_ItemsUse{81003, 3});
+         },
          [] { sendItemsUse(81003, 3); }},
         {"item sale: one kind, id, quantity",
          MSG_C2MS_ITEMS_SELL,
@@ -83,7 +88,9 @@ std::vector<Case> cases() {
              mw::C2MS_ItemsSell x;
              return read(m, x) && x.items.size() == 1 && x.items[0].id == 10001 && x.items[0].count == 4;
          },
-         [] { return mw::encode(MSG_C2MS_ITEMS_SELL, mw::C2MS_ItemsSell{{{10001, 4}}}); },
+         [] {
+             return mw::encode(MSG_C2MS_ITEMS_SELL, mw::C2MS_ItemsSell{{{10001, 4}}});
+         },
          [] { sendItemsSell(10001, 4); }},
         {"advanced wash with two locks",
          MSG_C2MS_EQUIPS_WASH,
@@ -92,8 +99,12 @@ std::vector<Case> cases() {
              mw::C2MS_EquipWash x;
              return read(m, x) && x.guid == "{GUID-7}" && x.mode == 1 && x.locks == std::vector<int64_t>{2, 4};
          },
-         [] { return mw::encode(MSG_C2MS_EQUIPS_WASH, mw::C2MS_EquipWash{"{GUID-7}", 1, {2, 4}}); },
-         [] { sendEquipWash("{GUID-7}", true, {2, 4}); }},
+         [] {
+             return mw::encode(MSG_C2MS_EQUIPS_WASH, mw::C2MS_EquipWash{"{GUID-7}", 1, {2, 4}});
+         },
+         [] {
+             sendEquipWash("{GUID-7}", true, {2, 4});
+         }},
         {"plain wash without locks",
          MSG_C2MS_EQUIPS_WASH,
          {"{GUID-7}", 0, 0},
@@ -101,7 +112,9 @@ std::vector<Case> cases() {
              mw::C2MS_EquipWash x;
              return read(m, x) && x.guid == "{GUID-7}" && x.mode == 0 && x.locks.empty();
          },
-         [] { return mw::encode(MSG_C2MS_EQUIPS_WASH, mw::C2MS_EquipWash{"{GUID-7}", 0, {}}); },
+         [] {
+             return mw::encode(MSG_C2MS_EQUIPS_WASH, mw::C2MS_EquipWash{"{GUID-7}", 0, {}});
+         },
          [] { sendEquipWash("{GUID-7}", false, {}); }},
         {"combine",
          MSG_C2MS_EQUIPS_UNITE,
@@ -110,7 +123,8 @@ std::vector<Case> cases() {
              mw::C2MS_EquipUnite x;
              return read(m, x) && x.id == 10011;
          },
-         [] { return mw::encode(MSG_C2MS_EQUIPS_UNITE, mw::C2MS_EquipUnite{10011}); }, [] { sendEquipsUnite(10011); }},
+         [] { return mw::encode(MSG_C2MS_EQUIPS_UNITE, mw::C2MS_EquipUnite{10011}); },
+         [] { sendEquipsUnite(10011); }},
         {"capacity purchase",
          MSG_C2MS_BUY_GOODS,
          {5},
@@ -120,21 +134,27 @@ std::vector<Case> cases() {
          },
          [] { return mw::encode(MSG_C2MS_BUY_GOODS, mw::C2MS_BuyGoods{5}); },
          [] { sendBuyGoods(mw::kBuyEquipCapacity); }},
-        {"strengthen", MSG_C2MS_EQUIPS_STRENGTHEN, {"{GUID-7}"},
+        {"strengthen",
+         MSG_C2MS_EQUIPS_STRENGTHEN,
+         {"{GUID-7}"},
          [](engine::CRecvMsg& m) {
              mw::C2MS_EquipGuid x;
              return read(m, x) && x.guid == "{GUID-7}";
          },
          [] { return mw::encode(MSG_C2MS_EQUIPS_STRENGTHEN, mw::C2MS_EquipGuid{"{GUID-7}"}); },
          [] { sendEquipStrengthen("{GUID-7}"); }},
-        {"swap", MSG_C2MS_EQUIPS_SWAP, {"{GUID-7}"},
+        {"swap",
+         MSG_C2MS_EQUIPS_SWAP,
+         {"{GUID-7}"},
          [](engine::CRecvMsg& m) {
              mw::C2MS_EquipGuid x;
              return read(m, x) && x.guid == "{GUID-7}";
          },
          [] { return mw::encode(MSG_C2MS_EQUIPS_SWAP, mw::C2MS_EquipGuid{"{GUID-7}"}); },
          [] { sendEquipSwap("{GUID-7}"); }},
-        {"rank-up", MSG_C2MS_EQUIPS_UPGRADE, {"{GUID-7}"},
+        {"rank-up",
+         MSG_C2MS_EQUIPS_UPGRADE,
+         {"{GUID-7}"},
          [](engine::CRecvMsg& m) {
              mw::C2MS_EquipGuid x;
              return read(m, x) && x.guid == "{GUID-7}";

@@ -43,9 +43,9 @@ TEST_F(ItemTable, TheGivenRowsStandAsGiven) {
         const char* name;
         int quality, price, res_id;
     };
-    for (const Given& g : {Given{10001, "技能书", 2, 2000, 0}, Given{10002, "技能书", 3, 10000, 1},
-                           Given{10003, "技能书", 4, 50000, 2}, Given{10004, "神将令", 3, 0, 3},
-                           Given{10005, "强攻号角", 3, 0, 4}, Given{10006, "招募令", 3, 0, 62}}) {
+    for (const Given& g :
+         {Given{10001, "技能书", 2, 2000, 0}, Given{10002, "技能书", 3, 10000, 1}, Given{10003, "技能书", 4, 50000, 2},
+          Given{10004, "神将令", 3, 0, 3}, Given{10005, "强攻号角", 3, 0, 4}, Given{10006, "招募令", 3, 0, 62}}) {
         SCOPED_TRACE(g.id);
         const ItemRow* row = GetItemCfg(g.id);
         ASSERT_NE(row, nullptr);
@@ -62,16 +62,21 @@ TEST_F(ItemTable, TheGivenRowsStandAsGiven) {
         ASSERT_NE(GetItemCfg(i.id), nullptr);
         EXPECT_EQ(GetItemCfg(i.id)->res_id, i.res_id);
     }
-    for (const auto& [id, name] : std::map<int, const char*>{{81001, "铜宝箱"}, {81002, "银宝箱"}, {81003, "金宝箱"},
-                                                             {81011, "铜钥匙"}, {81012, "银钥匙"}, {81013, "金钥匙"},
-                                                             {90001, "觉醒丹"}, {90003, "升阶石"}})
+    for (const auto& [id, name] : std::map<int, const char*>{{81001, "铜宝箱"},
+                                                             {81002, "银宝箱"},
+                                                             {81003, "金宝箱"},
+                                                             {81011, "铜钥匙"},
+                                                             {81012, "银钥匙"},
+                                                             {81013, "金钥匙"},
+                                                             {90001, "觉醒丹"},
+                                                             {90003, "升阶石"}})
         EXPECT_EQ(GetItemCfg(id)->name, name) << id;
 }
 
 TEST_F(ItemTable, EveryNamedIdHasARowInTheTwoLineForm) {
     std::set<int> named = usableItems();
-    for (int id : {10001, 10002, 10003, 10004, 10005, 10010, 10011, 10012, 90001, 90002, 90003, 90011, 60001, 60012,
-                   60101})
+    for (int id :
+         {10001, 10002, 10003, 10004, 10005, 10010, 10011, 10012, 90001, 90002, 90003, 90011, 60001, 60012, 60101})
         named.insert(id);
     const std::set<int> orders = span(30001, 30007); // the limited-purchase market's recruit orders
     named.insert(orders.begin(), orders.end());
@@ -113,10 +118,11 @@ TEST_F(ItemTable, ExactlyTheUsableItemsCarryTheUseMark) {
 
 TEST_F(ItemTable, TheSpecialIdsNameTheirRows) {
     const std::map<int, int> ids = {
-        {eSTID_SkillBook1, 10001}, {eSTID_SkillBook2, 10002}, {eSTID_SkillBook3, 10003}, {eSTID_ShenJiangLing, 10004},
-        {eSTID_ClearBossCD, 10005}, {eSTID_ZhengJiLing, 10006}, {eSTID_QiuXianLing, 10007}, {eSTID_QuickPlay, 10010},
-        {eSTID_BossPlay, 10011},    {eSTID_Euip_SS, 90002},     {eSTID_Euip_US, 90003},     {eSTID_QinBi, 60001},
-        {eSTID_CBT, 60012},         {eSTID_HJZC, 60101}};
+        {eSTID_SkillBook1, 10001},    {eSTID_SkillBook2, 10002},  {eSTID_SkillBook3, 10003},
+        {eSTID_ShenJiangLing, 10004}, {eSTID_ClearBossCD, 10005}, {eSTID_ZhengJiLing, 10006},
+        {eSTID_QiuXianLing, 10007},   {eSTID_QuickPlay, 10010},   {eSTID_BossPlay, 10011},
+        {eSTID_Euip_SS, 90002},       {eSTID_Euip_US, 90003},     {eSTID_QinBi, 60001},
+        {eSTID_CBT, 60012},           {eSTID_HJZC, 60101}};
     EXPECT_EQ(ids.size(), 14u) << "fourteen distinct ids";
     for (const auto& [constant, id] : ids) {
         EXPECT_EQ(constant, id);

@@ -215,7 +215,7 @@ TEST_F(ItemRoutes, RefusalsAreErrorNoticesAndRepliesComeBeforeTheirPushes) {
     p.send(app::MSG_C2MS_BUY_GOODS, mw::C2MS_BuyGoods{5});
     ASSERT_TRUE(p.wait(app::MSG_MS2C_ROLE_UPDATA_EQUIP_LIMIT));
     EXPECT_EQ(p.since(mark), (std::vector<engine::MsgId>{app::MSG_MS2C_BUY_GOODS, app::MSG_MS2C_ROLE_UPDATA_YUANBAO,
-                                                        app::MSG_MS2C_ROLE_UPDATA_EQUIP_LIMIT}));
+                                                         app::MSG_MS2C_ROLE_UPDATA_EQUIP_LIMIT}));
     EXPECT_EQ(p.reply<mw::ResultReply>(app::MSG_MS2C_BUY_GOODS).result, app::eBGS_Success);
     EXPECT_EQ(role(user).equCaps, 30);
     p.send(app::MSG_C2MS_BUY_GOODS, mw::C2MS_BuyGoods{5});
@@ -274,6 +274,19 @@ TEST_F(ItemRoutes, EquipmentOperationsTakeTheirCosts) {
     p.send(app::MSG_C2MS_EQUIPS_SWAP, mw::C2MS_EquipGuid{guid});
     EXPECT_EQ(p.reply<mw::MS2C_EquipResult>(app::MSG_MS2C_EQUIPS_SWAP).result, app::eEquip_Succed);
     EXPECT_EQ(role(user).gold, beforeSwap - tpl->lv * 10000);
+
+    // the rank-up: the template's stones (none for this one) and its level × 10000 silver; without
+    // the silver it is refused and the piece keeps its template
+    login->accounts().updateRole(user, [](Role& r) { r.gold = 9999; });
+    p.send(app::MSG_C2MS_EQUIPS_UPGRADE, mw::C2MS_EquipGuid{guid});
+    EXPECT_EQ(p.reply<mw::MS2C_EquipResult>(app::MSG_MS2C_EQUIPS_UPGRADE).result, app::eEquip_NoGlod);
+    EXPECT_EQ(role(user).equipment.pieces[0].id, 10011);
+    login->accounts().updateRole(user, [](Role& r) { r.gold = 10000; });
+    p.send(app::MSG_C2MS_EQUIPS_UPGRADE, mw::C2MS_EquipGuid{guid});
+    EXPECT_EQ(p.reply<mw::MS2C_EquipResult>(app::MSG_MS2C_EQUIPS_UPGRADE, 2).result, app::eEquip_Succed);
+    EXPECT_EQ(role(user).gold, 0);
+    EXPECT_EQ(devserver::shippedEquipTables().equip(role(user).equipment.pieces[0].id)->type, tpl->type);
+    EXPECT_EQ(devserver::heldItems(role(user), app::eSTID_Euip_US), 3 - tpl->up_stairs_item_num);
 }
 
 // An older server's file kept the items with the idle battle and the arena tokens apart: both

@@ -3,8 +3,10 @@
 // the leader, member and position requests, wearing and taking off, and strengthening, washing,
 // swapping, rank-up, smelting, rebirth and merging by rules of its own from the template's
 // columns. Each request is checked in full before anything changes: a refusal carries its
-// eEquip_ code and changes nothing (a refused team request answers the unchanged state). Item
-// costs are waived until the server keeps items. After the login's team data and every change to
+// eEquip_ code and changes nothing (a refused team request answers the unchanged state). The
+// operations take their stones from the item store and their silver or yuanbao from the role
+// (eEquip_NoItem, eEquip_NoGlod, eEquip_NoEnoughYB); the piece's update push goes out before the
+// reply. After the login's team data and every change to
 // a team or its pieces the team power update goes out, computed here.
 #include <cstdint>
 #include <functional>
@@ -12,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "app/net/PlayerDataMsgs.h"
 #include "app/net/TeamMsgs.h"
 #include "server/Accounts.h"
 #include "server/DevServer.h"
@@ -32,6 +35,12 @@ void routeEquipTeams(DevServer& server, EquipRouteContext context);
 // type, unworn, and the fragments of one merge; deputies and extras drawn within the template's
 // ranges.
 void seedStartingEquipment(Role& role, std::mt19937_64& random);
+
+// A new piece of the template for the role: a GUID of the role's next serial, deputies and extras
+// drawn within the template's ranges. The piece is not yet added.
+ServerEquip rollEquipPiece(Role& role, const EquipTemplate& t, std::mt19937_64& random);
+// The piece as the equipment messages carry it.
+app::msgwire::EquipRecord equipWire(const ServerEquip& e);
 
 // The team power update of the role's teams: per position with a hero, the template's values at
 // the role's level plus the profession row as the base, the worn pieces' main and deputy

@@ -17,6 +17,8 @@
 #include "server/ArenaRoutes.h"
 #include "server/EquipRoutes.h"
 #include "server/HeroRoutes.h"
+#include "server/ItemRoutes.h"
+#include "server/ItemStore.h"
 #include "server/TeamBattle.h"
 
 namespace devserver {
@@ -112,6 +114,9 @@ std::vector<CSendMsg> rolePushes(const Role& a, const Role& b) {
     counts(app::MSG_MS2C_ROLE_UPDATE_MAPWAR_NUM, &Role::cityWarAttacks, &Role::cityWarAttacksBought);
     value(app::MSG_MS2C_ROLE_UPDATE_GOLD_NUM, &Role::goldBuy);
     value(app::MSG_MS2C_ROLE_UPDATE_AD_GIFT_NUM, &Role::tuiguang);
+    value(app::MSG_MS2C_ROLE_UPDATA_EQUIP_LIMIT, &Role::equCaps);
+    for (CSendMsg& m : itemPushes(a, b))
+        out.push_back(std::move(m));
     return out;
 }
 
@@ -157,6 +162,7 @@ LoginGame::LoginGame(DevServer& server, LoginGameOptions options)
     // their empty forms), and team 1 as the side the player's battles fight with.
     server_ = &server;
     routeEquipTeams(server, {accounts_, [this](const Session& s) { return userOf(s); }, seed_});
+    routeItems(server, {accounts_, [this](const Session& s) { return userOf(s); }, seed_});
 }
 
 LoginGame::~LoginGame() {
@@ -340,6 +346,7 @@ void LoginGame::installGameServer(DevServer& server) {
             std::lock_guard lock(mutex_);
             seedStartingHeroes(r, random_, options_.serverClock(), shippedHeroTables());
             seedStartingEquipment(r, random_);
+            seedStartingItems(r);
         }
         accounts_.setRole(user, r);
         reply(s, app::MSG_MS2C_CREATE_ROLE_REPLY, app::eRI_Success);
@@ -390,7 +397,6 @@ void LoginGame::installGameServer(DevServer& server) {
         server.route(request, [reply, fields](Session& s, CRecvMsg&) { s.send(mw::encode(reply, fields)); });
     };
     answer(app::MSG_C2MS_GET_BACKPACK, app::MSG_MS2C_BACKPACK, mw::MS2C_Backpack{});
-    answer(app::MSG_C2MS_ITEMS_GET, app::MSG_MS2C_ITEMS_DATA, mw::MS2C_ItemsData{});
     answer(app::MSG_C2MS_GET_WAR_DATA, app::MSG_MS2C_WAR_DATA_UPDATE, mw::MS2C_WarDataUpdate{});
     answer(app::MSG_C2MS_GET_TEAM_DATA, app::MSG_MS2C_TEAM_DATA, emptyTeams());
     answer(app::MSG_C2MS_VIP_GET_INFO, app::MSG_MS2C_VIP_INFO, mw::MS2C_VipInfo{});

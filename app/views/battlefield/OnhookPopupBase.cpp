@@ -1,6 +1,7 @@
 #include "app/views/battlefield/OnhookPopupBase.h"
 
 #include "app/tools/AudioManager.h"
+#include "app/views/base/NodeBinding.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/layout/LayoutLoader.h"
@@ -17,20 +18,12 @@ OnhookPopupBase::OnhookPopupBase(std::string layout) : layout_(std::move(layout)
     if (!root)
         return;
     addChild(root);
-    shadow_layout = root->findByName("shadow_layout");
-    main_layout = root->findByName("main_layout");
-    if (!shadow_layout)
-        engine::logError("onhookpopup", layout_, " has no node \"shadow_layout\"");
-    if (!main_layout)
-        engine::logError("onhookpopup", layout_, " has no node \"main_layout\"");
+    shadow_layout = base::need(root.get(), "shadow_layout", layout_);
+    main_layout = base::need(root.get(), "main_layout", layout_);
 }
 
 engine::Node* OnhookPopupBase::need(const char* name, engine::Node* parent) const {
-    engine::Node* from = parent ? parent : main_layout;
-    engine::Node* n = from ? from->findByName(name) : nullptr;
-    if (!n)
-        engine::logError("onhookpopup", layout_, " has no node \"", name, "\"");
-    return n;
+    return base::need(parent ? parent : main_layout, name, layout_);
 }
 
 void OnhookPopupBase::closeOn(engine::ui::Button* button, bool sound) {

@@ -4,16 +4,31 @@
 
 namespace app::base {
 
+namespace {
+constexpr const char* kTag = "layout";
+}
+
 engine::Node* need(engine::Node* parent, std::string_view name, std::string_view owner) {
     engine::Node* n = parent ? parent->findByName(name) : nullptr;
     if (!n)
-        engine::logError("layout", owner, ": layout node ", name, " is missing");
+        engine::logError(kTag, owner, ": layout node ", name, " is missing");
     return n;
+}
+
+engine::Node* needChild(engine::Node* parent, std::string_view name, std::string_view owner) {
+    engine::Node* n = parent ? parent->getChildByName(name) : nullptr;
+    if (!n)
+        engine::logError(kTag, owner, ": layout node ", name, " is missing");
+    return n;
+}
+
+void logWrongType(std::string_view name, std::string_view owner) {
+    engine::logError(kTag, owner, ": layout node ", name, " is not of the kind the screen binds");
 }
 
 void onTouchEnded(engine::Node* node, std::function<void(engine::ui::Widget*)> fn) {
     auto* widget = dynamic_cast<engine::ui::Widget*>(node);
-    if (!widget)
+    if (!widget || !fn)
         return;
     widget->addTouchEventListener(
         [fn = std::move(fn)](engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type) {
@@ -24,7 +39,7 @@ void onTouchEnded(engine::Node* node, std::function<void(engine::ui::Widget*)> f
 
 engine::ui::Widget* bindButton(engine::Node* parent, std::string_view name, std::string_view owner,
                                std::function<void(engine::ui::Widget*)> fn) {
-    auto* widget = dynamic_cast<engine::ui::Widget*>(need(parent, name, owner));
+    auto* widget = needAs<engine::ui::Widget>(parent, name, owner);
     onTouchEnded(widget, std::move(fn));
     return widget;
 }

@@ -1,6 +1,10 @@
 #pragma once
-// The one way a view binds its layout: a named descendant (a missing one is logged, naming the
-// view that wanted it), a touch-ended handler on a widget, and both at once for a button.
+// Binding a layout's named nodes and buttons, for every screen: a node a screen needs and its
+// layout lacks is logged once, naming the screen part and the node, and the screen goes on
+// without it (a button that is not there is not bound).
+//
+//   auto* title = app::base::needAs<engine::ui::Text>(view, "text_title", "bag_main_layer");
+//   app::base::bindButton(view, "btn_exit", "bag_main_layer", [this](engine::ui::Widget*) { close(); });
 #include <functional>
 #include <string_view>
 
@@ -9,15 +13,29 @@
 
 namespace app::base {
 
-// The named descendant of `parent`, or null with one log line naming owner and node.
+// The named descendant of `parent`, or null with one log line naming the owner and the node.
 engine::Node* need(engine::Node* parent, std::string_view name, std::string_view owner);
-template <typename T> T* needAs(engine::Node* parent, std::string_view name, std::string_view owner) {
-    return dynamic_cast<T*>(need(parent, name, owner));
-}
-// Calls `fn` when a touch ends on the widget (a missing widget is skipped).
+// The direct child `name` of `parent` (a layout whose parts repeat names binds level by level), or
+// null with the same log line.
+engine::Node* needChild(engine::Node* parent, std::string_view name, std::string_view owner);
+// As need, of type T; a node of another type is logged as such and gives null.
+template <typename T> T* needAs(engine::Node* parent, std::string_view name, std::string_view owner);
+// Calls `fn` when a touch ends on the widget (a missing widget, or a node that is not a widget, is
+// skipped).
 void onTouchEnded(engine::Node* widget, std::function<void(engine::ui::Widget*)> fn);
-// need + onTouchEnded.
+// need + onTouchEnded: the bound widget, or null when the layout lacks it.
 engine::ui::Widget* bindButton(engine::Node* parent, std::string_view name, std::string_view owner,
                                std::function<void(engine::ui::Widget*)> fn);
+
+// Logs a named node whose type is not the one its screen binds.
+void logWrongType(std::string_view name, std::string_view owner);
+
+template <typename T> T* needAs(engine::Node* parent, std::string_view name, std::string_view owner) {
+    engine::Node* n = need(parent, name, owner);
+    auto* typed = dynamic_cast<T*>(n);
+    if (n && !typed)
+        logWrongType(name, owner);
+    return typed;
+}
 
 } // namespace app::base

@@ -3,31 +3,40 @@
 namespace app::base {
 
 OpenScreen::~OpenScreen() {
-    forget();
+    detach();
 }
 
-void OpenScreen::track(engine::Node* view) {
-    forget();
+void OpenScreen::track(engine::Node* view, std::function<void()> onLeave) {
+    detach();
     if (!view)
         return;
-    view_ = view->shared_from_this();
-    handler_ = view->addNodeEventHandler([this](engine::NodeEvent e) {
-        if (e == engine::NodeEvent::Exit || e == engine::NodeEvent::Cleanup) {
-            view_.reset();
-            handler_ = -1;
-        }
+    state_->view = view->weak_from_this();
+    state_->onLeave = std::move(onLeave);
+    std::weak_ptr<State> weak = state_;
+    // The handler holds only the record's state weakly: a record that went first is not reached,
+    // and a view that is no longer the tracked one changes nothing.
+    state_->handler = view->addNodeEventHandler([weak, view](engine::NodeEvent e) {
+        if (e != engine::NodeEvent::Exit)
+            return;
+        auto state = weak.lock();
+        if (!state || state->view.lock().get() != view)
+            return;
+        std::function<void()> onLeave = std::move(state->onLeave);
+        view->removeNodeEventHandler(state->handler);
+        *state = State{};
+        if (onLeave)
+            onLeave();
     });
 }
 
-engine::Node* OpenScreen::view() const {
-    return view_.lock().get();
+void OpenScreen::forget() {
+    detach();
 }
 
-void OpenScreen::forget() {
-    if (auto v = view_.lock(); v && handler_ >= 0)
-        v->removeNodeEventHandler(handler_);
-    view_.reset();
-    handler_ = -1;
+void OpenScreen::detach() {
+    if (engine::NodePtr view = state_->view.lock(); view && state_->handler >= 0)
+        view->removeNodeEventHandler(state_->handler);
+    *state_ = State{};
 }
 
 } // namespace app::base

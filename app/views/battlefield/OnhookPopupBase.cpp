@@ -1,6 +1,7 @@
 #include "app/views/battlefield/OnhookPopupBase.h"
 
 #include "app/tools/AudioManager.h"
+#include "app/views/base/NodeBinding.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/layout/LayoutLoader.h"
@@ -26,11 +27,7 @@ OnhookPopupBase::OnhookPopupBase(std::string layout) : layout_(std::move(layout)
 }
 
 engine::Node* OnhookPopupBase::need(const char* name, engine::Node* parent) const {
-    engine::Node* from = parent ? parent : main_layout;
-    engine::Node* n = from ? from->findByName(name) : nullptr;
-    if (!n)
-        engine::logError("onhookpopup", layout_, " has no node \"", name, "\"");
-    return n;
+    return base::need(parent ? parent : main_layout, name, layout_);
 }
 
 void OnhookPopupBase::closeOn(engine::ui::Button* button, bool sound) {

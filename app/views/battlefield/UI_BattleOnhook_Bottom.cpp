@@ -5,6 +5,7 @@
 #include "app/commonLib/GlobalEvent.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/tools/AudioManager.h"
+#include "app/views/base/NodeBinding.h"
 #include "app/views/battlefield/UI_OnhookLevel_item.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
@@ -20,10 +21,7 @@ constexpr const char* kTag = "onhookbar";
 constexpr float kSliderStart = 10;
 
 engine::Node* need(engine::Node* parent, const char* name) {
-    engine::Node* n = parent ? parent->findByName(name) : nullptr;
-    if (!n)
-        engine::logError(kTag, kOnhookBottomLayout, " has no node \"", name, "\"");
-    return n;
+    return base::need(parent, name, kOnhookBottomLayout);
 }
 
 void reaction(const char* action) {

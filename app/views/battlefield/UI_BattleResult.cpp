@@ -10,6 +10,7 @@
 #include "app/public/global_def.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
+#include "app/views/base/NodeBinding.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/layout/LayoutLoader.h"
@@ -22,10 +23,7 @@ namespace {
 constexpr const char* kTag = "battleresult";
 
 engine::Node* need(engine::Node* root, const char* layout, const char* name) {
-    engine::Node* n = root ? root->findByName(name) : nullptr;
-    if (!n)
-        engine::logError(kTag, layout, " has no node \"", name, "\"");
-    return n;
+    return base::need(root, name, layout);
 }
 
 engine::Vec2 screenCentre() {

@@ -11,6 +11,7 @@
 #include "app/public/msg_c2s.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
+#include "app/views/base/NodeBinding.h"
 #include "app/views/battlefield/control_Battlefield.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
@@ -26,10 +27,7 @@ constexpr int kAwardBoxZ = 10;
 const engine::Vec2 kAwardBoxPos{115, 50};
 
 engine::Node* need(engine::Node* parent, const char* name) {
-    engine::Node* n = parent ? parent->findByName(name) : nullptr;
-    if (!n)
-        engine::logError(kTag, kLevelItemLayout, " has no node \"", name, "\"");
-    return n;
+    return base::need(parent, name, kLevelItemLayout);
 }
 
 void reaction(const char* action) {

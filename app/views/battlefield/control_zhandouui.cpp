@@ -5,6 +5,7 @@
 #include "app/commonLib/GlobalEvent.h"
 #include "app/models/Data_Battle.h"
 #include "app/views/UI_Manager.h"
+#include "app/views/base/NodeBinding.h"
 #include "app/views/battlefield/BattleSession.h"
 #include "app/views/battlefield/UI_BattleResult.h"
 #include "app/views/battlefield/control_Combat.h"
@@ -31,10 +32,7 @@ engine::NodePtr panel(const char* layout) {
 }
 
 engine::Node* need(const engine::NodePtr& root, const char* layout, const char* name) {
-    engine::Node* n = root ? root->findByName(name) : nullptr;
-    if (!n)
-        engine::logError(kTag, layout, " has no node \"", name, "\"");
-    return n;
+    return base::need(root.get(), name, layout);
 }
 
 void setText(engine::Node* node, const std::string& text) {

@@ -15,24 +15,6 @@ void fitToScreen(engine::Node* node) {
     node->setContentSize(engine::Director::getInstance()->getVisibleSize());
 }
 
-engine::Node* need(engine::Node* parent, std::string_view name, std::string_view owner) {
-    engine::Node* n = parent ? parent->findByName(name) : nullptr;
-    if (!n)
-        engine::logError(kTag, owner, ": layout node ", name, " is missing");
-    return n;
-}
-
-void onTouchEnded(engine::Node* node, std::function<void(engine::ui::Widget*)> fn) {
-    auto* widget = dynamic_cast<engine::ui::Widget*>(node);
-    if (!widget)
-        return;
-    widget->addTouchEventListener(
-        [fn = std::move(fn)](engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type) {
-            if (type == engine::ui::Widget::TouchEventType::ENDED)
-                fn(sender);
-        });
-}
-
 void showTip(engine::Node* host, bool wanted, engine::Vec2 pos) {
     if (!host)
         return;

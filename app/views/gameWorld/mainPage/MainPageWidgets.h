@@ -1,12 +1,13 @@
 #pragma once
-// What the main page's controllers share: sizing a layout part to the visible screen, looking up
-// named children (a missing one is logged), touch-ended taps, and red-dot markers.
+// What the main page's controllers share beyond the node binding (app/views/base/NodeBinding.h):
+// sizing a layout part to the visible screen, red-dot markers and the bus listeners a part owns.
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "app/commonLib/GlobalEvent.h"
+#include "app/views/base/NodeBinding.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Widget.h"
 
@@ -17,14 +18,6 @@ inline constexpr const char* kTag = "mainPage";
 // The node's content size becomes the visible screen's, and its layout's relative positions are
 // applied again (a widget re-lays its children when resized).
 void fitToScreen(engine::Node* node);
-// The named descendant of `parent`, or null with a log line naming the layout part.
-engine::Node* need(engine::Node* parent, std::string_view name, std::string_view owner);
-template <typename T> T* needAs(engine::Node* parent, std::string_view name, std::string_view owner) {
-    auto* n = dynamic_cast<T*>(need(parent, name, owner));
-    return n;
-}
-// Calls `fn` when a touch ends on the widget (a missing widget is skipped).
-void onTouchEnded(engine::Node* widget, std::function<void(engine::ui::Widget*)> fn);
 // Keeps one marker named "tip" on `host` while `wanted`, at `pos` in the host's coordinates.
 void showTip(engine::Node* host, bool wanted, engine::Vec2 pos);
 // A tip id's state from the tip manager (0 for an id it does not hold).

@@ -44,9 +44,9 @@ engine::NodePtr chatRowFor(const model_chatContent& entry) {
 
 controler_mainpage_chat_node::controler_mainpage_chat_node(engine::Node* view) : view_(view) {
     mainpage::fitToScreen(view_);
-    node1_ = mainpage::need(view_, "Node_1", kOwner);
-    field_ = dynamic_cast<engine::ui::TextField*>(mainpage::need(node1_, "textField_chat", kOwner));
-    list_ = dynamic_cast<engine::ui::ListView*>(mainpage::need(node1_, "ListView_1", kOwner));
+    node1_ = base::need(view_, "Node_1", kOwner);
+    field_ = dynamic_cast<engine::ui::TextField*>(base::need(node1_, "textField_chat", kOwner));
+    list_ = dynamic_cast<engine::ui::ListView*>(base::need(node1_, "ListView_1", kOwner));
     holder_ = view_ ? view_->getChildByName("newChatContentNode") : nullptr;
     if (!holder_)
         engine::logError(mainpage::kTag, kOwner, ": layout node newChatContentNode is missing");
@@ -54,8 +54,8 @@ controler_mainpage_chat_node::controler_mainpage_chat_node(engine::Node* view) :
         list_->setItemsMargin(10);
     if (holder_)
         holder_->setVisible(false);
-    mainpage::onTouchEnded(mainpage::need(node1_, "btn_sendMsg", kOwner), [this](engine::ui::Widget*) { sendTyped(); });
-    mainpage::onTouchEnded(mainpage::need(node1_, "btn_showControl", kOwner), [this](engine::ui::Widget*) {
+    base::onTouchEnded(base::need(node1_, "btn_sendMsg", kOwner), [this](engine::ui::Widget*) { sendTyped(); });
+    base::onTouchEnded(base::need(node1_, "btn_showControl", kOwner), [this](engine::ui::Widget*) {
         AudioManager::playButton();
         toggle();
     });
@@ -70,10 +70,10 @@ controler_mainpage_chat_node::controler_mainpage_chat_node(engine::Node* view) :
         list_->setVisible(false);
     if (holder_)
         holder_->setVisible(true);
-    engine::Node* arrowHost = mainpage::need(node1_, "btn_showControl_1", kOwner);
+    engine::Node* arrowHost = base::need(node1_, "btn_showControl_1", kOwner);
     const char* arrowNames[3] = {"img_mfb_arrow21_32", "img_mfb_arrow22_33", "img_mfb_arrow22_33_0"};
     for (int i = 0; i < 3; ++i)
-        arrows_[i] = mainpage::need(arrowHost, arrowNames[i], kOwner);
+        arrows_[i] = base::need(arrowHost, arrowNames[i], kOwner);
     msgwire::sendRequest(MSG_C2MS_INSAID_CHAT_ROOM, msgwire::C2MS_InsaidChatRoom{0});
     if (node1_)
         node1_->scheduleUpdate([this](float dt) {

@@ -86,12 +86,12 @@ std::string notifyFlyerText(int64_t mode) {
 
 controler_mainpage_functionbuttons_layer::controler_mainpage_functionbuttons_layer(engine::Node* root) : root_(root) {
     mainpage::fitToScreen(root_);
-    container_ = mainpage::need(root_, "UIContainer", kOwner);
-    panel_ = mainpage::need(container_, "img_mfb_bg1_47", kOwner);
-    engine::Node* arrowHost = mainpage::need(panel_, "btn_arrow_1", kOwner);
+    container_ = base::need(root_, "UIContainer", kOwner);
+    panel_ = base::need(container_, "img_mfb_bg1_47", kOwner);
+    engine::Node* arrowHost = base::need(panel_, "btn_arrow_1", kOwner);
     const char* names[3] = {"img_mfb_arrow21_190", "img_mfb_arrow22_191", "img_mfb_arrow22_191_0"};
     for (int i = 0; i < 3; ++i)
-        arrows_[i] = mainpage::need(arrowHost, names[i], kOwner);
+        arrows_[i] = base::need(arrowHost, names[i], kOwner);
     _globalEventListeners.removeOnExit(root_);
     attachTaps();
     _globalEventListeners.set(createGlobalEventListenerWithConfig({
@@ -113,7 +113,7 @@ controler_mainpage_functionbuttons_layer::controler_mainpage_functionbuttons_lay
 }
 
 engine::Node* controler_mainpage_functionbuttons_layer::button(const char* name) const {
-    return mainpage::need(container_, name, kOwner);
+    return base::need(container_, name, kOwner);
 }
 
 void controler_mainpage_functionbuttons_layer::attachTaps() {
@@ -122,7 +122,7 @@ void controler_mainpage_functionbuttons_layer::attachTaps() {
         engine::Node* n = button(name);
         if (auto* b = dynamic_cast<engine::ui::Button*>(n); b && std::string(name) != "btn_arrow")
             b->setPressedActionEnabled(true);
-        mainpage::onTouchEnded(n, [act = std::move(act)](engine::ui::Widget* sender) {
+        base::onTouchEnded(n, [act = std::move(act)](engine::ui::Widget* sender) {
             AudioManager::playButton();
             act(sender);
         });
@@ -212,7 +212,7 @@ void controler_mainpage_functionbuttons_layer::_onLevelChange() {
     const std::pair<const char*, int64_t> labels[] = {{"btn_guyong", 10}, {"btn_zhuXian", 20}, {"btn_juntuan", 25}};
     for (const auto& [name, level] : labels)
         if (engine::Node* b = button(name))
-            if (engine::Node* label = mainpage::need(b, "openlv", kOwner))
+            if (engine::Node* label = base::need(b, "openlv", kOwner))
                 label->setVisible(lv < level);
 }
 

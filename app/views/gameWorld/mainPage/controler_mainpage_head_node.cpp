@@ -25,7 +25,7 @@ int64_t headExpPercent(int64_t exp, int64_t need) {
 
 controler_mainpage_head_node::controler_mainpage_head_node(engine::Node* view) : view_(view) {
     mainpage::fitToScreen(view_);
-    exp_ = mainpage::need(view_, "exp", kModule);
+    exp_ = base::need(view_, "exp", kModule);
     listeners_.removeOnExit(view_);
     auto fire = [](const char* module, const char* event) {
         return [module, event](engine::ui::Widget* sender) {
@@ -34,13 +34,12 @@ controler_mainpage_head_node::controler_mainpage_head_node(engine::Node* view) :
                 Value::record({{"sender", sender ? sender->getName() : std::string()}, {"eventType", "ended"}}));
         };
     };
-    mainpage::onTouchEnded(mainpage::need(view_, "btn_touxiang_frame", kModule),
-                           fire(kModule, "btn_touxiang_frame_touched"));
-    mainpage::onTouchEnded(mainpage::need(view_, "btn_juewei", kModule), fire(kModule, "juewei_touched"));
-    mainpage::onTouchEnded(mainpage::need(view_, "btn_puls_yl", kModule), [](engine::ui::Widget*) {
+    base::onTouchEnded(base::need(view_, "btn_touxiang_frame", kModule), fire(kModule, "btn_touxiang_frame_touched"));
+    base::onTouchEnded(base::need(view_, "btn_juewei", kModule), fire(kModule, "juewei_touched"));
+    base::onTouchEnded(base::need(view_, "btn_puls_yl", kModule), [](engine::ui::Widget*) {
         dispatchGlobaleEvent("mainpage_popup_buttons2", "shangcheng_touched", Value::record({{"index", 2}}));
     });
-    mainpage::onTouchEnded(mainpage::need(view_, "btn_puls_yb", kModule), [](engine::ui::Widget*) {
+    base::onTouchEnded(base::need(view_, "btn_puls_yb", kModule), [](engine::ui::Widget*) {
         dispatchGlobaleEvent("mainpage_popup_buttons2", "shangcheng_touched", Value::record({{"index", 3}}));
     });
 
@@ -79,7 +78,7 @@ controler_mainpage_head_node::controler_mainpage_head_node(engine::Node* view) :
 }
 
 void controler_mainpage_head_node::setText(const char* child, const std::string& text) {
-    engine::Node* n = mainpage::need(view_, child, kModule);
+    engine::Node* n = base::need(view_, child, kModule);
     if (auto* t = dynamic_cast<engine::ui::Text*>(n))
         t->setString(text);
     else if (auto* a = dynamic_cast<engine::ui::TextAtlas*>(n))
@@ -92,7 +91,7 @@ void controler_mainpage_head_node::setExpBar(int64_t exp, int64_t need) {
 }
 
 void controler_mainpage_head_node::refreshPeerage() {
-    if (auto* b = dynamic_cast<engine::ui::Button*>(mainpage::need(view_, "btn_juewei", kModule))) {
+    if (auto* b = dynamic_cast<engine::ui::Button*>(base::need(view_, "btn_juewei", kModule))) {
         const std::string icon = attrs().getTitleIcon();
         widgetHelper().loadTexturesWithPlistForBtn(*b, icon, icon, icon);
     }
@@ -102,7 +101,7 @@ void controler_mainpage_head_node::rewardFlyer(int64_t exp, int64_t gold) {
     setText("text_addExp", "+" + std::to_string(exp));
     setText("text_addGold", "+" + std::to_string(gold));
     for (const char* name : {"text_addExp", "text_addGold"}) {
-        engine::Node* t = mainpage::need(view_, name, kModule);
+        engine::Node* t = base::need(view_, name, kModule);
         if (!t)
             continue;
         t->stopAllActions();

@@ -12,7 +12,7 @@ namespace app {
 
 namespace {
 void onEnded(engine::Node* root, const char* name, const char* owner, std::function<void(engine::ui::Widget*)> fn) {
-    mainpage::onTouchEnded(mainpage::need(root, name, owner), std::move(fn));
+    base::onTouchEnded(base::need(root, name, owner), std::move(fn));
 }
 Value tapPayload(engine::ui::Widget* sender) {
     return Value::record({{"sender", sender ? sender->getName() : std::string()}, {"eventType", "ended"}});
@@ -46,7 +46,7 @@ void controler_mainpage_group::play(const std::string& name, std::function<void(
 
 controler_mainpage_plus_node::controler_mainpage_plus_node(engine::Node* root)
     : controler_mainpage_group(root, kPlusNodeLayout) {
-    if (auto* b = dynamic_cast<engine::ui::Widget*>(mainpage::need(root_, "btn_plus", "controler_mainpage_plus_node")))
+    if (auto* b = dynamic_cast<engine::ui::Widget*>(base::need(root_, "btn_plus", "controler_mainpage_plus_node")))
         b->addTouchEventListener([this](engine::ui::Widget* sender, engine::ui::Widget::TouchEventType type) {
             if (type == engine::ui::Widget::TouchEventType::ENDED) {
                 if (curTurnState == "leftTurn") {
@@ -95,8 +95,8 @@ controler_mainpage_popup_buttons2::controler_mainpage_popup_buttons2(engine::Nod
     onEnded(root_, "btn_shiji", owner,
             [](engine::ui::Widget*) { gameTcp().SendMessage(MSG_C2MS_OPEN_XIANGOU_SHOPLIST); });
     onEnded(root_, "btn_renwu", owner, [](engine::ui::Widget*) { gameTcp().SendMessage(MSG_C2MS_GET_MISSION_DATA); });
-    mainpage::need(root_, "btn_youjian", owner);
-    mainpage::need(root_, "btn_haoyou", owner);
+    base::need(root_, "btn_youjian", owner);
+    base::need(root_, "btn_haoyou", owner);
 }
 
 void controler_mainpage_popup_buttons2::runAction(const std::string& nameID) {

@@ -80,7 +80,7 @@ controler_mainpage_zhanyi_layer::controler_mainpage_zhanyi_layer(engine::Node* l
     : layer_(layer), entry_(entry) {
     if (entry_ > 3)
         return;
-    button_ = mainpage::need(layer_, "Button_1", kOwner);
+    button_ = base::need(layer_, "Button_1", kOwner);
     if (auto* b = dynamic_cast<engine::ui::Widget*>(button_)) {
         b->setSwallowTouches(false);
         b->addTouchEventListener(
@@ -164,7 +164,7 @@ void controler_mainpage_zhanyi3_layer::redDot() {
 }
 
 void controler_mainpage_zhanyi3_layer::levelLabel() {
-    if (engine::Node* label = mainpage::need(layer_, "openlv", kOwner))
+    if (engine::Node* label = base::need(layer_, "openlv", kOwner))
         label->setVisible(mainpage::playerLevel() < 15);
 }
 
@@ -192,9 +192,9 @@ void controler_mainpage_zhanyi3_layer::act(engine::ui::Widget*) {
 
 controler_mainpage_select_zhanyi_node::controler_mainpage_select_zhanyi_node(engine::Node* view) : view_(view) {
     mainpage::fitToScreen(view_);
-    engine::Node* container = mainpage::need(view_, "scrollViewContainer", kOwner);
+    engine::Node* container = base::need(view_, "scrollViewContainer", kOwner);
     for (int i = 1; i <= 5; ++i) {
-        engine::Node* layer = mainpage::need(container, "layer_zhanyi" + std::to_string(i), kOwner);
+        engine::Node* layer = base::need(container, "layer_zhanyi" + std::to_string(i), kOwner);
         layers_[i] = layer;
         std::shared_ptr<controler_mainpage_zhanyi_layer> c;
         switch (i) {

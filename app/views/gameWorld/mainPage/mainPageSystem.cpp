@@ -33,7 +33,7 @@ bool& constructingInstance() {
 MainPageLayer::MainPageLayer(engine::NodePtr root, const char* moduleName, const char* containerName)
     : root_(std::move(root)), module_(moduleName) {
     mainpage::fitToScreen(root_.get());
-    container_ = mainpage::need(root_.get(), containerName, module_);
+    container_ = base::need(root_.get(), containerName, module_);
     mainpage::fitToScreen(container_);
 }
 
@@ -50,9 +50,9 @@ void MainPageLayer::registerListeners(std::vector<GlobalEventConfig> more) {
 
 controler_mainPage_ui_layer::controler_mainPage_ui_layer(engine::NodePtr root)
     : MainPageLayer(std::move(root), "controler_mainPage_ui_layer", "UIContainer") {
-    if (engine::Node* n = mainpage::need(container_, "selecte_zhanyi", module_))
+    if (engine::Node* n = base::need(container_, "selecte_zhanyi", module_))
         selecteZhanyi = std::make_shared<controler_mainpage_select_zhanyi_node>(n);
-    if (engine::Node* n = mainpage::need(container_, "function_buttons", module_))
+    if (engine::Node* n = base::need(container_, "function_buttons", module_))
         functionbuttons = std::make_shared<controler_mainpage_functionbuttons_layer>(n);
     registerListeners({mainpage::on("netMsg", std::to_string(MSG_MS2C_INTERACT_ADD),
                                     [this](engine::EventCustom& e) { addNotifyAni(usedata(e).get("mode").asInt()); })});
@@ -74,7 +74,7 @@ void controler_mainPage_ui_layer::addNotifyAni(int64_t mode) {
 
 controler_mainpage_uitop_layer::controler_mainpage_uitop_layer(engine::NodePtr root)
     : MainPageLayer(std::move(root), "controler_mainpage_uitop_layer", "baseContainer") {
-    if (engine::Node* n = mainpage::need(container_, "head", module_)) {
+    if (engine::Node* n = base::need(container_, "head", module_)) {
         head = std::make_shared<controler_mainpage_head_node>(n);
         head->updateAllView(MAIN_PLAYER());
     }
@@ -92,7 +92,7 @@ void controler_mainpage_uitop_layer::_onSetUIVisible(const std::string& t) {
 
 controler_mainpage_top_layer::controler_mainpage_top_layer(engine::NodePtr root)
     : MainPageLayer(std::move(root), "controler_mainpage_top_layer", "baseContainer") {
-    if (engine::Node* n = mainpage::need(container_, "chat", module_))
+    if (engine::Node* n = base::need(container_, "chat", module_))
         chat = std::make_shared<controler_mainpage_chat_node>(n);
     registerListeners();
 }

@@ -46,11 +46,11 @@ std::string serverClockText(int64_t deviceSeconds) {
 player_info_system_main_layer::player_info_system_main_layer() {
     view_ = createViewWithLayout(kPlayerInfoLayout);
     mainpage::fitToScreen(view_.get());
-    panel_ = mainpage::need(view_.get(), "playerInfo", kOwner);
+    panel_ = base::need(view_.get(), "playerInfo", kOwner);
     model_playerBaseAttr& a = attrs();
     setText("text_playerName", a.getName());
     setText("text_vipValue", std::to_string(a.getVIPLv()));
-    if (auto* icon = dynamic_cast<engine::ui::ImageView*>(mainpage::need(panel_, "img_juewei", kOwner)))
+    if (auto* icon = dynamic_cast<engine::ui::ImageView*>(base::need(panel_, "img_juewei", kOwner)))
         widgetHelper().loadTextureWithPlist(*icon, a.getTitleIcon());
     drawLevel();
     drawExp();
@@ -60,7 +60,7 @@ player_info_system_main_layer::player_info_system_main_layer() {
     setText("text_rzValue", std::to_string(a.getRongLianZhi()));
     setText("text_gxValue", "0");
     setText("text_sjlValue", std::to_string(MAIN_PLAYER().getGoodsManager().getCount(kArenaToken)));
-    mainpage::onTouchEnded(mainpage::need(view_.get(), "btn_exit", kOwner), [](engine::ui::Widget*) {
+    base::onTouchEnded(base::need(view_.get(), "btn_exit", kOwner), [](engine::ui::Widget*) {
         if (player_info_system* s = playerInfoSystemInstance())
             s->closeUI_Info();
     });
@@ -79,7 +79,7 @@ player_info_system_main_layer::player_info_system_main_layer() {
 }
 
 void player_info_system_main_layer::setText(const char* child, const std::string& text) {
-    if (auto* t = dynamic_cast<engine::ui::Text*>(mainpage::need(panel_, child, kOwner)))
+    if (auto* t = dynamic_cast<engine::ui::Text*>(base::need(panel_, child, kOwner)))
         t->setString(text);
 }
 
@@ -118,7 +118,7 @@ player_info_system::player_info_system() {
 player_info_system::~player_info_system() = default;
 
 void player_info_system::open() {
-    if (popup_)
+    if (open_.isOpen())
         return;
     GLOBAL_SPRITE_FRAMES_CACHE()->addSpriteFramesWithFile("ui_image/mainpage/info/player_info.plist");
     popup_ = std::make_shared<player_info_system_main_layer>();
@@ -130,13 +130,14 @@ void player_info_system::open() {
         return;
     }
     scene->addChildToLayer(LAYER_ID_POPUP, popup_->getView());
+    open_.track(popup_->getView().get(), [this] { forgetPopup(); });
     PopupParams p;
     p.node = popup_->getView().get();
     GLOBAL_COMMON_ACTION().popupOut(p);
 }
 
 void player_info_system::closeUI_Info() {
-    if (!popup_)
+    if (!open_.isOpen())
         return;
     PopupParams p;
     p.node = popup_->getView().get();
@@ -145,12 +146,18 @@ void player_info_system::closeUI_Info() {
         auto shown = which.lock();
         if (!popup_ || shown != popup_)
             return;
+        // The close forgets the record itself, so that the removal does not release twice.
+        open_.forget();
         if (popup_->getView())
             popup_->getView()->removeFromParent();
-        popup_.reset();
-        release_res(kPlayerInfoRes);
+        forgetPopup();
     };
     GLOBAL_COMMON_ACTION().popupBack(p);
+}
+
+void player_info_system::forgetPopup() {
+    popup_.reset();
+    release_res(kPlayerInfoRes);
 }
 
 void resetPlayerInfoSystem() {

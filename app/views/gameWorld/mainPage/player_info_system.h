@@ -1,11 +1,12 @@
 #pragma once
 // The player-info popup: opened by the head node's avatar frame, one at a time (a popup that is
-// still closing counts as open). It shows the player's profile as it was at the opening; level and
-// exp follow their server messages, and the server's clock ticks every frame. Closing plays the
-// pop-back animation, then removes the popup and releases "ui_image/mainpage/info".
+// still closing counts as open, one whose view left its scene with the game world does not). It shows the player's
+// profile as it was at the opening; level and exp follow their server messages, and the server's clock ticks every
+// frame. Closing plays the pop-back animation, then removes the popup and releases "ui_image/mainpage/info".
 #include <memory>
 
 #include "app/commonLib/GlobalEvent.h"
+#include "app/views/base/OpenScreen.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
 #include "engine/core/Node.h"
 
@@ -35,14 +36,18 @@ public:
     static player_info_system* getInstance();
     player_info_system();
     ~player_info_system();
-    // The avatar tap: opens one popup (nothing while one is registered).
+    // The avatar tap: opens one popup (nothing while one is open).
     void open();
     void closeUI_Info();
     player_info_system_main_layer* popup() const { return popup_.get(); }
     int openings() const { return openings_; }
 
 private:
+    // The popup's view left its scene: the popup and its sheet go.
+    void forgetPopup();
+
     std::shared_ptr<player_info_system_main_layer> popup_;
+    base::OpenScreen open_;
     engine::ListenerId tap_ = 0;
     int openings_ = 0;
 };

@@ -1,18 +1,10 @@
 #include "app/views/gameWorld/team2/Team2Widgets.h"
 
 #include "app/tools/AudioManager.h"
-#include "app/views/gameWorld/mainPage/MainPageWidgets.h"
-#include "engine/base/Log.h"
+#include "app/views/base/NodeBinding.h"
 #include "engine/ui/Text.h"
 
 namespace app::team2 {
-
-engine::Node* childOf(engine::Node* parent, std::string_view name, std::string_view owner) {
-    engine::Node* n = parent ? parent->getChildByName(name) : nullptr;
-    if (!n)
-        engine::logError(kTag, owner, ": layout node ", name, " is missing");
-    return n;
-}
 
 void setText(engine::Node* textNode, const std::string& value) {
     if (auto* t = dynamic_cast<engine::ui::Text*>(textNode))
@@ -32,7 +24,7 @@ void setVisible(engine::Node* node, bool visible) {
 }
 
 void onButton(engine::Node* widget, std::function<void()> fn) {
-    mainpage::onTouchEnded(widget, [fn = std::move(fn)](engine::ui::Widget*) {
+    base::onTouchEnded(widget, [fn = std::move(fn)](engine::ui::Widget*) {
         AudioManager::playButton();
         fn();
     });

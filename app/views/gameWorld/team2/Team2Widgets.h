@@ -1,11 +1,13 @@
 #pragma once
-// What the team screen's controllers share beyond the main page's helpers: direct children
-// looked up by name (the tab's own children share names with the panels' ones), texts set (in a
-// colour) and shown or hidden on a node, and a button's action on its release with its sound.
+// What the team screen's controllers share beyond the node binding (app/views/base/NodeBinding.h;
+// they look up direct children, since the tab's own children share names with the panels' ones):
+// texts set (in a colour) and shown or hidden on a node, and a button's action on its release with
+// its sound.
 #include <functional>
 #include <string>
 #include <string_view>
 
+#include "app/views/base/NodeBinding.h"
 #include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
 
@@ -13,8 +15,6 @@ namespace app::team2 {
 
 inline constexpr const char* kTag = "teamSystem2";
 
-// The direct child `name` of `parent`, or null with a log line naming the owner.
-engine::Node* childOf(engine::Node* parent, std::string_view name, std::string_view owner);
 // Sets the text of the Text node (a missing or other node is logged by the caller's look-up).
 void setText(engine::Node* textNode, const std::string& value);
 void setText(engine::Node* textNode, const std::string& value, engine::Color3B colour);

@@ -51,7 +51,7 @@ controler_team2_tablist::controler_team2_tablist(engine::Node* view) : view_(vie
 engine::ui::CheckBox* controler_team2_tablist::tabOf(const std::string& tabName) const {
     for (const TabRow& t : kTabs)
         if (tabName == t.name)
-            return mainpage::needAs<engine::ui::CheckBox>(view_, "tab" + std::to_string(t.number), kTabListOwner);
+            return base::needAs<engine::ui::CheckBox>(view_, "tab" + std::to_string(t.number), kTabListOwner);
     engine::logError("teamSystem2", kTabListOwner, ": no tab named ", tabName);
     return nullptr;
 }
@@ -122,11 +122,11 @@ void controler_team2_tablist::updateTip() {
 
 controler_team2_main_layer::controler_team2_main_layer(engine::NodePtr root) : root_(std::move(root)) {
     mainpage::fitToScreen(root_.get());
-    if (engine::Node* n = mainpage::need(root_.get(), "team", kMainLayerOwner))
+    if (engine::Node* n = base::need(root_.get(), "team", kMainLayerOwner))
         team_ = std::make_shared<controler_team2_team_node>(n);
-    if (engine::Node* n = mainpage::need(root_.get(), "formation", kMainLayerOwner))
+    if (engine::Node* n = base::need(root_.get(), "formation", kMainLayerOwner))
         formation_ = std::make_shared<controler_team2_formation_main_node>(n);
-    if (engine::Node* n = mainpage::need(root_.get(), "tabList", kMainLayerOwner))
+    if (engine::Node* n = base::need(root_.get(), "tabList", kMainLayerOwner))
         tabList_ = std::make_shared<controler_team2_tablist>(n);
     if (!tabList_)
         return;

@@ -147,6 +147,7 @@ void teamSystem2::openTeamView(bool withGuideReaction) {
     }
     auto layer = std::make_shared<controler_team2_main_layer>(root);
     _controlerMap["team"] = layer;
+    open_.track(root.get(), [this] { _forgetScreen(); });
     if (scene)
         scene->addChildToLayer(LAYER_ID_POPUP, root, 0);
     else
@@ -163,8 +164,13 @@ void teamSystem2::closeTeamView() {
     std::shared_ptr<controler_team2_main_layer> closing;
     if (auto it = _controlerMap.find("team"); it != _controlerMap.end())
         closing = it->second;
+    open_.forget();
     if (closing && closing->getView())
         closing->getView()->removeFromParent();
+    _forgetScreen();
+}
+
+void teamSystem2::_forgetScreen() {
     _controlerMap.clear();
     release_res(releasedResources());
 }

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/views/base/OpenScreen.h"
 #include "app/views/gameWorld/GameWorldRegistry.h"
 
 namespace app {
@@ -41,7 +42,9 @@ public:
     // Removes the screen at once (no closing animation), empties the controller map and releases
     // the two sheets. Nothing open: only the release.
     void closeTeamView();
-    bool isOpen() const { return _controlerMap.count("team") > 0; }
+    // Open from the opening until the screen's view leaves its scene: the close, or the game world
+    // going away with it (a logout, a failed reconnect), after which it opens again.
+    bool isOpen() const { return open_.isOpen(); }
     controler_team2_main_layer* mainLayer() const;
 
     // MSG_C2MS_TEAM_SET_BPOS with the formation and every position's battle place unchanged.
@@ -76,7 +79,11 @@ private:
     // The selected position's index, or none (logged) while the screen is closed.
     std::optional<int> curSelPos(const char* request) const;
 
+    // The screen's view left its scene: the controllers and the two sheets go.
+    void _forgetScreen();
+
     std::map<std::string, std::shared_ptr<controler_team2_main_layer>> _controlerMap;
+    base::OpenScreen open_;
 };
 
 teamSystem2* teamSystem2Instance();

@@ -19,8 +19,8 @@
 
 namespace app {
 
-using team2formation::need;
-using team2formation::needAs;
+using base::need;
+using base::needAs;
 
 namespace {
 constexpr const char* kOwner = "controler_team2_formation_main_node";

@@ -12,8 +12,8 @@
 
 namespace app {
 
-using team2formation::need;
-using team2formation::needAs;
+using base::need;
+using base::needAs;
 
 namespace {
 constexpr const char* kSlotOwner = "controler_team2_formation_order_node";

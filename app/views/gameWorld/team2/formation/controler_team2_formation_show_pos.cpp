@@ -13,8 +13,8 @@
 
 namespace app {
 
-using team2formation::need;
-using team2formation::needAs;
+using base::need;
+using base::needAs;
 
 namespace {
 constexpr const char* kOwner = "controler_team2_formation_show_pos_node";

@@ -8,8 +8,8 @@
 
 namespace app {
 
+using base::need;
 using team2formation::kTag;
-using team2formation::need;
 
 namespace {
 constexpr const char* kOwner = "controler_team2_formation_show_pos_group";

@@ -14,9 +14,9 @@
 
 namespace app {
 
+using base::need;
+using base::needAs;
 using team2formation::kTag;
-using team2formation::need;
-using team2formation::needAs;
 
 namespace {
 constexpr const char* kButtonOwner = "controler_team2_formation_type_node";

@@ -5,13 +5,6 @@
 
 namespace app::team2formation {
 
-engine::Node* need(engine::Node* parent, std::string_view name, std::string_view owner) {
-    engine::Node* n = parent ? parent->findByName(name) : nullptr;
-    if (!n)
-        engine::logError(kTag, owner, ": layout node ", name, " is missing");
-    return n;
-}
-
 namespace {
 // The system exists from the game world's first load on; the tab is only made inside it.
 teamSystem2* teamScreenSystem(const char* request) {

@@ -32,7 +32,7 @@ constexpr OffAttr kOffAttrs[] = {{&equipment::getOffAttr_pAttack, "物攻加成:
                                  {&equipment::getOffAttr_mDef, "法防加成:"}};
 
 engine::Node* part(engine::Node* panel, const std::string& name) {
-    return team2::childOf(panel, name, kOwner);
+    return base::needChild(panel, name, kOwner);
 }
 
 void setOffAttrItem(engine::Node* panel, int row, const std::string& name, const std::string& value) {
@@ -134,8 +134,8 @@ controler_team2_change_equip_node::controler_team2_change_equip_node(engine::Nod
             if (callBack_)
                 callBack_(this, "btn_closeTouchEvent");
         });
-    engine::Node* top = team2::childOf(view_.get(), "curSelEquipInfo", kOwner);
-    team2::onButton(team2::childOf(top, "btn_unload", kOwner), [this] {
+    engine::Node* top = base::needChild(view_.get(), "curSelEquipInfo", kOwner);
+    team2::onButton(base::needChild(top, "btn_unload", kOwner), [this] {
         const equipment* piece =
             slotGUID_.empty() ? nullptr : MAIN_PLAYER().getEquipManager().getEquipByGuid(slotGUID_);
         if (teamSystem2* system = teamSystem2Instance())
@@ -149,7 +149,7 @@ void controler_team2_change_equip_node::setCurSelEquip(controler_team2_equip_ite
     const equipment* piece = slot ? slot->getEquip() : nullptr;
     slotGUID_ = piece ? piece->getGUID() : std::string();
     slotType_ = slot ? slot->getEquipType() : 0;
-    team2DrawEquipPanel(team2::childOf(view_.get(), "curSelEquipInfo", kOwner), piece);
+    team2DrawEquipPanel(base::needChild(view_.get(), "curSelEquipInfo", kOwner), piece);
     _equipList = team2EquipCandidates(slotType_);
     if (pager_) {
         pager_->setMaxDataPageNum(team2PageCount(_equipList.size()));
@@ -172,7 +172,7 @@ void controler_team2_change_equip_node::_onPageUpdate(int dataPage, engine::Node
         const equipment* piece = at < _equipList.size() ? _equipList[at].get() : nullptr;
         if (piece) {
             const std::string guid = piece->getGUID();
-            team2::onButton(team2::childOf(item, "btn_changeEquip", kOwner), [guid] {
+            team2::onButton(base::needChild(item, "btn_changeEquip", kOwner), [guid] {
                 if (teamSystem2* system = teamSystem2Instance())
                     system->sendNetMsg_curSelMemberTakeEquip(guid);
             });

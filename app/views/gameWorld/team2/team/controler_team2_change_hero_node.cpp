@@ -49,7 +49,7 @@ std::unique_ptr<controler_pageView> team2ListPager(engine::Node* view, const cha
                                                    std::function<void(int dataPage, engine::Node* page)> onPage,
                                                    std::function<void()> onClose) {
     std::unique_ptr<controler_pageView> pager;
-    if (auto* pageView = dynamic_cast<engine::ui::PageView*>(team2::childOf(view, "pageView", owner))) {
+    if (auto* pageView = dynamic_cast<engine::ui::PageView*>(base::needChild(view, "pageView", owner))) {
         pager = std::make_unique<controler_pageView>(
             std::static_pointer_cast<engine::ui::PageView>(pageView->shared_from_this()));
         pager->setPageUpdateCallBack(std::move(onPage));
@@ -57,15 +57,15 @@ std::unique_ptr<controler_pageView> team2ListPager(engine::Node* view, const cha
     }
     // The turn buttons keep the pager's address: the panel owns both the pager and the view.
     controler_pageView* turner = pager.get();
-    team2::onButton(team2::childOf(view, "btn_leftTurnPage", owner), [turner] {
+    team2::onButton(base::needChild(view, "btn_leftTurnPage", owner), [turner] {
         if (turner && turner->getMaxDataPageNum() > 1)
             turner->leftTurnPage();
     });
-    team2::onButton(team2::childOf(view, "btn_rightTurnPage", owner), [turner] {
+    team2::onButton(base::needChild(view, "btn_rightTurnPage", owner), [turner] {
         if (turner && turner->getMaxDataPageNum() > 1)
             turner->rightTurnPage();
     });
-    team2::onButton(team2::childOf(view, "btn_close", owner), std::move(onClose));
+    team2::onButton(base::needChild(view, "btn_close", owner), std::move(onClose));
     return pager;
 }
 
@@ -74,7 +74,7 @@ void team2ShowPageNum(engine::Node* view, const controler_pageView* pager, const
     const int count = pager ? pager->getMaxDataPageNum() : 1;
     char text[32];
     std::snprintf(text, sizeof text, "%d/%d", cur, count);
-    team2::setText(team2::childOf(view, "text_pageValue", owner), text);
+    team2::setText(base::needChild(view, "text_pageValue", owner), text);
 }
 
 engine::Node* team2PageItem(engine::Node* page, const char* item, int i, const char* owner) {
@@ -97,9 +97,10 @@ controler_team2_change_hero_node::controler_team2_change_hero_node(engine::NodeP
             if (callBack_)
                 callBack_(this, "btn_closeTouchEvent");
         });
-    team2::onButton(team2::childOf(view_.get(), "btn_saixuan", kOwner), [] { UIManager::createWujiangScreenDialog(); });
-    engine::Node* top = team2::childOf(view_.get(), "curSelHeroInfo", kOwner);
-    team2::onButton(team2::childOf(top, "btn_unload", kOwner), [this] {
+    team2::onButton(base::needChild(view_.get(), "btn_saixuan", kOwner),
+                    [] { UIManager::createWujiangScreenDialog(); });
+    engine::Node* top = base::needChild(view_.get(), "curSelHeroInfo", kOwner);
+    team2::onButton(base::needChild(top, "btn_unload", kOwner), [this] {
         if (teamSystem2* system = teamSystem2Instance())
             system->sendNetMsg_changeMember(_curSelIdx, NULL_GUID);
     });
@@ -113,7 +114,7 @@ controler_team2_change_hero_node::~controler_team2_change_hero_node() = default;
 
 void controler_team2_change_hero_node::setCurSelHero(const hero* h) {
     _curSelHero = h ? h->getGUID() : std::string(NULL_GUID);
-    _updateView_heroInfoPanle(team2::childOf(view_.get(), "curSelHeroInfo", kOwner), h);
+    _updateView_heroInfoPanle(base::needChild(view_.get(), "curSelHeroInfo", kOwner), h);
     resetPages();
 }
 
@@ -166,7 +167,7 @@ void controler_team2_change_hero_node::_onPageUpdate(int dataPage, engine::Node*
         const size_t at = team2ListIndex(dataPage, i);
         const hero* h = at < _heroList.size() ? heroes.getHero(_heroList[at]) : nullptr;
         if (h) {
-            engine::Node* button = team2::childOf(item, "btn_changeHero", kOwner);
+            engine::Node* button = base::needChild(item, "btn_changeHero", kOwner);
             if (button)
                 button->setTag(i);
             const std::string guid = h->getGUID();
@@ -198,19 +199,19 @@ void controler_team2_change_hero_node::updateGuidePosForDuiwu_choose_1(engine::N
 void controler_team2_change_hero_node::_updateView_heroInfoPanle(engine::Node* panel, const hero* h) {
     if (!panel)
         return;
-    engine::Node* layout = team2::childOf(panel, "main_layout", kOwner);
-    HERO_ICON_LARGE_HELPER::updateIcon(dynamic_cast<engine::ui::ImageView*>(team2::childOf(layout, "icon", kOwner)),
+    engine::Node* layout = base::needChild(panel, "main_layout", kOwner);
+    HERO_ICON_LARGE_HELPER::updateIcon(dynamic_cast<engine::ui::ImageView*>(base::needChild(layout, "icon", kOwner)),
                                        h ? h->getTempleateID() : -1);
-    engine::Node* mark = team2::childOf(layout, "icon_ysz", kOwner);
+    engine::Node* mark = base::needChild(layout, "icon_ysz", kOwner);
     if (h) {
-        team2::setText(team2::childOf(panel, "name", kOwner), h->getName(), h->getStarColor());
+        team2::setText(base::needChild(panel, "name", kOwner), h->getName(), h->getStarColor());
         team2::setVisible(mark, h->isInTeam());
-        team2::setText(team2::childOf(panel, "text_powerValue", kOwner),
+        team2::setText(base::needChild(panel, "text_powerValue", kOwner),
                        std::to_string(h->getPower(mainpage::playerLevel())));
     } else {
-        team2::setText(team2::childOf(panel, "name", kOwner), "--", engine::Color3B::white());
+        team2::setText(base::needChild(panel, "name", kOwner), "--", engine::Color3B::white());
         team2::setVisible(mark, false);
-        team2::setText(team2::childOf(panel, "text_powerValue", kOwner), "0");
+        team2::setText(base::needChild(panel, "text_powerValue", kOwner), "0");
     }
 }
 

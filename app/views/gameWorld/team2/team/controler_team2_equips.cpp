@@ -18,12 +18,12 @@ constexpr const char* kRowOwner = "controler_team2_equips";
 // ---------------------------------------------------------------- one slot
 
 controler_team2_equip_item_node::controler_team2_equip_item_node(engine::Node* view, int idx) : view_(view), idx_(idx) {
-    if (engine::Node* iconNode = team2::childOf(view_, "icon", kSlotOwner)) {
+    if (engine::Node* iconNode = base::needChild(view_, "icon", kSlotOwner)) {
         IconParams params;
         params.resourceNode = iconNode;
         icon_ = UIManager::CreateEquipAvatarPart(0, params);
     }
-    mainpage::onTouchEnded(team2::childOf(view_, "btn_equip", kSlotOwner), [this](engine::ui::Widget*) {
+    base::onTouchEnded(base::needChild(view_, "btn_equip", kSlotOwner), [this](engine::ui::Widget*) {
         AudioManager::playChangeEquipButton();
         if (callBack_)
             callBack_(this, "equipBtnTouchEnded");
@@ -48,15 +48,15 @@ void controler_team2_equip_item_node::setEquip(const equipment* equip) {
 
 void controler_team2_equip_item_node::setSelected(bool flag) {
     selected_ = flag;
-    if (auto* box = dynamic_cast<engine::ui::CheckBox*>(team2::childOf(view_, "checkBox", kSlotOwner)))
+    if (auto* box = dynamic_cast<engine::ui::CheckBox*>(base::needChild(view_, "checkBox", kSlotOwner)))
         box->setSelected(flag);
-    team2::setVisible(team2::childOf(view_, "img_pos_selected", kSlotOwner), false);
+    team2::setVisible(base::needChild(view_, "img_pos_selected", kSlotOwner), false);
 }
 
 void controler_team2_equip_item_node::redraw() {
-    engine::Node* lv = team2::childOf(view_, "als_lvValue", kSlotOwner);
-    engine::Node* lvImage = team2::childOf(view_, "img_lv", kSlotOwner);
-    engine::Node* typeName = team2::childOf(view_, "equipTypeName", kSlotOwner);
+    engine::Node* lv = base::needChild(view_, "als_lvValue", kSlotOwner);
+    engine::Node* lvImage = base::needChild(view_, "img_lv", kSlotOwner);
+    engine::Node* typeName = base::needChild(view_, "equipTypeName", kSlotOwner);
     engine::Node* iconNode = icon_ ? icon_->getRootNode() : nullptr;
     if (const equipment* equip = getEquip()) {
         team2::setText(lv, std::to_string(equip->getLv()));
@@ -88,7 +88,7 @@ void controler_team2_equip_item_node::onTipStateChange() {
 
 controler_team2_equips::controler_team2_equips(engine::Node* container) {
     for (int i = 1; i <= EquipTypeNum; ++i) {
-        engine::Node* node = mainpage::need(container, "equip" + std::to_string(i), kRowOwner);
+        engine::Node* node = base::need(container, "equip" + std::to_string(i), kRowOwner);
         if (!node)
             continue;
         auto slot = std::make_shared<controler_team2_equip_item_node>(node, i);

@@ -21,7 +21,7 @@ std::string whole(double v) {
 
 // The back button reports to the panel's listener of the moment.
 void bindBack(engine::Node* scrollView, const char* owner, void* sender, const Team2PanelCallback& callBack) {
-    team2::onButton(team2::childOf(scrollView, "btn_back", owner), [sender, &callBack] {
+    team2::onButton(base::needChild(scrollView, "btn_back", owner), [sender, &callBack] {
         if (callBack)
             callBack(sender, "btn_backTouchEvent");
     });
@@ -33,7 +33,7 @@ void bindBack(engine::Node* scrollView, const char* owner, void* sender, const T
 
 controler_team2_hero_all_attr_info_node::controler_team2_hero_all_attr_info_node(engine::NodePtr view)
     : view_(std::move(view)) {
-    scrollView_ = team2::childOf(view_.get(), "scrollView", kAttrOwner);
+    scrollView_ = base::needChild(view_.get(), "scrollView", kAttrOwner);
     bindBack(scrollView_, kAttrOwner, this, callBack_);
     listeners_.removeOnExit(view_.get());
     listeners_.set(createGlobalEventListenerWithConfig(
@@ -51,9 +51,9 @@ void controler_team2_hero_all_attr_info_node::redraw() {
     const hero* h = MAIN_PLAYER().getHeroManager().getHero(heroGUID_);
     const TeamHeroAttr attr = pos_ ? pos_->getHeroAttr() : TeamHeroAttr{};
     auto row = [&](const char* node, const std::string& value, const std::string& bonus) {
-        engine::Node* n = team2::childOf(scrollView_, node, kAttrOwner);
-        team2::setText(team2::childOf(n, "baseValue", kAttrOwner), value);
-        team2::setText(team2::childOf(n, "addtionValue", kAttrOwner), bonus);
+        engine::Node* n = base::needChild(scrollView_, node, kAttrOwner);
+        team2::setText(base::needChild(n, "baseValue", kAttrOwner), value);
+        team2::setText(base::needChild(n, "addtionValue", kAttrOwner), bonus);
     };
     const std::string atkType = h ? h->getStrAtkType() : std::string();
     const bool physical = atkType == "物攻", magic = atkType == "法攻";
@@ -73,10 +73,10 @@ void controler_team2_hero_all_attr_info_node::redraw() {
 
 controler_team2_hero_all_skill_info_node::controler_team2_hero_all_skill_info_node(engine::NodePtr view)
     : view_(std::move(view)) {
-    scrollView_ = team2::childOf(view_.get(), "scrollView", kSkillOwner);
+    scrollView_ = base::needChild(view_.get(), "scrollView", kSkillOwner);
     bindBack(scrollView_, kSkillOwner, this, callBack_);
-    skillList_ = dynamic_cast<engine::ui::ListView*>(team2::childOf(scrollView_, "skillList", kSkillOwner));
-    if (engine::Node* templ = team2::childOf(view_.get(), "skillInfoTempleate", kSkillOwner))
+    skillList_ = dynamic_cast<engine::ui::ListView*>(base::needChild(scrollView_, "skillList", kSkillOwner));
+    if (engine::Node* templ = base::needChild(view_.get(), "skillInfoTempleate", kSkillOwner))
         rowModel_ = templ->clone();
     if (skillList_ && rowModel_)
         skillList_->setItemModel(rowModel_);
@@ -92,8 +92,8 @@ void controler_team2_hero_all_skill_info_node::redraw() {
     const HeroSkillSet none;
     const HeroSkillSet& set = h ? h->getSkillSet() : none;
     for (size_t i = 0; i < 3; ++i) {
-        engine::Node* slot = team2::childOf(scrollView_, "icon_skill" + std::to_string(i + 1), kSkillOwner);
-        auto* image = dynamic_cast<engine::ui::ImageView*>(team2::childOf(slot, "icon", kSkillOwner));
+        engine::Node* slot = base::needChild(scrollView_, "icon_skill" + std::to_string(i + 1), kSkillOwner);
+        auto* image = dynamic_cast<engine::ui::ImageView*>(base::needChild(slot, "icon", kSkillOwner));
         const int at = i < set.order.size() ? set.order[i] : 0;
         if (at >= 1 && size_t(at) <= set.active.size())
             team2ShowSkillIcon(image, set.active[size_t(at - 1)]);
@@ -113,9 +113,9 @@ void controler_team2_hero_all_skill_info_node::redraw() {
         }
         engine::NodePtr row = rowModel_->clone();
         row->setVisible(true);
-        team2::setText(team2::childOf(row.get(), "name", kSkillOwner), skill->name);
-        team2ShowSkillIcon(dynamic_cast<engine::ui::ImageView*>(team2::childOf(row.get(), "icon", kSkillOwner)), id);
-        team2::setText(team2::childOf(row.get(), "dec", kSkillOwner), skill->description);
+        team2::setText(base::needChild(row.get(), "name", kSkillOwner), skill->name);
+        team2ShowSkillIcon(dynamic_cast<engine::ui::ImageView*>(base::needChild(row.get(), "icon", kSkillOwner)), id);
+        team2::setText(base::needChild(row.get(), "dec", kSkillOwner), skill->description);
         skillList_->pushBackCustomItem(row);
     }
 }

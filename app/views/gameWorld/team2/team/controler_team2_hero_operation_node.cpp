@@ -47,19 +47,19 @@ void team2ShowSkillIcon(engine::ui::ImageView* image, int skillId) {
 // ---------------------------------------------------------------- operation panel
 
 controler_team2_hero_operation_node::controler_team2_hero_operation_node(engine::Node* view) : view_(view) {
-    scrollView_ = team2::childOf(view_, "scrollView", kOperationOwner);
+    scrollView_ = base::needChild(view_, "scrollView", kOperationOwner);
     equips_ = std::make_shared<controler_team2_equips>(scrollView_);
     equips_->addEventListener([this](controler_team2_equips*, const std::string& event) {
         if (event == "equipClick")
             report("equipClick");
     });
-    mainpage::onTouchEnded(
-        team2::childOf(scrollView_, "btn_genghuan_wuJiang", kOperationOwner), [this](engine::ui::Widget*) {
+    base::onTouchEnded(
+        base::needChild(scrollView_, "btn_genghuan_wuJiang", kOperationOwner), [this](engine::ui::Widget*) {
             dispatchGlobaleEvent("newbieguide", "reaction", Value::list({"队伍", "duiwu_button_change"}));
             AudioManager::playButton();
             report("btn_genghuan_wuJiangTouchEvent");
         });
-    team2::onButton(team2::childOf(scrollView_, "btn_qianghua", kOperationOwner), [this] {
+    team2::onButton(base::needChild(scrollView_, "btn_qianghua", kOperationOwner), [this] {
         // The hero-upgrade screen needs a hero: on an empty position the button only sounds.
         const hero* h = getHero();
         if (!h) {
@@ -70,7 +70,7 @@ controler_team2_hero_operation_node::controler_team2_hero_operation_node(engine:
             "wujiangup_ctrl", "open",
             Value::record({{"data", Value::record({{"guid", h->getGUID()}, {"id", int64_t(h->getTempleateID())}})}}));
     });
-    mainpage::onTouchEnded(team2::childOf(scrollView_, "btn_autoEquip", kOperationOwner), [](engine::ui::Widget*) {
+    base::onTouchEnded(base::needChild(scrollView_, "btn_autoEquip", kOperationOwner), [](engine::ui::Widget*) {
         AudioManager::playChangeEquipButton();
         if (teamSystem2* system = teamSystem2Instance())
             system->sendNetMsg_curSelMemberAutoEquip();
@@ -86,8 +86,8 @@ hero* controler_team2_hero_operation_node::getHero() const {
 }
 
 void controler_team2_hero_operation_node::updateGuidePos() {
-    guideRect(team2::childOf(scrollView_, "btn_autoEquip", kOperationOwner), "duiwu_yjzb", 112, 46);
-    guideRect(team2::childOf(scrollView_, "btn_genghuan_wuJiang", kOperationOwner), "duiwu_button_change", 111, 44);
+    guideRect(base::needChild(scrollView_, "btn_autoEquip", kOperationOwner), "duiwu_yjzb", 112, 46);
+    guideRect(base::needChild(scrollView_, "btn_genghuan_wuJiang", kOperationOwner), "duiwu_button_change", 111, 44);
 }
 
 void controler_team2_hero_operation_node::setTeamBattlePos(model_team_battleHeroPos* pos) {
@@ -102,18 +102,18 @@ controler_team2_equip_item_node* controler_team2_hero_operation_node::getCurSelE
 
 void controler_team2_hero_operation_node::redraw() {
     const hero* h = getHero();
-    engine::Node* avatar = team2::childOf(scrollView_, "node_heroAvatar", kOperationOwner);
-    engine::Node* layout = team2::childOf(avatar, "main_layout", kOperationOwner);
+    engine::Node* avatar = base::needChild(scrollView_, "node_heroAvatar", kOperationOwner);
+    engine::Node* layout = base::needChild(avatar, "main_layout", kOperationOwner);
     HERO_ICON_LARGE_HELPER::updateIcon(
-        dynamic_cast<engine::ui::ImageView*>(team2::childOf(layout, "icon", kOperationOwner)),
+        dynamic_cast<engine::ui::ImageView*>(base::needChild(layout, "icon", kOperationOwner)),
         h ? h->getTempleateID() : -1);
-    engine::Node* name = team2::childOf(scrollView_, "text_heroName", kOperationOwner);
+    engine::Node* name = base::needChild(scrollView_, "text_heroName", kOperationOwner);
     if (h)
         team2::setText(name, h->getName(), h->getStarColor());
     else
         team2::setText(name, "--", engine::Color3B::white());
     const std::optional<int64_t> power = pos_ ? pos_->getHeroAttr().power : std::nullopt;
-    team2::setText(team2::childOf(scrollView_, "text_powerValue", kOperationOwner),
+    team2::setText(base::needChild(scrollView_, "text_powerValue", kOperationOwner),
                    std::to_string(h && power ? *power : 0));
 }
 
@@ -125,11 +125,11 @@ void controler_team2_hero_operation_node::report(const char* event) {
 // ---------------------------------------------------------------- info panel
 
 controler_team2_heroinfo_node::controler_team2_heroinfo_node(engine::Node* view) : view_(view) {
-    scrollView_ = team2::childOf(view_, "scrollView", kInfoOwner);
-    mainpage::onTouchEnded(team2::childOf(scrollView_, "btn_lookMoreAttr", kInfoOwner),
-                           [this](engine::ui::Widget*) { report("btn_lookMoreAttrTouchEvent"); });
-    mainpage::onTouchEnded(team2::childOf(scrollView_, "btn_lookSkill", kInfoOwner),
-                           [this](engine::ui::Widget*) { report("btn_lookSkillTouchEvent"); });
+    scrollView_ = base::needChild(view_, "scrollView", kInfoOwner);
+    base::onTouchEnded(base::needChild(scrollView_, "btn_lookMoreAttr", kInfoOwner),
+                       [this](engine::ui::Widget*) { report("btn_lookMoreAttrTouchEvent"); });
+    base::onTouchEnded(base::needChild(scrollView_, "btn_lookSkill", kInfoOwner),
+                       [this](engine::ui::Widget*) { report("btn_lookSkillTouchEvent"); });
 }
 
 void controler_team2_heroinfo_node::setTeamBattlePos(model_team_battleHeroPos* pos) {
@@ -141,14 +141,14 @@ void controler_team2_heroinfo_node::redraw() {
     const hero* h = heroAt(pos_);
     const TeamHeroAttr attr = pos_ ? pos_->getHeroAttr() : TeamHeroAttr{};
     auto row = [&](const char* node, double value, double bonus) {
-        engine::Node* n = team2::childOf(scrollView_, node, kInfoOwner);
-        team2::setText(team2::childOf(n, "baseValue", kInfoOwner), std::to_string(HeroMainAttrToInt(value)));
-        team2::setText(team2::childOf(n, "addtionValue", kInfoOwner), std::to_string(HeroMainAttrToInt(bonus)));
+        engine::Node* n = base::needChild(scrollView_, node, kInfoOwner);
+        team2::setText(base::needChild(n, "baseValue", kInfoOwner), std::to_string(HeroMainAttrToInt(value)));
+        team2::setText(base::needChild(n, "addtionValue", kInfoOwner), std::to_string(HeroMainAttrToInt(bonus)));
         return n;
     };
     engine::Node* attack = row("node_gongji", attr.atk, attr.delta_atk);
     if (h)
-        team2::setText(team2::childOf(attack, "text", kInfoOwner), h->getStrAtkType() + ":");
+        team2::setText(base::needChild(attack, "text", kInfoOwner), h->getStrAtkType() + ":");
     row("node_hp", attr.hp, attr.delta_hp);
     row("node_wufang", attr.pdef, attr.delta_pdef);
     row("node_fafang", attr.mdef, attr.delta_mdef);
@@ -158,8 +158,8 @@ void controler_team2_heroinfo_node::redraw() {
         skills.insert(skills.end(), h->getSkillSet().passive.begin(), h->getSkillSet().passive.end());
     }
     for (size_t i = 0; i < 3; ++i) {
-        engine::Node* slot = team2::childOf(scrollView_, "icon_skill" + std::to_string(i + 1), kInfoOwner);
-        auto* image = dynamic_cast<engine::ui::ImageView*>(team2::childOf(slot, "icon", kInfoOwner));
+        engine::Node* slot = base::needChild(scrollView_, "icon_skill" + std::to_string(i + 1), kInfoOwner);
+        auto* image = dynamic_cast<engine::ui::ImageView*>(base::needChild(slot, "icon", kInfoOwner));
         if (i < skills.size())
             team2ShowSkillIcon(image, skills[i]);
         else

@@ -17,17 +17,17 @@ constexpr const char* kSelectorOwner = "controler_team2_possetting_node";
 // ---------------------------------------------------------------- one position
 
 controler_team2_pos::controler_team2_pos(engine::Node* view, int idx) : view_(view), idx_(idx) {
-    checkBox_ = mainpage::needAs<engine::ui::CheckBox>(view_, "checkBox", kPosOwner);
-    selectedMark_ = mainpage::need(view_, "img_pos_selected", kPosOwner);
-    lock_ = mainpage::need(view_, "img_lock", kPosOwner);
-    if (engine::Node* lv = mainpage::need(lock_, "lv", kPosOwner))
+    checkBox_ = base::needAs<engine::ui::CheckBox>(view_, "checkBox", kPosOwner);
+    selectedMark_ = base::need(view_, "img_pos_selected", kPosOwner);
+    lock_ = base::need(view_, "img_lock", kPosOwner);
+    if (engine::Node* lv = base::need(lock_, "lv", kPosOwner))
         lv->setVisible(false);
-    if (engine::Node* iconNode = mainpage::need(view_, "heroIcon", kPosOwner)) {
+    if (engine::Node* iconNode = base::need(view_, "heroIcon", kPosOwner)) {
         IconParams params;
         params.resourceNode = iconNode;
         icon_ = UIManager::CreateAvatarPart(0, params);
     }
-    mainpage::onTouchEnded(mainpage::need(view_, "btn", kPosOwner), [this](engine::ui::Widget*) { onTouch(); });
+    base::onTouchEnded(base::need(view_, "btn", kPosOwner), [this](engine::ui::Widget*) { onTouch(); });
     listeners_.removeOnExit(view_);
     listeners_.set(createGlobalEventListenerWithConfig(
         {mainpage::on("model_tipManager", "tipStateChange", [this](engine::EventCustom&) { updateTip(); })}));
@@ -83,11 +83,11 @@ void controler_team2_pos::updateTip() {
 // ---------------------------------------------------------------- the selector
 
 controler_team2_possetting_node::controler_team2_possetting_node(engine::Node* view) : view_(view) {
-    engine::Node* base = mainpage::need(view_, "BaseContainer", kSelectorOwner);
-    engine::Node* container = mainpage::need(base, "posContainer", kSelectorOwner);
+    engine::Node* base = base::need(view_, "BaseContainer", kSelectorOwner);
+    engine::Node* container = base::need(base, "posContainer", kSelectorOwner);
     const size_t count = container ? container->getChildren().size() : 0;
     for (size_t i = 1; i <= count; ++i) {
-        engine::Node* node = mainpage::need(container, "pos" + std::to_string(i), kSelectorOwner);
+        engine::Node* node = base::need(container, "pos" + std::to_string(i), kSelectorOwner);
         if (!node)
             continue;
         auto button = std::make_shared<controler_team2_pos>(node, int(i));

@@ -37,26 +37,26 @@ controler_team2_team_node::controler_team2_team_node(engine::Node* view) : view_
     model_team& team = curTeam();
     model_team_battleHeroPos* leader = &team.getBattleHeroManager().getLeaderPos();
     // 3. The callback after setTeam: a selection setTeam makes is not reported.
-    if (engine::Node* n = team2::childOf(view_, "possetting", kOwner)) {
+    if (engine::Node* n = base::needChild(view_, "possetting", kOwner)) {
         possetting_ = std::make_shared<controler_team2_possetting_node>(n);
         possetting_->setTeam(&team);
         possetting_->addEventListener(
             [this](controler_team2_possetting_node*, const std::string& event) { onSelectorEvent(event); });
     }
     // 4.
-    if (engine::Node* n = team2::childOf(view_, "heroOperation", kOwner)) {
+    if (engine::Node* n = base::needChild(view_, "heroOperation", kOwner)) {
         operation_ = std::make_shared<controler_team2_hero_operation_node>(n);
         operation_->setTeamBattlePos(leader);
         operation_->addEventListener(panelCallback());
     }
-    if (engine::Node* n = team2::childOf(view_, "heroInfo", kOwner)) {
+    if (engine::Node* n = base::needChild(view_, "heroInfo", kOwner)) {
         info_ = std::make_shared<controler_team2_heroinfo_node>(n);
         info_->setTeamBattlePos(leader);
         info_->addEventListener(panelCallback());
     }
     // 5, 6.
     writePower(team.getPowerValue());
-    team2::onButton(team2::childOf(view_, "btn_close", kOwner), [] {
+    team2::onButton(base::needChild(view_, "btn_close", kOwner), [] {
         if (teamSystem2* system = teamSystem2Instance())
             system->closeTeamView();
     });
@@ -98,7 +98,7 @@ model_team_battleHeroPos* controler_team2_team_node::curSelPos() const {
 }
 
 engine::Node* controler_team2_team_node::holder(const char* name) const {
-    return team2::childOf(view_, name, kOwner);
+    return base::needChild(view_, name, kOwner);
 }
 
 std::function<void(void* sender, const std::string& event)> controler_team2_team_node::panelCallback() {
@@ -283,7 +283,7 @@ void controler_team2_team_node::onPowerValueChange(const Value& payload) {
 }
 
 void controler_team2_team_node::writePower(int64_t power) {
-    team2::setText(team2::childOf(view_, "text_powerValue", kOwner), std::to_string(power));
+    team2::setText(base::needChild(view_, "text_powerValue", kOwner), std::to_string(power));
 }
 
 } // namespace app

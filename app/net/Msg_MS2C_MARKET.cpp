@@ -1,5 +1,6 @@
-// Reply handlers: shop, recharge and VIP. For now the VIP state, the recharge result and the two
-// capacity pushes that write the player's base attributes, and the encounter and revenge replies
+// Reply handlers: shop, recharge and VIP. For now the VIP state, the recharge result, the capacity
+// purchase's answer and the two capacity pushes that write the player's base attributes, the
+// generic error notice, and the encounter and revenge replies
 // as far as they bring a battle; the shop and recharge screens' own replies come with those
 // screens and are logged as having no handler until then.
 //
@@ -18,6 +19,8 @@
 #include "app/models/Data_Login.h"
 #include "app/models/player/model_user.h"
 #include "app/net/DecodedHandler.h"
+#include "app/net/ItemMsgs.h"
+#include "app/net/LoginMsgs.h"
 #include "app/net/MarketMsgs.h"
 #include "app/net/MessageLogic.h"
 #include "app/net/ModeBattleMsgs.h"
@@ -93,6 +96,17 @@ void toastRefusal(int64_t code) {
     const auto& texts = ErrorDescribe();
     auto it = texts.find(ResultCode(code));
     UIManager_CreatePrompt_Bar(it == texts.end() ? std::string("未知错误") : it->second);
+}
+
+// The capacity purchase answers with its code's text, the success included; the new capacity
+// comes with its own push.
+void onBuyGoods(CRecvMsg&, const msgwire::ResultReply& reply) {
+    UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(reply.result));
+}
+
+// A refusal the server may send for any request: its code's text, nothing else.
+void onErrorInfo(CRecvMsg&, const msgwire::ResultReply& reply) {
+    UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(reply.result));
 }
 
 void notBuiltYet(const CRecvMsg& m, const char* what) {
@@ -220,6 +234,8 @@ void Msg_MS2C_MARKET_load(MessageLogic& logic) {
     logic.registerHandler(MSG_MS2C_OPEN_QIYU_LIST, decodedHandler<msgwire::MS2C_OpenQiyuList>(onOpenQiyuList));
     logic.registerHandler(MSG_MS2C_OPERATION_QIYU, onOperationQiyu);
     logic.registerHandler(MSG_MS2C_OPERATION_FUCHOU, onOperationFuchou);
+    logic.registerHandler(MSG_MS2C_BUY_GOODS, decodedHandler<msgwire::ResultReply>(onBuyGoods));
+    logic.registerHandler(MSG_MS2C_ERROR_INFO, decodedHandler<msgwire::ResultReply>(onErrorInfo));
 }
 
 } // namespace app

@@ -200,9 +200,10 @@ std::string readTableFile(std::string_view searchName, const TakeRow& takeRow, c
     return readCopy(shipped, takeRow, clear, check, false, shippedWhy) ? shipped : std::string();
 }
 
-bool readTable(std::string_view table, const TakeRow& takeRow, const std::function<void()>& clear) {
+bool readTable(std::string_view table, const TakeRow& takeRow, const std::function<void()>& clear,
+               const std::function<bool(std::string& why)>& check) {
     TableLoadNote note{std::string(table), {}, {}};
-    note.file = readTableFile(tableSearchName(table), takeRow, clear, nullptr, &note.refused);
+    note.file = readTableFile(tableSearchName(table), takeRow, clear, check, &note.refused);
     const bool ok = !note.file.empty();
     // One note per table: a table read again (the check's own tables) replaces its note.
     for (TableLoadNote& earlier : notes())

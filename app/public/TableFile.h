@@ -91,8 +91,9 @@ std::string readTableFile(std::string_view searchName, const TakeRow& takeRow, c
                           const std::function<bool(std::string& why)>& check, std::string* refused = nullptr);
 
 // Reads the first good copy of `table` (public/<table>.json) and notes which copy is in use.
-// False when no copy could be read whole.
-bool readTable(std::string_view table, const TakeRow& takeRow, const std::function<void()>& clear);
+// False when no copy could be read whole. `check`, when given, looks at the whole staged table.
+bool readTable(std::string_view table, const TakeRow& takeRow, const std::function<void()>& clear,
+               const std::function<bool(std::string& why)>& check = nullptr);
 
 template <typename Key> std::optional<Key> readKey(RowReader& r);
 template <> inline std::optional<int> readKey<int>(RowReader& r) {
@@ -103,9 +104,12 @@ template <> inline std::optional<std::string> readKey<std::string>(RowReader& r)
 }
 
 // Loads `table` into `out`, keyed by each row's "id"; `parse(reader, key)` builds a row. A
-// missing key or a second row with the same key breaks the form like any bad field.
+// missing key or a second row with the same key breaks the form like any bad field. `check`, when
+// given, looks at the whole staged table and refuses the copy with a reason (a row the table must
+// hold is missing).
 template <typename Key, typename Row, typename Parse>
-bool loadTable(std::string_view table, std::map<Key, Row>& out, Parse parse) {
+bool loadTable(std::string_view table, std::map<Key, Row>& out, Parse parse,
+               const std::function<bool(const std::map<Key, Row>&, std::string& why)>& check = nullptr) {
     std::map<Key, Row> staging;
     bool ok = readTable(
         table,
@@ -127,7 +131,8 @@ bool loadTable(std::string_view table, std::map<Key, Row>& out, Parse parse) {
             }
             return true;
         },
-        [&] { staging.clear(); });
+        [&] { staging.clear(); },
+        check ? std::function<bool(std::string&)>([&](std::string& why) { return check(staging, why); }) : nullptr);
     out = std::move(staging);
     return ok;
 }

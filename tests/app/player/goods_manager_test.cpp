@@ -34,16 +34,21 @@ TEST_F(Goods, AddRemoveAndCount) {
         int64_t id, count;
         std::vector<GoodsEntry> after;
     };
+    // No entry stays at 0 or below: a removal to 0 or past it takes the entry out, an add that
+    // would leave 0 or below keeps none.
     const std::vector<Step> steps = {
         {'a', 90002, 3, {{90002, 3}}},
-        {'a', 10010, 0, {{90002, 3}, {10010, 0}}}, // an add of 0 for a new id appends it
-        {'a', 90002, 2, {{90002, 5}, {10010, 0}}},
-        {'r', 10011, 1, {{90002, 5}, {10010, 0}}}, // no entry: ignored
-        {'r', 90002, 5, {{10010, 0}}},             // exactly 0: the entry leaves
-        {'a', 90002, 1, {{10010, 0}, {90002, 1}}}, // and comes back at the end
-        {'r', 90002, 3, {{10010, 0}, {90002, -2}}},
+        {'a', 10010, 0, {{90002, 3}}},             // an add of 0 for a new id appends nothing
+        {'a', 10010, 2, {{90002, 3}, {10010, 2}}}, // appended at the end
+        {'a', 90002, 2, {{90002, 5}, {10010, 2}}}, // summed in its place
+        {'r', 10011, 1, {{90002, 5}, {10010, 2}}}, // no entry: ignored
+        {'r', 90002, 5, {{10010, 2}}},             // exactly 0: the entry leaves
+        {'a', 90002, 1, {{10010, 2}, {90002, 1}}}, // and comes back at the end
+        {'r', 90002, 3, {{10010, 2}}},             // past 0: it leaves too, logged
+        {'a', 10010, -2, {}},                      // an add down to 0 keeps none
+        {'a', 10011, -4, {}},                      // nor one below 0 for a new id
     };
-    engine::LogCapture log(engine::LogLevel::Error);
+    engine::LogCapture log(engine::LogLevel::Warn);
     for (const Step& s : steps) {
         SCOPED_TRACE(std::string(1, s.op) + " " + std::to_string(s.id) + " " + std::to_string(s.count));
         if (s.op == 'a')
@@ -53,7 +58,9 @@ TEST_F(Goods, AddRemoveAndCount) {
         EXPECT_EQ(goods().data, s.after);
     }
     EXPECT_EQ(log.count("item 90002: removing 3 leaves -2"), 1u);
-    EXPECT_EQ(goods().getCount(90002), -2);
+    EXPECT_EQ(log.count("item 10010: adding 0 leaves 0; no entry is kept"), 1u);
+    EXPECT_EQ(log.count("item 10011: adding -4 leaves -4; no entry is kept"), 1u);
+    EXPECT_EQ(goods().getCount(90002), 0);
     EXPECT_EQ(goods().getCount(10011), 0) << "none held";
     EXPECT_TRUE(heard.empty()) << "the operations fire nothing";
 }

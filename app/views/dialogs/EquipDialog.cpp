@@ -9,7 +9,7 @@
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
-#include "app/views/gameWorld/backpack/BagRequests.h"
+#include "app/net/ItemRequests.h"
 #include "app/views/gameWorld/backpack/BagWidgets.h"
 #include "engine/base/Log.h"
 #include "engine/ui/CheckBox.h"
@@ -91,7 +91,7 @@ void backpack_equip_dialog::wire() {
         AudioManager::playSoundByKey("xilianButton");
         wash(1);
     });
-    bag::bindSounded(root, "button_swap", kOwner, [this] { bagrequests::sendEquipsSwap(guid_); });
+    bag::bindSounded(root, "button_swap", kOwner, [this] { sendEquipSwap(guid_); });
     bag::bindSounded(root, "button_upgrade", kOwner, [this] {
         bag::guideReaction("zhuangbeiinfo_choose_shengjie_ok");
         upgrade();
@@ -273,18 +273,18 @@ void backpack_equip_dialog::strengthen() {
         UIManager::CreatePrompt_Bar("已达到最高强化等级");
         return;
     }
-    bagrequests::sendEquipsStrengthen(guid_);
+    sendEquipStrengthen(guid_);
 }
 
 void backpack_equip_dialog::wash(int64_t mode) {
-    bagrequests::sendEquipsWash(guid_, mode, lockedRows());
+    sendEquipWash(guid_, mode == 1, lockedRows());
 }
 
 void backpack_equip_dialog::upgrade() {
     const equipment* piece = MAIN_PLAYER().getEquipManager().getEquipByGuid(guid_);
     if (!piece || piece->row().up_stairs_item_num == 0)
         return;
-    bagrequests::sendEquipsUpgrade(guid_);
+    sendEquipUpgrade(guid_);
 }
 
 void backpack_equip_dialog::onOpened() {

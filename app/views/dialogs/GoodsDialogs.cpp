@@ -9,7 +9,7 @@
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
 #include "app/views/gameWorld/backpack/BagWidgets.h"
-#include "app/views/gameWorld/backpack/BagRequests.h"
+#include "app/net/ItemRequests.h"
 #include "engine/base/Log.h"
 
 namespace app {
@@ -73,7 +73,7 @@ void backpack_goods_dialog::update(const Value& data) {
     }
     bag::setText(base::need(root, "text_name", kGoodsOwner), row->name, bag::qualityColour(row->quality));
     bag::setText(base::need(root, "text_info", kGoodsOwner), row->info);
-    bag::setVisible(base::need(root, "button_use", kGoodsOwner), bagrequests::hasUse(*row));
+    bag::setVisible(base::need(root, "button_use", kGoodsOwner), row->use_fun);
     bag::setVisible(base::need(root, "button_sale", kGoodsOwner), row->price > 0);
 }
 
@@ -129,7 +129,7 @@ void backpack_goods_sale_dialog::redraw(int64_t quantity) {
 }
 
 void backpack_goods_sale_dialog::confirm() {
-    bagrequests::sendItemsSell(id_, stepper_.quantity());
+    sendItemsSell(id_, stepper_.quantity());
 }
 
 backpack_goods_use_dialog::backpack_goods_use_dialog()
@@ -167,7 +167,7 @@ void backpack_goods_use_dialog::confirm() {
             return;
         }
     }
-    bagrequests::sendItemsUse(id_, stepper_.quantity());
+    sendItemsUse(id_, stepper_.quantity());
 }
 
 } // namespace app

@@ -423,7 +423,7 @@ TEST_F(UiServicesTest, EquipmentAndGoodsDialogsShowTheirButtonsByTheirFlags) {
         if (!c.flag.isNone())
             arg = Value::record({{"id", sellable}, {"isPreview", c.flag}});
         UIManager::createGoodsDialog(arg);
-        auto* dialog = dynamic_cast<backpack_goods_dialog*>(onNotice("backpack_goods_dialog").at(0));
+        auto* dialog = dynamic_cast<backpack_goods_dialog*>(onNotice("backpack_goods_dialog").back());
         EXPECT_EQ(dialog->layoutNode("button_sale")->isVisible(), c.shown);
         if (!c.shown)
             EXPECT_FALSE(dialog->layoutNode("button_use")->isVisible());

@@ -13,7 +13,8 @@
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
-#include "app/views/gameWorld/backpack/BagRequests.h"
+#include "app/net/ItemMsgs.h"
+#include "app/net/ItemRequests.h"
 #include "app/views/gameWorld/backpack/BagWidgets.h"
 #include "app/views/gameWorld/backpack/EquipFilter.h"
 #include "engine/base/Log.h"
@@ -179,7 +180,7 @@ void UI_Backpack::expand() {
     ask.content = "确定花费100元宝扩充10个装备上限?";
     ask.listenButton = [](int result) {
         if (result == 1)
-            bagrequests::sendBuyEquipCapacity();
+            sendBuyGoods(msgwire::kBuyEquipCapacity);
     };
     UIManager::CreatePrompt_Operate_1(std::move(ask));
 }

@@ -8,7 +8,7 @@
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
-#include "app/views/gameWorld/backpack/BagRequests.h"
+#include "app/net/ItemRequests.h"
 #include "app/views/gameWorld/backpack/BagWidgets.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Widget.h"
@@ -161,7 +161,7 @@ void backpack_fragment::update(const std::vector<EquipFragment>& list, int page)
                          std::to_string(f.count) + "/" + std::to_string(row ? row->tile_num : 0));
             bag::bindSounded(slot, "button_hecheng", kOwner, [id = f.id] {
                 bag::guideReaction("click_button_hc");
-                bagrequests::sendEquipsUnite(id);
+                sendEquipsUnite(id);
             });
         },
         templates_.fragmentSlot);

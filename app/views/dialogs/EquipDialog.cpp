@@ -4,12 +4,12 @@
 #include <cstdio>
 
 #include "app/models/player/model_user.h"
+#include "app/net/ItemRequests.h"
 #include "app/public/EquipmentConfig.h"
 #include "app/public/itemsCfg.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
-#include "app/net/ItemRequests.h"
 #include "app/views/gameWorld/backpack/BagWidgets.h"
 #include "engine/base/Log.h"
 #include "engine/ui/CheckBox.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "app/models/player/model_user.h"
+#include "app/net/ItemRequests.h"
 #include "app/public/itemsCfg.h"
 #include "app/public/msg_c2s.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
 #include "app/views/gameWorld/backpack/BagWidgets.h"
-#include "app/net/ItemRequests.h"
 #include "engine/base/Log.h"
 
 namespace app {
@@ -92,9 +92,8 @@ GoodsQuantityDialog::GoodsQuantityDialog(std::string name, std::string layout, i
     stepper_.onChange([this](int64_t q) { redraw(q); });
     stepper_.bind(base::needAs<engine::ui::Widget>(root, "button_minus", owner),
                   base::needAs<engine::ui::Widget>(root, "button_plus", owner));
-    bag::bindSounded(root, "button_max", owner, [this] {
-        stepper_.setQuantity(stepper_.quantity() == stepper_.bound() ? 0 : stepper_.bound());
-    });
+    bag::bindSounded(root, "button_max", owner,
+                     [this] { stepper_.setQuantity(stepper_.quantity() == stepper_.bound() ? 0 : stepper_.bound()); });
     bag::bindSounded(root, "button_exit", owner, [this] { close(); });
     bag::bindSounded(root, "button_ok", owner, [this] {
         if (closing_)

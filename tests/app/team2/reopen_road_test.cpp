@@ -18,7 +18,8 @@ public:
         app::dispatchGlobaleEvent("gameCtrl", "logout");
         app::APP->toScene(app::SCENE_ID_LOGIN);
         ASSERT_TRUE(runUntil([] {
-            return dynamic_cast<app::LoginScene*>(app::APP->getCurScene()) && !engine::Director::getInstance()->isInTransition();
+            return dynamic_cast<app::LoginScene*>(app::APP->getCurScene()) &&
+                   !engine::Director::getInstance()->isInTransition();
         }));
         advance(0.5);
         ASSERT_TRUE(connectAndLoad());

@@ -48,15 +48,18 @@ TEST_F(ScreenBase, ALookUpFindsTheNamedNodeOrLogsOneLineNamingThePartAndTheNode)
     };
     const std::vector<Case> cases = {
         {"a descendant", [](engine::Node* v) { return app::base::need(v, "text_title", "bag_layer"); }, true},
-        {"a missing node", [](engine::Node* v) { return app::base::need(v, "text_gone", "bag_layer"); }, false, "text_gone"},
-        {"no parent", [](engine::Node*) { return app::base::need(nullptr, "text_gone", "bag_layer"); }, false, "text_gone"},
-        {"of its type", [](engine::Node* v) { return app::base::needAs<engine::ui::Text>(v, "text_title", "bag_layer"); },
-         true},
+        {"a missing node", [](engine::Node* v) { return app::base::need(v, "text_gone", "bag_layer"); }, false,
+         "text_gone"},
+        {"no parent", [](engine::Node*) { return app::base::need(nullptr, "text_gone", "bag_layer"); }, false,
+         "text_gone"},
+        {"of its type",
+         [](engine::Node* v) { return app::base::needAs<engine::ui::Text>(v, "text_title", "bag_layer"); }, true},
         {"of another type",
-         [](engine::Node* v) { return app::base::needAs<engine::ui::Button>(v, "text_title", "bag_layer"); }, false, "text_title"},
+         [](engine::Node* v) { return app::base::needAs<engine::ui::Button>(v, "text_title", "bag_layer"); }, false,
+         "text_title"},
         {"a direct child", [](engine::Node* v) { return app::base::needChild(v, "panel", "bag_layer"); }, true},
-        {"a grandchild as a child",
-         [](engine::Node* v) { return app::base::needChild(v, "text_title", "bag_layer"); }, false, "text_title"},
+        {"a grandchild as a child", [](engine::Node* v) { return app::base::needChild(v, "text_title", "bag_layer"); },
+         false, "text_title"},
     };
     for (const Case& c : cases) {
         engine::LogCapture log;
@@ -87,7 +90,8 @@ TEST_F(ScreenBase, ABoundButtonActsOnceOnTheEndOfATouchAndAMissingOneIsSkipped) 
     EXPECT_EQ(taps, 2);
 
     engine::LogCapture log;
-    EXPECT_EQ(app::base::bindButton(view.get(), "btn_gone", "bag_layer", [&](engine::ui::Widget*) { ++taps; }), nullptr);
+    EXPECT_EQ(app::base::bindButton(view.get(), "btn_gone", "bag_layer", [&](engine::ui::Widget*) { ++taps; }),
+              nullptr);
     EXPECT_EQ(log.count("btn_gone"), 1u);
     app::base::onTouchEnded(title.get(), [&](engine::ui::Widget*) { ++taps; }); // a text is no widget: skipped
     app::base::onTouchEnded(nullptr, [&](engine::ui::Widget*) { ++taps; });

@@ -8,13 +8,13 @@
 #include "app/config/ResFrameConfig.h"
 #include "app/models/GameModel.h"
 #include "app/models/player/model_user.h"
+#include "app/net/ItemMsgs.h"
+#include "app/net/ItemRequests.h"
 #include "app/public/EquipmentConfig.h"
 #include "app/public/msg_s2c.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
-#include "app/net/ItemMsgs.h"
-#include "app/net/ItemRequests.h"
 #include "app/views/gameWorld/backpack/BagWidgets.h"
 #include "app/views/gameWorld/backpack/EquipFilter.h"
 #include "engine/base/Log.h"
@@ -168,7 +168,8 @@ void UI_Backpack::wireTab(const char* name, Mode mode, const char* reaction) {
 }
 
 void UI_Backpack::selectTab(Mode mode) {
-    const std::pair<const char*, Mode> tabs[] = {{"tab_zhuangbei", kEquip}, {"tab_daoju", kGoods}, {"tab_shenqi", kFragment}};
+    const std::pair<const char*, Mode> tabs[] = {
+        {"tab_zhuangbei", kEquip}, {"tab_daoju", kGoods}, {"tab_shenqi", kFragment}};
     for (const auto& [name, m] : tabs)
         if (auto* image = dynamic_cast<engine::ui::ImageView*>(part(name)))
             image->loadTexture(m == mode ? kTab1 : kTab0, engine::TextureResType::PLIST);

@@ -52,7 +52,9 @@ public:
     int lastPage() const { return lastPage_; }
     bool filtered() const { return filter_.has_value(); }
     size_t builtPages() const { return pages_.size(); }
-    backpack_page* page(int p) const { return p >= 1 && size_t(p) <= pages_.size() ? pages_[size_t(p - 1)].get() : nullptr; }
+    backpack_page* page(int p) const {
+        return p >= 1 && size_t(p) <= pages_.size() ? pages_[size_t(p - 1)].get() : nullptr;
+    }
     engine::ui::PageView* pageView() const { return pageView_; }
     engine::Node* part(std::string_view name) const;
     // The equipment list on show (the manager's list or the filtered copy), in order.

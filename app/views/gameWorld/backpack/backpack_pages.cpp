@@ -3,12 +3,12 @@
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/commonLib/LayoutFunctions.h"
 #include "app/models/player/model_user.h"
+#include "app/net/ItemRequests.h"
 #include "app/public/EquipmentConfig.h"
 #include "app/public/itemsCfg.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
-#include "app/net/ItemRequests.h"
 #include "app/views/gameWorld/backpack/BagWidgets.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Widget.h"
@@ -103,7 +103,8 @@ void backpack_equip::update(const std::vector<equipment*>& list, int page) {
             icons_[index % size_t(slots_)] = icon;
             if (!row)
                 engine::logWarn(bag::kTag, "equipment template ", piece->id, " has no row: its slot shows the id");
-            bag::setText(base::need(slot, "text_lv", kOwner), row ? std::to_string(row->lv) : std::to_string(piece->id));
+            bag::setText(base::need(slot, "text_lv", kOwner),
+                         row ? std::to_string(row->lv) : std::to_string(piece->id));
             bag::setVisible(base::need(slot, "image_worn", kOwner),
                             MAIN_PLAYER().getTeamManager().isTakeEquip(piece->guid));
             onSlotTap(slot, [guid = piece->guid] {

@@ -1,9 +1,9 @@
 #include "app/views/gameWorld/backpack/equip_screen.h"
 
 #include "app/commonLib/GlobalEvent.h"
+#include "app/views/base/NodeBinding.h"
 #include "app/views/gameWorld/backpack/BagWidgets.h"
 #include "app/views/gameWorld/backpack/EquipFilter.h"
-#include "app/views/base/NodeBinding.h"
 
 namespace app {
 
@@ -12,8 +12,8 @@ constexpr const char* kOwner = "equip_screen";
 }
 
 const std::vector<equip_screen::Category>& equip_screen::categories() {
-    static const std::vector<Category> rows = {{1, "武器x"}, {2, "头盔x"}, {3, "防具x"},  {4, "鞋子x"},
-                                               {5, "白装x"}, {6, "绿装x"}, {7, "蓝装x"},  {8, "紫装x"},
+    static const std::vector<Category> rows = {{1, "武器x"}, {2, "头盔x"},  {3, "防具x"}, {4, "鞋子x"},
+                                               {5, "白装x"}, {6, "绿装x"},  {7, "蓝装x"}, {8, "紫装x"},
                                                {9, "橙装x"}, {10, "神装x"}, {0, nullptr}};
     return rows;
 }

@@ -234,7 +234,7 @@ void backpack_equip_dialog::drawExtras(const equipment& piece) {
 
 void backpack_equip_dialog::drawStrengthen(const equipment& piece) {
     engine::Node* panel = part("panel_ctrl_strengthen");
-    const EquipStrengthenRow* next = GetEquipStrengthenCfg(piece.mainlevel + 1);
+    const EquipStrengthenRow* next = GetEquipStrengthenCfg(piece.mainlevel);
     const int needed = piece.mainlevel < kTopStrengthenLevel && next ? next->num : 0;
     bag::setText(base::need(panel, "text_stone", kOwner),
                  std::to_string(held(kStrengthenStone)) + "/" + std::to_string(needed));

@@ -195,8 +195,8 @@ TEST_F(GoodsDialogs, ConfirmingSendsTheQuantityEvenZeroAndAFullBagRefusesEquipme
         int id;
         bool refused;
     };
-    for (const Case& c : {Case{81001, true}, Case{81002, true}, Case{81003, true}, Case{81005, true},
-                          Case{81011, false}}) {
+    for (const Case& c :
+         {Case{81001, true}, Case{81002, true}, Case{81003, true}, Case{81005, true}, Case{81011, false}}) {
         SCOPED_TRACE(c.id);
         goods().add(c.id, 3);
         UIManager::createGoodsUseDialog(Value::record({{"id", c.id}}));
@@ -220,13 +220,13 @@ TEST_F(GoodsDialogs, TheItemDialogShowsItsButtonsByItsRowAndNoneInAPreview) {
         std::string name;
     };
     const Case cases[] = {
-        {20001, false, true, true, GetItemCfg(20001)->name}, // a price and a use
-        {10006, false, false, true, GetItemCfg(10006)->name}, // a use, price 0
-        {10004, false, false, false, GetItemCfg(10004)->name}, // neither
-        {10001, false, true, false, GetItemCfg(10001)->name}, // a price alone
+        {20001, false, true, true, GetItemCfg(20001)->name},             // a price and a use
+        {10006, false, false, true, GetItemCfg(10006)->name},            // a use, price 0
+        {10004, false, false, false, GetItemCfg(10004)->name},           // neither
+        {10001, false, true, false, GetItemCfg(10001)->name},            // a price alone
         {11001, false, false, false, getItemDisplayConfig(11001)->name}, // display-only
-        {20001, true, false, false, GetItemCfg(20001)->name},  // a preview
-        {424242, false, false, false, "424242"},               // no row: the id alone
+        {20001, true, false, false, GetItemCfg(20001)->name},            // a preview
+        {424242, false, false, false, "424242"},                         // no row: the id alone
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -1,17 +1,11 @@
 #include "app/client/AutoPlay.h"
 
-#include "app/views/battlefield/battleshowLayer.h"
-#include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
-#include "app/views/gameWorld/mainPage/mainPageSystem.h"
-#include "app/views/gameWorld/team2/controler_team2_main_layer.h"
-#include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
-#include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
-#include "app/views/gameWorld/team2/teamSystem2.h"
-
 #include <random>
 
 #include "app/MyApp.h"
 #include "app/client/AutoPlayTouch.h"
+#include "app/client/AutoPlayTour.h"
+#include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/models/Data_Login.h"
 #include "app/views/GameWorldScene.h"
@@ -29,10 +23,9 @@ namespace app {
 
 namespace {
 constexpr const char* kTag = "autoplay";
-constexpr double kMainPageLook = 3; // the main page before the first campaign entry is tapped
+constexpr double kMainPageLook = 3; // the main page before the tour begins
 constexpr double kPause = 0.8;      // between two actions, so that each screen can be seen
-constexpr double kStepLimit = 30.0; // the longest a step waits for its screen
-constexpr double kTeamLook = 3;     // the team screen's team tab before it is closed
+constexpr double kStepLimit = 30.0; // the longest a step before the game world waits for its screen
 
 // What the step waits for, as its log lines name it.
 const char* awaited(AutoPlay::Step s) {
@@ -49,12 +42,7 @@ const char* awaited(AutoPlay::Step s) {
         return "role creation or loading scene";
     case AutoPlay::Step::Loading:
         return "game world";
-    case AutoPlay::Step::TeamScreen:
-        return "team screen";
-    case AutoPlay::Step::FormationTab:
-        return "team screen's formation tab";
-    case AutoPlay::Step::IdleBattle:
-        return "idle battle in front";
+    case AutoPlay::Step::Tour: // the tour step names its own
     case AutoPlay::Step::Done:
     case AutoPlay::Step::GaveUp:
         break;
@@ -157,30 +145,78 @@ bool AutoPlay::showHandbook(engine::Node& scene, UI_InviHero& screen) {
     return true;
 }
 
-void AutoPlay::tapFirstCampaignEntry() {
-    mainPageSystem* page = MainPageSystemInstance();
-    controler_mainPage_ui_layer* ui = page ? page->uiLayer() : nullptr;
-    engine::Node* layer = ui && ui->selecteZhanyi ? ui->selecteZhanyi->entryLayer(1) : nullptr;
-    engine::Node* button = layer ? layer->findByName("Button_1") : nullptr;
-    if (button) {
-        engine::logInfo(kTag, "tapping the first campaign entry");
-        autoplay::tapAt(autoplay::centreOf(*button));
-        advance(Step::IdleBattle);
+void AutoPlay::beginTourStep(size_t index) {
+    tourIndex_ = index;
+    phase_ = Phase::Opening;
+    screenSeen_ = 0;
+    if (index >= tourSteps().size()) {
+        advance(Step::Done);
         return;
     }
-    engine::logWarn(kTag, "the main page has no first campaign entry to tap");
-    advance(Step::Done);
+    step_ = Step::Tour;
+    sinceStep_ = 0;
+    pause_ = 0;
+    acted_ = false;
+    engine::logInfo(kTag, "step: waiting for the ", tourSteps()[index].screen);
 }
 
-void AutoPlay::closeTeamScreen(engine::Node* close) {
-    engine::logInfo(kTag, "closing the team screen");
-    if (close)
-        autoplay::tapAt(autoplay::centreOf(*close));
-    if (teamSystem2* team = teamSystem2Instance(); team && team->isOpen()) {
-        engine::logWarn(kTag, "the team screen's close button did not take the tap; closing it directly");
-        team->closeTeamView();
+bool AutoPlay::act(const TourStep& step, bool opening) {
+    const TourAction& action = opening ? step.open : step.close;
+    switch (action.kind) {
+    case TourAction::Kind::Tap: {
+        const engine::Node* button = autoplay::findPath(action.path);
+        if (!button)
+            return false;
+        engine::logInfo(kTag, opening ? "opening the " : "closing the ", step.name, " with ", action.describe());
+        autoplay::tapAt(autoplay::centreOf(*button));
+        return true;
     }
-    tapFirstCampaignEntry();
+    case TourAction::Kind::Event:
+        engine::logInfo(kTag, opening ? "opening the " : "closing the ", step.name, " with ", action.describe());
+        dispatchGlobaleEvent(action.module, action.event);
+        return true;
+    case TourAction::Kind::Nothing:
+        break;
+    }
+    return true;
+}
+
+void AutoPlay::onTour(float dt) {
+    const TourStep& step = tourSteps()[tourIndex_];
+    switch (phase_) {
+    case Phase::Opening:
+        if (!acted_) {
+            acted_ = act(step, true);
+            pause_ = 0;
+        }
+        if (acted_ && step.shown && step.shown())
+            phase_ = Phase::Shown;
+        break;
+    case Phase::Shown: {
+        if (step.shown && !step.shown())
+            break; // not counted while covered or gone a moment
+        const bool settled = screenSeen_ < step.settle && screenSeen_ + dt >= step.settle;
+        screenSeen_ += dt;
+        if (settled && screenShown_)
+            screenShown_(step);
+        if (screenSeen_ < step.look)
+            break;
+        if (step.close.kind == TourAction::Kind::Nothing) {
+            beginTourStep(tourIndex_ + 1);
+            break;
+        }
+        if (!act(step, false))
+            break; // its close button is not there yet: tried again until the limit
+        phase_ = Phase::Closing;
+        sinceStep_ = 0;
+        pause_ = 0;
+        break;
+    }
+    case Phase::Closing:
+        if (!step.closed || step.closed())
+            beginTourStep(tourIndex_ + 1);
+        break;
+    }
 }
 
 void AutoPlay::onFrame(float dt) {
@@ -188,9 +224,16 @@ void AutoPlay::onFrame(float dt) {
         return;
     sinceStep_ += dt;
     pause_ += dt;
-    if (sinceStep_ > kStepLimit) {
-        missed_ = awaited(step_);
-        engine::logError(kTag, "the ", missed_, " did not come within ", kStepLimit, " s; stopping here");
+    const bool touring = step_ == Step::Tour;
+    const double limit = touring ? tourSteps()[tourIndex_].limit : kStepLimit;
+    if (sinceStep_ > limit) {
+        if (!touring)
+            missed_ = awaited(step_);
+        else if (phase_ == Phase::Closing)
+            missed_ = "closing of the " + tourSteps()[tourIndex_].screen;
+        else
+            missed_ = tourSteps()[tourIndex_].screen;
+        engine::logError(kTag, "the ", missed_, " did not come within ", limit, " s; stopping here");
         step_ = Step::GaveUp;
         return;
     }
@@ -256,8 +299,7 @@ void AutoPlay::onFrame(float dt) {
         break;
     }
     case Step::Loading:
-        // In the game world it shows the team screen, once the main page has been seen for a
-        // while, and then brings the running battle to the front with the first campaign entry.
+        // In the game world it plays the tour once the main page has been seen for a while.
         if (currentScene<GameWorldScene>())
             worldSeen_ += dt;
         if (worldSeen_ >= kMainPageLook) {
@@ -269,65 +311,12 @@ void AutoPlay::onFrame(float dt) {
                 break;
             }
             engine::logInfo(kTag, "in the game world");
-            engine::logInfo(kTag, "tapping the team button");
-            if (autoplay::tapNamed("btn_duiwu")) {
-                advance(Step::TeamScreen);
-            } else {
-                engine::logWarn(kTag, "the main page has no team button to tap");
-                tapFirstCampaignEntry();
-            }
+            beginTourStep(0);
         }
         break;
-    case Step::TeamScreen: {
-        teamSystem2* team = teamSystem2Instance();
-        if (!team || !team->isOpen())
-            break;
-        const bool settled = teamSeen_ < 1 && teamSeen_ + dt >= 1; // the pop-out is long over
-        teamSeen_ += dt;
-        if (settled && teamTabShown_)
-            teamTabShown_();
-        if (teamSeen_ < kTeamLook)
-            break;
-        controler_team2_main_layer* layer = team->mainLayer();
-        engine::Node* tabs = layer && layer->tabList() ? layer->tabList()->getView() : nullptr;
-        engine::Node* formationTab = tabs ? tabs->getChildByName("tab2") : nullptr;
-        if (formationTab) {
-            engine::logInfo(kTag, "switching to the formation tab");
-            autoplay::tapAt(autoplay::centreOf(*formationTab));
-            advance(Step::FormationTab);
-            break;
-        }
-        engine::logWarn(kTag, "the team screen has no formation tab to switch to");
-        controler_team2_team_node* tab = layer ? layer->teamNode() : nullptr;
-        closeTeamScreen(tab && tab->getView() ? tab->getView()->getChildByName("btn_close") : nullptr);
+    case Step::Tour:
+        onTour(dt);
         break;
-    }
-    case Step::FormationTab: {
-        teamSystem2* team = teamSystem2Instance();
-        controler_team2_formation_main_node* tab =
-            team && team->isOpen() && team->mainLayer() ? team->mainLayer()->formationNode() : nullptr;
-        if (!tab || !tab->getView() || !tab->getView()->isVisible())
-            break;
-        const bool settled = formationSeen_ < 1 && formationSeen_ + dt >= 1;
-        formationSeen_ += dt;
-        if (settled && formationTabShown_)
-            formationTabShown_();
-        if (formationSeen_ >= kTeamLook)
-            closeTeamScreen(tab->getView()->getChildByName("btn_close"));
-        break;
-    }
-    case Step::IdleBattle: {
-        if (!battleShowManager().isShow())
-            break;
-        const bool settled = battleSeen_ < kTeamLook && battleSeen_ + dt >= kTeamLook;
-        battleSeen_ += dt;
-        if (settled) {
-            if (idleBattleShown_)
-                idleBattleShown_();
-            advance(Step::Done);
-        }
-        break;
-    }
     case Step::Done:
     case Step::GaveUp:
         break;

@@ -5,12 +5,12 @@
 // it creates the role with the first random name offered when the account has none, and lets the
 // loading scene take it to the game world. At role creation it first opens the chosen hero's
 // handbook entry from its detail button, on the first frame the screen takes touches (so that the
-// scene's screenshot shows it), and closes it again. In the game world it opens the team screen
-// from the main page's team button, shows its team tab for a few seconds, switches to its
-// formation tab for a few seconds more and closes the screen there, then taps the first campaign
-// entry. It taps the screens through the touch dispatcher as a
-// finger would, one step at a time with a pause between, and logs each step; when a step has
-// waited 30 s of game time for its screen it names that screen and gives up.
+// scene's screenshot shows it), and closes it again. In the game world, once the main page has
+// been seen for a while, it plays the tour (AutoPlayTour.h): the team screen's two tabs, then the
+// idle battle brought to the front by the first campaign entry, and whatever screens later rows
+// add. It taps the screens through the touch dispatcher as a finger would, one step at a time
+// with a pause between, and logs each step; when a step has waited its limit (30 s of game time
+// before the game world) for its screen it names that screen and gives up.
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,22 +22,11 @@ class Node;
 namespace app {
 
 class UI_InviHero;
+struct TourStep;
 
 class AutoPlay {
 public:
-    enum class Step {
-        Login,
-        Register,
-        Submit,
-        Start,
-        RoleCreation,
-        Loading,
-        TeamScreen,
-        FormationTab,
-        IdleBattle,
-        Done,
-        GaveUp
-    };
+    enum class Step { Login, Register, Submit, Start, RoleCreation, Loading, Tour, Done, GaveUp };
     enum class Road { Undecided, NewAccount, RememberedAccount };
 
     explicit AutoPlay(std::string account);
@@ -46,29 +35,27 @@ public:
     AutoPlay& operator=(const AutoPlay&) = delete;
 
     Step step() const { return step_; }
-    // In the game world: showing the team screen or done.
+    // In the game world: on the tour or done.
     bool reachedGameWorld() const {
         return step_ > Step::Loading && step_ != Step::GaveUp; // the steps in the game world follow the loading
     }
     Road road() const { return road_; }
-    // Called once when the team screen's team tab has settled on screen (a screenshot of it).
-    void setTeamTabShown(std::function<void()> fn) { teamTabShown_ = std::move(fn); }
-    // The same for the formation tab.
-    void setFormationTabShown(std::function<void()> fn) { formationTabShown_ = std::move(fn); }
-    // The same for the idle battle brought to the front by the first campaign entry.
-    void setIdleBattleShown(std::function<void()> fn) { idleBattleShown_ = std::move(fn); }
+    // Called once for each tour step when its screen has settled on screen (its screenshot then).
+    void setScreenShown(std::function<void(const TourStep&)> fn) { screenShown_ = std::move(fn); }
     // The screen the player waited for in vain; empty unless it gave up.
     const std::string& missedScreen() const { return missed_; }
+    // The tour step being played (its index in tourSteps()); the table's size once done.
+    size_t tourIndex() const { return tourIndex_; }
 
 private:
     void onFrame(float dt);
     void advance(Step next);
     void onLoginScene();
-    // Taps the first campaign entry of the main page and ends the road.
-    void tapFirstCampaignEntry();
-    // Closes the team screen with the close button of the tab shown (directly when the tap does
-    // not take), then taps the first campaign entry.
-    void closeTeamScreen(engine::Node* close);
+    // Starts tour step `index` (done past the last).
+    void beginTourStep(size_t index);
+    void onTour(float dt);
+    // Takes the action; false when its button is not (yet) there.
+    bool act(const TourStep& step, bool opening);
     // Opens (then closes) the chosen hero's handbook entry; true when it acted.
     bool showHandbook(engine::Node& scene, UI_InviHero& screen);
 
@@ -81,12 +68,14 @@ private:
     bool acted_ = false;   // the step's action was taken; waiting for its outcome
     int handbook_ = 0;     // role creation: 1 once the hero's handbook was opened, 2 once closed
     int handbookTries_ = 0;
-    int key_ = 0;              // the scheduler's target for the frame callback
-    double worldSeen_ = 0;     // game time the settled game world has been shown
-    double teamSeen_ = 0;      // game time the team screen has been shown
-    double formationSeen_ = 0; // game time its formation tab has been shown
-    double battleSeen_ = 0;    // game time the idle battle has been in front
-    std::function<void()> teamTabShown_, formationTabShown_, idleBattleShown_;
+    int key_ = 0;          // the scheduler's target for the frame callback
+    double worldSeen_ = 0; // game time the settled game world has been shown
+    // The tour: the step, its phase (opening, shown, closing) and how long its screen was seen.
+    enum class Phase { Opening, Shown, Closing };
+    size_t tourIndex_ = 0;
+    Phase phase_ = Phase::Opening;
+    double screenSeen_ = 0;
+    std::function<void(const TourStep&)> screenShown_;
 };
 
 } // namespace app

@@ -46,4 +46,16 @@ bool tapNamedWithin(std::string_view within, std::string_view name) {
     return true;
 }
 
+const engine::Node* findPath(std::string_view path) {
+    if (path.empty())
+        return nullptr;
+    const engine::Node* at = engine::Director::getInstance()->getRunningScene();
+    while (at && !path.empty()) {
+        const size_t slash = path.find('/');
+        at = findVisible(*at, path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    }
+    return at;
+}
+
 } // namespace app::autoplay

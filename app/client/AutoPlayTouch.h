@@ -21,5 +21,8 @@ bool tapNamed(std::string_view name);
 // Taps the first visible node named `name` inside the first visible node named `within`; false
 // when either is missing.
 bool tapNamedWithin(std::string_view within, std::string_view name);
+// The node a path of names leads to ("tabList/tab2": the first visible "tab2" inside the first
+// visible "tabList" of the running scene), or null when one of them is missing.
+const engine::Node* findPath(std::string_view path);
 
 } // namespace app::autoplay

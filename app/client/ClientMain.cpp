@@ -7,6 +7,7 @@
 #include "app/ProcessReset.h"
 #include "app/Startup.h"
 #include "app/client/AutoPlay.h"
+#include "app/client/AutoPlayTour.h"
 #include "app/config/ClientConstants.h"
 #include "app/models/DeploySettings.h"
 #include "app/public/SharedTableCheck.h"
@@ -28,7 +29,12 @@ struct Drawing {
     std::shared_ptr<engine::FontLibrary> fonts;
     std::shared_ptr<engine::SdlWindow> window;
     engine::SdlRenderer* renderer = nullptr; // owned by the Director
+    bool onScreen = false;                   // in a window a person can see
 };
+
+// How long a self-playing run goes on after its tour, so that the last screenshot is written and
+// the last screen can be seen in the log.
+constexpr double kAfterTour = 3.0;
 
 std::unique_ptr<engine::SdlRenderer> openRenderer(const ClientOptions& options, Drawing& d) {
     engine::SdlWindow::Options wo;
@@ -41,6 +47,7 @@ std::unique_ptr<engine::SdlRenderer> openRenderer(const ClientOptions& options, 
         wo.offscreen = true;
         d.window = engine::SdlWindow::open(wo, why);
     }
+    d.onScreen = d.window && !wo.offscreen;
     d.fonts = std::make_shared<engine::FontLibrary>(DEFAULT_FONT);
     std::unique_ptr<engine::SdlRenderer> r;
     if (d.window)
@@ -144,24 +151,24 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     std::unique_ptr<AutoPlay> autoplay;
     if (!options.autoplay.empty())
         autoplay = std::make_unique<AutoPlay>(options.autoplay);
-    // Off screen the team and formation tabs that the player opens, and the idle battle it brings to the
-    // front, are written beside the scenes' pictures.
+    // Off screen the screens of the player's tour are written beside the scenes' pictures, each
+    // under the file name its step gives.
     if (autoplay && drawing.renderer && !options.screenshotDir.empty() && options.screenshot.empty()) {
-        const auto shotTo = [&drawing, &options](const char* file) {
-            return [&drawing, path = options.screenshotDir + "/" + file] {
-                drawing.renderer->setScreenshotAt(path, engine::Director::getInstance()->getTime());
-            };
-        };
-        autoplay->setTeamTabShown(shotTo("team_tab.png"));
-        autoplay->setFormationTabShown(shotTo("formation_tab.png"));
-        autoplay->setIdleBattleShown(shotTo("idle_battle.png"));
+        autoplay->setScreenShown([&drawing, dir = options.screenshotDir](const TourStep& step) {
+            if (!step.screenshot.empty())
+                drawing.renderer->setScreenshotAt(dir + "/" + step.screenshot,
+                                                  engine::Director::getInstance()->getTime());
+        });
     }
+    // Where nobody watches and no length is given, the run ends a little after the tour.
+    const bool endAfterTour = autoplay && options.seconds < 0 && !drawing.onScreen;
+    double sinceTour = 0;
     // Once a frame, on the frame loop: the window's events (input, resizing, closing) and the
     // reasons to stop.
     std::atomic<bool> quit{false};
     const bool stopAfterShot = !options.screenshot.empty() && options.seconds < 0;
     director->getScheduler()->scheduleUpdate(
-        [&](float) {
+        [&](float dt) {
             if (stop.load())
                 quit = true;
             if (applicationEndRequested()) {
@@ -176,6 +183,10 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
                 quit = true;
             if (autoplay && autoplay->step() == AutoPlay::Step::GaveUp)
                 quit = true; // it said which screen did not come
+            if (endAfterTour && autoplay->step() == AutoPlay::Step::Done && (sinceTour += dt) >= kAfterTour) {
+                engine::logInfo("client", "the self-playing player's tour is over");
+                quit = true;
+            }
         },
         &quit, engine::Scheduler::kPrioritySystem);
     director->runWallClock(quit, options.seconds, options.fast);

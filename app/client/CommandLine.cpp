@@ -24,8 +24,10 @@ std::string clientUsage() {
            "  --screenshot-dir D  write a PNG of every scene the client shows into D\n"
            "  --autoplay A  play the road by itself: log in with the account the client remembers,\n"
            "                or else register account A (6 to 20 bytes) with a made-up password;\n"
-           "                create the role when the account has none and go on to the game world.\n"
-           "                A screen that does not come within 30 s ends the run with status 3\n"
+           "                create the role when the account has none, go on to the game world and\n"
+           "                tour its screens. A screen that does not come within 30 s ends the run\n"
+           "                with status 3; without --seconds and without a window the run ends a\n"
+           "                few seconds after the tour\n"
            "  Without --headless the client draws: in a window when there is a display (or with\n"
            "  --window), else off screen.\n";
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# tools/run twice in a row off screen with one writable folder: the first run registers a new
-# account, creates its role and reaches the game world; the second logs in with the account the
-# client remembers, which the development server knows from its state file beside that folder,
-# and reaches the game world without registering. Then a TERM sent to tools/run alone stops the
-# server and the client it started.
+# tools/run twice in a row off screen with one writable folder and no length given: the first run
+# registers a new account, creates its role, reaches the game world and plays its tour; the second
+# logs in with the account the client remembers, which the development server knows from its state
+# file beside that folder, and plays the tour without registering. Each run ends by itself after
+# its tour and leaves the tour's pictures. Then a TERM
+# sent to tools/run alone stops the server and the client it started.
 #   run_twice.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
 root="$1"
@@ -28,13 +29,25 @@ done
 
 export TOOLS_RUN_NO_BUILD=1 TOOLS_RUN_BIN_DIR="$bin" TOOLS_RUN_PORT_BASE="$base"
 unset DISPLAY WAYLAND_DISPLAY
-run() { # NUMBER SECONDS
-    "$root/tools/run" --writable "$work/client" --screenshot-dir "$work/shots$1" --seconds "$2" >"$work/run$1.log" 2>&1
+run() { # NUMBER: no length given, so the run ends after the tour (the timeout only stops a hang)
+    timeout 240 "$root/tools/run" --writable "$work/client" --screenshot-dir "$work/shots$1" >"$work/run$1.log" 2>&1
+}
+# The run played its whole tour, ended by itself after it, and left the tour's pictures.
+toured() { # NUMBER
+    grep -q 'autoplay: done: the road is played' "$work/run$1.log" || fail "run $1 did not play its whole tour"
+    grep -q "client: the self-playing player's tour is over" "$work/run$1.log" ||
+        fail "run $1 did not end after its tour"
+    local shot
+    for shot in team_tab.png formation_tab.png idle_battle.png; do
+        [ -s "$work/shots$1/$shot" ] || fail "run $1 left no $shot"
+    done
+    ls "$work/shots$1"/*Scene*.png >/dev/null 2>&1 || fail "run $1 left no scene pictures"
 }
 
-run 1 28
+run 1
 status=$?
 [ "$status" -eq 0 ] || fail "the first run ended with status $status"
+toured 1
 grep -q 'autoplay: registering the new account' "$work/run1.log" || fail "the first run did not register"
 grep -q 'autoplay: in the game world' "$work/run1.log" || fail "the first run did not reach the game world"
 [ -s "$work/client.devserver-state.json" ] || fail "no server state beside the writable folder"
@@ -51,9 +64,10 @@ shot="$(grep -n 'scene InitHeroScene at .* written' "$work/run1.log" | head -n 1
     fail "the role creation's screenshot was taken before the hero's handbook entry opened"
 account="$(sed -n 's/.*autoplay: registering the new account "\(.*\)".*/\1/p' "$work/run1.log")"
 
-run 2 22
+run 2
 status=$?
 [ "$status" -eq 0 ] || fail "the second run ended with status $status"
+toured 2
 grep -qF "autoplay: logging in with the remembered account \"$account\"" "$work/run2.log" ||
     fail "the second run did not log in with the remembered account $account"
 grep -q 'autoplay: registering' "$work/run2.log" && fail "the second run registered again"

@@ -10,6 +10,7 @@
 #include "BattleActorChecks.h"
 #include "app/actors/actor_control.h"
 #include "app/client/AutoPlay.h"
+#include "app/client/AutoPlayTour.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/components/ModuleLoader.h"
 #include "app/effect/hurtprompt/hurtPromptManager.h"
@@ -19,6 +20,7 @@
 #include "app/models/player/model_user.h"
 #include "app/views/GameWorldScene.h"
 #include "app/views/battlefield/BattleSession.h"
+#include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/battlefield/control_Combat.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 #include "app/views/inithero/InitHeroScene.h"
@@ -266,15 +268,18 @@ TEST_F(RoadTest, AKnownAccountGoesFromLoginThroughLoadingToTheGameWorld) {
 TEST_F(RoadTest, TheSelfPlayingPlayerRegistersCreatesItsRoleAndReachesTheGameWorld) {
     boot();
     app::AutoPlay player("zhaoyun01");
-    int teamTab = 0, formationTab = 0;
-    player.setTeamTabShown([&] { ++teamTab; });
-    player.setFormationTabShown([&] { formationTab += teamTab; }); // counted only after the team tab
-    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 60))
-        << "stopped at step " << int(player.step()) << ", scenes " << testing::PrintToString(scenes);
+    // Each step of the tour settles once, in the table's order.
+    std::vector<std::string> shown, expected;
+    player.setScreenShown([&](const app::TourStep& step) { shown.push_back(step.name); });
+    for (const app::TourStep& step : app::tourSteps())
+        expected.push_back(step.name);
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 90))
+        << "stopped at step " << int(player.step()) << " (tour step " << player.tourIndex() << "), scenes "
+        << testing::PrintToString(scenes);
     EXPECT_EQ(player.road(), app::AutoPlay::Road::NewAccount);
-    EXPECT_EQ(teamTab, 1);
-    EXPECT_EQ(formationTab, 1);
+    EXPECT_EQ(shown, expected);
     EXPECT_FALSE(app::teamSystem2Instance()->isOpen()) << "closed from the formation tab";
+    EXPECT_TRUE(app::battleShowManager().isShow()) << "the tour ends with the idle battle in front";
     EXPECT_EQ(scenes.back(), app::SCENE_ID_GAMEWORLD);
     EXPECT_EQ(count(Side::Game, "MSG_C2MS_ROLE_CREATE_ROLE"), 1u);
     EXPECT_EQ(requests(Side::Login),
@@ -300,7 +305,7 @@ TEST_F(RoadTest, TheSelfPlayingPlayerLogsInWithTheRememberedAccountAndReachesThe
     engine::LogCapture log(engine::LogLevel::Info);
     boot();
     app::AutoPlay player("zhaoyun01");
-    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 60))
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 90))
         << "stopped at step " << int(player.step()) << ", scenes " << testing::PrintToString(scenes);
     EXPECT_EQ(player.road(), app::AutoPlay::Road::RememberedAccount);
     EXPECT_EQ(scenes.back(), app::SCENE_ID_GAMEWORLD);
@@ -324,6 +329,22 @@ TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheScreenThatDidNotComeWhenTheRemember
     EXPECT_EQ(player.missedScreen(), "role creation or loading scene");
     EXPECT_EQ(log.count("the role creation or loading scene did not come within 30 s; stopping here"), 1u);
     EXPECT_EQ(count(Side::Login, "MSG_C2LS_LOGIN_Register"), 0u) << "it does not register instead";
+}
+
+// A tour step whose button is gone: the step waits its limit for its screen, then names it.
+TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheTourScreenThatDidNotCome) {
+    boot();
+    engine::LogCapture log(engine::LogLevel::Info);
+    app::AutoPlay player("zhaoyun01");
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Tour; }, 60));
+    ASSERT_EQ(player.tourIndex(), 0u);
+    engine::Node* button = director()->getRunningScene()->findByName(app::tourSteps()[0].open.path);
+    ASSERT_NE(button, nullptr);
+    button->setVisible(false);
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::GaveUp; }, 60));
+    EXPECT_EQ(player.missedScreen(), app::tourSteps()[0].screen);
+    EXPECT_EQ(log.count("the " + app::tourSteps()[0].screen + " did not come within 30 s; stopping here"), 1u);
+    EXPECT_FALSE(player.reachedGameWorld()) << "a run that gave up failed";
 }
 
 TEST_F(RoadTest, TheSelfPlayingPlayerGivesUpWhenItsScreenNeverComes) {

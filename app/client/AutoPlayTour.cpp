@@ -1,0 +1,70 @@
+#include "app/client/AutoPlayTour.h"
+
+#include "app/views/battlefield/battleshowLayer.h"
+#include "app/views/gameWorld/team2/controler_team2_main_layer.h"
+#include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
+#include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
+#include "app/views/gameWorld/team2/teamSystem2.h"
+#include "engine/core/Node.h"
+
+namespace app {
+
+namespace {
+controler_team2_main_layer* teamScreen() {
+    teamSystem2* team = teamSystem2Instance();
+    return team && team->isOpen() ? team->mainLayer() : nullptr;
+}
+
+bool tabShown(engine::Node* view) {
+    return view && view->isVisibleInTree();
+}
+} // namespace
+
+std::string TourAction::describe() const {
+    switch (kind) {
+    case Kind::Tap:
+        return "the button " + path;
+    case Kind::Event:
+        return "the event (" + module + ", " + event + ")";
+    case Kind::Nothing:
+        break;
+    }
+    return "nothing";
+}
+
+const std::vector<TourStep>& tourSteps() {
+    static const std::vector<TourStep> steps = {
+        {.name = "team tab",
+         .open = TourAction::tap("btn_duiwu"),
+         .screen = "team screen",
+         .shown =
+             [] {
+                 controler_team2_main_layer* layer = teamScreen();
+                 return layer && layer->teamNode() && tabShown(layer->teamNode()->getView());
+             },
+         .screenshot = "team_tab.png"},
+        {.name = "formation tab",
+         .open = TourAction::tap("tabList/tab2"),
+         .screen = "team screen's formation tab",
+         .shown =
+             [] {
+                 controler_team2_main_layer* layer = teamScreen();
+                 return layer && layer->formationNode() && tabShown(layer->formationNode()->getView());
+             },
+         .screenshot = "formation_tab.png",
+         .close = TourAction::tap("formation/btn_close"),
+         .closed = [] { return teamScreen() == nullptr; }},
+        // The running idle battle, brought to the front by the first campaign entry; its entrance
+        // takes a few seconds before the picture.
+        {.name = "idle battle",
+         .open = TourAction::tap("layer_zhanyi1/Button_1"),
+         .screen = "idle battle in front",
+         .shown = [] { return battleShowManager().isShow(); },
+         .settle = 3,
+         .look = 3,
+         .screenshot = "idle_battle.png"},
+    };
+    return steps;
+}
+
+} // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+// The self-playing player's tour of the game world: one ordered table of steps, played after the
+// main page has been seen. A step opens a screen (a tap on a button found by its path of names,
+// or a bus event), waits for the screen within its limit, has it looked at for a while (its
+// screenshot, if it names one, taken once it has settled), and closes it (or leaves it to the next
+// step, as the team tab leaves the team screen to the formation tab). A screen that does not come
+// within the limit, or does not close within it, ends the run there, naming it.
+//
+// Each new screen appends its rows at the end of tourSteps(), unless it must stand elsewhere:
+//
+//   {.name = "bag", .open = TourAction::tap("btn_beibao"), .screen = "bag screen",
+//    .shown = [] { return bagSystemInstance() && bagSystemInstance()->isOpen(); },
+//    .screenshot = "bag.png", .close = TourAction::tap("bag_main/btn_exit"),
+//    .closed = [] { return !bagSystemInstance()->isOpen(); }},
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// How a step opens or closes its screen.
+struct TourAction {
+    enum class Kind { Nothing, Tap, Event };
+    Kind kind = Kind::Nothing;
+    // Tap: the button's path of names from the running scene ("tabList/tab2": the first visible
+    // "tab2" inside the first visible "tabList").
+    std::string path;
+    // Event: the bus event sent (no payload).
+    std::string module, event;
+
+    static TourAction tap(std::string path) { return {Kind::Tap, std::move(path), {}, {}}; }
+    static TourAction send(std::string module, std::string event) {
+        return {Kind::Event, {}, std::move(module), std::move(event)};
+    }
+    // "the button tabList/tab2" or "the event (module, event)", for the log lines.
+    std::string describe() const;
+};
+
+struct TourStep {
+    std::string name;    // the step in the log lines
+    TourAction open;     // what opens the screen
+    std::string screen;  // what the step waits for, as the log lines name it
+    std::function<bool()> shown; // the screen is there
+    double limit = 30;   // game seconds the screen (and then its closing) may take
+    double settle = 1;   // game seconds shown before it counts as settled (its screenshot then)
+    double look = 3;     // game seconds shown before it is closed
+    std::string screenshot; // the picture's file name in the screenshot folder; empty: none
+    TourAction close;       // Nothing: the screen stays for the next step
+    std::function<bool()> closed; // the close took (waited for within the limit); null: not waited for
+};
+
+// The tour, in order.
+const std::vector<TourStep>& tourSteps();
+
+} // namespace app

@@ -50,7 +50,7 @@ constexpr std::pair<const char*, int64_t Role::*> kRoleNumbers[] = {
     {"arenaBought", &Role::arenaBought},
     {"arenaRank", &Role::arenaRank},
     {"arenaDay", &Role::arenaDay},
-    {"arenaTokens", &Role::arenaTokens},
+    {"equipCapsBought", &Role::equipCapsBought},
     {"cityWarAttacks", &Role::cityWarAttacks},
     {"cityWarAttacksBought", &Role::cityWarAttacksBought},
     {"goldBuy", &Role::goldBuy},
@@ -86,6 +86,7 @@ json roleJson(const Role& r) {
     j["draws"] = draws;
     j["holdings"] = holdingsJson(r.holdings);
     j["idle"] = idleJson(r.idle);
+    j["items"] = itemsJson(r.items);
     j["modes"] = modesJson(r.modes);
     j["social"] = socialJson(r.social);
     j["equipment"] = equipHoldingsJson(r.equipment);
@@ -105,6 +106,7 @@ Role roleFrom(const json& j) {
             {d.at(0).get<int64_t>(), d.at(1).get<int64_t>(), d.at(2).get<int64_t>(), d.at(3).get<int64_t>()});
     r.holdings = holdingsFrom(j.value("holdings", json::object()));
     r.idle = idleFrom(j.value("idle", json::object()));
+    r.items = itemsFrom(j);
     r.modes = modesFrom(j.value("modes", json::object()));
     r.social = socialFrom(j.value("social", json::object()));
     r.equipment = equipHoldingsFrom(j.value("equipment", json::object()));

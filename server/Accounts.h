@@ -40,9 +40,13 @@ struct Role : app::msgwire::MS2C_RoleDataLogin {
     HeroHoldings holdings;
     // ---- equipment, equipment fragments and the five teams (server/EquipState.h)
     EquipHoldings equipment;
-    // The arena: the rank (0 before the role enters the ladder), the day (server days since the
-    // epoch) the challenge counts belong to, and the arena tokens until the server keeps items.
-    int64_t arenaRank = 0, arenaDay = 0, arenaTokens = 0;
+    // The arena: the rank (0 before the role enters the ladder) and the day (server days since the
+    // epoch) the challenge counts belong to.
+    int64_t arenaRank = 0, arenaDay = 0;
+    // ---- the items held (the idle tokens and the arena tokens among them): item id -> count, no
+    // zero counts; and how many times the equipment bag was made larger
+    std::map<int64_t, int64_t> items;
+    int64_t equipCapsBought = 0;
     // ---- the idle battle and the mode battles (server/PlayState.h)
     IdleHoldings idle;
     ModeHoldings modes;

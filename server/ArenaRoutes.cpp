@@ -12,6 +12,7 @@
 #include "app/public/global_def.h"
 #include "app/public/info_code.h"
 #include "engine/base/Log.h"
+#include "server/ItemStore.h"
 #include "server/LoginGame.h"
 
 namespace devserver {
@@ -20,7 +21,6 @@ namespace mw = app::msgwire;
 using nlohmann::json;
 constexpr const char* kTag = "devserver";
 constexpr int64_t kDaySeconds = 86400;
-constexpr int64_t kArenaTokenItem = 10004;
 
 void writeText(std::string& out, const std::string& s) {
     out.push_back('"');
@@ -385,7 +385,7 @@ void ArenaRoutes::install(DevServer& server) {
             r.arenaRank = newRank;
             r.arenaUsed += 1;
             r.gold += silver;
-            r.arenaTokens += tokens;
+            giveItems(r, kArenaTokenItem, tokens);
         });
         if (newRank != own && !target.user.empty())
             login_.accounts().updateRole(target.user, [own](Role& r) { r.arenaRank = own; });
@@ -434,11 +434,15 @@ void ArenaRoutes::install(DevServer& server) {
         auto price = arenaGoodsPrices().find(id.value);
         if (price == arenaGoodsPrices().end())
             code = app::ePVP_NoGoods;
-        else if (login_.accounts().find(user)->role.arenaTokens < price->second)
+        else if (heldItems(login_.accounts().find(user)->role, kArenaTokenItem) < price->second)
             code = app::ePVP_NoEnoughtSJL;
-        else
-            login_.accounts().updateRole(user, [&](Role& r) { r.arenaTokens -= price->second; });
+        std::optional<Role> before;
+        if (code == app::ePVP_Succed)
+            before = login_.accounts().updateRole(user, [&](Role& r) { takeItems(r, kArenaTokenItem, price->second); });
         s.send(mw::encode(app::MSG_MS2C_PVP_BUY_GOODS, mw::ResultReply{code}));
+        if (before)
+            for (const CSendMsg& push : rolePushes(*before, login_.accounts().find(user)->role))
+                s.send(push);
     });
 
     // ---- leaderboards: the roles and the robots, 100 at most

@@ -17,6 +17,7 @@
 #include "server/ArenaRoutes.h"
 #include "server/EquipRoutes.h"
 #include "server/HeroRoutes.h"
+#include "server/ItemStore.h"
 #include "server/TeamBattle.h"
 
 namespace devserver {
@@ -111,6 +112,9 @@ std::vector<CSendMsg> rolePushes(const Role& a, const Role& b) {
     counts(app::MSG_MS2C_ROLE_UPDATE_MAPWAR_NUM, &Role::cityWarAttacks, &Role::cityWarAttacksBought);
     value(app::MSG_MS2C_ROLE_UPDATE_GOLD_NUM, &Role::goldBuy);
     value(app::MSG_MS2C_ROLE_UPDATE_AD_GIFT_NUM, &Role::tuiguang);
+    value(app::MSG_MS2C_ROLE_UPDATA_EQUIP_LIMIT, &Role::equCaps);
+    for (CSendMsg& m : itemPushes(a, b))
+        out.push_back(std::move(m));
     return out;
 }
 

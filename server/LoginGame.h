@@ -46,7 +46,8 @@ app::msgwire::MS2C_RoleDataLogin roleDataLogin(const Role& role);
 // The role pushes that bring a client holding `before` to `after`: one per value that changed, in
 // this order: level, experience, silver, premium currency, hero soul, guild, guild post, boss,
 // quick-fight and arena counts, peerage, smelt value, city-war attacks, silver purchases, advert
-// gifts. Level comes before experience, whose bar the client measures against the new level.
+// gifts, equipment capacity, then the item store's add and removal pushes. Level comes before
+// experience, whose bar the client measures against the new level.
 std::vector<engine::CSendMsg> rolePushes(const Role& before, const Role& after);
 
 // Takes "--seed N" out of `args`; false (and `error`) when N is not a whole number from 0 up.

@@ -12,6 +12,7 @@
 #include "app/public/global_def.h"
 #include "app/public/info_code.h"
 #include "engine/base/Log.h"
+#include "server/ItemStore.h"
 #include "server/LoginGame.h"
 
 namespace devserver {
@@ -35,13 +36,11 @@ int64_t byVip(const int64_t (&table)[4], int64_t vip) {
 }
 
 int64_t held(const Role& r, int64_t item) {
-    auto it = r.idle.items.find(item);
-    return it == r.idle.items.end() ? 0 : it->second;
+    return heldItems(r, item);
 }
 
 void take(Role& r, int64_t item, int64_t n) {
-    if ((r.idle.items[item] -= n) <= 0)
-        r.idle.items.erase(item);
+    takeItems(r, item, n);
 }
 
 // The idle drops of a gain: silver and experience as added, the equipment thrown away (the
@@ -128,18 +127,6 @@ Role OnhookRoutes::change(Session& s, const std::string& user, const std::functi
         return after;
     for (const engine::CSendMsg& push : rolePushes(*before, after))
         s.send(push);
-    std::map<int64_t, int64_t> ids;
-    for (const auto& [id, n] : before->idle.items)
-        ids[id] = 0;
-    for (const auto& [id, n] : after.idle.items)
-        ids[id] = 0;
-    for (const auto& [id, unused] : ids) {
-        const int64_t delta = held(after, id) - held(*before, id);
-        if (delta > 0)
-            s.send(mw::encode(app::MSG_MS2C_ITEMS_ADD, mw::IdCount{id, delta}));
-        else if (delta < 0)
-            s.send(mw::encode(app::MSG_MS2C_ITEMS_DEL, mw::IdCount{id, -delta}));
-    }
     return after;
 }
 
@@ -282,7 +269,7 @@ void OnhookRoutes::install(DevServer& server) {
         mw::MS2C_ItemsData d;
         if (!user.empty()) {
             const Role r = login_.accounts().find(user)->role;
-            for (const auto& [id, count] : r.idle.items)
+            for (const auto& [id, count] : r.items)
                 d.items.push_back({id, count});
         }
         s.send(mw::encode(app::MSG_MS2C_ITEMS_DATA, d));

@@ -19,10 +19,6 @@ json idleJson(const IdleHoldings& h) {
     for (const auto& [key, field] : kIdleNumbers)
         j[key] = h.*field;
     j["rewards"] = h.rewards;
-    json items = json::array();
-    for (const auto& [id, count] : h.items)
-        items.push_back({id, count});
-    j["items"] = items;
     return j;
 }
 
@@ -34,10 +30,34 @@ IdleHoldings idleFrom(const json& j) {
         h.*field = j.value(key, h.*field);
     for (const json& k : j.value("rewards", json::array()))
         h.rewards.insert(k.get<int64_t>());
-    for (const json& item : j.value("items", json::array()))
-        if (const int64_t count = item.at(1).get<int64_t>(); count != 0)
-            h.items[item.at(0).get<int64_t>()] = count;
     return h;
+}
+
+json itemsJson(const std::map<int64_t, int64_t>& items) {
+    json list = json::array();
+    for (const auto& [id, count] : items)
+        list.push_back({id, count});
+    return list;
+}
+
+std::map<int64_t, int64_t> itemsFrom(const json& role) {
+    std::map<int64_t, int64_t> items;
+    auto fold = [&items](const json& list) {
+        if (!list.is_array())
+            return;
+        for (const json& item : list)
+            if (item.is_array() && item.size() == 2 && item[0].is_number_integer() && item[1].is_number_integer())
+                items[item[0].get<int64_t>()] += item[1].get<int64_t>();
+    };
+    if (!role.is_object())
+        return items;
+    fold(role.value("items", json::array()));
+    if (const auto idle = role.find("idle"); idle != role.end() && idle->is_object())
+        fold(idle->value("items", json::array()));
+    if (const auto tokens = role.find("arenaTokens"); tokens != role.end() && tokens->is_number_integer())
+        items[kArenaTokenItem] += tokens->get<int64_t>();
+    std::erase_if(items, [](const auto& entry) { return entry.second <= 0; });
+    return items;
 }
 
 json friendJson(const SeededFriend& f) {

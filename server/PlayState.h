@@ -13,17 +13,18 @@
 
 namespace devserver {
 
+// The arena token, an item of the role's item store.
+inline constexpr int64_t kArenaTokenItem = 10004;
+
 // The idle battle: level and team, the newest passed level, the pass rewards waiting, the idle
-// figures, the VIP grade (which the server's VIP replies carry), the items held (the two idle
-// tokens among them), the server day the day's counts belong to and the time the role was last
-// seen playing.
+// figures, the VIP grade (which the server's VIP replies carry), the server day the day's counts
+// belong to and the time the role was last seen playing.
 struct IdleHoldings {
     int64_t level = 1, team = 1;
     int64_t passed = 0;
     std::set<int64_t> rewards;
     int64_t fights = 0, seconds = 0, wins = 0;
     int64_t vip = 0;
-    std::map<int64_t, int64_t> items; // item id -> count, no zero counts
     int64_t day = 0;
     int64_t lastSeen = 0; // server time; 0: never
     bool operator==(const IdleHoldings&) const = default;
@@ -65,6 +66,12 @@ struct ModeHoldings {
 
 nlohmann::json idleJson(const IdleHoldings& h);
 IdleHoldings idleFrom(const nlohmann::json& j); // fields a file lacks keep their defaults
+// The role's item store in the state file: a list of (id, count) pairs under "items". A file of
+// an older server kept the items with the idle battle ("idle" / "items") and the arena tokens
+// apart ("arenaTokens"): read from the role's record, both fold into the one store, the tokens as
+// item 10004.
+nlohmann::json itemsJson(const std::map<int64_t, int64_t>& items);
+std::map<int64_t, int64_t> itemsFrom(const nlohmann::json& role);
 // A friend's state-file form without its seed (a friend request keeps none; the friend list adds it).
 nlohmann::json friendJson(const SeededFriend& f);
 nlohmann::json modesJson(const ModeHoldings& h);

@@ -14,6 +14,7 @@
 #include "engine/net/NetTestPeer.h"
 #include "server/ArenaRoutes.h"
 #include "server/DevServer.h"
+#include "server/ItemStore.h"
 #include "server/LoginGame.h"
 #include "support/EngineFixture.h"
 
@@ -173,7 +174,7 @@ TEST_F(ArenaServer, AChallengeAndItsRefusals) {
     EXPECT_TRUE(peers[1]->wait(app::MSG_MS2C_INTERACT_ADD));
     EXPECT_EQ(role(0).arenaRank, won ? defenderRank : own);
     EXPECT_EQ(role(1).arenaRank, won ? own : defenderRank);
-    EXPECT_GT(role(0).arenaTokens, 0);
+    EXPECT_GT(devserver::heldItems(role(0), devserver::kArenaTokenItem), 0);
 
     // The notice list answers with the notice; a removal is echoed.
     peers[1]->send(app::MSG_C2MS_INTERACT_INIT, mw::NoFields{});
@@ -202,7 +203,7 @@ TEST_F(ArenaServer, AChallengeAndItsRefusals) {
 TEST_F(ArenaServer, ExtraChallengesAndTheShop) {
     Peer& p = online("刘备", [](devserver::Role& r) {
         r.yuanBao = 120;
-        r.arenaTokens = 10;
+        r.items[devserver::kArenaTokenItem] = 10;
         r.arenaDay = kNoon / 86400;
     });
     size_t n = 0;
@@ -228,7 +229,7 @@ TEST_F(ArenaServer, ExtraChallengesAndTheShop) {
     EXPECT_EQ(shop(9), app::ePVP_NoGoods);
     EXPECT_EQ(shop(3), app::ePVP_NoEnoughtSJL);
     EXPECT_EQ(shop(1), app::ePVP_Succed);
-    EXPECT_EQ(role(0).arenaTokens, 2);
+    EXPECT_EQ(devserver::heldItems(role(0), devserver::kArenaTokenItem), 2);
 }
 
 TEST_F(ArenaServer, TheRankIsKeptInTheStateFile) {

@@ -108,7 +108,7 @@ TEST_F(Onhook, AWonBossOfTheNewestLevelOpensTheNextWithItsRewardWaiting) {
     EXPECT_EQ(role(user).bossChallengeUsed, 3);
 
     // No daily challenge left: a boss token is taken, as its removal push.
-    edit(user, [](Role& r) { r.idle.items[devserver::kBossPlayToken] = 2; });
+    edit(user, [](Role& r) { r.items[devserver::kBossPlayToken] = 2; });
     strong = true;
     mark = p.mark();
     p.send(app::MSG_C2MS_WAR_BOSS_BEGIN, mw::C2MS_WarBossBegin{2, 0});
@@ -118,7 +118,7 @@ TEST_F(Onhook, AWonBossOfTheNewestLevelOpensTheNextWithItsRewardWaiting) {
     const auto spent = p.reply<mw::IdCount>(app::MSG_MS2C_ITEMS_DEL);
     EXPECT_EQ(spent.id, devserver::kBossPlayToken);
     EXPECT_EQ(spent.count, 1);
-    EXPECT_EQ(role(user).idle.items.at(devserver::kBossPlayToken), 1);
+    EXPECT_EQ(role(user).items.at(devserver::kBossPlayToken), 1);
     EXPECT_EQ(role(user).idle.passed, 2);
     EXPECT_EQ(role(user).idle.rewards, (std::set<int64_t>{1, 2}));
 }
@@ -171,17 +171,17 @@ TEST_F(Onhook, SweepAwardClaimAndQuickCombatWithTheirPushes) {
         EXPECT_GT(result.fights, 0);
     }
     // With a token.
-    edit(user, [](Role& r) { r.idle.items[devserver::kQuickPlayToken] = 1; });
+    edit(user, [](Role& r) { r.items[devserver::kQuickPlayToken] = 1; });
     mark = p.mark();
     p.send(app::MSG_C2MS_WAR_QUICK_COMBAT, mw::Msg_C2MS_WAR_QUICK_COMBAT{1});
     p.barrier();
     ASSERT_GE(p.since(mark).size(), 2u);
     EXPECT_EQ(p.since(mark)[0], app::MSG_MS2C_ITEMS_DEL);
     EXPECT_EQ(p.since(mark)[1], app::MSG_MS2C_WAR_QUICK_RESULT);
-    EXPECT_FALSE(role(user).idle.items.contains(devserver::kQuickPlayToken));
+    EXPECT_FALSE(role(user).items.contains(devserver::kQuickPlayToken));
     EXPECT_EQ(role(user).quickFightUsed, 2);
     // The item list carries what is held.
-    edit(user, [](Role& r) { r.idle.items[devserver::kBossPlayToken] = 4; });
+    edit(user, [](Role& r) { r.items[devserver::kBossPlayToken] = 4; });
     p.send(app::MSG_C2MS_ITEMS_GET, mw::NoFields{});
     const auto items = p.reply<mw::MS2C_ItemsData>(app::MSG_MS2C_ITEMS_DATA);
     ASSERT_EQ(items.items.size(), 1u);
@@ -286,7 +286,7 @@ TEST_F(Onhook, TheStateFileKeepsTheIdleStateAcrossARestart) {
         p.send(app::MSG_C2MS_WAR_GET_COMBAT_DATA, mw::IntRequest{2});
         p.barrier();
     }
-    edit(user, [](Role& r) { r.idle.items[devserver::kQuickPlayToken] = 3, r.idle.vip = 2; });
+    edit(user, [](Role& r) { r.items[devserver::kQuickPlayToken] = 3, r.idle.vip = 2; });
     const Role kept = role(user);
     ASSERT_EQ(kept.idle.passed, 1);
     ASSERT_EQ(kept.idle.fights, 1);

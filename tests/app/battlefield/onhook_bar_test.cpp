@@ -97,7 +97,7 @@ TEST_P(OnhookChallengePress, TheChallengeGoesOutAsksOrRefusesByWhatIsLeft) {
         r.idle.passed = 0;
         r.bossChallengeUsed = c.bossUsed;
         if (c.tokens)
-            r.idle.items[app::eSTID_BossPlay] = c.tokens;
+            r.items[app::eSTID_BossPlay] = c.tokens;
     }));
     ASSERT_TRUE(runUntil([&] {
         return app::MAIN_PLAYER().getGoodsManager().getCount(app::eSTID_BossPlay) == c.tokens &&

@@ -229,7 +229,7 @@ TEST_P(OnhookQuickCombat, TheConfirmationTellsThePriceOrTheTokenAndItsOkAsksForT
         r.quickFightUsed = c.used;
         r.yuanBao = c.yuanbao;
         if (c.tokens)
-            r.idle.items[app::eSTID_QuickPlay] = c.tokens;
+            r.items[app::eSTID_QuickPlay] = c.tokens;
     }));
     ASSERT_TRUE(runUntil([&] {
         return app::MAIN_PLAYER().VIPManager.VipGrade == c.vip &&

@@ -581,6 +581,14 @@ void routeEquipTeams(DevServer& server, EquipRouteContext context) {
     std::make_shared<Routes>(std::move(context))->install(server);
 }
 
+ServerEquip rollEquipPiece(Role& role, const EquipTemplate& t, std::mt19937_64& random) {
+    return rollPiece(role, t, random);
+}
+
+mw::EquipRecord equipWire(const ServerEquip& e) {
+    return wire(e);
+}
+
 void seedStartingEquipment(Role& role, std::mt19937_64& random) {
     EquipHoldings& h = role.equipment;
     if (!role.holdings.heroes.empty()) {

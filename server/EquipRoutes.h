@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "app/net/PlayerDataMsgs.h"
 #include "app/net/TeamMsgs.h"
 #include "server/Accounts.h"
 #include "server/DevServer.h"
@@ -32,6 +33,12 @@ void routeEquipTeams(DevServer& server, EquipRouteContext context);
 // type, unworn, and the fragments of one merge; deputies and extras drawn within the template's
 // ranges.
 void seedStartingEquipment(Role& role, std::mt19937_64& random);
+
+// A new piece of the template for the role: a GUID of the role's next serial, deputies and extras
+// drawn within the template's ranges. The piece is not yet added.
+ServerEquip rollEquipPiece(Role& role, const EquipTemplate& t, std::mt19937_64& random);
+// The piece as the equipment messages carry it.
+app::msgwire::EquipRecord equipWire(const ServerEquip& e);
 
 // The team power update of the role's teams: per position with a hero, the template's values at
 // the role's level plus the profession row as the base, the worn pieces' main and deputy

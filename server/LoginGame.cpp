@@ -17,6 +17,7 @@
 #include "server/ArenaRoutes.h"
 #include "server/EquipRoutes.h"
 #include "server/HeroRoutes.h"
+#include "server/ItemRoutes.h"
 #include "server/ItemStore.h"
 #include "server/TeamBattle.h"
 
@@ -160,6 +161,7 @@ LoginGame::LoginGame(DevServer& server, LoginGameOptions options)
     // their empty forms), and team 1 as the side of the idle and boss battles.
     server_ = &server;
     routeEquipTeams(server, {accounts_, [this](const Session& s) { return userOf(s); }, seed_});
+    routeItems(server, {accounts_, [this](const Session& s) { return userOf(s); }, seed_});
 }
 
 LoginGame::~LoginGame() {
@@ -343,6 +345,7 @@ void LoginGame::installGameServer(DevServer& server) {
             std::lock_guard lock(mutex_);
             seedStartingHeroes(r, random_, options_.serverClock(), shippedHeroTables());
             seedStartingEquipment(r, random_);
+            seedStartingItems(r);
         }
         accounts_.setRole(user, r);
         reply(s, app::MSG_MS2C_CREATE_ROLE_REPLY, app::eRI_Success);

@@ -1,0 +1,417 @@
+#include "server/ItemRoutes.h"
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+#include "app/net/EquipMsgs.h"
+#include "app/net/LoginMsgs.h"
+#include "app/net/RoleMsgs.h"
+#include "app/public/catalogues.h"
+#include "app/public/global_def.h"
+#include "app/public/info_code.h"
+#include "app/public/itemsCfg.h"
+#include "engine/base/Log.h"
+#include "server/EquipRoutes.h"
+#include "server/ItemStore.h"
+#include "server/TableReader.h"
+
+namespace devserver {
+
+namespace {
+namespace mw = app::msgwire;
+using engine::CSendMsg;
+constexpr const char* kTag = "devserver";
+
+// ---------------------------------------------------------------- tables
+
+const std::map<std::string, int64_t>& dropKinds() {
+    static const std::map<std::string, int64_t> kinds = {
+        {"item", app::eDT_Item},         {"equip", app::eDT_Equip},     {"equipPiece", app::eDT_EquipPiece},
+        {"gold", app::eDT_Gold},         {"yuanbao", app::eDT_YuanBao}, {"jianghun", app::eDT_JiangHun},
+    };
+    return kinds;
+}
+
+// One entry of an outcome: [kind name, template id, level, amount].
+bool readEntry(const nlohmann::json& e, const std::string& where, mw::GainWire& out, std::string& error) {
+    if (!e.is_array() || e.size() != 4 || !e[0].is_string() || !e[1].is_number_integer() ||
+        !e[2].is_number_integer() || !e[3].is_number_integer()) {
+        error = where + ": an entry is [kind, id, level, amount]";
+        return false;
+    }
+    auto kind = dropKinds().find(e[0].get<std::string>());
+    if (kind == dropKinds().end()) {
+        error = where + ": the kind " + e[0].get<std::string>() + " is none the gain writer grants";
+        return false;
+    }
+    out = {kind->second, e[1].get<int64_t>(), e[2].get<int64_t>(), e[3].get<int64_t>()};
+    if (out.num <= 0) {
+        error = where + ": an amount is above 0";
+        return false;
+    }
+    return true;
+}
+
+bool readDrops(const std::string& path, ItemTables& t, std::string& error) {
+    auto doc = tables::readDocument(path, error);
+    if (!doc)
+        return false;
+    for (size_t i = 0; i < doc->size() && error.empty(); ++i) {
+        tables::Row r("ItemDrops.json row " + std::to_string(i + 1), (*doc)[i], error);
+        const int64_t id = r.integer("id");
+        const nlohmann::json* rolls = r.list("rolls");
+        std::vector<DropOutcome> outcomes;
+        for (size_t k = 0; rolls && k < rolls->size() && error.empty(); ++k) {
+            const std::string where = r.where() + " rolls " + std::to_string(k + 1);
+            const nlohmann::json& roll = (*rolls)[k];
+            DropOutcome o;
+            o.weight = roll.value("weight", int64_t(0));
+            if (o.weight <= 0 || !roll.contains("drop") || !roll["drop"].is_array()) {
+                error = where + ": a weight above 0 and a drop list";
+                break;
+            }
+            for (const nlohmann::json& e : roll["drop"]) {
+                mw::GainWire entry;
+                if (!readEntry(e, where, entry, error))
+                    break;
+                o.entries.push_back(entry);
+            }
+            outcomes.push_back(std::move(o));
+        }
+        if (error.empty() && outcomes.empty())
+            error = r.where() + ": no outcome";
+        t.drops[id] = std::move(outcomes);
+    }
+    return error.empty();
+}
+
+// ---------------------------------------------------------------- the use rules
+
+struct UseRule {
+    enum Kind { Rolls, Nothing, HeroSoul, EmptyNotice } kind = Rolls;
+    int64_t dropTable = 0;
+    bool needsRoom = false; // the equipment bag must have a free place
+    int64_t partner = 0;    // the box's key or the key's box, one of which goes with each use
+    int64_t soul = 0;       // hero soul of one use
+};
+
+std::optional<UseRule> ruleOf(int64_t item) {
+    auto in = [item](int64_t first, int64_t last) { return item >= first && item <= last; };
+    if (item == app::eSTID_ZhengJiLing || item == app::eSTID_QiuXianLing)
+        return UseRule{UseRule::Rolls, item == app::eSTID_ZhengJiLing ? 35607 : 35608};
+    if (in(20001, 20008))
+        return UseRule{UseRule::Nothing};
+    if (in(40001, 40008))
+        return UseRule{UseRule::Rolls, 35000 + item % 10, true};
+    if (in(50001, 50003))
+        return UseRule{UseRule::HeroSoul, 0, false, 0, int64_t(500) << (item - 50001)};
+    if (in(50004, 50006))
+        return UseRule{UseRule::EmptyNotice};
+    if (in(70001, 70011))
+        return UseRule{UseRule::Rolls, 35100 + item % 100, true};
+    if (item == 80001)
+        return UseRule{UseRule::Rolls, 35201, true};
+    if (in(80002, 80009))
+        return UseRule{UseRule::Rolls, 38000 + item % 10, true};
+    if (in(81001, 81003))
+        return UseRule{UseRule::Rolls, 35600 + item % 10, false, item + 10};
+    if (in(81011, 81013))
+        return UseRule{UseRule::Rolls, 35600 + item % 10, false, item - 10};
+    if (in(81004, 81006))
+        return UseRule{UseRule::Rolls, 35600 + item % 10, true};
+    return std::nullopt;
+}
+
+// `times` independent rolls of the drop table, their entries in roll order.
+std::vector<mw::GainWire> rolls(const ItemTables& t, int64_t table, int64_t times, std::mt19937_64& random) {
+    std::vector<mw::GainWire> out;
+    auto it = t.drops.find(table);
+    if (it == t.drops.end() || it->second.empty()) {
+        engine::logWarn(kTag, "drop table ", table, " has no outcome; nothing is rolled");
+        return out;
+    }
+    std::vector<int64_t> weights;
+    for (const DropOutcome& o : it->second)
+        weights.push_back(o.weight);
+    std::discrete_distribution<size_t> pick(weights.begin(), weights.end());
+    for (int64_t k = 0; k < times; ++k) {
+        const DropOutcome& o = it->second[pick(random)];
+        out.insert(out.end(), o.entries.begin(), o.entries.end());
+    }
+    return out;
+}
+
+int64_t useRefusal(const Role& r, int64_t item, int64_t count, const std::optional<UseRule>& rule) {
+    if (count < 0)
+        return app::eIE_NotSenderror;
+    if (heldItems(r, item) < count)
+        return app::eIE_NotEnough;
+    if (count > kMostUsedAtOnce)
+        return app::eIE_TooMuch;
+    if (!rule)
+        return app::eIE_CantUse;
+    if (rule->needsRoom && int64_t(r.equipment.pieces.size()) >= r.equCaps)
+        return app::eDC_NotEnougthEquipSpace;
+    if (rule->partner && heldItems(r, rule->partner) < count)
+        return app::eIE_NotEnough;
+    return 0;
+}
+
+CSendMsg valuePush(MsgId id, int64_t value) {
+    return mw::encode(id, mw::RoleValue{value});
+}
+
+// Grants one entry and writes its push.
+void grantOne(Role& r, const mw::GainWire& e, std::mt19937_64& random, std::vector<CSendMsg>& out) {
+    switch (e.type_) {
+    case app::eDT_Item:
+        giveItems(r, e.ID, e.num);
+        out.push_back(mw::encode(app::MSG_MS2C_ITEMS_ADD, mw::MS2C_ItemsChange{e.ID, e.num}));
+        return;
+    case app::eDT_Gold:
+        r.gold += e.num;
+        out.push_back(valuePush(app::MSG_MS2C_ROLE_UPDATA_GOLD, r.gold));
+        return;
+    case app::eDT_YuanBao:
+        r.yuanBao += e.num;
+        out.push_back(valuePush(app::MSG_MS2C_ROLE_UPDATA_YUANBAO, r.yuanBao));
+        return;
+    case app::eDT_JiangHun:
+        r.jianghun += e.num;
+        out.push_back(valuePush(app::MSG_MS2C_ROLE_UPDATA_HERO_SOUL, r.jianghun));
+        return;
+    case app::eDT_EquipPiece:
+        r.equipment.fragments[e.ID] += e.num;
+        out.push_back(mw::encode(app::MSG_MS2C_EQUIPS_PIECE_UPDATE, mw::IdCount{e.ID, r.equipment.fragments[e.ID]}));
+        return;
+    case app::eDT_Equip:
+        if (const EquipTemplate* t = shippedEquipTables().equip(e.ID)) {
+            mw::MS2C_EquipAdd add;
+            for (int64_t k = 0; k < e.num; ++k) {
+                r.equipment.pieces.push_back(rollEquipPiece(r, *t, random));
+                add.equips.push_back(equipWire(r.equipment.pieces.back()));
+            }
+            out.push_back(mw::encode(app::MSG_MS2C_EQUIPS_ADD, add));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    engine::logWarn(kTag, "gain of kind ", e.type_, " and id ", e.ID, " is not granted");
+}
+} // namespace
+
+bool ItemTables::sellable(int64_t id) const {
+    auto it = prices.find(id);
+    return it != prices.end() && it->second > 0;
+}
+
+std::optional<ItemTables> readItemTables(const std::string& clientTables, const std::string& dataDir,
+                                         std::string& error) {
+    ItemTables t;
+    if (auto doc = tables::readDocument(clientTables + "/ItemsConfig.json", error))
+        for (size_t i = 0; i < doc->size() && error.empty(); ++i) {
+            tables::Row r("ItemsConfig.json row " + std::to_string(i + 1), (*doc)[i], error);
+            t.prices[r.integer("id")] = r.integer("price");
+        }
+    if (error.empty())
+        if (auto doc = tables::readDocument(clientTables + "/VipConfig.json", error))
+            for (size_t i = 0; i < doc->size() && error.empty(); ++i) {
+                tables::Row r("VipConfig.json row " + std::to_string(i + 1), (*doc)[i], error);
+                t.equipBagPurchases.push_back(r.integer("buy_equip"));
+            }
+    if (error.empty())
+        readDrops(dataDir + "/ItemDrops.json", t, error);
+    if (!error.empty())
+        return std::nullopt;
+    return t;
+}
+
+const ItemTables& shippedItemTables() {
+    static const ItemTables tables = [] {
+        std::string error;
+        std::optional<ItemTables> t = readItemTables(DEVSERVER_TABLES_DIR, DEVSERVER_DATA_DIR, error);
+        if (!t)
+            engine::logError(kTag, "the item tables did not load: ", error);
+        return t ? std::move(*t) : ItemTables{};
+    }();
+    return tables;
+}
+
+void grantAndNotify(Role& r, const std::vector<mw::GainWire>& entries, std::mt19937_64& random,
+                    std::vector<CSendMsg>& out) {
+    mw::MS2C_GetNotice notice;
+    for (const mw::GainWire& e : entries) {
+        if (e.num <= 0)
+            continue;
+        grantOne(r, e, random, out);
+        notice.entries.push_back(e);
+    }
+    out.push_back(mw::encode(app::MSG_MS2C_GET_NOTICE, notice));
+}
+
+ItemOutcome useItem(Role& r, int64_t item, int64_t count, const ItemTables& t, std::mt19937_64& random) {
+    const std::optional<UseRule> rule = ruleOf(item);
+    ItemOutcome o;
+    if ((o.refusal = useRefusal(r, item, count, rule)))
+        return o;
+    const Role before = r;
+    takeItems(r, item, count);
+    if (rule->partner)
+        takeItems(r, rule->partner, count);
+    o.pushes = itemPushes(before, r);
+    switch (rule->kind) {
+    case UseRule::Rolls:
+        grantAndNotify(r, rolls(t, rule->dropTable, count, random), random, o.pushes);
+        break;
+    case UseRule::HeroSoul:
+        grantAndNotify(r, {{app::eDT_JiangHun, 0, 0, rule->soul * count}}, random, o.pushes);
+        break;
+    case UseRule::EmptyNotice:
+        grantAndNotify(r, {}, random, o.pushes);
+        break;
+    case UseRule::Nothing:
+        break;
+    }
+    return o;
+}
+
+ItemOutcome sellItems(Role& r, const std::vector<mw::IdCount>& items, const ItemTables& t) {
+    ItemOutcome o;
+    Role after = r;
+    int64_t silver = 0;
+    for (const mw::IdCount& item : items) {
+        if (!t.sellable(item.id))
+            o.refusal = app::eIE_CantSell;
+        else if (heldItems(after, item.id) < item.count)
+            o.refusal = app::eIE_NotEnough;
+        else if (item.count < 1)
+            o.refusal = app::eIE_NotSenderror;
+        if (o.refusal)
+            return o;
+        takeItems(after, item.id, item.count);
+        silver += t.prices.at(item.id) * item.count;
+    }
+    o.pushes = itemPushes(r, after);
+    after.gold += silver;
+    if (silver != 0)
+        o.pushes.push_back(valuePush(app::MSG_MS2C_ROLE_UPDATA_GOLD, after.gold));
+    r = std::move(after);
+    return o;
+}
+
+ItemOutcome buyGoods(Role& r, int64_t kind, const ItemTables& t) {
+    ItemOutcome o;
+    const std::vector<int64_t>& limits = t.equipBagPurchases;
+    const int64_t limit =
+        limits.empty() ? 0 : limits[size_t(std::clamp<int64_t>(r.idle.vip, 0, int64_t(limits.size()) - 1))];
+    if (kind != mw::kBuyEquipCapacity)
+        o.refusal = app::eBGS_None;
+    else if (r.equipCapsBought >= limit)
+        o.refusal = app::eBGS_FullMAX;
+    else if (r.yuanBao < kEquipBagPrice)
+        o.refusal = app::eBGS_NotEnougthYuanBao;
+    if (o.refusal)
+        return o;
+    r.yuanBao -= kEquipBagPrice;
+    r.equCaps += kEquipBagStep;
+    r.equipCapsBought += 1;
+    o.pushes.push_back(valuePush(app::MSG_MS2C_ROLE_UPDATA_YUANBAO, r.yuanBao));
+    o.pushes.push_back(valuePush(app::MSG_MS2C_ROLE_UPDATA_EQUIP_LIMIT, r.equCaps));
+    return o;
+}
+
+void seedStartingItems(Role& r) {
+    for (const auto& [id, n] : std::map<int64_t, int64_t>{{app::eSTID_Euip_SS, 200},
+                                                          {app::eSTID_Euip_US, 20},
+                                                          {81003, 1},
+                                                          {81013, 1},
+                                                          {81002, 1},
+                                                          {50001, 1},
+                                                          {app::eSTID_SkillBook1, 1}})
+        giveItems(r, id, n);
+}
+
+namespace {
+
+class Routes : public std::enable_shared_from_this<Routes> {
+public:
+    explicit Routes(ItemRouteContext c) : ctx_(std::move(c)), random_(ctx_.seed ^ 0x4974656d73ull) {}
+
+    void install(DevServer& server) {
+        auto self = shared_from_this();
+        server.route(app::MSG_C2MS_ITEMS_USE, [self](Session& s, engine::CRecvMsg& msg) {
+            mw::C2MS_ItemsUse q;
+            if (!self->decoded(msg, q, "item use"))
+                return;
+            self->act(s, "item use", [&](Role& r, std::mt19937_64& random) {
+                return useItem(r, q.id, q.count, shippedItemTables(), random);
+            });
+        });
+        server.route(app::MSG_C2MS_ITEMS_SELL, [self](Session& s, engine::CRecvMsg& msg) {
+            mw::C2MS_ItemsSell q;
+            if (!self->decoded(msg, q, "item sale"))
+                return;
+            self->act(s, "item sale",
+                      [&](Role& r, std::mt19937_64&) { return sellItems(r, q.items, shippedItemTables()); });
+        });
+        server.route(app::MSG_C2MS_BUY_GOODS, [self](Session& s, engine::CRecvMsg& msg) {
+            mw::C2MS_BuyGoods q;
+            if (!self->decoded(msg, q, "purchase"))
+                return;
+            self->act(
+                s, "purchase", [&](Role& r, std::mt19937_64&) { return buyGoods(r, q.kind, shippedItemTables()); },
+                app::MSG_MS2C_BUY_GOODS);
+        });
+    }
+
+private:
+    template <typename T> static bool decoded(engine::CRecvMsg& msg, T& q, const char* what) {
+        if (mw::readWhole(msg, q))
+            return true;
+        engine::logWarn(kTag, what, " request that does not read; ignored");
+        return false;
+    }
+
+    // Runs `decide` on a copy of the session's role, which the role takes only when the request
+    // stands. A request with a reply of its own (`replyId`) answers with its code first, then the
+    // pushes; the others send the pushes, or the refusal as an error notice.
+    void act(Session& s, const char* what, const std::function<ItemOutcome(Role&, std::mt19937_64&)>& decide,
+             MsgId replyId = 0) {
+        const std::string user = ctx_.userOf(s);
+        std::optional<Account> account = user.empty() ? std::nullopt : ctx_.accounts.find(user);
+        if (!account || !account->role.created)
+            return engine::logWarn(kTag, what, " without a role; ignored");
+        ItemOutcome out;
+        ctx_.accounts.updateRole(user, [&](Role& r) {
+            std::lock_guard lock(mutex_);
+            Role copy = r;
+            out = decide(copy, random_);
+            if (!out.refusal)
+                r = std::move(copy);
+        });
+        if (out.refusal)
+            engine::logInfo(kTag, what, " refused (", out.refusal, ")");
+        if (replyId)
+            s.send(mw::encode(replyId, mw::ResultReply{out.refusal ? out.refusal : app::eBGS_Success}));
+        else if (out.refusal)
+            s.send(mw::encode(app::MSG_MS2C_ERROR_INFO, mw::ResultReply{out.refusal}));
+        for (const CSendMsg& m : out.pushes)
+            s.send(m);
+    }
+
+    ItemRouteContext ctx_;
+    std::mutex mutex_;
+    std::mt19937_64 random_;
+};
+
+} // namespace
+
+void routeItems(DevServer& server, ItemRouteContext context) {
+    app::loadCatalogues();
+    std::make_shared<Routes>(std::move(context))->install(server);
+}
+
+} // namespace devserver

@@ -1,0 +1,83 @@
+#pragma once
+// The development server's items: using an item by its use rule, selling items, and buying a
+// larger equipment bag; with the one gain writer through which every rule grants what it gives.
+// Each request is checked in full before anything changes; a refusal changes nothing and goes
+// out as MSG_MS2C_ERROR_INFO with its code (the capacity purchase answers with its own reply).
+//
+// The item table is the client's shipped one (its prices and use marks); the drop tables the
+// boxes, packs and orders roll are the server's own (server/data/ItemDrops.json).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/net/ItemMsgs.h"
+#include "engine/wire/Message.h"
+#include "server/Accounts.h"
+#include "server/DevServer.h"
+
+namespace devserver {
+
+// ---- tables
+
+// One outcome of a drop table: the entries it gives (kind eDT_..., template id, level, amount),
+// and its weight among the table's outcomes.
+struct DropOutcome {
+    int64_t weight = 1;
+    std::vector<app::msgwire::GainWire> entries;
+};
+
+struct ItemTables {
+    std::map<int64_t, int64_t> prices;          // item id -> sell price of one (0: cannot be sold)
+    std::map<int64_t, std::vector<DropOutcome>> drops; // drop table id -> its outcomes
+    std::vector<int64_t> equipBagPurchases;     // by VIP grade: how many larger bags may be bought
+    bool sellable(int64_t id) const;
+};
+
+// Reads the item table and the VIP table from `clientTables` and the drop tables from `dataDir`;
+// nothing, with `error` naming the file, row and field, when one does not read.
+std::optional<ItemTables> readItemTables(const std::string& clientTables, const std::string& dataDir,
+                                         std::string& error);
+// The shipped tables, read once (a failure is logged and leaves them empty).
+const ItemTables& shippedItemTables();
+
+// ---- the rules
+
+inline constexpr int64_t kMostUsedAtOnce = 30;
+inline constexpr int64_t kEquipBagStep = 10, kEquipBagPrice = 100;
+
+// What a change of the role sends, in order: the pushes, then the notice of what was gained
+// (when the rule sends one).
+struct ItemOutcome {
+    int64_t refusal = 0; // a result code; 0 when the request stands
+    std::vector<engine::CSendMsg> pushes;
+};
+
+// Grants each entry with its push (items, silver, yuanbao, hero soul, equipment pieces and
+// fragments), in entry order, then appends one MSG_MS2C_GET_NOTICE of the entries.
+void grantAndNotify(Role& r, const std::vector<app::msgwire::GainWire>& entries, std::mt19937_64& random,
+                    std::vector<engine::CSendMsg>& out);
+
+// The use of `count` of `item` by its rule, on `r`; on refusal `r` is left as it was.
+ItemOutcome useItem(Role& r, int64_t item, int64_t count, const ItemTables& t, std::mt19937_64& random);
+// The sale of the listed items; silver for each at its price.
+ItemOutcome sellItems(Role& r, const std::vector<app::msgwire::IdCount>& items, const ItemTables& t);
+// A purchase of `kind`: for kind 5, ten more places in the equipment bag for 100 yuanbao.
+ItemOutcome buyGoods(Role& r, int64_t kind, const ItemTables& t);
+
+// A new role's items: strengthen and rank-up stones, a gold box with its key, a silver box
+// without one, a hero-soul item and a skill book.
+void seedStartingItems(Role& r);
+
+struct ItemRouteContext {
+    Accounts& accounts;
+    std::function<std::string(const Session&)> userOf; // the user validated on the session, or ""
+    uint64_t seed = 0;
+};
+
+void routeItems(DevServer& server, ItemRouteContext context);
+
+} // namespace devserver

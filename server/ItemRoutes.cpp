@@ -27,16 +27,16 @@ constexpr const char* kTag = "devserver";
 
 const std::map<std::string, int64_t>& dropKinds() {
     static const std::map<std::string, int64_t> kinds = {
-        {"item", app::eDT_Item},         {"equip", app::eDT_Equip},     {"equipPiece", app::eDT_EquipPiece},
-        {"gold", app::eDT_Gold},         {"yuanbao", app::eDT_YuanBao}, {"jianghun", app::eDT_JiangHun},
+        {"item", app::eDT_Item}, {"equip", app::eDT_Equip},     {"equipPiece", app::eDT_EquipPiece},
+        {"gold", app::eDT_Gold}, {"yuanbao", app::eDT_YuanBao}, {"jianghun", app::eDT_JiangHun},
     };
     return kinds;
 }
 
 // One entry of an outcome: [kind name, template id, level, amount].
 bool readEntry(const nlohmann::json& e, const std::string& where, mw::GainWire& out, std::string& error) {
-    if (!e.is_array() || e.size() != 4 || !e[0].is_string() || !e[1].is_number_integer() ||
-        !e[2].is_number_integer() || !e[3].is_number_integer()) {
+    if (!e.is_array() || e.size() != 4 || !e[0].is_string() || !e[1].is_number_integer() || !e[2].is_number_integer() ||
+        !e[3].is_number_integer()) {
         error = where + ": an entry is [kind, id, level, amount]";
         return false;
     }

@@ -31,9 +31,9 @@ struct DropOutcome {
 };
 
 struct ItemTables {
-    std::map<int64_t, int64_t> prices;          // item id -> sell price of one (0: cannot be sold)
+    std::map<int64_t, int64_t> prices;                 // item id -> sell price of one (0: cannot be sold)
     std::map<int64_t, std::vector<DropOutcome>> drops; // drop table id -> its outcomes
-    std::vector<int64_t> equipBagPurchases;     // by VIP grade: how many larger bags may be bought
+    std::vector<int64_t> equipBagPurchases;            // by VIP grade: how many larger bags may be bought
     bool sellable(int64_t id) const;
 };
 

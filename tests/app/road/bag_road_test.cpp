@@ -114,8 +114,9 @@ protected:
         return s ? s->openBag() : nullptr;
     }
     engine::Node* notice() const {
-        return app::APP->getCurScene()->getComponentAs<app::component_layerManager>("layerManager")->getLayer(
-            app::LAYER_ID_NOTICE);
+        return app::APP->getCurScene()
+            ->getComponentAs<app::component_layerManager>("layerManager")
+            ->getLayer(app::LAYER_ID_NOTICE);
     }
     template <typename T> T* onNotice(std::string_view name) const {
         T* found = nullptr;
@@ -234,8 +235,7 @@ TEST_F(BagRoad, TheBagPagesRaisesUsesSellsCombinesExpandsAndSmelts) {
     tap(d->layoutNode("button_upgrade"));
     ASSERT_TRUE(runUntil([&] { return heardCount("netMsg_" + upgradeEvent) == 1; }));
     EXPECT_EQ(equips().getEquipByGuid(kArtifact)->id, 60021);
-    EXPECT_EQ(text(d->layoutNode("panel_ctrl_upgrade"), "text_stone"),
-              std::to_string(goods().getCount(90003)) + "/0")
+    EXPECT_EQ(text(d->layoutNode("panel_ctrl_upgrade"), "text_stone"), std::to_string(goods().getCount(90003)) + "/0")
         << "the new template has no rank-up of its own";
     tap(d->layoutNode("button_exit"));
     advance(0.5);

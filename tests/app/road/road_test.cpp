@@ -4,6 +4,8 @@
 // The screens are worked as a finger would, through the touch dispatcher.
 #include "../login/LoginFixture.h"
 #include "../update/UpdateFixture.h"
+#include "server/EquipRoutes.h"
+#include <random>
 
 #include <algorithm>
 
@@ -297,6 +299,8 @@ TEST_F(RoadTest, TheSelfPlayingPlayerLogsInWithTheRememberedAccountAndReachesThe
     role.name = "卧龙";
     role.heroTemplateId = 100120;
     role.numId = 4242;
+    std::mt19937_64 random(5);
+    devserver::seedStartingEquipment(role, random); // the pieces the tour's bag shows
     ASSERT_TRUE(loginGame->accounts().setRole(user, role));
     app::Data_Login().account = kAccount;
     app::Data_Login().password = kPassword;

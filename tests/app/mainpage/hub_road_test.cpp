@@ -886,6 +886,19 @@ TEST_F(HubRoad, GuideRectanglesFromTheButtonsAndLevelLabelsByTheirGates) {
         EXPECT_EQ(ui->findByName("btn_juntuan")->getChildByName("openlv")->isVisible(), l.juntuan);
         EXPECT_EQ(entry3->findByName("openlv")->isVisible(), l.arena);
     }
+    // Each label names the level its button opens at.
+    app::MAIN_PLAYER().getBaseAttr().setLevel(1);
+    const std::pair<engine::Node*, const char*> named[] = {
+        {ui->findByName("btn_guyong")->getChildByName("openlv"), "10级开启"},
+        {ui->findByName("btn_zhuXian")->getChildByName("openlv"), "20级开启"},
+        {ui->findByName("btn_juntuan")->getChildByName("openlv"), "25级开启"},
+        {entry3->findByName("openlv"), "15级开启"}};
+    for (const auto& [label, text] : named) {
+        auto* shown = dynamic_cast<engine::ui::Text*>(label);
+        ASSERT_NE(shown, nullptr) << text;
+        EXPECT_TRUE(shown->isVisibleInTree()) << text;
+        EXPECT_EQ(shown->getString(), text);
+    }
 }
 
 namespace {

@@ -4,10 +4,9 @@
 // The screens are worked as a finger would, through the touch dispatcher.
 #include "../login/LoginFixture.h"
 #include "../update/UpdateFixture.h"
-#include "server/EquipRoutes.h"
-#include <random>
 
 #include <algorithm>
+#include <random>
 
 #include "BattleActorChecks.h"
 #include "app/actors/actor_control.h"
@@ -37,6 +36,7 @@
 #include "engine/ui/TextField.h"
 #include "server/BattleSim.h"
 #include "server/DevServer.h"
+#include "server/EquipRoutes.h"
 #include "server/LoginGame.h"
 #include "tests/server/ServerTablesFixture.h"
 

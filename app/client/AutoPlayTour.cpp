@@ -1,6 +1,11 @@
 #include "app/client/AutoPlayTour.h"
 
+#include "app/MyApp.h"
+#include "app/components/component_layerManager.h"
+#include "app/views/ViewBase.h"
 #include "app/views/battlefield/battleshowLayer.h"
+#include "app/views/gameWorld/backpack/UI_Backpack.h"
+#include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/team2/controler_team2_main_layer.h"
 #include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
@@ -17,6 +22,19 @@ controler_team2_main_layer* teamScreen() {
 
 bool tabShown(engine::Node* view) {
     return view && view->isVisibleInTree();
+}
+
+UI_Backpack* openBag() {
+    backpackSystem* bag = backpackSystemOfRegistry();
+    return bag ? bag->openBag() : nullptr;
+}
+
+// An equipment dialog on the notice layer of the running scene.
+bool equipDialogShown() {
+    ViewBase* scene = APP ? APP->getCurScene() : nullptr;
+    auto* layers = scene ? scene->getComponentAs<component_layerManager>("layerManager") : nullptr;
+    engine::Node* notice = layers ? layers->getLayer(LAYER_ID_NOTICE) : nullptr;
+    return notice && notice->getChildByName("backpack_equip_dialog") != nullptr;
 }
 } // namespace
 
@@ -42,7 +60,9 @@ const std::vector<TourStep>& tourSteps() {
                  controler_team2_main_layer* layer = teamScreen();
                  return layer && layer->teamNode() && tabShown(layer->teamNode()->getView());
              },
-         .screenshot = "team_tab.png"},
+         .screenshot = "team_tab.png",
+         .close = {},
+         .closed = {}},
         {.name = "formation tab",
          .open = TourAction::tap("tabList/tab2"),
          .screen = "team screen's formation tab",
@@ -62,7 +82,34 @@ const std::vector<TourStep>& tourSteps() {
          .shown = [] { return battleShowManager().isShow(); },
          .settle = 3,
          .look = 3,
-         .screenshot = "idle_battle.png"},
+         .screenshot = "idle_battle.png",
+         .close = {},
+         .closed = {}},
+        // The bag over the battle, by the bag button's event (the battle view hides the button),
+        // then the dialog of its first piece, then the bag closed by its exit.
+        {.name = "bag",
+         .open = TourAction::send("mainpage_popup_buttons2", "zhuangbei_touched"),
+         .screen = "bag screen",
+         .shown = [] { return openBag() != nullptr; },
+         .screenshot = "bag.png",
+         .close = {},
+         .closed = {}},
+        {.name = "piece's dialog",
+         .open = TourAction::tap("slot_1/button_item"),
+         .screen = "equipment dialog",
+         .shown = equipDialogShown,
+         .screenshot = "equipment_dialog.png",
+         .close = TourAction::tap("backpack_equip_dialog/button_exit"),
+         .closed = [] { return !equipDialogShown(); }},
+        {.name = "bag closing",
+         .open = {},
+         .screen = "bag screen",
+         .shown = [] { return openBag() != nullptr; },
+         .settle = 0.2,
+         .look = 0.5,
+         .screenshot = "",
+         .close = TourAction::tap("backpack_layer/button_exit"),
+         .closed = [] { return openBag() == nullptr; }},
     };
     return steps;
 }

@@ -49,6 +49,7 @@ namespace app {
 
 class tipView;
 class GameDialog;
+class equipment;
 
 // ---------------------------------------------------------------- the prompt factory
 
@@ -183,7 +184,9 @@ void createFriendsMailDialog(const Value& addressee);
 void createSettingDialog();
 void createBossDialog(int64_t k);
 void createZhaomuDialog(const Value& choices);
-std::shared_ptr<GameDialog> createEquipDialog(const Value& equipment, const Value& fromTeam);
+// The equipment dialog over the manager's own record (held by its GUID); null for no piece.
+std::shared_ptr<GameDialog> createEquipDialog(const equipment* piece, const Value& fromTeam);
+// {id[, isPreview]}: the item dialog; the quantity dialogs read the count from the item manager.
 void createGoodsDialog(const Value& goods);
 void createGoodsSaleDialog(const Value& entry);
 void createGoodsUseDialog(const Value& entry);
@@ -192,6 +195,7 @@ void createMarketBuyDialog(const Value& row);
 void createWujiangScreenDialog();
 void createChooseScreenDialog();
 void createAtlasDialog(const Value& hero);
+// The equipment filter dialog (equip_screen).
 void createEquipScreenDialog();
 void createFriendTeamDialog(const Value& team);
 void unload();

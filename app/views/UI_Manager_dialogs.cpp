@@ -8,8 +8,11 @@
 #include "app/public/heroConfig.h"
 #include "app/public/itemsCfg.h"
 #include "app/views/UI_Manager.h"
+#include "app/views/dialogs/EquipDialog.h"
 #include "app/views/dialogs/GameDialogs.h"
+#include "app/views/dialogs/GoodsDialogs.h"
 #include "app/views/dialogs/TeamDialogs.h"
+#include "app/views/gameWorld/backpack/equip_screen.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/ui/Widget.h"
@@ -275,25 +278,33 @@ void createZhaomuDialog(const Value& choices) {
         addToNotice(node);
     }
 }
-std::shared_ptr<GameDialog> createEquipDialog(const Value& equipment, const Value& fromTeam) {
+std::shared_ptr<GameDialog> createEquipDialog(const equipment* piece, const Value& fromTeam) {
+    if (!piece) {
+        engine::logError(kTag, "createEquipDialog without a piece: nothing opens");
+        return nullptr;
+    }
     auto dialog = std::make_shared<backpack_equip_dialog>();
-    dialog->update(equipment);
+    dialog->update(*piece);
     dialog->duiwu(fromTeam);
     return atCentre(dialog);
 }
 void createGoodsDialog(const Value& goods) {
-    auto dialog = placeholder("backpack_goods_dialog", "ui_instance/backpack/backpack_goods_dialog");
+    auto dialog = std::make_shared<backpack_goods_dialog>();
     dialog->update(goods);
-    const Value preview = goods["isPreview"];
+    const Value preview = goods.get("isPreview");
     if (preview.isBool() && preview.asBool())
         dialog->isPreview(true);
     atCentre(dialog);
 }
 void createGoodsSaleDialog(const Value& entry) {
-    openWith("backpack_goods_sale", "ui_instance/backpack/backpack_goods_sale", entry);
+    auto dialog = std::make_shared<backpack_goods_sale_dialog>();
+    dialog->update(entry);
+    atCentre(dialog);
 }
 void createGoodsUseDialog(const Value& entry) {
-    openWith("backpack_goods_use", "ui_instance/backpack/backpack_goods_use", entry);
+    auto dialog = std::make_shared<backpack_goods_use_dialog>();
+    dialog->update(entry);
+    atCentre(dialog);
 }
 void createFragmentFjDialog(const Value& entry) {
     openWith("fragment_fj_dialog", "ui_instance/wujiang/fragment_fj_dialog", entry);
@@ -311,7 +322,7 @@ void createAtlasDialog(const Value& hero) {
     openWith("atlas_dialog", "ui_instance/wujiang/atlas_dialog", hero);
 }
 void createEquipScreenDialog() {
-    openBare("equip_screen_dialog", "ui_instance/backpack/equip_screen_dialog");
+    atCentre(std::make_shared<equip_screen>());
 }
 void createFriendTeamDialog(const Value& team) {
     openWith("friend_team_dialog", "ui_instance/friends/friend_team_dialog", team);

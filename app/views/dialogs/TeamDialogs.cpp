@@ -8,20 +8,6 @@
 
 namespace app {
 
-backpack_equip_dialog::backpack_equip_dialog()
-    : PlaceholderDialog("backpack_equip_dialog", "ui_instance/backpack/backpack_equip_dialog") {
-    auto bind = [this](const char* name, const char* event) {
-        if (auto* b = button(name))
-            b->addClickEventListener([this, event](engine::ui::Widget*) {
-                AudioManager::playButton();
-                if (callBack_)
-                    callBack_(this, event, Value());
-            });
-    };
-    bind("button_genghuan", "button_genghuanClicked");
-    bind("button_xiexia", "button_xiexiaClicked");
-}
-
 const wujiang_screen::Category wujiang_screen::kCategories[8] = {{"btn_wei", 1},  {"btn_shu", 2}, {"btn_wu", 3},
                                                                  {"btn_qun", 4},  {"btn_fu", 5},  {"btn_ming", 6},
                                                                  {"btn_shen", 7}, {"btn_quan", 0}};

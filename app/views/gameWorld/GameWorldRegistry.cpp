@@ -4,6 +4,7 @@
 
 #include "app/commonLib/GlobalEvent.h"
 #include "app/public/msg_s2c.h"
+#include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
@@ -100,8 +101,6 @@ Openers openersOf(const std::string& cls) {
         return {{"netMsg", idText(MSG_MS2C_MAIL_DATA)}};
     if (cls == "friendsSystem")
         return {{"model_friendsManager", "openfriends"}};
-    if (cls == "backpackSystem")
-        return {{b2, "zhuangbei_touched"}};
     if (cls == "wujiangSystem")
         return {{"netMsg", idText(MSG_MS2C_PIECE_HERO_DATA)}};
     if (cls == "wujiangupSystem")
@@ -196,6 +195,9 @@ arenaSystem* arenaSystemInstance() {
 ScreenSystem* chooseSystemInstance() {
     return singleton("chooseSystemInstance");
 }
+backpackSystem* backpackSystemOfRegistry() {
+    return static_cast<backpackSystem*>(singleton("backpackSystem"));
+}
 ScreenSystem* rankingSystemInstance() {
     return singleton("rankingSystemInstance");
 }
@@ -221,9 +223,15 @@ void loadGameWorldRegistry() {
             singletons().byGlobal[r.global] = teamSystem2::sharedInstance(); // it listens by itself
             continue;
         }
-        std::shared_ptr<ScreenSystem> system = cls == "arenaSystem"
-                                                   ? std::make_shared<arenaSystem>()
-                                                   : std::make_shared<ScreenSystem>(cls, openersOf(cls));
+        std::shared_ptr<ScreenSystem> system;
+        if (cls == "arenaSystem")
+            system = std::make_shared<arenaSystem>();
+        else if (cls == "backpackSystem")
+            system = std::make_shared<backpackSystem>();
+        else
+            system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
+        if (cls == "backpackSystem")
+            singletons().byGlobal[cls] = system; // held beside its listeners, for the open bag
         if (r.global) {
             singletons().byGlobal[r.global] = system;
             system->listen(nullptr);

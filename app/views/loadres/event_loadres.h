@@ -39,10 +39,16 @@ inline constexpr const char* LOAD_TITLE_MOVEMENT = "Animation2";
 // The login scene's resource list, released when this scene goes.
 inline constexpr const char* LOGIN_RES_LIST = "app/views/loginview/resconfig";
 inline constexpr const char* LOADRES_ICON_MARK = "event_inithero";
-// The icon atlases, each with the sprite sheet of its name.
+// The icon atlases, each with the sprite sheet of its name; then the bag's sheet and the common
+// sheet with the tab frames, which the game world's screens draw from.
 inline const std::vector<std::string>& loadResIconAtlases() {
-    static const std::vector<std::string> atlases = {"icon/heros.png", "icon/skills.png", "icon/equip.png",
-                                                     "icon/goods.png", "icon/formations.png"};
+    static const std::vector<std::string> atlases = {"icon/heros.png",
+                                                     "icon/skills.png",
+                                                     "icon/equip.png",
+                                                     "icon/goods.png",
+                                                     "icon/formations.png",
+                                                     "ui_image/goods/goods.png",
+                                                     "ui_image/common/common.png"};
     return atlases;
 }
 

@@ -7,6 +7,7 @@
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/public/msg_s2c.h"
 #include "app/tools/SortRule.h"
+#include "app/views/dialogs/EquipDialog.h"
 #include "app/views/dialogs/TeamDialogs.h"
 #include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_change_equip_node.h"

@@ -8,6 +8,7 @@
 
 #include "app/config/ErrorDescribe.h"
 #include "app/public/info_code.h"
+#include "app/views/dialogs/EquipDialog.h"
 #include "app/views/dialogs/TeamDialogs.h"
 #include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_change_equip_node.h"

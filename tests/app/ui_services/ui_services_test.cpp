@@ -9,12 +9,15 @@
 #include "app/config/ResFrameConfig_ResIDConfig.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/models/model_bossManager.h"
+#include "app/models/player/model_user.h"
 #include "app/public/EquipmentConfig.h"
 #include "app/public/global_def.h"
 #include "app/public/heroConfig.h"
 #include "app/public/itemsCfg.h"
 #include "app/update/ManageResUpdate.h"
+#include "app/views/dialogs/EquipDialog.h"
 #include "app/views/dialogs/GameDialogs.h"
+#include "app/views/dialogs/GoodsDialogs.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/base/Log.h"
@@ -49,6 +52,14 @@ protected:
         return holder ? holder->getChildrenCount() : 0;
     }
     // The first template of the table with that quality (equipment) or star (heroes).
+    // A piece held by the equipment manager, for the equipment dialog.
+    static const equipment* heldPiece() {
+        EquipParams p;
+        p.guid = "{ui-services-piece}";
+        p.id = EquipConfig().begin()->first;
+        MAIN_PLAYER().getEquipManager().addEqu(p);
+        return MAIN_PLAYER().getEquipManager().getEquipByGuid(p.guid);
+    }
     static int equipOfQuality(int q) {
         for (auto& [id, row] : EquipConfig())
             if (row.quality == q)
@@ -334,24 +345,26 @@ TEST_F(UiServicesTest, EveryShortcutOpensItsDialogWhereItBelongsAndClosesFromIts
         const char* name;
         std::function<void()> open;
         bool centred;
+        const char* exit = "button_exit";
     };
     const Value arg = Value::record({{"id", 10001}, {"Name", "张三"}});
+    const equipment* piece = heldPiece();
     const Case cases[] = {
         {"mail_dialog", [&] { UIManager::createMailDialog(arg); }, false},
         {"friends_dialog", [&] { UIManager::createFriendsDialog(arg); }, true},
         {"friends_invite_dialog", [&] { UIManager::createFriendsInviteDialog(arg); }, true},
         {"friends_mail_dialog", [&] { UIManager::createFriendsMailDialog(arg); }, true},
         {"setting_dialog", [] { UIManager::createSettingDialog(); }, true},
-        {"backpack_equip_dialog", [&] { UIManager::createEquipDialog(arg, Value(true)); }, true},
+        {"backpack_equip_dialog", [&] { UIManager::createEquipDialog(piece, Value(true)); }, true},
         {"backpack_goods_dialog", [&] { UIManager::createGoodsDialog(arg); }, true},
-        {"backpack_goods_sale", [&] { UIManager::createGoodsSaleDialog(arg); }, true},
-        {"backpack_goods_use", [&] { UIManager::createGoodsUseDialog(arg); }, true},
+        {"backpack_goods_sale_dialog", [&] { UIManager::createGoodsSaleDialog(arg); }, true},
+        {"backpack_goods_use_dialog", [&] { UIManager::createGoodsUseDialog(arg); }, true},
         {"fragment_fj_dialog", [&] { UIManager::createFragmentFjDialog(arg); }, true},
         {"market_buy_dialog", [&] { UIManager::createMarketBuyDialog(arg); }, true},
         {"wujiang_screen", [] { UIManager::createWujiangScreenDialog(); }, true},
         {"choose_screen_dialog", [] { UIManager::createChooseScreenDialog(); }, true},
         {"atlas_dialog", [&] { UIManager::createAtlasDialog(arg); }, true},
-        {"equip_screen_dialog", [] { UIManager::createEquipScreenDialog(); }, true},
+        {"equip_screen", [] { UIManager::createEquipScreenDialog(); }, true, "Button_10"},
         {"friend_team_dialog", [&] { UIManager::createFriendTeamDialog(arg); }, true},
         {"trial_boss_dialog", [] { UIManager::createBossDialog(101); }, true},
     };
@@ -369,7 +382,7 @@ TEST_F(UiServicesTest, EveryShortcutOpensItsDialogWhereItBelongsAndClosesFromIts
         }
         auto* dialog = dynamic_cast<GameDialog*>(found[0]);
         ASSERT_NE(dialog, nullptr);
-        tap(dialog->layoutNode("button_exit"));
+        tap(dialog->layoutNode(c.exit));
         settle();
         EXPECT_TRUE(onNotice(c.name).empty());
     }
@@ -386,26 +399,34 @@ TEST_F(UiServicesTest, TheRecruitDialogPutsItsLayoutNodeOnTheLayer) {
 }
 
 TEST_F(UiServicesTest, EquipmentAndGoodsDialogsShowTheirButtonsByTheirFlags) {
+    const equipment* piece = heldPiece();
     struct Case {
         Value flag;
         bool shown;
     };
     for (const Case& c :
          {Case{Value(true), true}, Case{Value(false), false}, Case{Value(1), false}, Case{Value(), false}}) {
-        auto dialog = std::static_pointer_cast<PlaceholderDialog>(UIManager::createEquipDialog(Value(), c.flag));
+        auto dialog = std::static_pointer_cast<backpack_equip_dialog>(UIManager::createEquipDialog(piece, c.flag));
         EXPECT_EQ(dialog->layoutNode("button_genghuan")->isVisible(), c.shown);
         EXPECT_EQ(dialog->layoutNode("button_xiexia")->isVisible(), c.shown);
         dialog->close();
     }
+    // A sellable item: its sell button shows unless the data marks a preview.
+    int sellable = 0;
+    for (const auto& [id, row] : ItemsConfig())
+        if (row.price > 0 && !sellable)
+            sellable = id;
+    ASSERT_NE(sellable, 0);
     for (const Case& c :
          {Case{Value(true), false}, Case{Value(false), true}, Case{Value(1), true}, Case{Value(), true}}) {
-        Value arg = Value::record({{"id", 10001}});
+        Value arg = Value::record({{"id", sellable}});
         if (!c.flag.isNone())
-            arg = Value::record({{"id", 10001}, {"isPreview", c.flag}});
+            arg = Value::record({{"id", sellable}, {"isPreview", c.flag}});
         UIManager::createGoodsDialog(arg);
-        auto* dialog = dynamic_cast<PlaceholderDialog*>(onNotice("backpack_goods_dialog").at(0));
+        auto* dialog = dynamic_cast<backpack_goods_dialog*>(onNotice("backpack_goods_dialog").back());
         EXPECT_EQ(dialog->layoutNode("button_sale")->isVisible(), c.shown);
-        EXPECT_EQ(dialog->layoutNode("button_use")->isVisible(), c.shown);
+        if (!c.shown)
+            EXPECT_FALSE(dialog->layoutNode("button_use")->isVisible());
         dialog->close();
     }
 }
@@ -540,9 +561,8 @@ TEST_F(UiServicesTest, EveryNewLayoutLoadsWithTheNamesTheCodeUses) {
         {GOODS_ICON_TEMPLATE, {"main_layout", "bg", "icon", "Image_1", "count"}},
         {"ui_instance/goods/goods_get/goods_get", {"main_layout", "shadow_layout", "ScrollView_1", "button_exit"}},
         {"ui_instance/trial/trial_boss_dialog", {"main_layout", "shadow_layout", "Button_5", "button_exit"}},
-        {"ui_instance/backpack/backpack_equip_dialog",
-         {"text_argument", "button_exit", "button_genghuan", "button_xiexia"}},
-        {"ui_instance/backpack/backpack_goods_dialog", {"text_argument", "button_exit", "button_sale", "button_use"}},
+        {"ui_instance/backpack/backpack_equip_dialog", {"button_exit", "button_genghuan", "button_xiexia"}},
+        {"ui_instance/backpack/backpack_goods_dialog", {"button_exit", "button_sale", "button_use"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.layout);

@@ -6,7 +6,7 @@
 #include "app/public/msg_s2c.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
-#include "app/views/dialogs/TeamDialogs.h"
+#include "app/views/dialogs/EquipDialog.h"
 #include "app/views/gameWorld/team2/Team2Widgets.h"
 #include "app/views/gameWorld/team2/team/controler_team2_change_equip_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_change_hero_node.h"
@@ -28,14 +28,6 @@ template <typename T> void dropPanel(std::shared_ptr<T>& panel) {
     if (panel && panel->getView())
         panel->getView()->removeFromParent();
     panel.reset();
-}
-
-// The equipment record as the dialog shows it.
-Value equipRecord(const equipment& e) {
-    return Value::record({{"guid", e.getGUID()},
-                          {"id", int64_t(e.getTeampleateID())},
-                          {"name", e.getName()},
-                          {"mainlevel", int64_t(e.getMainLevel())}});
 }
 
 } // namespace
@@ -243,7 +235,7 @@ void controler_team2_team_node::onEquipClick() {
         openChangeEquipPanel();
         return;
     }
-    std::shared_ptr<GameDialog> opened = UIManager::createEquipDialog(equipRecord(*piece), Value(true));
+    std::shared_ptr<GameDialog> opened = UIManager::createEquipDialog(piece, Value(true));
     auto dialog = std::dynamic_pointer_cast<backpack_equip_dialog>(opened);
     if (!dialog)
         return;

@@ -1,0 +1,72 @@
+#include "app/views/gameWorld/backpack/BagWidgets.h"
+
+#include "app/commonLib/GlobalEvent.h"
+#include "app/config/ResFrameConfig_ResIDConfig.h"
+#include "app/effect/newbieguide/NewbieGuideManager.h"
+#include "app/tools/AudioManager.h"
+#include "app/views/base/NodeBinding.h"
+#include "engine/ui/Text.h"
+
+namespace app::bag {
+
+void setText(engine::Node* node, const std::string& value) {
+    if (auto* t = dynamic_cast<engine::ui::Text*>(node))
+        t->setString(value);
+}
+
+void setText(engine::Node* node, const std::string& value, engine::Color3B colour) {
+    if (auto* t = dynamic_cast<engine::ui::Text*>(node)) {
+        t->setString(value);
+        t->setTextColor({colour.r, colour.g, colour.b, 255});
+    }
+}
+
+void setVisible(engine::Node* node, bool visible) {
+    if (node)
+        node->setVisible(visible);
+}
+
+engine::Color3B qualityColour(std::optional<int> quality) {
+    if (quality)
+        if (const ResIDRecord* q = ResIDConfig().getEquipQualityInfo(*quality); q && q->hasColor)
+            return {q->color.r, q->color.g, q->color.b};
+    return {255, 255, 255};
+}
+
+void putIcon(engine::Node* holder, const std::shared_ptr<IconBase>& icon) {
+    if (!holder)
+        return;
+    holder->removeAllChildren();
+    engine::Node* node = icon ? icon->getResourceNode() : nullptr;
+    if (!node)
+        return;
+    auto* body = dynamic_cast<engine::ui::Widget*>(node);
+    if (!body)
+        body = dynamic_cast<engine::ui::Widget*>(node->findByName("main_layout"));
+    if (body)
+        body->setTouchEnabled(false);
+    node->removeFromParentAndCleanup(false);
+    node->setPosition(0, 0);
+    holder->addChild(node->shared_from_this());
+}
+
+engine::ui::Widget* bindSounded(engine::Node* parent, std::string_view name, std::string_view owner,
+                                std::function<void()> fn) {
+    return base::bindButton(parent, name, owner, [fn = std::move(fn)](engine::ui::Widget*) {
+        AudioManager::playButton();
+        fn();
+    });
+}
+
+void publishGuide(const std::string& key, engine::Node* node, engine::Vec2 offset, float w, float h) {
+    if (!node)
+        return;
+    const engine::Vec2 corner = node->convertToWorldSpace({0, 0});
+    NewbieGuideManager().SetNewbieGuideConfigByPos(key, {corner.x + offset.x, corner.y + offset.y, w, h});
+}
+
+void guideReaction(const char* action) {
+    dispatchGlobaleEvent("newbieguide", "reaction", Value::list({"背包", action}));
+}
+
+} // namespace app::bag

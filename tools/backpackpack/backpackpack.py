@@ -189,28 +189,28 @@ def equip_dialog():
         panel("panel_name_main", (160, 300), (300, 80), [
             left("text_name", (0, 60), "", 24), left("text_type", (0, 30), "", 18),
             left("text_score_label", (120, 30), "评分:", 18), left("text_score", (180, 30), "0", 18)]),
-        panel("panel_name_wash", (160, 300), (300, 80), [
+        panel("panel_name_wash", (160, 300), (300, 80), visible=False, children=[
             button("button_swap", (60, 40), (110, 44), "物法互换")] + price("text_swap_price", (140, 40),
                                                                         "bag_silver.png")),
         panel("panel_attr_main", (20, 20), (440, 270), main_attr),
-        panel("panel_attr_wash", (20, 20), (440, 270), off_rows(20, 210, True)),
+        panel("panel_attr_wash", (20, 20), (440, 270), off_rows(20, 210, True), visible=False),
         panel("panel_ctrl_main", (470, 20), (200, 270), [
             button("button_xilian", (100, 230), (140, 44), "洗练"),
             button("button_qianghua", (100, 175), (140, 44), "强化"),
             button("button_shengjie", (100, 120), (140, 44), "升阶"),
             button("button_genghuan", (100, 65), (140, 44), "更换"),
             button("button_xiexia", (100, 15), (140, 44), "卸下")]),
-        panel("panel_ctrl_strengthen", (470, 20), (200, 270), [
+        panel("panel_ctrl_strengthen", (470, 20), (200, 270), visible=False, children=[
             holder("icon_stone", (45, 140)), left("text_stone", (40, 120), "0/0", 18)]
             + price("text_strengthen_price", (40, 85), "bag_silver.png")
             + [button("button_strengthen", (100, 30), (140, 44), "强化")]),
-        panel("panel_ctrl_wash", (470, 20), (200, 270),
+        panel("panel_ctrl_wash", (470, 20), (200, 270), visible=False, children=
               price("text_wash_price", (30, 230), "bag_silver.png")
               + [button("button_wash", (100, 185), (140, 44), "洗练")]
               + price("text_adv_price", (30, 130), "bag_yuanbao.png")
               + price("text_lock_price", (30, 95), "bag_yuanbao.png")
               + [button("button_adv_wash", (100, 45), (140, 44), "高级洗练")]),
-        panel("panel_ctrl_upgrade", (470, 20), (200, 270), [
+        panel("panel_ctrl_upgrade", (470, 20), (200, 270), visible=False, children=[
             holder("icon_stone", (45, 140)), left("text_stone", (40, 120), "0/0", 18)]
             + price("text_upgrade_price", (40, 85), "bag_silver.png")
             + [button("button_upgrade", (100, 30), (140, 44), "升阶")]),

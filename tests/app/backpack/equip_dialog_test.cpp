@@ -136,8 +136,9 @@ TEST_F(EquipDialog, StoneLinesChecksAndRankUpByTemplateAndLevel) {
         tap(panel(d, "panel_ctrl_strengthen")->findByName("button_strengthen"));
         std::vector<engine::CRecvMsg> out = sent.drain();
         EXPECT_EQ(out.size(), c.strengthenSent ? 1u : 0u);
-        if (!c.strengthenSent)
+        if (!c.strengthenSent) {
             EXPECT_EQ(toasts().back(), "已达到最高强化等级");
+        }
         d->showView(backpack_equip_dialog::View::Upgrade);
         tap(panel(d, "panel_ctrl_upgrade")->findByName("button_upgrade"));
         out = sent.drain();

@@ -66,8 +66,9 @@ std::map<StepKey, std::string> shownBySteps(const std::string& showType) {
         for (const auto& [key, g] : t->guides)
             for (const auto& [n, step] : g.steps)
                 for (const app::GuideShowEntry& e : step.showConfig)
-                    if (e.showType == showType)
+                    if (e.showType == showType) {
                         EXPECT_TRUE(out.emplace(StepKey{key, n}, e.data).second) << key << " " << n << " twice";
+                    }
     return out;
 }
 

@@ -425,8 +425,9 @@ TEST_F(UiServicesTest, EquipmentAndGoodsDialogsShowTheirButtonsByTheirFlags) {
         UIManager::createGoodsDialog(arg);
         auto* dialog = dynamic_cast<backpack_goods_dialog*>(onNotice("backpack_goods_dialog").back());
         EXPECT_EQ(dialog->layoutNode("button_sale")->isVisible(), c.shown);
-        if (!c.shown)
+        if (!c.shown) {
             EXPECT_FALSE(dialog->layoutNode("button_use")->isVisible());
+        }
         dialog->close();
     }
 }

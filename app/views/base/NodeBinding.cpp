@@ -1,6 +1,7 @@
 #include "app/views/base/NodeBinding.h"
 
 #include "engine/base/Log.h"
+#include "engine/ui/Text.h"
 
 namespace app::base {
 
@@ -42,6 +43,23 @@ engine::ui::Widget* bindButton(engine::Node* parent, std::string_view name, std:
     auto* widget = needAs<engine::ui::Widget>(parent, name, owner);
     onTouchEnded(widget, std::move(fn));
     return widget;
+}
+
+void setText(engine::Node* textNode, const std::string& value) {
+    if (auto* t = dynamic_cast<engine::ui::Text*>(textNode))
+        t->setString(value);
+}
+
+void setText(engine::Node* textNode, const std::string& value, engine::Color3B colour) {
+    if (auto* t = dynamic_cast<engine::ui::Text*>(textNode)) {
+        t->setString(value);
+        t->setTextColor(engine::Color4B{colour.r, colour.g, colour.b, 255});
+    }
+}
+
+void setVisible(engine::Node* node, bool visible) {
+    if (node)
+        node->setVisible(visible);
 }
 
 } // namespace app::base

@@ -6,6 +6,7 @@
 //   auto* title = app::base::needAs<engine::ui::Text>(view, "text_title", "bag_main_layer");
 //   app::base::bindButton(view, "btn_exit", "bag_main_layer", [this](engine::ui::Widget*) { close(); });
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Node.h"
@@ -26,6 +27,13 @@ void onTouchEnded(engine::Node* widget, std::function<void(engine::ui::Widget*)>
 // need + onTouchEnded: the bound widget, or null when the layout lacks it.
 engine::ui::Widget* bindButton(engine::Node* parent, std::string_view name, std::string_view owner,
                                std::function<void(engine::ui::Widget*)> fn);
+
+// Writes a Text node's string (and colour); a missing node or one of another kind is skipped, as
+// its binding has already logged it.
+void setText(engine::Node* textNode, const std::string& value);
+void setText(engine::Node* textNode, const std::string& value, engine::Color3B colour);
+// Shows or hides a node that may be missing.
+void setVisible(engine::Node* node, bool visible);
 
 // Logs a named node whose type is not the one its screen binds.
 void logWrongType(std::string_view name, std::string_view owner);

@@ -9,23 +9,6 @@
 
 namespace app::bag {
 
-void setText(engine::Node* node, const std::string& value) {
-    if (auto* t = dynamic_cast<engine::ui::Text*>(node))
-        t->setString(value);
-}
-
-void setText(engine::Node* node, const std::string& value, engine::Color3B colour) {
-    if (auto* t = dynamic_cast<engine::ui::Text*>(node)) {
-        t->setString(value);
-        t->setTextColor({colour.r, colour.g, colour.b, 255});
-    }
-}
-
-void setVisible(engine::Node* node, bool visible) {
-    if (node)
-        node->setVisible(visible);
-}
-
 engine::Color3B qualityColour(std::optional<int> quality) {
     if (quality)
         if (const ResIDRecord* q = ResIDConfig().getEquipQualityInfo(*quality); q && q->hasColor)

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/views/base/NodeBinding.h"
 #include "app/views/ui_templeate/icons.h"
 #include "engine/base/Geometry.h"
 #include "engine/core/Node.h"
@@ -18,9 +19,9 @@ namespace app::bag {
 
 inline constexpr const char* kTag = "backpack";
 
-void setText(engine::Node* textNode, const std::string& value);
-void setText(engine::Node* textNode, const std::string& value, engine::Color3B colour);
-void setVisible(engine::Node* node, bool visible);
+using base::setText;
+using base::setVisible;
+
 // The colour of a quality 1 to 6; white for any other.
 engine::Color3B qualityColour(std::optional<int> quality);
 // Empties the holder and puts the icon's node into it, its touches off (the holder's owner takes

@@ -16,9 +16,8 @@ namespace app::team2 {
 inline constexpr const char* kTag = "teamSystem2";
 
 // Sets the text of the Text node (a missing or other node is logged by the caller's look-up).
-void setText(engine::Node* textNode, const std::string& value);
-void setText(engine::Node* textNode, const std::string& value, engine::Color3B colour);
-void setVisible(engine::Node* node, bool visible);
+using base::setText;
+using base::setVisible;
 // A touch-ended handler that first plays the button sound.
 void onButton(engine::Node* widget, std::function<void()> fn);
 

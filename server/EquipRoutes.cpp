@@ -13,7 +13,9 @@
 #include "app/public/catalogues.h"
 #include "app/public/global_def.h"
 #include "app/public/info_code.h"
+#include "app/public/itemsCfg.h"
 #include "engine/base/Log.h"
+#include "server/ItemStore.h"
 #include "server/LoginGame.h"
 #include "server/TeamBattle.h"
 
@@ -23,6 +25,9 @@ namespace {
 namespace mw = app::msgwire;
 constexpr const char* kTag = "devserver";
 constexpr int64_t kBenchStart = 7;
+// The prices of the equipment operations: the plain wash's silver per role level, the advanced
+// wash's yuanbao (and as much again per lock), the swap's and the rank-up's silver per piece level.
+constexpr int64_t kWashSilverPerLevel = 1000, kAdvancedWashYuanbao = 10, kLevelSilver = 10000;
 
 // ---------------------------------------------------------------- rules
 
@@ -303,11 +308,21 @@ Outcome Routes::strengthen(Role& r, const std::string& guid) {
     using Reply = mw::MS2C_EquipStrengthen;
     const MsgId id = app::MSG_MS2C_EQUIPS_STRENGTHEN;
     ServerEquip* e = r.equipment.find(guid);
-    if (!e || !t().equip(e->id))
+    const EquipTemplate* tpl = e ? t().equip(e->id) : nullptr;
+    if (!tpl)
         return refuse<Reply>(id, app::eEquip_NoEquipsInfo);
     if (e->mainlevel < 0 || size_t(e->mainlevel) >= t().strengthenOdds.size())
         return refuse<Reply>(id, app::eEquip_StrengthenMax);
-    const double odds = t().strengthenOdds[size_t(e->mainlevel)];
+    // The step's stones and the template's price are taken whether the step succeeds or not.
+    const size_t step = size_t(e->mainlevel);
+    const int64_t stones = step < t().strengthenStones.size() ? t().strengthenStones[step] : 0;
+    if (heldItems(r, app::eSTID_Euip_SS) < stones)
+        return refuse<Reply>(id, app::eEquip_NoItem);
+    if (r.gold < tpl->strengthen_price)
+        return refuse<Reply>(id, app::eEquip_NoGlod);
+    takeItems(r, app::eSTID_Euip_SS, stones);
+    r.gold -= tpl->strengthen_price;
+    const double odds = t().strengthenOdds[step];
     Reply rep;
     rep.result = app::eEquip_Succed;
     rep.outcome = std::uniform_real_distribution<double>(0, 1)(random_) < odds ? 1 : 0;
@@ -321,6 +336,16 @@ Outcome Routes::strengthen(Role& r, const std::string& guid) {
     return changed(r, *e, mw::encode(id, rep));
 }
 
+// The deputy attribute indexes (0 to 4) of the rows the equipment dialog shows: the attributes
+// above 0, in attribute order. A lock names a shown row, counted from 1.
+std::vector<size_t> shownRows(const ServerEquip& e) {
+    std::vector<size_t> rows;
+    for (size_t k = 0; k < e.off.size(); ++k)
+        if (e.off[k] > 0)
+            rows.push_back(k);
+    return rows;
+}
+
 Outcome Routes::wash(Role& r, const mw::C2MS_EquipWash& q) {
     using Reply = mw::MS2C_EquipResult;
     const MsgId id = app::MSG_MS2C_EQUIPS_WASH;
@@ -328,12 +353,33 @@ Outcome Routes::wash(Role& r, const mw::C2MS_EquipWash& q) {
     const EquipTemplate* tpl = e ? t().equip(e->id) : nullptr;
     if (!tpl)
         return refuse<Reply>(id, app::eEquip_NoEquipsInfo);
-    for (int64_t row : q.locks)
-        if (row < 1 || row > 5)
+    if (q.mode != 0 && q.mode != 1)
+        return refuse<Reply>(id, app::eEquip_LockIdxErr);
+    // A tick on a box whose row is not shown (the piece has fewer rows) locks nothing, but is paid
+    // for like the others, as the dialog's price counts it.
+    const std::vector<size_t> rows = shownRows(*e);
+    std::set<int64_t> ticks;
+    std::set<size_t> locked;
+    for (int64_t row : q.locks) {
+        if (row < 1 || row > 5 || !ticks.insert(row).second)
             return refuse<Reply>(id, app::eEquip_LockIdxErr);
+        if (row <= int64_t(rows.size()))
+            locked.insert(rows[size_t(row - 1)]);
+    }
+    // The plain wash costs silver by the role's level; the advanced one yuanbao by its locks.
+    if (q.mode == 0) {
+        if (r.gold < r.level * kWashSilverPerLevel)
+            return refuse<Reply>(id, app::eEquip_NoGlod);
+        r.gold -= r.level * kWashSilverPerLevel;
+    } else {
+        const int64_t price = kAdvancedWashYuanbao + kAdvancedWashYuanbao * int64_t(q.locks.size());
+        if (r.yuanBao < price)
+            return refuse<Reply>(id, app::eEquip_NoEnoughYB);
+        r.yuanBao -= price;
+    }
     // every unlocked deputy attribute that the piece has is drawn again within the template's range
-    for (size_t k = 0; k < 5; ++k)
-        if (e->off[k] != 0 && std::find(q.locks.begin(), q.locks.end(), int64_t(k + 1)) == q.locks.end())
+    for (size_t k : rows)
+        if (!locked.count(k))
             e->off[k] =
                 int64_t(std::uniform_real_distribution<double>(tpl->deputy_attr_min, tpl->deputy_attr_max)(random_));
     return changed(r, *e, mw::encode(id, Reply{app::eEquip_Succed}));
@@ -341,11 +387,16 @@ Outcome Routes::wash(Role& r, const mw::C2MS_EquipWash& q) {
 
 Outcome Routes::swap(Role& r, const std::string& guid) {
     using Reply = mw::MS2C_EquipResult;
+    const MsgId id = app::MSG_MS2C_EQUIPS_SWAP;
     ServerEquip* e = r.equipment.find(guid);
-    if (!e || !t().equip(e->id))
-        return refuse<Reply>(app::MSG_MS2C_EQUIPS_SWAP, app::eEquip_NoEquipsInfo);
+    const EquipTemplate* tpl = e ? t().equip(e->id) : nullptr;
+    if (!tpl)
+        return refuse<Reply>(id, app::eEquip_NoEquipsInfo);
+    if (r.gold < tpl->lv * kLevelSilver)
+        return refuse<Reply>(id, app::eEquip_NoGlod);
+    r.gold -= tpl->lv * kLevelSilver;
     std::swap(e->off[0], e->off[1]); // physical and magic attack trade places
-    return changed(r, *e, mw::encode(app::MSG_MS2C_EQUIPS_SWAP, Reply{app::eEquip_Succed}));
+    return changed(r, *e, mw::encode(id, Reply{app::eEquip_Succed}));
 }
 
 Outcome Routes::upgrade(Role& r, const std::string& guid) {
@@ -361,6 +412,12 @@ Outcome Routes::upgrade(Role& r, const std::string& guid) {
             next = c;
     if (!next)
         return refuse<Reply>(id, app::eEquip_CantUpgrade);
+    if (heldItems(r, app::eSTID_Euip_US) < tpl->up_stairs_item_num)
+        return refuse<Reply>(id, app::eEquip_NoItem);
+    if (r.gold < tpl->lv * kLevelSilver)
+        return refuse<Reply>(id, app::eEquip_NoGlod);
+    takeItems(r, app::eSTID_Euip_US, tpl->up_stairs_item_num);
+    r.gold -= tpl->lv * kLevelSilver;
     e->id = next->id; // the piece keeps its level and attributes
     return changed(r, *e, mw::encode(id, Reply{app::eEquip_Succed}));
 }

@@ -3,8 +3,10 @@
 // the leader, member and position requests, wearing and taking off, and strengthening, washing,
 // swapping, rank-up, smelting, rebirth and merging by rules of its own from the template's
 // columns. Each request is checked in full before anything changes: a refusal carries its
-// eEquip_ code and changes nothing (a refused team request answers the unchanged state). Item
-// costs are waived until the server keeps items. After the login's team data and every change to
+// eEquip_ code and changes nothing (a refused team request answers the unchanged state). The
+// operations take their stones from the item store and their silver or yuanbao from the role
+// (eEquip_NoItem, eEquip_NoGlod, eEquip_NoEnoughYB); the piece's update push goes out before the
+// reply. After the login's team data and every change to
 // a team or its pieces the team power update goes out, computed here.
 #include <cstdint>
 #include <functional>

@@ -135,6 +135,8 @@ EquipTables readEquipTables(const std::string& folder) {
             e.up_stairs_odds = r.number("up_stairs_odds");
             e.smelt_value = r.integer("smelt_value");
             e.up_stairs_target = r.integers("up_stairs_target");
+            e.strengthen_price = r.integer("strengthen_price");
+            e.up_stairs_item_num = r.integer("up_stairs_item_num");
             t.equips[e.id] = std::move(e);
         }
     }
@@ -142,6 +144,7 @@ EquipTables readEquipTables(const std::string& folder) {
         for (size_t i = 0; i < doc->size(); ++i) {
             tables::Row r("EquipStrengthenCfg.json row " + std::to_string(i + 1), (*doc)[i], error);
             t.strengthenOdds.push_back(r.number("odds"));
+            t.strengthenStones.push_back(r.integer("num"));
         }
     if (auto doc = tables::readDocument(folder + "/formationConfig.json", error))
         for (size_t i = 0; i < doc->size(); ++i) {

@@ -60,6 +60,7 @@ EquipHoldings equipHoldingsFrom(const nlohmann::json& j);
 
 struct EquipTemplate {
     int64_t id = 0, lv = 0, type = 0, tile_num = 0, quality = 0, main_attr_type = 0;
+    int64_t strengthen_price = 0, up_stairs_item_num = 0;
     double main_attr_value = 0;
     int64_t deputy_attr_num = 0;
     double deputy_attr_min = 0, deputy_attr_max = 0;
@@ -73,6 +74,7 @@ struct EquipTemplate {
 struct EquipTables {
     std::map<int64_t, EquipTemplate> equips;
     std::vector<double> strengthenOdds;              // row k-1: the step from level k-1 to k
+    std::vector<int64_t> strengthenStones;           // row k-1: the stones that step takes
     std::map<int64_t, std::vector<int64_t>> openPos; // formation -> cells of field places 1 to 6
     std::set<int64_t> playerFormations;              // the named formations: those a player may choose
     const EquipTemplate* equip(int64_t id) const;

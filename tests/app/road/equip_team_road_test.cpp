@@ -38,6 +38,8 @@ devserver::Role knownRole() {
     r.equCaps = 50;
     r.numId = 12345678;
     r.guid = "{0A1B2C3D-0000-4000-8000-000000000099}";
+    r.gold = 10'000'000;
+    r.items[90002] = 100'000; // the strengthen stones of many attempts
     devserver::ServerHero h;
     h.guid = kLeader;
     h.templateId = 100002;

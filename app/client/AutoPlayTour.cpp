@@ -105,6 +105,7 @@ const std::vector<TourStep>& tourSteps() {
          .open = {},
          .screen = "bag screen",
          .shown = [] { return openBag() != nullptr; },
+         .settle = 0.2,
          .look = 0.5,
          .screenshot = "",
          .close = TourAction::tap("backpack_layer/button_exit"),

@@ -3,7 +3,7 @@
 # registers a new account, creates its role, reaches the game world and plays its tour; the second
 # logs in with the account the client remembers, which the development server knows from its state
 # file beside that folder, and plays the tour without registering. Each run ends by itself after
-# its tour and leaves the tour's pictures. Then a TERM
+# its tour, leaves the tour's pictures, and its client logs no warning and no error. Then a TERM
 # sent to tools/run alone stops the server and the client it started.
 #   run_twice.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
@@ -32,6 +32,13 @@ unset DISPLAY WAYLAND_DISPLAY
 run() { # NUMBER: no length given, so the run ends after the tour (the timeout only stops a hang)
     timeout 240 "$root/tools/run" --writable "$work/client" --screenshot-dir "$work/shots$1" >"$work/run$1.log" 2>&1
 }
+# The client's log lines are "[seconds] L tag: text"; W and E are warnings and errors.
+clean_log() { # NUMBER
+    local bad
+    bad="$(grep -E '^\[ *[0-9]+\.[0-9]+\] [WE] ' "$work/run$1.log" | head -n 10)"
+    [ -z "$bad" ] || fail "run $1 logged warnings or errors:
+$bad"
+}
 # The run played its whole tour, ended by itself after it, and left the tour's pictures.
 toured() { # NUMBER
     grep -q 'autoplay: done: the road is played' "$work/run$1.log" || fail "run $1 did not play its whole tour"
@@ -47,6 +54,7 @@ toured() { # NUMBER
 run 1
 status=$?
 [ "$status" -eq 0 ] || fail "the first run ended with status $status"
+clean_log 1
 toured 1
 grep -q 'autoplay: registering the new account' "$work/run1.log" || fail "the first run did not register"
 grep -q 'autoplay: in the game world' "$work/run1.log" || fail "the first run did not reach the game world"
@@ -67,6 +75,7 @@ account="$(sed -n 's/.*autoplay: registering the new account "\(.*\)".*/\1/p' "$
 run 2
 status=$?
 [ "$status" -eq 0 ] || fail "the second run ended with status $status"
+clean_log 2
 toured 2
 grep -qF "autoplay: logging in with the remembered account \"$account\"" "$work/run2.log" ||
     fail "the second run did not log in with the remembered account $account"

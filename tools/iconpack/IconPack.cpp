@@ -494,7 +494,6 @@ const std::vector<LayoutPicture>& layoutPictures() {
         {"ui_image/common/button_2.png", 180, 64, {96, 70, 36}},
         {"ui_image/common/loading_bar.png", 600, 24, {200, 160, 60}},
         {"ui_image/common/tip_red.png", 28, 28, {220, 40, 40}},
-        {"ui_image/inithero/chooseback_0.png", 256, 440, {60, 48, 40}},
         {"ui_image/inithero/random_0.png", 64, 64, {90, 110, 150}},
         {"ui_image/inithero/random_1.png", 64, 64, {110, 130, 170}},
         {"ui_image/load/loadbar.png", 800, 28, {200, 160, 60}},
@@ -517,6 +516,35 @@ Canvas drawLayoutPicture(const LayoutPicture& p, Fonts& fonts) {
     fonts.centred(out, label, p.w / 2, backdrop ? 20 : p.h / 2, backdrop ? 18 : std::min(48, std::max(8, p.h / 3)),
                   std::max(8, p.w - 8), backdrop ? towardWhite(p.colour, 1, 3) : Rgb{240, 232, 220});
     return out;
+}
+
+// The hero cards' backs of role creation, one frame a state, in the sheet the screen loads: the
+// card not chosen, and the chosen one in a bright frame that marks it.
+bool writeRoleCreationSheet(const fs::path& out, Fonts& fonts, Result& result) {
+    constexpr int kW = 256, kH = 440;
+    const std::vector<LayoutPicture> backs = {
+        {"ui_image/inithero/chooseback_0.png", kW, kH, {60, 48, 40}},
+        {"ui_image/inithero/chooseback_1.png", kW, kH, {96, 72, 36}},
+    };
+    Canvas sheet(kW * int(backs.size()), kH);
+    std::string frames;
+    for (size_t k = 0; k < backs.size(); ++k) {
+        Canvas back = drawLayoutPicture(backs[k], fonts);
+        if (k == 1)
+            back.border(0, 0, kW, kH, 8, Rgb{255, 214, 90});
+        sheet.put(back, int(k) * kW, 0);
+        frames += std::string(k ? ",\n" : "") + "    " + json(backs[k].file).dump() + ": [" + number(int64_t(k) * kW) +
+                  ", 0, " + number(kW) + ", " + number(kH) + "]";
+    }
+    if (!savePng(sheet, out / "ui_image/inithero/inithero.png", result.error) ||
+        !saveText("{\n  \"texture\": \"inithero.png\",\n  \"frames\": {\n" + frames + "\n  }\n}\n",
+                  out / "ui_image/inithero/inithero.json", result.error))
+        return false;
+    result.files.push_back("ui_image/inithero/inithero.json");
+    result.files.push_back("ui_image/inithero/inithero.png");
+    result.spriteFrames += int(backs.size());
+    ++result.sheets;
+    return true;
 }
 
 } // namespace
@@ -618,6 +646,9 @@ Result generate(const Options& options) {
     result.files.push_back("ui_image/login/server_state.png");
     result.spriteFrames += int(states.size());
     ++result.sheets;
+
+    if (!writeRoleCreationSheet(out, fonts, result))
+        return result;
 
     for (const LayoutPicture& p : layoutPictures()) {
         Canvas canvas = drawLayoutPicture(p, fonts);

@@ -124,10 +124,21 @@ def main():
 
     with open(RESIDS, encoding="utf-8") as f:
         resids = json.load(f)
-    have = {int(r["id"]) for r in resids}
-    for res in sorted(set(icons.values())):
-        if 40000 + res not in have:
-            resids.append({"id": 40000 + res, "icon": "goods_%d.png" % res})
+    # Each goods row names the item it shows, so that the icon pack writes the name on its picture.
+    names = {}
+    for item_id in sorted(ROWS):
+        names.setdefault(icons[item_id], ROWS[item_id][0])
+    for row in display:
+        names.setdefault(row["res_id"], row["name"])
+    by_id = {int(r["id"]): r for r in resids}
+    for res, name in sorted(names.items()):
+        row = by_id.get(40000 + res)
+        if row is None:
+            row = {"id": 40000 + res, "icon": "goods_%d.png" % res}
+            resids.append(row)
+        row["describe"] = name
+    resids = [dict(sorted(r.items(), key=lambda kv: ["id", "describe"].index(kv[0]) if kv[0] in ("id", "describe") else 2))
+              for r in resids]
     resids.sort(key=lambda r: int(r["id"]))
     with open(RESIDS, "w", encoding="utf-8") as f:
         f.write(dump_rows(resids))

@@ -83,9 +83,11 @@ def main():
     main_buttons = [("btn_tuiguang", "推广"), ("btn_duiwu", "队伍"), ("btn_wujiang", "武将"), ("btn_juntuan", "军团"),
                     ("btn_beibao", "背包"), ("btn_ronglian", "熔炼"), ("btn_guyong", "雇佣"),
                     ("btn_shangcheng", "商城"), ("btn_zhuXian", "奇遇"), ("btn_zhanbao", "战报")]
+    # The level each gated button opens at, which its label names as the arena entry's does.
+    opening_levels = {"btn_guyong": 10, "btn_zhuXian": 20, "btn_juntuan": 25}
     row = []
     for k, (name, title) in enumerate(main_buttons):
-        kids = [text("openlv", (40, 10), "开启", 16)] if name in ("btn_guyong", "btn_zhuXian", "btn_juntuan") else []
+        kids = [text("openlv", (40, 10), "%d级开启" % opening_levels[name], 16)] if name in opening_levels else []
         b = button(name, (120 + k * 95, 60), children=kids, title=title)
         if name == "btn_tuiguang":
             b["visible"] = False

@@ -5,12 +5,15 @@
 #include "app/views/inithero/UI_hero_item.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/texture/SpriteFrameCache.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Widget.h"
 
 namespace app {
 
 UI_InviHero::UI_InviHero() : ViewBase("UI_InviHero", kInitHeroLayout) {
+    // The items, made later, show their backs from this sheet.
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(kHeroItemSheet);
     // The layout fills the visible screen; its main_layout keeps the design area in the middle.
     if (auto* root = dynamic_cast<engine::ui::Widget*>(getResourceNode())) {
         auto* director = engine::Director::getInstance();
@@ -18,6 +21,12 @@ UI_InviHero::UI_InviHero() : ViewBase("UI_InviHero", kInitHeroLayout) {
         root->setAnchorPoint({0, 0});
         root->setPosition(director->getVisibleOrigin());
     }
+}
+
+UI_InviHero::~UI_InviHero() {
+    // After the process reset the cache went with everything else.
+    if (engine::Director::peek())
+        engine::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(kHeroItemSheet);
 }
 
 engine::Node* UI_InviHero::layoutNode(std::string_view name) const {

@@ -17,9 +17,11 @@ class UI_hero_item;
 
 inline constexpr const char* kInitHeroLayout = "ui_instance/login/choose_initialrole";
 
+// It loads the items' sheet (kHeroItemSheet) while it lives.
 class UI_InviHero : public ViewBase {
 public:
     UI_InviHero();
+    ~UI_InviHero() override;
 
     // ok fires ("models_inithero", "queding", {the name field's text}); b_request fires
     // ("models_inithero", "random_name").

@@ -12,6 +12,8 @@ struct HeroRow;
 class hero_icon_large;
 
 inline constexpr const char* kHeroItemLayout = "ui_instance/login/choose_item";
+// The sheet of the two card backs, which the role-creation screen loads for its items.
+inline constexpr const char* kHeroItemSheet = "ui_image/inithero/inithero.plist";
 inline constexpr const char* kHeroItemChosenFrame = "ui_image/inithero/chooseback_1.png";
 inline constexpr const char* kHeroItemNotChosenFrame = "ui_image/inithero/chooseback_0.png";
 

@@ -48,11 +48,13 @@ TEST(IconPack, TheToolDrawsTheCommittedFilesAgain) {
     const iconpack::Result result =
         iconpack::generate({kBundle, out.path(), kBundle + "/res/" + std::string(DEFAULT_FONT)});
     ASSERT_TRUE(result.ok()) << result.error;
-    // The five atlases and the server-state marks with their sheets, and the large pictures as
-    // files of their own.
+    // The five atlases, the server-state marks and role creation's card backs with their sheets,
+    // and the large pictures as files of their own.
     for (const std::string& atlas : iconpack::atlasImages())
         EXPECT_NE(std::find(result.files.begin(), result.files.end(), atlas), result.files.end()) << atlas;
-    EXPECT_EQ(result.sheets, int(iconpack::atlasImages().size()) + 1);
+    for (const char* sheet : {"ui_image/login/server_state.json", "ui_image/inithero/inithero.json"})
+        EXPECT_NE(std::find(result.files.begin(), result.files.end(), sheet), result.files.end()) << sheet;
+    EXPECT_EQ(result.sheets, int(iconpack::atlasImages().size()) + 2);
     EXPECT_EQ(result.files.size(), size_t(result.imageFiles) + 2 * size_t(result.sheets));
     for (const std::string& file : result.files) {
         SCOPED_TRACE(file);

@@ -10,6 +10,9 @@
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "app/views/UI_Manager.h"
+#include "engine/base/Log.h"
+#include "engine/texture/SpriteFrameCache.h"
+#include "engine/texture/Texture2D.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 
@@ -93,6 +96,24 @@ TEST_F(InitHeroTest, OpensWithTheFourStartingHeroesTheFirstChosenAndOneRandomNam
     EXPECT_FALSE(app::GLOBAL_TOUCH_CONTROL().isControl());
     EXPECT_EQ(app::gameTcp().TimeOutCheckScheduler, 0u);
     EXPECT_FALSE(logic()->isWaitingForNames());
+}
+
+// Both card backs are frames of the screen's own sheet: no placeholder and no warning for either
+// when the chosen card changes.
+TEST_F(InitHeroTest, TheCardBacksAreFramesOfTheScreensSheet) {
+    engine::LogCapture log(engine::LogLevel::Warn);
+    enterRoleCreation();
+    tapHero(1);
+    director()->advance(0.1);
+    ASSERT_EQ(chosenMarks(*view()), (std::vector<bool>{false, true, false, false}));
+    for (const char* frame : {app::kHeroItemChosenFrame, app::kHeroItemNotChosenFrame}) {
+        engine::SpriteFramePtr f = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
+        ASSERT_NE(f, nullptr) << frame;
+        ASSERT_NE(f->getTexture(), nullptr) << frame;
+        EXPECT_FALSE(f->getTexture()->isPlaceholder()) << frame;
+        EXPECT_EQ(f->getTexture()->getPath(), "ui_image/inithero/inithero.png") << frame;
+    }
+    EXPECT_EQ(log.count("ui_image/inithero"), 0u);
 }
 
 TEST_F(InitHeroTest, TappingAHeroMovesTheMarkAndCreateSendsThatHeroWithTheName) {

@@ -27,6 +27,8 @@
 #include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/battlefield/control_Battlefield.h"
 #include "app/views/gameWorld/GameWorldRegistry.h"
+#include "app/views/gameWorld/backpack/UI_Backpack.h"
+#include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_functionbuttons_layer.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_head_node.h"
@@ -335,8 +337,9 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             EXPECT_EQ(count(c.request), before + (c.locked ? 1 : 2)) << "second tap inside 1 s";
         }
         if (c.event) {
-            // The team screen opens over the page at the first tap and takes the second.
-            const long taps = std::string(c.button) == "btn_duiwu" ? 1 : 2;
+            // The team screen and the bag open over the page at the first tap and take the second.
+            const std::string button = c.button;
+            const long taps = button == "btn_duiwu" || button == "btn_beibao" ? 1 : 2;
             EXPECT_EQ(std::count(events.begin(), events.end(), c.event), taps);
         } else {
             EXPECT_TRUE(events.empty());
@@ -350,6 +353,8 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
         // The team button opens the team screen over the page: it closes before the next tap.
         if (app::teamSystem2Instance()->isOpen())
             app::teamSystem2Instance()->closeTeamView();
+        if (app::UI_Backpack* bag = app::backpackSystemOfRegistry()->openBag())
+            bag->removeFromParent();
     }
     // The popup system heard the avatar; the team system its event.
     EXPECT_GE(app::teamSystem2Instance()->openings(), 1);
@@ -880,6 +885,19 @@ TEST_F(HubRoad, GuideRectanglesFromTheButtonsAndLevelLabelsByTheirGates) {
         EXPECT_EQ(ui->findByName("btn_zhuXian")->getChildByName("openlv")->isVisible(), l.zhuXian);
         EXPECT_EQ(ui->findByName("btn_juntuan")->getChildByName("openlv")->isVisible(), l.juntuan);
         EXPECT_EQ(entry3->findByName("openlv")->isVisible(), l.arena);
+    }
+    // Each label names the level its button opens at.
+    app::MAIN_PLAYER().getBaseAttr().setLevel(1);
+    const std::pair<engine::Node*, const char*> named[] = {
+        {ui->findByName("btn_guyong")->getChildByName("openlv"), "10级开启"},
+        {ui->findByName("btn_zhuXian")->getChildByName("openlv"), "20级开启"},
+        {ui->findByName("btn_juntuan")->getChildByName("openlv"), "25级开启"},
+        {entry3->findByName("openlv"), "15级开启"}};
+    for (const auto& [label, text] : named) {
+        auto* shown = dynamic_cast<engine::ui::Text*>(label);
+        ASSERT_NE(shown, nullptr) << text;
+        EXPECT_TRUE(shown->isVisibleInTree()) << text;
+        EXPECT_EQ(shown->getString(), text);
     }
 }
 

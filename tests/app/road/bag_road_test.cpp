@@ -18,6 +18,7 @@
 #include "app/views/dialogs/GoodsDialogs.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
+#include "app/views/loginview/LoginScene.h"
 #include "engine/core/TouchTesting.h"
 #include "engine/texture/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
@@ -213,6 +214,7 @@ TEST_F(BagRoad, TheBagPagesRaisesUsesSellsCombinesExpandsAndSmelts) {
     const app::EquipStrengthenRow* next = app::GetEquipStrengthenCfg(piece->mainlevel);
     EXPECT_EQ(text(d->layoutNode("panel_ctrl_strengthen"), "text_stone"),
               std::to_string(goods().getCount(90002)) + "/" + std::to_string(next ? next->num : 0));
+    EXPECT_EQ(goods().getCount(90002), 480) << "the step's 20 stones were taken";
 
     // Wash with row 2 (the 20) locked: it is kept.
     tap(d->layoutNode("button_back"));
@@ -223,6 +225,7 @@ TEST_F(BagRoad, TheBagPagesRaisesUsesSellsCombinesExpandsAndSmelts) {
     const size_t panelsBefore = heardCount("backpack_ctrl_updatePanel");
     tap(d->layoutNode("button_wash"));
     ASSERT_TRUE(runUntil([&] { return heardCount("backpack_ctrl_updatePanel") > panelsBefore; }));
+    EXPECT_EQ(equips().getEquipByGuid(kArtifact)->off_attr_4, 20) << "shown row 2 was locked";
     EXPECT_EQ(d->view(), app::backpack_equip_dialog::View::Wash);
     EXPECT_EQ(d->lockedRows(), (std::vector<int64_t>{2})) << "the lock survives the redraw";
 
@@ -235,7 +238,8 @@ TEST_F(BagRoad, TheBagPagesRaisesUsesSellsCombinesExpandsAndSmelts) {
     tap(d->layoutNode("button_upgrade"));
     ASSERT_TRUE(runUntil([&] { return heardCount("netMsg_" + upgradeEvent) == 1; }));
     EXPECT_EQ(equips().getEquipByGuid(kArtifact)->id, 60021);
-    EXPECT_EQ(text(d->layoutNode("panel_ctrl_upgrade"), "text_stone"), std::to_string(goods().getCount(90003)) + "/0")
+    EXPECT_EQ(goods().getCount(90003), 10);
+    EXPECT_EQ(text(d->layoutNode("panel_ctrl_upgrade"), "text_stone"), "10/0")
         << "the new template has no rank-up of its own";
     tap(d->layoutNode("button_exit"));
     advance(0.5);
@@ -313,6 +317,43 @@ TEST_F(BagRoad, TheBagPagesRaisesUsesSellsCombinesExpandsAndSmelts) {
     EXPECT_EQ(bag(), nullptr);
     EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("bag_slot.png"), nullptr);
     EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("ui_image/common/image/tab_1"), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The bag open at a logout goes with the game world; after the next login it opens again, on the
+// new game world's scene, as often as it is asked for.
+TEST_F(BagRoad, TheBagOpenAtALogoutOpensAgainAfterTheNextLogin) {
+    ASSERT_TRUE(enterGameWorld());
+    ASSERT_TRUE(engine::tapNodeByName("btn_beibao"));
+    advance(0.5);
+    ASSERT_NE(bag(), nullptr);
+
+    app::dispatchGlobaleEvent("gameCtrl", "logout");
+    app::APP->toScene(app::SCENE_ID_LOGIN);
+    ASSERT_TRUE(runUntil([] {
+        return dynamic_cast<app::LoginScene*>(app::APP->getCurScene()) &&
+               !engine::Director::getInstance()->isInTransition();
+    }));
+    advance(0.5);
+    ASSERT_TRUE(connectAndLoad());
+    ASSERT_TRUE(runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
+                         std::chrono::milliseconds(30000)));
+    advance(3.0);
+    EXPECT_EQ(bag(), nullptr) << "the bag went with the game world";
+    for (int opening = 1; opening <= 2; ++opening) {
+        ASSERT_TRUE(engine::tapNodeByName("btn_beibao")) << opening;
+        advance(0.5);
+        app::UI_Backpack* shown = bag();
+        ASSERT_NE(shown, nullptr) << opening;
+        EXPECT_TRUE(shown->isRunning()) << opening;
+        EXPECT_EQ(text(shown->getResourceNode(), "text_page"), "当前页:1/2") << opening;
+        tap(shown->part("button_exit"));
+        advance(0.5);
+        EXPECT_EQ(bag(), nullptr) << opening;
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "../update/UpdateFixture.h"
 
 #include <algorithm>
+#include <random>
 
 #include "BattleActorChecks.h"
 #include "app/actors/actor_control.h"
@@ -35,6 +36,7 @@
 #include "engine/ui/TextField.h"
 #include "server/BattleSim.h"
 #include "server/DevServer.h"
+#include "server/EquipRoutes.h"
 #include "server/LoginGame.h"
 #include "tests/server/ServerTablesFixture.h"
 
@@ -297,6 +299,8 @@ TEST_F(RoadTest, TheSelfPlayingPlayerLogsInWithTheRememberedAccountAndReachesThe
     role.name = "卧龙";
     role.heroTemplateId = 100120;
     role.numId = 4242;
+    std::mt19937_64 random(5);
+    devserver::seedStartingEquipment(role, random); // the pieces the tour's bag shows
     ASSERT_TRUE(loginGame->accounts().setRole(user, role));
     app::Data_Login().account = kAccount;
     app::Data_Login().password = kPassword;

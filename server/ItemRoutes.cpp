@@ -342,6 +342,15 @@ public:
 
     void install(DevServer& server) {
         auto self = shared_from_this();
+        // The item list of the initial data: the role's item store.
+        server.route(app::MSG_C2MS_ITEMS_GET, [self](Session& s, engine::CRecvMsg&) {
+            mw::MS2C_ItemsData d;
+            const std::string user = self->ctx_.userOf(s);
+            if (std::optional<Account> a = user.empty() ? std::nullopt : self->ctx_.accounts.find(user))
+                for (const auto& [id, count] : a->role.items)
+                    d.items.push_back({id, count});
+            s.send(mw::encode(app::MSG_MS2C_ITEMS_DATA, d));
+        });
         server.route(app::MSG_C2MS_ITEMS_USE, [self](Session& s, engine::CRecvMsg& msg) {
             mw::C2MS_ItemsUse q;
             if (!self->decoded(msg, q, "item use"))

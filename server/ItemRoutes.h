@@ -1,8 +1,8 @@
 #pragma once
-// The development server's items: using an item by its use rule, selling items, and buying a
-// larger equipment bag; with the one gain writer through which every rule grants what it gives.
-// Each request is checked in full before anything changes; a refusal changes nothing and goes
-// out as MSG_MS2C_ERROR_INFO with its code (the capacity purchase answers with its own reply).
+// The development server's items: the item list of the initial data, using an item by its use rule, selling items, and
+// buying a larger equipment bag; with the one gain writer through which every rule grants what it gives. Each request
+// is checked in full before anything changes; a refusal changes nothing and goes out as MSG_MS2C_ERROR_INFO with its
+// code (the capacity purchase answers with its own reply).
 //
 // The item table is the client's shipped one (its prices and use marks); the drop tables the
 // boxes, packs and orders roll are the server's own (server/data/ItemDrops.json).

@@ -396,7 +396,6 @@ void LoginGame::installGameServer(DevServer& server) {
         server.route(request, [reply, fields](Session& s, CRecvMsg&) { s.send(mw::encode(reply, fields)); });
     };
     answer(app::MSG_C2MS_GET_BACKPACK, app::MSG_MS2C_BACKPACK, mw::MS2C_Backpack{});
-    answer(app::MSG_C2MS_ITEMS_GET, app::MSG_MS2C_ITEMS_DATA, mw::MS2C_ItemsData{});
     answer(app::MSG_C2MS_GET_WAR_DATA, app::MSG_MS2C_WAR_DATA_UPDATE, mw::MS2C_WarDataUpdate{});
     answer(app::MSG_C2MS_GET_TEAM_DATA, app::MSG_MS2C_TEAM_DATA, emptyTeams());
     answer(app::MSG_C2MS_VIP_GET_INFO, app::MSG_MS2C_VIP_INFO, mw::MS2C_VipInfo{});

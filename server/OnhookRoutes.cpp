@@ -264,16 +264,6 @@ void OnhookRoutes::install(DevServer& server) {
         sendProgress(s, r);
         sendHookInfo(s, r);
     });
-    server.route(app::MSG_C2MS_ITEMS_GET, [this](Session& s, engine::CRecvMsg&) {
-        const std::string user = roleUser(s, "item list request");
-        mw::MS2C_ItemsData d;
-        if (!user.empty()) {
-            const Role r = login_.accounts().find(user)->role;
-            for (const auto& [id, count] : r.items)
-                d.items.push_back({id, count});
-        }
-        s.send(mw::encode(app::MSG_MS2C_ITEMS_DATA, d));
-    });
     server.route(app::MSG_C2MS_VIP_GET_INFO, [this](Session& s, engine::CRecvMsg&) {
         const std::string user = roleUser(s, "VIP request");
         mw::MS2C_VipInfo d;

@@ -3,7 +3,8 @@
 // the stage progress and idle figures, the idle level, the idle records (through the battle
 // routes' hooks) counted in the figures, boss challenges and sweeps paid with a daily challenge or
 // a boss token, the pass-reward claim, the quick combat paid in yuanbao out of the day's purchases
-// or with a quick-combat token, the item list with the two tokens, and the offline result at login.
+// or with a quick-combat token (both tokens items of the role's item store), and the offline result
+// at login.
 // Refusals go out as MSG_MS2C_WAR_ERROR with their stage code.
 //
 //   devserver::LoginGame login(server, {});

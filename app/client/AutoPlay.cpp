@@ -26,6 +26,7 @@ constexpr const char* kTag = "autoplay";
 constexpr double kMainPageLook = 3; // the main page before the tour begins
 constexpr double kPause = 0.8;      // between two actions, so that each screen can be seen
 constexpr double kStepLimit = 30.0; // the longest a step before the game world waits for its screen
+constexpr double kCloseRetry = 2;   // a close that has not taken is tapped again after this
 
 // What the step waits for, as its log lines name it.
 const char* awaited(AutoPlay::Step s) {
@@ -213,8 +214,15 @@ void AutoPlay::onTour(float dt) {
         break;
     }
     case Phase::Closing:
-        if (!step.closed || step.closed())
+        if (!step.closed || step.closed()) {
             beginTourStep(tourIndex_ + 1);
+            break;
+        }
+        // A popup that came in front (an items-obtained popup) took the tap: tap again.
+        if (pause_ >= kCloseRetry) {
+            act(step, false);
+            pause_ = 0;
+        }
         break;
     }
 }

@@ -192,6 +192,12 @@ void onePiece(Role& r, int64_t tpl) {
 TEST_F(ItemRoutes, RefusalsAreErrorNoticesAndRepliesComeBeforeTheirPushes) {
     const std::string user = account([](Role& r) { onePiece(r, 10011); });
     Peer& p = online(user);
+    p.send(app::MSG_C2MS_ITEMS_GET, mw::NoFields{});
+    const mw::MS2C_ItemsData list = p.reply<mw::MS2C_ItemsData>(app::MSG_MS2C_ITEMS_DATA);
+    std::map<int64_t, int64_t> listed;
+    for (const mw::IdCount& e : list.items)
+        listed[e.id] = e.count;
+    EXPECT_EQ(listed, role(user).items) << "the item list is the role's store";
     size_t mark = p.mark();
     p.send(app::MSG_C2MS_ITEMS_USE, mw::C2MS_ItemsUse{81013, 2}); // 1 key held
     EXPECT_EQ(p.reply<mw::ResultReply>(app::MSG_MS2C_ERROR_INFO).result, app::eIE_NotEnough);

@@ -18,12 +18,8 @@ OnhookPopupBase::OnhookPopupBase(std::string layout) : layout_(std::move(layout)
     if (!root)
         return;
     addChild(root);
-    shadow_layout = root->findByName("shadow_layout");
-    main_layout = root->findByName("main_layout");
-    if (!shadow_layout)
-        engine::logError("onhookpopup", layout_, " has no node \"shadow_layout\"");
-    if (!main_layout)
-        engine::logError("onhookpopup", layout_, " has no node \"main_layout\"");
+    shadow_layout = base::need(root.get(), "shadow_layout", layout_);
+    main_layout = base::need(root.get(), "main_layout", layout_);
 }
 
 engine::Node* OnhookPopupBase::need(const char* name, engine::Node* parent) const {

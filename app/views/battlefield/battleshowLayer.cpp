@@ -10,6 +10,7 @@
 #include "app/models/Data_Battle.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/ViewBase.h"
+#include "app/views/base/NodeBinding.h"
 #include "app/views/battlefield/BattleSession.h"
 #include "engine/base/Log.h"
 #include "engine/core/Action.h"
@@ -25,10 +26,7 @@ constexpr const char* kTag = "battleshowLayer";
 battleShowLayerManager* g_manager = nullptr;
 
 engine::Node* child(engine::Node* parent, const char* name) {
-    engine::Node* n = parent ? parent->findByName(name) : nullptr;
-    if (!n)
-        engine::logError(kTag, kBattleShowLayout, " has no node \"", name, "\"");
-    return n;
+    return base::need(parent, name, kBattleShowLayout);
 }
 } // namespace
 

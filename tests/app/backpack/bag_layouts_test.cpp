@@ -25,14 +25,44 @@ TEST_F(BagLayouts, EveryBoundNodeIsInItsLayout) {
         const char* layout;
         std::vector<std::string> names;
     };
-    std::vector<std::string> equipDialog = {
-        "main_layout", "shadow_layout", "icon", "text_lv", "button_exit", "button_back", "panel_name_main",
-        "text_name", "text_type", "text_score", "panel_name_wash", "button_swap", "text_swap_price",
-        "panel_attr_main", "text_main_name", "text_main_value", "panel_attr_wash", "panel_ctrl_main",
-        "button_xilian", "button_qianghua", "button_shengjie", "button_genghuan", "button_xiexia",
-        "panel_ctrl_strengthen", "icon_stone", "text_stone", "text_strengthen_price", "button_strengthen",
-        "panel_ctrl_wash", "text_wash_price", "text_adv_price", "text_lock_price", "text_lock_price_currency",
-        "button_wash", "button_adv_wash", "panel_ctrl_upgrade", "text_upgrade_price", "button_upgrade"};
+    std::vector<std::string> equipDialog = {"main_layout",
+                                            "shadow_layout",
+                                            "icon",
+                                            "text_lv",
+                                            "button_exit",
+                                            "button_back",
+                                            "panel_name_main",
+                                            "text_name",
+                                            "text_type",
+                                            "text_score",
+                                            "panel_name_wash",
+                                            "button_swap",
+                                            "text_swap_price",
+                                            "panel_attr_main",
+                                            "text_main_name",
+                                            "text_main_value",
+                                            "panel_attr_wash",
+                                            "panel_ctrl_main",
+                                            "button_xilian",
+                                            "button_qianghua",
+                                            "button_shengjie",
+                                            "button_genghuan",
+                                            "button_xiexia",
+                                            "panel_ctrl_strengthen",
+                                            "icon_stone",
+                                            "text_stone",
+                                            "text_strengthen_price",
+                                            "button_strengthen",
+                                            "panel_ctrl_wash",
+                                            "text_wash_price",
+                                            "text_adv_price",
+                                            "text_lock_price",
+                                            "text_lock_price_currency",
+                                            "button_wash",
+                                            "button_adv_wash",
+                                            "panel_ctrl_upgrade",
+                                            "text_upgrade_price",
+                                            "button_upgrade"};
     for (const char* stem : {"text_off_name", "text_off_value", "checkbox_lock", "text_extra_name", "text_extra_value"})
         for (const std::string& n : numbered(stem, 1, 5))
             equipDialog.push_back(n);
@@ -41,8 +71,8 @@ TEST_F(BagLayouts, EveryBoundNodeIsInItsLayout) {
         screen.push_back(n);
     for (const std::string& n : numbered("text_screen_", 1, 10))
         screen.push_back(n);
-    const std::vector<std::string> stepper = {"main_layout", "shadow_layout", "text_name", "text_num", "button_minus",
-                                              "button_plus", "button_max", "button_exit", "button_ok"};
+    const std::vector<std::string> stepper = {"main_layout", "shadow_layout", "text_name",   "text_num", "button_minus",
+                                              "button_plus", "button_max",    "button_exit", "button_ok"};
     auto with = [](std::vector<std::string> a, std::vector<std::string> b) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
@@ -78,9 +108,9 @@ TEST_F(BagLayouts, TheSheetsHoldTheFramesTheLayoutsName) {
     auto* cache = engine::SpriteFrameCache::getInstance();
     cache->addSpriteFramesWithFile("ui_image/goods/goods.plist");
     cache->addSpriteFramesWithFile("ui_image/common/common.plist");
-    for (const char* frame : {"bag_background.png", "bag_slot.png", "bag_badge.png", "bag_worn.png",
-                              "bag_capacity.png", "bag_yuanbao.png", "bag_silver.png", "ui_image/common/image/tab_0",
-                              "ui_image/common/image/tab_1"})
+    for (const char* frame :
+         {"bag_background.png", "bag_slot.png", "bag_badge.png", "bag_worn.png", "bag_capacity.png", "bag_yuanbao.png",
+          "bag_silver.png", "ui_image/common/image/tab_0", "ui_image/common/image/tab_1"})
         EXPECT_NE(cache->getSpriteFrameByName(frame), nullptr) << frame;
 }
 

@@ -36,6 +36,7 @@ TEST_F(UpdatedTables, LoadsOnceSetsTheSkillSwitchAndASecondCallReadsNothing) {
     const std::vector<std::string> order = {"msg_def, msg_c2s, msg_s2c, info_code",
                                             "formationConfig",
                                             "heroConfig",
+                                            "saleConfig",
                                             "VipConfig",
                                             "EquipmentConfig",
                                             "itemsCfg",

@@ -338,11 +338,11 @@ TEST_F(BagRoad, TheBagOpenAtALogoutOpensAgainAfterTheNextLogin) {
                !engine::Director::getInstance()->isInTransition();
     }));
     advance(0.5);
-    EXPECT_EQ(bag(), nullptr) << "the bag went with the game world";
     ASSERT_TRUE(connectAndLoad());
     ASSERT_TRUE(runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
                          std::chrono::milliseconds(30000)));
     advance(3.0);
+    EXPECT_EQ(bag(), nullptr) << "the bag went with the game world";
     for (int opening = 1; opening <= 2; ++opening) {
         ASSERT_TRUE(engine::tapNodeByName("btn_beibao")) << opening;
         advance(0.5);

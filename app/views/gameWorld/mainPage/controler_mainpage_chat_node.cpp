@@ -47,9 +47,7 @@ controler_mainpage_chat_node::controler_mainpage_chat_node(engine::Node* view) :
     node1_ = base::need(view_, "Node_1", kOwner);
     field_ = dynamic_cast<engine::ui::TextField*>(base::need(node1_, "textField_chat", kOwner));
     list_ = dynamic_cast<engine::ui::ListView*>(base::need(node1_, "ListView_1", kOwner));
-    holder_ = view_ ? view_->getChildByName("newChatContentNode") : nullptr;
-    if (!holder_)
-        engine::logError(mainpage::kTag, kOwner, ": layout node newChatContentNode is missing");
+    holder_ = base::needChild(view_, "newChatContentNode", kOwner);
     if (list_)
         list_->setItemsMargin(10);
     if (holder_)

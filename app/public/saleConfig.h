@@ -21,11 +21,11 @@ struct SaleEntry {
 struct RechargeRow {
     int key = 0;
     std::string name;
-    int type_ = 0;      // 0 a one-off yuanbao package, 1 a monthly card
-    int gem = 0;        // yuanbao bought; 0 for the monthly cards
-    double price = 0;   // in yuan, may have a fraction
-    int ewai = 0;       // extra yuanbao on top of gem
-    int daily = 0;      // monthly cards: yuanbao a day for 30 days
+    int type_ = 0;    // 0 a one-off yuanbao package, 1 a monthly card
+    int gem = 0;      // yuanbao bought; 0 for the monthly cards
+    double price = 0; // in yuan, may have a fraction
+    int ewai = 0;     // extra yuanbao on top of gem
+    int daily = 0;    // monthly cards: yuanbao a day for 30 days
     std::string descrip;
     int icon = 0; // display-only item id
 };

@@ -27,10 +27,10 @@ Value drawcardManager::dataPayload() const {
     Value list = Value::table();
     int64_t i = 1;
     for (const DrawCardResult& d : data)
-        list.set(Value(i++), Value::record({{"type_", Value(d.type_)},
-                                            {"id", Value(d.id)},
-                                            {"level", Value(d.level)},
-                                            {"num", Value(d.num)}}));
+        list.set(
+            Value(i++),
+            Value::record(
+                {{"type_", Value(d.type_)}, {"id", Value(d.id)}, {"level", Value(d.level)}, {"num", Value(d.num)}}));
     return list;
 }
 

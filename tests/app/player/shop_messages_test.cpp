@@ -78,7 +78,9 @@ std::vector<WireCase> wireCases() {
              mw::C2MS_DrawSelect x;
              return read(m, x) && x.pick == 5 && x.zero == 0;
          },
-         [] { return mw::encode(MSG_C2MS_DRAW_SELECT, mw::C2MS_DrawSelect{5, 0}); }},
+         [] {
+             return mw::encode(MSG_C2MS_DRAW_SELECT, mw::C2MS_DrawSelect{5, 0});
+         }},
         {"goods purchase",
          MSG_C2MS_SHOPPING,
          {4, 2},
@@ -86,7 +88,9 @@ std::vector<WireCase> wireCases() {
              mw::C2MS_Shopping x;
              return read(m, x) && x.row == 4 && x.quantity == 2;
          },
-         [] { return mw::encode(MSG_C2MS_SHOPPING, mw::C2MS_Shopping{4, 2}); }},
+         [] {
+             return mw::encode(MSG_C2MS_SHOPPING, mw::C2MS_Shopping{4, 2});
+         }},
         {"recharge",
          MSG_C2MS_BUY_YUANBAO,
          {105},
@@ -102,7 +106,9 @@ std::vector<WireCase> wireCases() {
              mw::C2MS_RechargeGoogle x;
              return read(m, x) && x.sku == "105" && x.token == "token";
          },
-         [] { return mw::encode(MSG_C2MS_RECHARGE_GOOGLE, mw::C2MS_RechargeGoogle{"105", "token"}); }},
+         [] {
+             return mw::encode(MSG_C2MS_RECHARGE_GOOGLE, mw::C2MS_RechargeGoogle{"105", "token"});
+         }},
     };
 }
 

@@ -117,11 +117,11 @@ TEST_F(EconomyTables, NineGoodsAndTheRisingSilverPrice) {
 
 TEST_F(EconomyTables, SixServicePurchasesAtAHundredAndTheHornPrice) {
     const std::array<std::pair<const char*, int>, 6> rows = {{{"购买体力", 11003},
-                                                               {"购买精力", 11002},
-                                                               {"扩充背包", 11007},
-                                                               {"购买仓库", 11008},
-                                                               {"扩充装备上限", 11016},
-                                                               {"好友上限", 11004}}};
+                                                              {"购买精力", 11002},
+                                                              {"扩充背包", 11007},
+                                                              {"购买仓库", 11008},
+                                                              {"扩充装备上限", 11016},
+                                                              {"好友上限", 11004}}};
     ASSERT_EQ(app::stoneConfig().size(), 6u);
     for (int key = 1; key <= 6; ++key) {
         const app::ServicePurchaseRow* row = app::GetGoodsCfg(key);
@@ -163,8 +163,9 @@ TEST_F(EconomyTables, TheVipLevelOfACumulativeRecharge) {
         int64_t amount;
         int level;
     };
-    for (const Case& c : {Case{-5, 0}, Case{0, 0}, Case{9, 0}, Case{10, 1}, Case{99, 1}, Case{100, 2}, Case{299, 2},
-                          Case{300, 3}, Case{top - 1, highest - 1}, Case{top, highest}, Case{int64_t(top) * 50, highest}})
+    for (const Case& c :
+         {Case{-5, 0}, Case{0, 0}, Case{9, 0}, Case{10, 1}, Case{99, 1}, Case{100, 2}, Case{299, 2}, Case{300, 3},
+          Case{top - 1, highest - 1}, Case{top, highest}, Case{int64_t(top) * 50, highest}})
         EXPECT_EQ(app::GetVipLevel(c.amount), c.level) << c.amount;
 }
 

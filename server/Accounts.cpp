@@ -96,6 +96,7 @@ json roleJson(const Role& r) {
     j["draws"] = draws;
     j["holdings"] = holdingsJson(r.holdings);
     j["idle"] = idleJson(r.idle);
+    j["shop"] = shopJson(r.shop);
     j["items"] = itemsJson(r.items);
     j["modes"] = modesJson(r.modes);
     j["social"] = socialJson(r.social);
@@ -116,6 +117,7 @@ Role roleFrom(const json& j) {
             {d.at(0).get<int64_t>(), d.at(1).get<int64_t>(), d.at(2).get<int64_t>(), d.at(3).get<int64_t>()});
     r.holdings = holdingsFrom(j.value("holdings", json::object()));
     r.idle = idleFrom(j.value("idle", json::object()));
+    r.shop = shopFrom(j.value("shop", json::object()));
     r.items = itemsFrom(j);
     r.modes = modesFrom(j.value("modes", json::object()));
     r.social = socialFrom(j.value("social", json::object()));

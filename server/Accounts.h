@@ -52,6 +52,8 @@ struct Role : app::msgwire::MS2C_RoleDataLogin {
     // ---- the idle battle and the mode battles (server/PlayState.h)
     IdleHoldings idle;
     ModeHoldings modes;
+    // ---- VIP experience, gift packs, double bonuses and monthly cards (server/PlayState.h)
+    ShopHoldings shop;
     // ---- missions, applicants and sign-in (server/SocialState.h)
     SocialHoldings social;
 };

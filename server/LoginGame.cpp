@@ -19,6 +19,7 @@
 #include "server/HeroRoutes.h"
 #include "server/ItemRoutes.h"
 #include "server/ItemStore.h"
+#include "server/ShopRoutes.h"
 #include "server/TeamBattle.h"
 
 namespace devserver {
@@ -163,6 +164,7 @@ LoginGame::LoginGame(DevServer& server, LoginGameOptions options)
     server_ = &server;
     routeEquipTeams(server, {accounts_, [this](const Session& s) { return userOf(s); }, seed_});
     routeItems(server, {accounts_, [this](const Session& s) { return userOf(s); }, seed_});
+    routeShop(server, {accounts_, [this](const Session& s) { return userOf(s); }, seed_});
 }
 
 LoginGame::~LoginGame() {

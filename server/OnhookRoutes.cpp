@@ -1,4 +1,5 @@
 #include "server/OnhookRoutes.h"
+#include "server/ShopRoutes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -27,14 +28,6 @@ constexpr WarLevel kLevels[] = {
     {1, 10, 1000, 160014}, {2, 20, 1050, 160013}, {3, 30, 1100, 160012}, {4, 40, 1150, 160014},
     {5, 50, 1200, 160013}, {6, 60, 1250, 160012}, {7, 98, 1300, 160011}, {8, 128, 1350, 150014},
 };
-// By VIP grade 0 to 3 (a higher grade takes grade 3's).
-constexpr int64_t kBossADay[] = {3, 3, 3, 3};
-constexpr int64_t kQuickADay[] = {3, 4, 4, 5};
-
-int64_t byVip(const int64_t (&table)[4], int64_t vip) {
-    return table[std::clamp<int64_t>(vip, 0, 3)];
-}
-
 int64_t held(const Role& r, int64_t item) {
     return heldItems(r, item);
 }
@@ -68,12 +61,15 @@ int64_t lastWarLevel() {
     return std::size(kLevels);
 }
 
+// By the shipped VIP table's row of the grade; a grade without a row allows none.
 int64_t bossChallengesADay(int64_t vip) {
-    return byVip(kBossADay, vip);
+    const VipLevelRow* row = vipRow(vip, "boss challenge");
+    return row ? row->bossNum : 0;
 }
 
 int64_t quickPurchasesADay(int64_t vip) {
-    return byVip(kQuickADay, vip);
+    const VipLevelRow* row = vipRow(vip, "quick combat purchase");
+    return row ? row->buyQuick : 0;
 }
 
 int64_t idleFightSeconds(int64_t bouts) {
@@ -268,7 +264,7 @@ void OnhookRoutes::install(DevServer& server) {
         const std::string user = roleUser(s, "VIP request");
         mw::MS2C_VipInfo d;
         if (!user.empty())
-            d.level = login_.accounts().find(user)->role.idle.vip;
+            d = vipInfoOf(login_.accounts().find(user)->role);
         s.send(mw::encode(app::MSG_MS2C_VIP_INFO, d));
     });
 

@@ -14,6 +14,27 @@ constexpr std::pair<const char*, int64_t IdleHoldings::*> kIdleNumbers[] = {
 };
 } // namespace
 
+json shopJson(const ShopHoldings& h) {
+    json cards = json::array();
+    for (const auto& [key, days] : h.cardDays)
+        cards.push_back({key, days});
+    return {{"vipExp", h.vipExp}, {"packs", h.packs}, {"doubleUsed", h.doubleUsed}, {"cardDays", cards}};
+}
+
+ShopHoldings shopFrom(const json& j) {
+    ShopHoldings h;
+    if (!j.is_object())
+        return h;
+    h.vipExp = j.value("vipExp", int64_t(0));
+    for (const json& k : j.value("packs", json::array()))
+        h.packs.insert(k.get<int64_t>());
+    for (const json& k : j.value("doubleUsed", json::array()))
+        h.doubleUsed.insert(k.get<int64_t>());
+    for (const json& c : j.value("cardDays", json::array()))
+        h.cardDays[c.at(0).get<int64_t>()] = c.at(1).get<int64_t>();
+    return h;
+}
+
 json idleJson(const IdleHoldings& h) {
     json j = json::object();
     for (const auto& [key, field] : kIdleNumbers)

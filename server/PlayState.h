@@ -64,6 +64,19 @@ struct ModeHoldings {
     bool operator==(const ModeHoldings&) const = default;
 };
 
+// The VIP and recharge side of a role (the grade itself is the idle holdings' `vip`): VIP
+// experience, the VIP levels whose gift pack was bought, the recharge keys whose double bonus is
+// used, and the days left on each monthly card.
+struct ShopHoldings {
+    int64_t vipExp = 0;
+    std::set<int64_t> packs, doubleUsed;
+    std::map<int64_t, int64_t> cardDays; // monthly card key -> days left
+    bool operator==(const ShopHoldings&) const = default;
+};
+
+nlohmann::json shopJson(const ShopHoldings& h);
+ShopHoldings shopFrom(const nlohmann::json& j); // fields a file lacks keep their defaults
+
 nlohmann::json idleJson(const IdleHoldings& h);
 IdleHoldings idleFrom(const nlohmann::json& j); // fields a file lacks keep their defaults
 // The role's item store in the state file: a list of (id, count) pairs under "items". A file of

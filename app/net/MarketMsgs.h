@@ -1,6 +1,7 @@
 #pragma once
-// The VIP replies and the capacity pushes of the shop and recharge messages.
+// The VIP, draw, shop and recharge messages, replies and requests.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "app/net/MsgArchive.h"
@@ -35,5 +36,75 @@ struct MS2C_VipChange {
         ar.value(exp);
     }
 };
+
+// MSG_MS2C_VIP_ADD_FIRST_RECHARGED: the recharge product key whose double bonus is now used.
+// MSG_MS2C_BUY_VIP_PACK: the VIP level whose gift pack was bought.
+struct MS2C_OneKey {
+    int64_t key = 0;
+    template <typename Ar> void Serialize(Ar& ar) { ar.value(key); }
+};
+
+// One result of a draw: object kind (eDT_...), template id, level, count.
+struct DrawResultWire {
+    int64_t type_ = 0, id = 0, level = 0, num = 0;
+    template <typename Ar> void Serialize(Ar& ar) {
+        ar.value(type_);
+        ar.value(id);
+        ar.value(level);
+        ar.value(num);
+    }
+    bool operator==(const DrawResultWire&) const = default;
+};
+
+// MSG_MS2C_DRAW_UPDATE: free draws used today, the count toward the guaranteed purple card, then
+// a count and that many results not yet settled.
+struct MS2C_DrawUpdate {
+    int64_t drawnToday = 0, purpleCount = 0;
+    std::vector<DrawResultWire> results;
+    template <typename Ar> void Serialize(Ar& ar) {
+        ar.value(drawnToday);
+        ar.value(purpleCount);
+        ar.list(results, 4);
+    }
+};
+
+// MSG_MS2C_SHOPPING_RE carries the result code alone: ResultReply of LoginMsgs.h.
+
+// ---- requests
+
+// MSG_C2MS_DRAW_SELECT: the picked card's number (1 to 5), then 0.
+struct C2MS_DrawSelect {
+    int64_t pick = 0, zero = 0;
+    template <typename Ar> void Serialize(Ar& ar) {
+        ar.value(pick);
+        ar.value(zero);
+    }
+};
+
+// MSG_C2MS_SHOPPING: the goods row (1 for silver), then the quantity.
+struct C2MS_Shopping {
+    int64_t row = 0, quantity = 0;
+    template <typename Ar> void Serialize(Ar& ar) {
+        ar.value(row);
+        ar.value(quantity);
+    }
+};
+
+// MSG_C2MS_BUY_YUANBAO: the recharge product key. MSG_C2MS_BUY_VIP_PACK: the VIP level.
+struct C2MS_OneKey {
+    int64_t key = 0;
+    template <typename Ar> void Serialize(Ar& ar) { ar.value(key); }
+};
+
+// MSG_C2MS_RECHARGE_GOOGLE: the store's product code and purchase token, for the server to verify.
+struct C2MS_RechargeGoogle {
+    std::string sku, token;
+    template <typename Ar> void Serialize(Ar& ar) {
+        ar.value(sku);
+        ar.value(token);
+    }
+};
+
+// MSG_C2MS_DRAW_BEGIN and MSG_C2MS_DRAW_MULTIPLE carry no field: NoFields of LoginMsgs.h.
 
 } // namespace app::msgwire

@@ -1,8 +1,8 @@
-// Reply handlers: shop, recharge and VIP. For now the VIP state, the recharge result, the capacity
-// purchase's answer and the two capacity pushes that write the player's base attributes, the
-// generic error notice, and the encounter and revenge replies
-// as far as they bring a battle; the shop and recharge screens' own replies come with those
-// screens and are logged as having no handler until then.
+// Reply handlers: shop, recharge, VIP and draws. The VIP state and its pushes, the draw update,
+// the recharge and goods purchases' answers, the capacity purchase's answer and the two capacity
+// pushes that write the player's base attributes, the generic error notice, and the encounter and
+// revenge replies as far as they bring a battle. The page-open replies and three role pushes are
+// consumed and logged.
 //
 // An encounter or revenge reply decodes whole (the fields before the record, the record, the
 // rewards after it) before it changes anything. A refusal, a reply without a battle, and one
@@ -29,6 +29,7 @@
 #include "app/net/SocialMsgs.h"
 #include "app/net/SocketTcp.h"
 #include "app/net/handler_modules.h"
+#include "app/public/VipConfig.h"
 #include "app/public/info_code.h"
 #include "app/public/msg_s2c.h"
 #include "app/views/UI_Manager.h"
@@ -47,8 +48,11 @@ void onVipInfo(CRecvMsg&, const msgwire::MS2C_VipInfo& r) {
     model_VIPManager& vip = player.VIPManager;
     vip.VipGrade = r.level;
     vip.chongzhijine = r.exp;
-    // A level missing from the map reads as not bought.
+    // Every level of the table reads as not bought until the list names it.
     vip.giftpackage.clear();
+    for (const auto& [level, row] : VipConfig())
+        if (level >= 1)
+            vip.giftpackage[level] = 0;
     for (int64_t level : r.boughtPacks)
         vip.giftpackage[level] = 1;
     vip.purchased_friends = r.purchasedFriends;
@@ -62,7 +66,7 @@ void onVipInfo(CRecvMsg&, const msgwire::MS2C_VipInfo& r) {
     vip.jianged = r.jianged;
     vip.gongzi = r.gongzi;
     for (int64_t key : r.doubleBonusUsed)
-        vip.shuangbei[key] = 1; // earlier flags stay
+        player.marketManager.shuangbei[key] = 1; // earlier flags of this login stay
     player.getBaseAttr()._vipLv = r.level;
 }
 
@@ -72,6 +76,39 @@ void onVipChange(CRecvMsg& m, const msgwire::MS2C_VipChange& r) {
     player.VIPManager.chongzhijine = r.exp;
     player.getBaseAttr()._vipLv = r.level;
     dispatchGlobaleEvent("netMsg", msgIdText(m));
+}
+
+void onFirstRecharged(CRecvMsg&, const msgwire::MS2C_OneKey& r) {
+    MAIN_PLAYER().marketManager.shuangbei[r.key] = 1;
+}
+
+void onBuyVipPack(CRecvMsg& m, const msgwire::MS2C_OneKey& r) {
+    MAIN_PLAYER().VIPManager.giftpackage[r.key] = 1;
+    dispatchGlobaleEvent("netMsg", msgIdText(m));
+}
+
+// The whole update has read before this runs: one overrunning its count leaves `data` as it was.
+void onDrawUpdate(CRecvMsg& m, const msgwire::MS2C_DrawUpdate& r) {
+    drawcardManager& draws = MAIN_PLAYER().drawcardManager;
+    draws.data.clear();
+    draws.drwaedCardTime = r.drawnToday;
+    draws.purpleCardTimes = r.purpleCount;
+    draws.drwaedCardNum = int64_t(r.results.size());
+    for (const msgwire::DrawResultWire& w : r.results)
+        draws.data.push_back({w.type_, w.id, w.level, w.num});
+    dispatchGlobaleEvent("netMsg", msgIdText(m));
+}
+
+// Silent on success; the shop redraws its tab either way.
+void onShoppingRe(CRecvMsg& m, const msgwire::ResultReply& reply) {
+    if (reply.result != eBGS_Success)
+        UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(reply.result));
+    dispatchGlobaleEvent("netMsg", msgIdText(m));
+}
+
+// Replies the client takes off the line without acting on them.
+void onConsumed(SocketTcp&, CRecvMsg& m) {
+    engine::logInfo(kNetLogTag, msgName(m.GetType()), ": consumed, nothing to do");
 }
 
 void onBuyYuanBao(SocketTcp&, CRecvMsg& m) {
@@ -236,6 +273,14 @@ void Msg_MS2C_MARKET_load(MessageLogic& logic) {
     logic.registerHandler(MSG_MS2C_OPERATION_FUCHOU, onOperationFuchou);
     logic.registerHandler(MSG_MS2C_BUY_GOODS, decodedHandler<msgwire::ResultReply>(onBuyGoods));
     logic.registerHandler(MSG_MS2C_ERROR_INFO, decodedHandler<msgwire::ResultReply>(onErrorInfo));
+    logic.registerHandler(MSG_MS2C_VIP_ADD_FIRST_RECHARGED, decodedHandler<msgwire::MS2C_OneKey>(onFirstRecharged));
+    logic.registerHandler(MSG_MS2C_BUY_VIP_PACK, decodedHandler<msgwire::MS2C_OneKey>(onBuyVipPack));
+    logic.registerHandler(MSG_MS2C_DRAW_UPDATE, decodedHandler<msgwire::MS2C_DrawUpdate>(onDrawUpdate));
+    logic.registerHandler(MSG_MS2C_SHOPPING_RE, decodedHandler<msgwire::ResultReply>(onShoppingRe));
+    for (engine::MsgId id :
+         {MSG_MS2C_SHOP_OPEN, MSG_MS2C_RECHARGE_OPEN, MSG_MS2C_GIFT_OPEN, MSG_MS2C_ROLE_UPDATA_PACKLIMIT,
+          MSG_MS2C_ROLE_UPDATA_BUY_STAMINA, MSG_MS2C_ROLE_UPDATA_BUY_VIGOUR})
+        logic.registerHandler(id, onConsumed);
 }
 
 } // namespace app

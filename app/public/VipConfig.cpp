@@ -20,6 +20,42 @@ const VipRow* GetVipCfg(int level) {
     return it == rows().end() ? nullptr : &it->second;
 }
 
+int GetVipLevel(int64_t amount) {
+    int reached = 0;
+    for (const auto& [level, row] : rows()) {
+        if (level < 1)
+            continue;
+        if (row.recharge_amount > amount)
+            return level - 1;
+        reached = level;
+    }
+    return reached;
+}
+
+namespace {
+std::map<int, int> priceTable(int entries, int (*price)(int)) {
+    std::map<int, int> table;
+    for (int n = 1; n <= entries; ++n)
+        table[n] = price(n);
+    return table;
+}
+} // namespace
+
+const std::map<int, int>& ArenaPlayPrice() {
+    static const std::map<int, int> table = priceTable(15, [](int) { return 50; });
+    return table;
+}
+
+const std::map<int, int>& BossPlayPrice() {
+    static const std::map<int, int> table = priceTable(16, [](int n) { return 20 * n; });
+    return table;
+}
+
+const std::map<int, int>& QuickPlayPrice() {
+    static const std::map<int, int> table = priceTable(15, [](int n) { return 20 * n; });
+    return table;
+}
+
 void VipConfig_load() {
     tables::loadTable("VipConfig", rows(), [](tables::RowReader& r, int) {
         VipRow row;

@@ -3,6 +3,7 @@
 // reaches it, its gift pack, its purchase caps, its daily allowances and the text listing its
 // benefits; and the player caps and prices that go with them. The client never works out a VIP
 // level itself: it looks up the row of the level the server sent.
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -45,6 +46,16 @@ struct VipRow {
 const std::map<int, VipRow>& VipConfig();
 // The level's row, or none for a level the table lacks.
 const VipRow* GetVipCfg(int level);
+
+// The VIP level a cumulative recharge (VIP experience) reaches: the level before the first whose
+// recharge_amount is above it, or the highest level; 0 below level 1's threshold.
+int GetVipLevel(int64_t amount);
+
+// Yuanbao prices of the n-th purchase of the day, keyed n from 1: an extra arena challenge (15
+// entries), an extra idle-battle boss challenge (16) and a quick battle paid in yuanbao (15).
+const std::map<int, int>& ArenaPlayPrice();
+const std::map<int, int>& BossPlayPrice();
+const std::map<int, int>& QuickPlayPrice();
 
 // For the shared-table loader.
 void VipConfig_load();

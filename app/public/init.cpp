@@ -17,6 +17,7 @@
 #include "app/public/heroConfig.h"
 #include "app/public/itemsCfg.h"
 #include "app/public/qiandaoConfig.h"
+#include "app/public/saleConfig.h"
 #include "app/public/skillLvUpConfig.h"
 #include "engine/base/Log.h"
 
@@ -32,13 +33,13 @@ struct Module {
 // The order is the server's: the enumerations (compile-time, in global_def) before everything;
 // the attribute ids before the equipment names; the item ids before the skill level-up rows; the
 // hero templates before the skill table. The economy and game-mode tables, the guide texts and
-// the item table take their places between these as they are built (saleConfig before
-// VipConfig, and so on).
+// the item table take their places between these as they are built.
 const Module kModules[] = {
     {"msg_def, msg_c2s, msg_s2c, info_code", loadCatalogues, nullptr},
     {"TextConfig", TextConfig_load, TextConfig_reset},
     {"formationConfig", formationConfig_load, formationConfig_reset},
     {"heroConfig", heroConfig_load, heroConfig_reset},
+    {"saleConfig", saleConfig_load, saleConfig_reset},
     {"VipConfig", VipConfig_load, VipConfig_reset},
     {"EquipmentConfig", EquipmentConfig_load, EquipmentConfig_reset},
     {"itemsCfg", itemsCfg_load, itemsCfg_reset},

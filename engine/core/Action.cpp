@@ -151,6 +151,29 @@ void RotateTo::update(double t) {
         target_->setRotation(start_ + diff_ * float(t));
 }
 
+std::shared_ptr<TurnTo> TurnTo::create(double d, float to) {
+    auto a = makeAction(new TurnTo(d));
+    a->to_ = to;
+    return a;
+}
+std::shared_ptr<TurnTo> TurnTo::create(double d, float from, float to) {
+    auto a = create(d, to);
+    a->hasFrom_ = true;
+    a->from_ = from;
+    return a;
+}
+ActionPtr TurnTo::clone() const {
+    return hasFrom_ ? create(duration_, from_, to_) : create(duration_, to_);
+}
+void TurnTo::startWithTarget(Node* t) {
+    ActionInterval::startWithTarget(t);
+    start_ = hasFrom_ ? from_ : t->getTurnY();
+}
+void TurnTo::update(double t) {
+    if (target_)
+        target_->setTurnY(start_ + (to_ - start_) * float(t));
+}
+
 std::shared_ptr<RotateBy> RotateBy::create(double d, float delta) {
     auto a = makeAction(new RotateBy(d));
     a->delta_ = delta;

@@ -180,6 +180,29 @@ private:
     float delta_ = 0, start_ = 0;
 };
 
+// Turns the node about its vertical axis (Node::setTurnY) from `from`, or from where it stands
+// when none is given, to `to`, evenly over the duration.
+class TurnTo : public ActionInterval {
+public:
+    static std::shared_ptr<TurnTo> create(double d, float to);
+    static std::shared_ptr<TurnTo> create(double d, float from, float to);
+    void startWithTarget(Node* t) override;
+    void update(double t) override;
+    ActionPtr clone() const override;
+
+private:
+    using ActionInterval::ActionInterval;
+    bool hasFrom_ = false;
+    float from_ = 0, to_ = 0, start_ = 0;
+};
+
+// A card flip is two quarter turns: face-on to edge-on, where the caller swaps what the card
+// shows, then edge-on to face-on from the other side, so that the new face is not mirrored.
+struct CardFlip {
+    static std::shared_ptr<TurnTo> toEdge(double d) { return TurnTo::create(d, 0, 90); }
+    static std::shared_ptr<TurnTo> fromEdge(double d) { return TurnTo::create(d, -90, 0); }
+};
+
 class FadeTo : public ActionInterval {
 public:
     static std::shared_ptr<FadeTo> create(double d, uint8_t opacity);

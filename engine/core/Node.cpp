@@ -14,6 +14,16 @@ uint64_t nextArrival() {
     static uint64_t counter = 0;
     return ++counter;
 }
+
+// The cosine of a turn, exactly 0 edge-on so that an edge-on node has no area at all.
+float turnWidthFactor(float degrees) {
+    if (degrees == 0)
+        return 1;
+    double d = std::fmod(std::fabs(double(degrees)), 360.0);
+    if (d == 90 || d == 270)
+        return 0;
+    return float(std::cos(d * std::numbers::pi / 180.0));
+}
 } // namespace
 
 const char* nodeEventName(NodeEvent e) {
@@ -193,16 +203,23 @@ void Node::setRotation(float degrees) {
     markTransformDirty();
 }
 
+void Node::setTurnY(float degrees) {
+    turnY_ = degrees;
+    markTransformDirty();
+}
+
 AffineTransform Node::getNodeToParentTransform() const {
     if (!transformDirty_)
         return toParent_;
-    // Scale and rotate about the anchor, which sits at `position` in the parent.
+    // Scale, turn and rotate about the anchor, which sits at `position` in the parent. Seen
+    // head-on, a turn about the vertical axis shortens the node's width by its cosine.
     float radians = -rotation_ * float(std::numbers::pi) / 180.0f;
     float cr = std::cos(radians), sr = std::sin(radians);
+    float widthScale = scaleX_ * turnWidthFactor(turnY_);
     Vec2 anchorPx{anchor_.x * size_.width, anchor_.y * size_.height};
     AffineTransform t;
-    t.a = cr * scaleX_;
-    t.b = sr * scaleX_;
+    t.a = cr * widthScale;
+    t.b = sr * widthScale;
     t.c = -sr * scaleY_;
     t.d = cr * scaleY_;
     t.tx = position_.x - (t.a * anchorPx.x + t.c * anchorPx.y);
@@ -440,7 +457,7 @@ void Node::copyPropertiesFrom(const Node& s) {
     position_ = s.position_;
     anchor_ = s.anchor_;
     size_ = s.size_;
-    scaleX_ = s.scaleX_, scaleY_ = s.scaleY_, rotation_ = s.rotation_;
+    scaleX_ = s.scaleX_, scaleY_ = s.scaleY_, rotation_ = s.rotation_, turnY_ = s.turnY_;
     flipX_ = s.flipX_, flipY_ = s.flipY_;
     transformDirty_ = true;
     localZ_ = s.localZ_;

@@ -95,6 +95,11 @@ public:
     // Degrees, clockwise.
     float getRotation() const { return rotation_; }
     void setRotation(float degrees);
+    // A turn about the node's own vertical axis through its anchor, in degrees, seen head-on
+    // without perspective: 0 face-on, 90 edge-on (nothing is drawn, nothing is hit), 180 the
+    // mirror image. Its children turn with it.
+    float getTurnY() const { return turnY_; }
+    void setTurnY(float degrees);
     // Flipping mirrors what the node itself draws; its children keep their transform.
     bool isFlippedX() const { return flipX_; }
     bool isFlippedY() const { return flipY_; }
@@ -202,7 +207,7 @@ private:
 
     Vec2 position_, anchor_;
     Size size_;
-    float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
+    float scaleX_ = 1, scaleY_ = 1, rotation_ = 0, turnY_ = 0;
     bool flipX_ = false, flipY_ = false;
     mutable AffineTransform toParent_;
     mutable bool transformDirty_ = true;

@@ -1,5 +1,7 @@
 #include "engine/ui/Widget.h"
 
+#include <cmath>
+
 #include "engine/core/Director.h"
 
 namespace engine::ui {
@@ -63,6 +65,9 @@ void Widget::onExit() {
 
 bool Widget::hitTest(Vec2 worldPoint) const {
     const Size& s = getContentSize();
+    AffineTransform w = getNodeToWorldTransform();
+    if (std::fabs(w.a * w.d - w.b * w.c) < 1e-12f)
+        return false; // edge-on or scaled to nothing: no area to touch
     return Rect(0, 0, s.width, s.height).containsPoint(convertToNodeSpace(worldPoint));
 }
 

@@ -1,9 +1,17 @@
 #pragma once
-// The hero-draw state (`drawcardManager`) as the role data at login gives it: the free draws used
-// today, the draws left until a guaranteed purple hero, and the results of the last draw. The
-// draw requests and their replies are not built yet.
+// The hero-draw state (`drawcardManager`): the free draws used today, the draws left until a
+// guaranteed purple hero, and the results of the last draw not yet settled, as the role data at
+// login and the draw updates leave them. On each draw update that brings results it fires
+// ("zhaomuctrl", "refresh", {data}) for the recruit tab.
 #include <cstdint>
+#include <optional>
 #include <vector>
+
+#include "app/commonLib/GlobalEvent.h"
+
+namespace engine {
+class EventDispatcher;
+}
 
 namespace app {
 
@@ -17,10 +25,24 @@ struct DrawCardResult {
 
 class drawcardManager {
 public:
+    drawcardManager();
+    ~drawcardManager();
+    drawcardManager(const drawcardManager&) = delete;
+    drawcardManager& operator=(const drawcardManager&) = delete;
+
     int64_t drwaedCardTime = 0;  // free draws used today
     int64_t purpleCardTimes = 0; // draws left until a guaranteed purple hero
     int64_t drwaedCardNum = 0;   // number of results in data
     std::vector<DrawCardResult> data;
+
+    // The results as the refresh event carries them: a list of {type_, id, level, num}.
+    Value dataPayload() const;
+
+private:
+    void onDrawUpdate();
+
+    GlobalEventListenerMap listeners_;
+    engine::EventDispatcher* registeredOn_ = nullptr;
 };
 
 } // namespace app

@@ -94,8 +94,7 @@ TEST_F(GameModeTables, TheIdleModelNamesItsLevelsFromTheTable) {
     EXPECT_EQ(onhook.getOpenLevel(), 8);
 }
 
-TEST_F(GameModeTables, FourVipLevelsWithTheirAllowancesAndBenefitTexts) {
-    ASSERT_EQ(app::VipConfig().size(), 4u);
+TEST_F(GameModeTables, TheFirstFourVipLevelsWithTheirAllowancesAndBenefitTexts) {
     struct Case {
         int level;
         int recharge, gift, rush, buy_jjc, buy_boss, buy_quick, quick_item_num, peerage_exp, buy_gold, refresh_save;
@@ -114,7 +113,6 @@ TEST_F(GameModeTables, FourVipLevelsWithTheirAllowancesAndBenefitTexts) {
             (std::array{d.peerage_exp, d.map_war_play_num, d.buy_map_war_num, d.draw_num, d.buy_gold, d.refresh_save}),
             (std::array{c.peerage_exp, 5, 99, 1, c.buy_gold, c.refresh_save}));
     }
-    EXPECT_EQ(app::GetVipCfg(4), nullptr);
     EXPECT_EQ(app::GetVipCfg(-1), nullptr);
     EXPECT_EQ(app::GetVipCfg(0)->info, "☆每日可购买3次快速战斗\n☆每日可使用速战令10\n☆每日获得声望上限40\n");
     EXPECT_EQ(app::GetVipCfg(2)->info, "★累计充值10元★\n☆每日可购买4次快速战斗\n☆每日可购买2次挑战BOSS\n"
@@ -126,7 +124,7 @@ TEST_F(ChangedVipTable, TheCityWarAllowanceIsTheVipRowsDailyAttacks) {
     struct Case {
         int64_t vip, allowance;
     };
-    for (const Case& c : {Case{0, 5}, Case{2, 7}, Case{3, 5}, Case{4, 0}, Case{-1, 0}, Case{int64_t(1) << 40, 0}}) {
+    for (const Case& c : {Case{0, 5}, Case{2, 7}, Case{3, 5}, Case{11, 0}, Case{-1, 0}, Case{int64_t(1) << 40, 0}}) {
         SCOPED_TRACE(c.vip);
         attr()._vipLv = c.vip;
         EXPECT_EQ(attr().getBaseAtkTime(), c.allowance);

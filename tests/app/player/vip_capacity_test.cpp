@@ -5,6 +5,7 @@
 #include "app/models/Data_Login.h"
 #include "app/net/MarketMsgs.h"
 #include "app/net/RoleMsgs.h"
+#include "app/public/VipConfig.h"
 #include "app/public/msg_s2c.h"
 #include "engine/base/Log.h"
 
@@ -23,7 +24,8 @@ TEST_F(VipAndCapacity, TheVipInfoFillsTheManagerAndTheBaseAttributesQuietly) {
         listen("model_playerBaseAttr", e);
     listen("netMsg", std::to_string(app::MSG_MS2C_VIP_INFO));
     app::model_VIPManager& vip = app::MAIN_PLAYER().VIPManager;
-    vip.shuangbei[101] = 1; // flags of earlier replies stay
+    std::map<int64_t, int>& flags = app::MAIN_PLAYER().marketManager.shuangbei;
+    flags[101] = 1; // flags of earlier replies stay
 
     mw::MS2C_VipInfo info;
     info.level = 3;
@@ -37,18 +39,28 @@ TEST_F(VipAndCapacity, TheVipInfoFillsTheManagerAndTheBaseAttributesQuietly) {
 
     EXPECT_EQ(vip.VipGrade, 3);
     EXPECT_EQ(vip.chongzhijine, 4500);
-    EXPECT_EQ(vip.giftpackage, (std::map<int64_t, int>{{1, 1}, {3, 1}}));
+    // Every level of the table from 1 is listed, the bought ones at 1.
+    std::map<int64_t, int> packs;
+    for (const auto& [level, row] : app::VipConfig())
+        if (level >= 1)
+            packs[level] = level == 1 || level == 3 ? 1 : 0;
+    ASSERT_GT(packs.size(), 3u);
+    EXPECT_EQ(vip.giftpackage, packs);
     EXPECT_EQ(vip.purchased_friends, 2);
     EXPECT_EQ(vip.gongzi, 1);
-    EXPECT_EQ(vip.shuangbei, (std::map<int64_t, int>{{101, 1}, {103, 1}, {105, 1}}));
+    EXPECT_EQ(flags, (std::map<int64_t, int>{{101, 1}, {103, 1}, {105, 1}}));
     EXPECT_EQ(attr().getVIPLv(), 3);
     EXPECT_TRUE(attr().isVIP());
     EXPECT_TRUE(heard.empty()) << "the VIP info fires nothing";
 
-    // A second info replaces the bought packs.
-    info.boughtPacks = {2};
+    // A second info rebuilds the bought packs from scratch; none bought leaves every level at 0.
+    info.boughtPacks = {};
+    info.doubleBonusUsed = {};
     deliver(mw::encode(app::MSG_MS2C_VIP_INFO, info));
-    EXPECT_EQ(vip.giftpackage, (std::map<int64_t, int>{{2, 1}}));
+    for (auto& [level, bought] : packs)
+        bought = 0;
+    EXPECT_EQ(vip.giftpackage, packs);
+    EXPECT_EQ(flags.size(), 3u) << "the double-bonus flags only grow within a login";
 }
 
 TEST_F(VipAndCapacity, EachPushStoresItsValueAndFiresItsNetEvent) {

@@ -37,6 +37,7 @@ TEST_F(UpdatedTables, LoadsOnceSetsTheSkillSwitchAndASecondCallReadsNothing) {
                                             "TextConfig",
                                             "formationConfig",
                                             "heroConfig",
+                                            "saleConfig",
                                             "VipConfig",
                                             "EquipmentConfig",
                                             "itemsCfg",

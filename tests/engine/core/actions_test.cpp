@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Widget.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -48,6 +49,9 @@ TEST_F(ActionsTest, EachActionEndsInItsStateAtItsDuration) {
         {"ScaleBy", [] { return ScaleBy::create(0.5, 0.5f); }, [](Node& n) { EXPECT_FLOAT_EQ(n.getScaleX(), 0.5f); }},
         {"RotateTo", [] { return RotateTo::create(0.5, 270); }, [](Node& n) { EXPECT_FLOAT_EQ(n.getRotation(), -90); }},
         {"RotateBy", [] { return RotateBy::create(0.5, 720); }, [](Node& n) { EXPECT_FLOAT_EQ(n.getRotation(), 720); }},
+        {"TurnTo", [] { return TurnTo::create(0.5, 90); }, [](Node& n) { EXPECT_FLOAT_EQ(n.getTurnY(), 90); }},
+        {"CardFlip back to face-on", [] { return CardFlip::fromEdge(0.5); },
+         [](Node& n) { EXPECT_FLOAT_EQ(n.getTurnY(), 0); }},
         {"FadeOut", [] { return FadeOut::create(0.5); }, [](Node& n) { EXPECT_EQ(n.getOpacity(), 0); }},
         {"FadeTo", [] { return FadeTo::create(0.5, 100); }, [](Node& n) { EXPECT_EQ(n.getOpacity(), 100); }},
         {"TintTo", [] { return TintTo::create(0.5, 10, 20, 30); },
@@ -158,4 +162,48 @@ TEST_F(ActionsTest, ActionsPauseOffTheSceneAndStopAllFromACallback) {
     node->runAction(Sequence::create({DelayTime::create(0.5), CallFunc::create([&] { ++later; })}));
     director()->advance(1.0);
     EXPECT_EQ(later, 0);
+}
+
+// A card flip: the width shrinks by the turn's cosine about the anchor, the card has no area
+// (and takes no touch) edge-on, where its face is swapped, and the new face comes back unmirrored.
+TEST_F(ActionsTest, ACardFlipTurnsAQuarterEachWayAboutItsVerticalAxis) {
+    auto card = engine::ui::Widget::create();
+    card->setContentSize({100, 140});
+    card->setPosition({60, 80}); // anchor in the middle: the centre lies inside the card's own box too
+    card->setTouchEnabled(true);
+    scene->addChild(card);
+    std::vector<std::string> faces;
+    card->runAction(Sequence::create(
+        {CardFlip::toEdge(0.1), CallFunc::create([&] { faces.push_back("swapped"); }), CardFlip::fromEdge(0.1)}));
+    // Frames are thirtieths of a second: each quarter turn takes three, 30 degrees a frame.
+    struct Step {
+        int frames;
+        float width; // of the card's box in the world
+        bool hit;    // a touch at the card's centre lands on it
+        size_t swaps;
+    };
+    const Step steps[] = {
+        {0, 100, true, 0}, {1, 86.6025f, true, 0}, {1, 50, true, 0},  {1, 0, false, 1},
+        {1, 50, true, 1},  {1, 86.6025f, true, 1}, {1, 100, true, 1},
+    };
+    int i = 0;
+    for (const auto& s : steps) {
+        if (s.frames > 0)
+            director()->advance(s.frames / 30.0);
+        Rect box = card->getWorldBoundingBox();
+        EXPECT_NEAR(box.size.width, s.width, 0.01) << "step " << i;
+        EXPECT_NEAR(box.getMidX(), 60, 0.01) << "step " << i;
+        EXPECT_FLOAT_EQ(box.size.height, 140) << "step " << i;
+        EXPECT_EQ(card->hitTest({60, 80}), s.hit) << "step " << i;
+        EXPECT_EQ(faces.size(), s.swaps) << "step " << i;
+        EXPECT_GE(card->getNodeToWorldTransform().a, 0) << "step " << i << ": the face is never mirrored";
+        ++i;
+    }
+    // Past edge-on the node shows its mirror image: its own x axis points left.
+    card->setTurnY(180);
+    EXPECT_LT(card->getNodeToWorldTransform().a, 0);
+    EXPECT_NEAR(card->getWorldBoundingBox().size.width, 100, 0.01);
+    // A copy keeps its turn.
+    card->setTurnY(60);
+    EXPECT_FLOAT_EQ(card->clone()->getTurnY(), 60);
 }

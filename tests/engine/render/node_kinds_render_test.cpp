@@ -248,3 +248,37 @@ TEST_F(NodeKindsRenderTest, ACanvasDrawsItsLabelsInsideItselfUntilCleared) {
     EXPECT_TRUE(canvas->getDrawnLabels().empty());
     EXPECT_EQ(inkIn(draw(), {0, 0, 1280, 720}), 0);
 }
+
+// A card turned about its vertical axis is drawn narrowed about its anchor, with its children;
+// edge-on nothing of it shows, and turned half way round it shows its mirror image.
+TEST_F(NodeKindsRenderTest, ATurnedCardIsDrawnNarrowedNothingEdgeOnAndMirroredBehind) {
+    const Color4B red{255, 0, 0, 255}, green{0, 255, 0, 255};
+    struct Case {
+        float turn;
+        std::vector<std::pair<Vec2, Color4B>> shown; // world points and their colour
+        std::vector<Vec2> black;
+    };
+    const Case cases[] = {
+        {0, {{{560, 360}, red}, {{720, 360}, green}}, {{530, 360}, {750, 360}}},
+        {60, {{{610, 360}, red}, {{670, 360}, green}}, {{570, 360}, {710, 360}}},
+        {90, {}, {{600, 360}, {640, 360}, {680, 360}}},
+        {180, {{{560, 360}, green}, {{720, 360}, red}}, {{530, 360}, {750, 360}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.turn);
+        scene->removeAllChildren();
+        auto card = panel({640, 360, 200, 100}, {0, 0, 255});
+        card->setAnchorPoint({0.5f, 0.5f});
+        card->addChild(panel({0, 0, 100, 100}, {255, 0, 0}));
+        card->addChild(panel({100, 0, 100, 100}, {0, 255, 0}));
+        card->setTurnY(c.turn);
+        scene->addChild(card);
+        FrameImage f = draw();
+        for (const auto& [point, color] : c.shown)
+            EXPECT_TRUE(sameColor(at(f, point), color, 10)) << point.x;
+        for (Vec2 point : c.black)
+            EXPECT_TRUE(isBlack(at(f, point))) << point.x;
+        if (c.turn == 90)
+            EXPECT_EQ(inkIn(f, {0, 0, 1280, 720}), 0);
+    }
+}

@@ -1,0 +1,90 @@
+#include "server/ShopTables.h"
+
+#include "engine/base/Log.h"
+#include "server/TableReader.h"
+
+namespace devserver {
+
+namespace {
+constexpr const char* kTag = "devserver";
+
+template <typename Take> void readRows(const std::string& path, std::string& error, Take take) {
+    if (!error.empty())
+        return;
+    std::optional<nlohmann::json> doc = tables::readDocument(path, error);
+    if (!doc)
+        return;
+    for (size_t i = 0; i < doc->size() && error.empty(); ++i) {
+        tables::Row r(path + " row " + std::to_string(i + 1), (*doc)[i], error);
+        take(r);
+    }
+}
+} // namespace
+
+std::optional<ShopTables> readShopTables(const std::string& dir, std::string& error) {
+    ShopTables t;
+    readRows(dir + "/VipConfig.json", error, [&](tables::Row& r) {
+        VipLevelRow row;
+        row.rechargeAmount = r.integer("recharge_amount");
+        if (const nlohmann::json* day = r.object("every_day")) {
+            tables::Row d(r.where() + " every_day", *day, error);
+            row.bossNum = d.integer("boss_num");
+            row.buyQuick = d.integer("buy_quick");
+            row.drawNum = d.integer("draw_num");
+            row.buyGold = d.integer("buy_gold");
+        }
+        t.vip[r.integer("id")] = row;
+    });
+    readRows(dir + "/saleConfig.json", error, [&](tables::Row& r) {
+        t.recharge[r.integer("key")] = {r.integer("type_"), r.integer("gem"), r.integer("ewai"), r.number("price")};
+    });
+    readRows(dir + "/ShopStorageCfg.json", error, [&](tables::Row& r) {
+        ShopGoods g;
+        g.price = r.integer("price");
+        if (const nlohmann::json* obj = r.object("obj")) {
+            tables::Row o(r.where() + " obj", *obj, error);
+            g.kind = o.integer("type_");
+            g.id = o.integer("id");
+            g.count = o.integer("num");
+        }
+        t.goods[r.integer("id")] = g;
+    });
+    readRows(dir + "/GoldPrice.json", error, [&](tables::Row& r) { t.goldPrice[r.integer("id")] = r.integer("price"); });
+    if (!error.empty())
+        return std::nullopt;
+    return t;
+}
+
+const ShopTables& shippedShopTables() {
+    static const ShopTables tables = [] {
+        std::string error;
+        std::optional<ShopTables> t = readShopTables(DEVSERVER_TABLES_DIR, error);
+        if (!t)
+            engine::logError(kTag, "the shop tables did not load: ", error);
+        return t ? std::move(*t) : ShopTables{};
+    }();
+    return tables;
+}
+
+const VipLevelRow* vipRow(int64_t vip, const char* what) {
+    const auto& rows = shippedShopTables().vip;
+    auto it = rows.find(vip);
+    if (it != rows.end())
+        return &it->second;
+    engine::logWarn(kTag, "VIP grade ", vip, " has no row: no ", what);
+    return nullptr;
+}
+
+int64_t vipLevelOf(int64_t exp) {
+    int64_t reached = 0;
+    for (const auto& [level, row] : shippedShopTables().vip) {
+        if (level < 1)
+            continue;
+        if (row.rechargeAmount > exp)
+            return level - 1;
+        reached = level;
+    }
+    return reached;
+}
+
+} // namespace devserver

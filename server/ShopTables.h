@@ -1,0 +1,42 @@
+#pragma once
+// The development server's copy of the shipped VIP and money tables, read from the client's own
+// files: per VIP level its threshold and daily allowances; the recharge products; the shop's
+// goods and the prices of the day's silver purchases.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+namespace devserver {
+
+struct VipLevelRow {
+    int64_t rechargeAmount = 0, bossNum = 0, buyQuick = 0, drawNum = 0, buyGold = 0;
+};
+
+struct RechargeProduct {
+    int64_t type_ = 0, gem = 0, ewai = 0;
+    double price = 0;
+};
+
+struct ShopGoods {
+    int64_t price = 0, kind = 0, id = 0, count = 0;
+};
+
+struct ShopTables {
+    std::map<int64_t, VipLevelRow> vip;
+    std::map<int64_t, RechargeProduct> recharge;
+    std::map<int64_t, ShopGoods> goods;
+    std::map<int64_t, int64_t> goldPrice; // n-th silver purchase of the day -> yuanbao
+};
+
+// Reads the tables from `clientTables`; nothing, with `error` set, when one does not read.
+std::optional<ShopTables> readShopTables(const std::string& clientTables, std::string& error);
+// The shipped tables, read once (empty and logged should they not read).
+const ShopTables& shippedShopTables();
+
+// The row of VIP grade `vip`, or none (logged) for a grade the table lacks.
+const VipLevelRow* vipRow(int64_t vip, const char* what);
+// The grade a VIP experience reaches: the level before the first whose threshold is above it.
+int64_t vipLevelOf(int64_t exp);
+
+} // namespace devserver

@@ -278,7 +278,8 @@ TEST_F(NodeKindsRenderTest, ATurnedCardIsDrawnNarrowedNothingEdgeOnAndMirroredBe
             EXPECT_TRUE(sameColor(at(f, point), color, 10)) << point.x;
         for (Vec2 point : c.black)
             EXPECT_TRUE(isBlack(at(f, point))) << point.x;
-        if (c.turn == 90)
+        if (c.turn == 90) {
             EXPECT_EQ(inkIn(f, {0, 0, 1280, 720}), 0);
+        }
     }
 }

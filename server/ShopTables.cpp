@@ -49,7 +49,8 @@ std::optional<ShopTables> readShopTables(const std::string& dir, std::string& er
         }
         t.goods[r.integer("id")] = g;
     });
-    readRows(dir + "/GoldPrice.json", error, [&](tables::Row& r) { t.goldPrice[r.integer("id")] = r.integer("price"); });
+    readRows(dir + "/GoldPrice.json", error,
+             [&](tables::Row& r) { t.goldPrice[r.integer("id")] = r.integer("price"); });
     if (!error.empty())
         return std::nullopt;
     return t;

@@ -13,6 +13,7 @@
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "engine/net/NetTestPeer.h"
+#include "support/FieldOrderCase.h"
 #include "support/HandWrittenMessage.h"
 
 namespace {
@@ -20,15 +21,7 @@ namespace {
 namespace mw = app::msgwire;
 using testsupport::Field;
 
-struct Case {
-    const char* name;
-    engine::MsgId id;
-    std::vector<Field> wire;
-    // Decodes the message; false when the decode failed or a value is not the expected one.
-    std::function<bool(engine::CRecvMsg&)> decodes;
-    // Writes the struct the decode should have given.
-    std::function<engine::CSendMsg()> writes;
-};
+using Case = testsupport::FieldOrderCase;
 
 template <typename T> bool read(engine::CRecvMsg& m, T& out) {
     return mw::readWhole(m, out);
@@ -210,12 +203,7 @@ std::vector<Case> cases() {
 TEST(ModeMessages, FieldOrderMatchesTheWireLayout) {
     app::loadCatalogues();
     for (const Case& c : cases()) {
-        SCOPED_TRACE(c.name);
-        const engine::CSendMsg hand = testsupport::written(c.id, c.wire);
-        engine::CRecvMsg in = engine::CRecvMsg::fromSend(hand);
-        EXPECT_TRUE(c.decodes(in));
-        EXPECT_EQ(in.remainingFields(), 0u);
-        EXPECT_EQ(nettest::frameOf(c.writes()), nettest::frameOf(hand));
+        testsupport::expectFieldOrder(c);
     }
 }
 

@@ -56,8 +56,9 @@ TEST_F(ShopRules, ARechargeGrantsTwiceOnTheFirstPurchaseAndRaisesTheGrade) {
     EXPECT_EQ(r.yuanBao, 2 * 300 + 30);
     EXPECT_EQ(r.shop.vipExp, 360);
     EXPECT_EQ(r.idle.vip, 3) << "360 reaches level 3 at 300";
-    EXPECT_EQ(ids(o), (std::vector<engine::MsgId>{app::MSG_MS2C_VIP_ADD_FIRST_RECHARGED, app::MSG_MS2C_ROLE_UPDATA_YUANBAO,
-                                                   app::MSG_MS2C_VIP_BASE_INFO_CHANGE, app::MSG_MS2C_BUY_YUANBAO}));
+    EXPECT_EQ(ids(o),
+              (std::vector<engine::MsgId>{app::MSG_MS2C_VIP_ADD_FIRST_RECHARGED, app::MSG_MS2C_ROLE_UPDATA_YUANBAO,
+                                          app::MSG_MS2C_VIP_BASE_INFO_CHANGE, app::MSG_MS2C_BUY_YUANBAO}));
 
     o = devserver::recharge(r, 105, t);
     EXPECT_EQ(r.yuanBao, 630 + 300 + 30) << "the second purchase: gem + ewai only";

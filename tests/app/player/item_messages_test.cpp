@@ -14,6 +14,7 @@
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "engine/net/NetTestPeer.h"
+#include "support/FieldOrderCase.h"
 #include "support/HandWrittenMessage.h"
 #include "support/SentRequests.h"
 
@@ -22,13 +23,11 @@ namespace {
 namespace mw = app::msgwire;
 using testsupport::Field;
 
-struct Case {
-    const char* name;
-    engine::MsgId id;
-    std::vector<Field> wire;
-    std::function<bool(engine::CRecvMsg&)> decodes; // false when the decode failed or a value is off
-    std::function<engine::CSendMsg()> writes;       // the struct the decode should have given
-    std::function<void()> send;                     // the client's send function; none for a reply
+struct Case : testsupport::FieldOrderCase {
+    Case(const char* name, engine::MsgId id, std::vector<Field> wire, std::function<bool(engine::CRecvMsg&)> decodes,
+         std::function<engine::CSendMsg()> writes, std::function<void()> send)
+        : FieldOrderCase{name, id, std::move(wire), std::move(decodes), std::move(writes)}, send(std::move(send)) {}
+    std::function<void()> send; // the client's send function; none for a reply
 };
 
 template <typename T> bool read(engine::CRecvMsg& m, T& out) {
@@ -172,12 +171,8 @@ TEST_F(ItemMessages, FieldOrderMatchesTheWireLayoutAndTheSendFunctionsWriteIt) {
     testsupport::SentRequests sent;
     ASSERT_TRUE(sent.connect());
     for (const Case& c : cases()) {
+        testsupport::expectFieldOrder(c);
         SCOPED_TRACE(c.name);
-        const engine::CSendMsg hand = testsupport::written(c.id, c.wire);
-        engine::CRecvMsg in = engine::CRecvMsg::fromSend(hand);
-        EXPECT_TRUE(c.decodes(in));
-        EXPECT_EQ(in.remainingFields(), 0u);
-        EXPECT_EQ(nettest::frameOf(c.writes()), nettest::frameOf(hand));
         if (!c.send)
             continue;
         c.send();

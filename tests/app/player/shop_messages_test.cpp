@@ -11,6 +11,7 @@
 #include "app/public/msg_s2c.h"
 #include "engine/base/Log.h"
 #include "engine/net/NetTestPeer.h"
+#include "support/FieldOrderCase.h"
 #include "support/HandWrittenMessage.h"
 #include "support/PromptRecorders.h"
 
@@ -20,13 +21,7 @@ using testsupport::Field;
 
 namespace {
 
-struct WireCase {
-    const char* name;
-    engine::MsgId id;
-    std::vector<Field> wire;
-    std::function<bool(engine::CRecvMsg&)> decodes; // false when the decode failed or a value differs
-    std::function<engine::CSendMsg()> writes;
-};
+using WireCase = testsupport::FieldOrderCase;
 
 template <typename T> bool read(engine::CRecvMsg& m, T& out) {
     return mw::readWhole(m, out);
@@ -128,12 +123,7 @@ public:
 TEST(ShopMessageLayout, FieldOrderMatchesTheWireLayout) {
     app::loadCatalogues();
     for (const WireCase& c : wireCases()) {
-        SCOPED_TRACE(c.name);
-        const engine::CSendMsg hand = testsupport::written(c.id, c.wire);
-        engine::CRecvMsg in = engine::CRecvMsg::fromSend(hand);
-        EXPECT_TRUE(c.decodes(in));
-        EXPECT_EQ(in.remainingFields(), 0u);
-        EXPECT_EQ(nettest::frameOf(c.writes()), nettest::frameOf(hand));
+        testsupport::expectFieldOrder(c);
     }
 }
 

@@ -156,10 +156,10 @@ void backpack_equip_dialog::refresh() {
         engine::logWarn(bag::kTag, "equipment dialog: piece ", guid_, " is no longer held; it stays as drawn");
         return;
     }
-    draw(*piece);
+    drawPiece(*piece);
 }
 
-void backpack_equip_dialog::draw(const equipment& piece) {
+void backpack_equip_dialog::drawPiece(const equipment& piece) {
     const EquipRow& row = piece.row();
     if (icon_)
         icon_->removeArmature();

@@ -56,7 +56,7 @@ private:
     void wire();
     void wireLocks();
     void report(const char* event);
-    void draw(const equipment& piece);
+    void drawPiece(const equipment& piece);
     void drawOffRows(engine::Node* panel, const equipment& piece, bool withLocks);
     void drawExtras(const equipment& piece);
     void drawStrengthen(const equipment& piece);

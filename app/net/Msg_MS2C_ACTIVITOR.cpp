@@ -1,5 +1,5 @@
 // Reply handlers: the campaign family (world boss, campaign notices), the game hints behind the
-// red dots, the server-time reply, and the mission list.
+// red dots, the server-time reply, and the mission family.
 #include <cstdint>
 
 #include "app/commonLib/GlobalEvent.h"
@@ -12,11 +12,13 @@
 #include "app/net/DecodedHandler.h"
 #include "app/net/LoginMsgs.h"
 #include "app/net/MessageLogic.h"
+#include "app/net/MissionRequests.h"
 #include "app/net/SendArgs.h"
 #include "app/net/SocialMsgs.h"
 #include "app/net/handler_modules.h"
 #include "app/public/msg_s2c.h"
 #include "app/tools/TIME_HELPER.h"
+#include "app/views/UI_Manager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
@@ -24,6 +26,7 @@ namespace app {
 
 namespace {
 using engine::logInfo;
+constexpr int64_t kMissionErrorId = 240003; // eMISSION_ErrorID
 using engine::logWarn;
 
 int64_t clientSeconds() {
@@ -108,16 +111,49 @@ void onLoginTime(SocketTcp&, CRecvMsg& msg) {
         msgwire::sendRequest(MSG_C2MS_LOGIN_GET_TIME, msgwire::IntRequest{now});
 }
 
-// The mission list replaces the last one. Without the mission table the pairs are kept in their
-// order; sorting them into their three lists comes with that table.
+// The mission list replaces all three lists, each mission filed by its row's kind; an id without
+// a row is skipped. Every list opens a mission screen.
 void onMissionData(CRecvMsg&, const msgwire::MS2C_MissionData& r) {
     model_missionManager& missions = MAIN_PLAYER().missionManager;
-    missions.received.clear();
+    missions.clearLists();
     for (const msgwire::MissionPair& p : r.missions)
-        missions.received.push_back({p.id, p.schedule});
-    engine::logInfo(kNetLogTag, "mission list: ", missions.received.size(),
-                    " missions kept unsorted (the mission table is not built yet)");
+        missions.addByKind({p.id, p.schedule}, "任务ID错误");
+    logInfo(kNetLogTag, "mission list: ", missions.missions.size(), " main, ", missions.dailys.size(), " daily, ",
+            missions.achieves.size(), " achievements");
     dispatchGlobaleEvent("model_missionManager", "open_mission");
+}
+
+// A claim's reply answers the oldest claim still waiting. A success takes the mission out of its
+// list and files its follow-ups, once, then tells the open screens; a wrong id asks for the whole
+// list again; any other code is shown.
+void onCompleteMission(SocketTcp&, CRecvMsg& m) {
+    model_missionManager& missions = MAIN_PLAYER().missionManager;
+    const int64_t claimed = missions.takeOldestClaim();
+    msgwire::MS2C_CompleteMission reply;
+    if (!msgwire::decode(m, reply))
+        return;
+    if (reply.result == msgwire::MS2C_CompleteMission::kSuccess) {
+        if (claimed == 0) {
+            logWarn(kNetLogTag, "mission claim reply with no claim waiting; nothing removed");
+            return;
+        }
+        std::vector<MissionProgress> next;
+        Value nextAdds = Value::table();
+        for (const msgwire::MissionPair& p : reply.nextAdds) {
+            next.push_back({p.id, p.schedule});
+            nextAdds.push(Value::record({{"ID", Value(p.id)}, {"schedule", Value(p.schedule)}}));
+        }
+        logInfo(kNetLogTag, "mission ", claimed, " claimed (reward kind ", reply.rewardKind, " x", reply.rewardCount,
+                "), ", next.size(), " follow-ups");
+        missions.applyClaim(claimed, next);
+        dispatchGlobaleEvent("netMsg", msgIdText(m),
+                             Value::record({{"nextAdds", nextAdds}, {"recordID", Value(claimed)}}));
+    } else if (reply.result == kMissionErrorId) {
+        logInfo(kNetLogTag, "mission claim of ", claimed, " refused as a wrong id; the list is asked again");
+        sendGetMissionData();
+    } else {
+        UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(reply.result));
+    }
 }
 } // namespace
 
@@ -132,6 +168,10 @@ void Msg_MS2C_ACTIVITOR_load(MessageLogic& logic) {
     logic.registerHandler(MSG_MS2C_GAME_HINT, onGameHint);
     logic.registerHandler(MSG_MS2C_LOGIN_TIME, onLoginTime);
     logic.registerHandler(MSG_MS2C_MISSION_DATA, decodedHandler<msgwire::MS2C_MissionData>(onMissionData));
+    logic.registerHandler(MSG_MS2C_COMPLETE_MISSION, onCompleteMission);
+    // Achievements reach the client only as entries of the mission list.
+    logic.registerHandler(MSG_MS2C_ACHIEVE_DATA, [](SocketTcp&, CRecvMsg&) {});
+    logic.registerHandler(MSG_MS2C_COMPLETE_ACHIEVE, [](SocketTcp&, CRecvMsg&) {});
 }
 
 } // namespace app

@@ -22,6 +22,7 @@ struct MS2C_StartQiandao {
 // One mission of the list: its id and progress.
 struct MissionPair {
     int64_t id = 0, schedule = 0;
+    bool operator==(const MissionPair&) const = default;
     template <typename Ar> void Serialize(Ar& ar) {
         ar.value(id);
         ar.value(schedule);
@@ -32,6 +33,23 @@ struct MissionPair {
 struct MS2C_MissionData {
     std::vector<MissionPair> missions;
     template <typename Ar> void Serialize(Ar& ar) { ar.list(missions, 2); }
+};
+
+// MSG_MS2C_COMPLETE_MISSION: the result; on success the reward's kind and count, then the
+// follow-up missions (a count, then each id and progress).
+struct MS2C_CompleteMission {
+    static constexpr int64_t kSuccess = 240001; // eMISSION_Success
+    int64_t result = 0;
+    int64_t rewardKind = 0, rewardCount = 0;
+    std::vector<MissionPair> nextAdds;
+    template <typename Ar> void Serialize(Ar& ar) {
+        ar.value(result);
+        if (result != kSuccess)
+            return;
+        ar.value(rewardKind);
+        ar.value(rewardCount);
+        ar.list(nextAdds, 2);
+    }
 };
 
 // A friend or an applicant: the online flag, GUID and name; an online one also level, VIP level,

@@ -4,6 +4,7 @@
 #include "app/public/BuffConfig.h"
 #include "app/public/EquipmentConfig.h"
 #include "app/public/LevelUpConfig.h"
+#include "app/public/MissionbaseConfig.h"
 #include "app/public/PeerageCfg.h"
 #include "app/public/SkillConfig.h"
 #include "app/public/TableFile.h"
@@ -43,6 +44,7 @@ const Module kModules[] = {
     {"VipConfig", VipConfig_load, VipConfig_reset},
     {"EquipmentConfig", EquipmentConfig_load, EquipmentConfig_reset},
     {"itemsCfg", itemsCfg_load, itemsCfg_reset},
+    {"MissionbaseConfig", MissionbaseConfig_load, MissionbaseConfig_reset},
     {"cardLvUpNeedExpConfig", cardLvUpNeedExpConfig_load, cardLvUpNeedExpConfig_reset},
     {"SkillConfig", SkillConfig_load, SkillConfig_reset},
     {"BuffConfig", BuffConfig_load, BuffConfig_reset},

@@ -942,7 +942,7 @@ TEST_F(HubRoad, EachOpeningTapReachesItsReplyFromTheAccountsStateAndItsSystemsOp
     EXPECT_EQ(p.qiandaoManager.jinri, 1);
     EXPECT_EQ(p.qiandaoManager.leiji, 0);
     EXPECT_EQ(p.qiandaoManager.kebuqian, devserver::kSeededMakeUps);
-    EXPECT_EQ(p.missionManager.received.size(), 3u);
+    EXPECT_EQ(p.missionManager.missions.size(), 3u) << "the seeded main missions";
     const devserver::ModeHoldings lists = modes->listsOf(user);
     EXPECT_EQ(p.friendsManager.getCount(), int64_t(lists.friends.size()));
     for (const devserver::SeededFriend& f : lists.friends)

@@ -6,6 +6,7 @@
 
 #include "app/models/player/model_friendsManager.h"
 #include "app/models/player/model_marketManager.h"
+#include "app/models/player/model_missionManager.h"
 #include "app/public/msg_s2c.h"
 #include "support/DeliverMessage.h"
 #include "support/HandWrittenMessage.h"
@@ -48,29 +49,36 @@ TEST_F(OpeningReplies, SignInStateIsTodayMadeAndMakeUpsThenTheActivityOpening) {
     EXPECT_TRUE(heard.empty());
 }
 
-TEST_F(OpeningReplies, MissionPairsAreKeptInArrivalOrderAndOpenTheMissionScreen) {
-    EXPECT_EQ(deliverLeft(written(app::MSG_MS2C_MISSION_DATA, {3, 5001, 0, 12, 7, 4003, 2})), 0u);
-    const auto& got = player().missionManager.received;
-    ASSERT_EQ(got.size(), 3u);
-    const int64_t want[3][2] = {{5001, 0}, {12, 7}, {4003, 2}};
-    for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(got[i].ID, want[i][0]);
-        EXPECT_EQ(got[i].schedule, want[i][1]);
-    }
+TEST_F(OpeningReplies, MissionsAreFiledByKindInArrivalOrderAndOpenTheMissionScreen) {
+    // Interleaved kinds: main 4, daily 102, an id without a row, achievement 201, daily 101, main 1.
+    EXPECT_EQ(deliverLeft(written(app::MSG_MS2C_MISSION_DATA, {6, 4, 1, 102, 3, 9999, 1, 201, 2, 101, 1, 1, 0})), 0u);
+    const app::model_missionManager& m = player().missionManager;
+    auto ids = [](const std::vector<app::reward>& list) {
+        std::vector<int64_t> out;
+        for (const app::reward& r : list)
+            out.push_back(r.rewardID);
+        return out;
+    };
+    EXPECT_EQ(ids(m.missions), (std::vector<int64_t>{4, 1}));
+    EXPECT_EQ(ids(m.dailys), (std::vector<int64_t>{102, 101}));
+    EXPECT_EQ(ids(m.achieves), (std::vector<int64_t>{201}));
+    EXPECT_EQ(m.dailys[0].schedule, 3);
+    EXPECT_EQ(m.dailys[0].fixProperty.Caption, "每日挂机战斗胜利5次");
+    EXPECT_TRUE(m.missions[0].isComplete) << "one arena win of one needed";
     EXPECT_EQ(heardNames(), std::vector<std::string>{"model_missionManager_open_mission"});
 
-    // An empty list empties and still opens; a cut or mistyped one does neither.
+    // An empty list empties all three and still opens; a cut or mistyped one does neither.
     heard.clear();
     deliverLeft(written(app::MSG_MS2C_MISSION_DATA, {0}));
-    EXPECT_TRUE(got.empty());
+    EXPECT_TRUE(m.missions.empty() && m.dailys.empty() && m.achieves.empty());
     EXPECT_EQ(heard.size(), 1u);
     deliverLeft(written(app::MSG_MS2C_MISSION_DATA, {1, 7, 3}));
     heard.clear();
     for (const auto& bad :
          {written(app::MSG_MS2C_MISSION_DATA, {2, 8, 1, 9}), written(app::MSG_MS2C_MISSION_DATA, {1, "8", 1})}) {
         deliverLeft(bad);
-        ASSERT_EQ(got.size(), 1u);
-        EXPECT_EQ(got[0].ID, 7);
+        ASSERT_EQ(m.missions.size(), 1u);
+        EXPECT_EQ(m.missions[0].rewardID, 7);
     }
     EXPECT_TRUE(heard.empty());
 }

@@ -41,6 +41,7 @@ TEST_F(UpdatedTables, LoadsOnceSetsTheSkillSwitchAndASecondCallReadsNothing) {
                                             "VipConfig",
                                             "EquipmentConfig",
                                             "itemsCfg",
+                                            "MissionbaseConfig",
                                             "cardLvUpNeedExpConfig",
                                             "SkillConfig",
                                             "BuffConfig",

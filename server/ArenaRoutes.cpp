@@ -388,6 +388,7 @@ void ArenaRoutes::install(DevServer& server) {
         std::optional<Role> was = login_.accounts().updateRole(user, [&](Role& r) {
             r.arenaRank = newRank;
             r.arenaUsed += 1;
+            r.social.arenaWins += result == 1 ? 1 : 0; // the missions count the wins
             r.gold += silver;
             giveItems(r, kArenaTokenItem, tokens);
         });

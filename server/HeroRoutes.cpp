@@ -188,6 +188,7 @@ Outcome Routes::awaken(Role& r, const std::string& guid) {
     r.jianghun -= tpl->wake_JH;
     addFragments(r.holdings, tpl->wake_tile_id, -tpl->wake_tile_num);
     h->templateId = tpl->wake_des_id;
+    r.social.awakenings += 1; // the missions count the awakenings
     Outcome o{true, {}, {}};
     if (tpl->wake_tile_num > 0)
         o.pushes.push_back(pieceUpdate(tpl->wake_tile_id, fragmentsOf(r.holdings, tpl->wake_tile_id)));

@@ -4,11 +4,18 @@
 #include <optional>
 
 #include "app/net/ActivitorMsgs.h"
+#include "app/net/LoginMsgs.h"
+#include "app/net/RoleMsgs.h"
 #include "app/net/SocialMsgs.h"
+#include "app/public/info_code.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
+#include "app/public/qiandaoConfig.h"
 #include "engine/base/Log.h"
+#include "server/ArenaRoutes.h"
+#include "server/ItemRoutes.h"
 #include "server/LoginGame.h"
+#include "server/MissionRules.h"
 #include "server/ModeBattleRoutes.h"
 
 namespace devserver {
@@ -34,7 +41,8 @@ constexpr Robot kApplicant = {"{52424F54-0000-4000-8000-000000000003}", "吕子�
 SocialHoldings seed() {
     SocialHoldings h;
     h.seeded = true;
-    // A main mission, a daily task and an achievement (ids of the mission table, from 1).
+    // The first three main missions, as roles were seeded before the login batches; the login
+    // hands out the rest of the first batch.
     h.missions = {{1, 0}, {2, 1}, {3, 0}};
     SeededFriend a;
     a.guid = kApplicant.guid;
@@ -66,23 +74,8 @@ mw::FriendEntry entryOf(const SeededFriend& f) {
 
 SocialRoutes::SocialRoutes(DevServer& server, LoginGame& login, ModeBattleRoutes& modes)
     : login_(login), modes_(modes) {
-    server.route(app::MSG_C2MS_START_QIANDAO, [this](Session& s, CRecvMsg&) {
-        const std::string user = roleUser(s, "sign-in state");
-        if (user.empty())
-            return;
-        const SocialHoldings h = stateOf(user);
-        s.send(mw::encode(app::MSG_MS2C_START_QIANDAO,
-                          mw::MS2C_StartQiandao{h.lastSignDay == today() ? 2 : 1, h.signIns, h.makeUps}));
-    });
-    server.route(app::MSG_C2MS_GET_MISSION_DATA, [this](Session& s, CRecvMsg&) {
-        const std::string user = roleUser(s, "mission list");
-        if (user.empty())
-            return;
-        mw::MS2C_MissionData reply;
-        for (const SeededMission& m : stateOf(user).missions)
-            reply.missions.push_back({m.id, m.schedule});
-        s.send(mw::encode(app::MSG_MS2C_MISSION_DATA, reply));
-    });
+    installSignIn(server);
+    installMissions(server);
     server.route(app::MSG_C2MS_GET_FRIENDS_DATA, [this](Session& s, CRecvMsg&) {
         const std::string user = roleUser(s, "friends list");
         if (user.empty())
@@ -138,9 +131,142 @@ SocialRoutes::SocialRoutes(DevServer& server, LoginGame& login, ModeBattleRoutes
             if (mw::kGameHintTipIds[i] == "hy_sq")
                 flags[i] = h.applicants.empty() ? 0 : 1;
             if (mw::kGameHintTipIds[i] == "hd_qd")
-                flags[i] = h.lastSignDay == today() ? 0 : 1;
+                flags[i] = canSignIn(h, today(), listDays()) || canMakeUp(h, today(), listDays()) ? 1 : 0;
+            if (mw::kGameHintTipIds[i] == "rw_wc")
+                flags[i] = anyMissionComplete(user) ? 1 : 0;
         }
     });
+}
+
+int64_t SocialRoutes::listDays() {
+    return int64_t(serverQiandaoConfig().days.size());
+}
+
+// The sign-in state starts the role's activity; a sign-in once a server day while days of the
+// pushed list are left; a make-up while make-ups are left and a begun day was missed, for
+// eBuqianfeiyong yuanbao. A success answers its code, then grants the next day's reward.
+void SocialRoutes::installSignIn(DevServer& server) {
+    server.route(app::MSG_C2MS_START_QIANDAO, [this](Session& s, CRecvMsg&) {
+        const std::string user = roleUser(s, "sign-in state");
+        if (user.empty())
+            return;
+        stateOf(user);
+        const int64_t day = today();
+        std::optional<Role> r = login_.accounts().updateRole(user, [day](Role& role) {
+            if (role.social.signInStartDay < 0)
+                role.social.signInStartDay = day;
+        });
+        if (!r)
+            return;
+        const SocialHoldings& h = r->social;
+        s.send(mw::encode(app::MSG_MS2C_START_QIANDAO,
+                          mw::MS2C_StartQiandao{canSignIn(h, day, listDays()) ? 1 : 2, h.signIns, h.makeUps}));
+    });
+    server.route(app::MSG_C2MS_QIANDAO, [this](Session& s, CRecvMsg&) { signIn(s, false); });
+    server.route(app::MSG_C2MS_BUQIAN, [this](Session& s, CRecvMsg&) { signIn(s, true); });
+}
+
+void SocialRoutes::signIn(Session& s, bool makeUp) {
+    const std::string user = roleUser(s, makeUp ? "make-up sign-in" : "sign-in");
+    if (user.empty())
+        return;
+    stateOf(user);
+    const int64_t day = today(), days = listDays();
+    const mw::MS2C_QiandaoConfig list = serverQiandaoConfig();
+    int64_t result = makeUp ? app::eRI_BuQianSucced : app::eRI_QiandaoSucced;
+    std::vector<CSendMsg> pushes;
+    login_.accounts().updateRole(user, [&](Role& r) {
+        SocialHoldings& h = r.social;
+        if (!makeUp && h.signIns >= days)
+            result = app::eRI_OutTime;
+        else if (!makeUp && !canSignIn(h, day, days))
+            result = app::eRI_QiandaoFalse;
+        else if (makeUp && !canMakeUp(h, day, days))
+            result = app::eRI_BuQianFalse;
+        else if (makeUp && r.yuanBao < app::eBuqianfeiyong)
+            result = app::eRI_BuQIan_NoYuanBao;
+        if (result != app::eRI_BuQianSucced && result != app::eRI_QiandaoSucced)
+            return;
+        if (makeUp) {
+            r.yuanBao -= app::eBuqianfeiyong;
+            --h.makeUps;
+            pushes.push_back(mw::encode(app::MSG_MS2C_ROLE_UPDATA_YUANBAO, mw::RoleValue{r.yuanBao}));
+        } else {
+            h.lastSignDay = day;
+        }
+        const mw::QiandaoEntry& e = list.days[size_t(h.signIns)];
+        ++h.signIns;
+        grantAndNotify(r, {{e.obj_type, e.obj_id, e.obj_lv, e.obj_num}}, random_, pushes);
+    });
+    engine::logInfo(kTag, user, makeUp ? " make-up sign-in: " : " sign-in: ", result);
+    s.send(mw::encode(makeUp ? app::MSG_MS2C_BUQIAN : app::MSG_MS2C_QIANDAO, mw::ResultReply{result}));
+    for (const CSendMsg& push : pushes)
+        s.send(push);
+}
+
+// The login hands out the batches a role has not had; the list and the claims read the progress
+// the server counts.
+void SocialRoutes::installMissions(DevServer& server) {
+    login_.beforeInitReturn([this](Session&, const std::string& user) {
+        if (user.empty() || !login_.accounts().find(user) || !login_.accounts().find(user)->role.created)
+            return;
+        stateOf(user);
+        const int64_t day = today();
+        login_.accounts().updateRole(user, [day](Role& r) {
+            handOutMissions(r, shippedMissionTables());
+            rollMissionDay(r, day, shippedMissionTables());
+        });
+    });
+    server.route(app::MSG_C2MS_GET_MISSION_DATA, [this](Session& s, CRecvMsg&) {
+        const std::string user = roleUser(s, "mission list");
+        if (user.empty())
+            return;
+        stateOf(user);
+        const int64_t day = today();
+        std::optional<Role> r = login_.accounts().updateRole(
+            user, [day](Role& role) { rollMissionDay(role, day, shippedMissionTables()); });
+        if (!r)
+            return;
+        mw::MS2C_MissionData reply;
+        for (const SeededMission& m : r->social.missions)
+            reply.missions.push_back({m.id, missionProgress(*r, m, shippedMissionTables(), day)});
+        s.send(mw::encode(app::MSG_MS2C_MISSION_DATA, reply));
+    });
+    server.route(app::MSG_C2MS_COMPLETE_MISSION, [this](Session& s, CRecvMsg& msg) {
+        const std::string user = roleUser(s, "mission claim");
+        if (user.empty())
+            return;
+        mw::IntRequest q;
+        if (!mw::decode(msg, q)) {
+            engine::logWarn(kTag, user, ": a mission claim that does not read; ignored");
+            return;
+        }
+        stateOf(user);
+        const int64_t day = today();
+        ClaimOutcome out;
+        std::vector<CSendMsg> pushes;
+        login_.accounts().updateRole(user, [&](Role& r) {
+            out = claimMission(r, q.value, shippedMissionTables(), day);
+            if (out.result == app::eMISSION_Success)
+                grantAndNotify(r, {out.reward}, random_, pushes);
+        });
+        engine::logInfo(kTag, user, " claims mission ", q.value, ": ", out.result);
+        for (const CSendMsg& push : pushes)
+            s.send(push);
+        s.send(mw::encode(app::MSG_MS2C_COMPLETE_MISSION,
+                          mw::MS2C_CompleteMission{out.result, out.reward.type_, out.reward.num, out.nextAdds}));
+    });
+}
+
+bool SocialRoutes::anyMissionComplete(const std::string& user) {
+    std::optional<Account> a = login_.accounts().find(user);
+    if (!a)
+        return false;
+    const int64_t day = today();
+    for (const SeededMission& m : a->role.social.missions)
+        if (missionComplete(a->role, m, shippedMissionTables(), day))
+            return true;
+    return false;
 }
 
 int64_t SocialRoutes::today() const {

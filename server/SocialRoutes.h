@@ -5,12 +5,15 @@
 // use and kept in the state file, beside the friends and encounters of the mode battles.
 //
 // Today's sign-in flag belongs to a server day (UTC days of the server clock): at midnight the
-// role may sign in again. The hint reply gets hy_sq while an applicant waits and hd_qd while
-// the role has not signed in today.
+// role may sign in again. The sign-in and make-up requests and the mission claims are answered
+// here by the rules of server/MissionRules.h. The hint reply gets hy_sq while an applicant
+// waits, hd_qd while a sign-in or a make-up is possible and rw_wc while a held mission is
+// complete.
 //
 //   devserver::ModeBattleRoutes modes(server, login, {});
 //   devserver::SocialRoutes social(server, login, modes);   // routes installed
 #include <cstdint>
+#include <random>
 #include <string>
 
 #include "server/DevServer.h"
@@ -37,9 +40,15 @@ public:
 
 private:
     std::string roleUser(Session& s, const char* what);
+    static int64_t listDays();
+    void installSignIn(DevServer& server);
+    void signIn(Session& s, bool makeUp);
+    void installMissions(DevServer& server);
+    bool anyMissionComplete(const std::string& user);
 
     LoginGame& login_;
     ModeBattleRoutes& modes_;
+    std::mt19937_64 random_{20151021}; // the gain writer's draws (a box among the rewards)
 };
 
 } // namespace devserver

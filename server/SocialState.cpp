@@ -1,10 +1,22 @@
 #include "server/SocialState.h"
 
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 namespace devserver {
 
 using json = nlohmann::json;
+
+namespace {
+// The whole-number fields kept under their own names.
+constexpr std::pair<const char*, int64_t SocialHoldings::*> kCounters[] = {
+    {"signInStartDay", &SocialHoldings::signInStartDay}, {"newMissionNumber", &SocialHoldings::newMissionNumber},
+    {"awakenings", &SocialHoldings::awakenings},         {"arenaWins", &SocialHoldings::arenaWins},
+    {"missionDay", &SocialHoldings::missionDay},         {"dayIdleWins", &SocialHoldings::dayIdleWins},
+    {"dayArenaWins", &SocialHoldings::dayArenaWins},     {"dayAwakenings", &SocialHoldings::dayAwakenings},
+};
+} // namespace
 
 json socialJson(const SocialHoldings& h) {
     json missions = json::array(), applicants = json::array();
@@ -25,9 +37,12 @@ json socialJson(const SocialHoldings& h) {
                          {"adjunctNum", m.adjunctNum},
                          {"sendTime", m.sendTime},
                          {"content", m.content}});
-    return {{"seeded", h.seeded},         {"missions", missions}, {"applicants", applicants},
-            {"signIns", h.signIns},       {"makeUps", h.makeUps}, {"lastSignDay", h.lastSignDay},
-            {"mailSeeded", h.mailSeeded}, {"mails", mails}};
+    json out = {{"seeded", h.seeded},         {"missions", missions}, {"applicants", applicants},
+                {"signIns", h.signIns},       {"makeUps", h.makeUps}, {"lastSignDay", h.lastSignDay},
+                {"mailSeeded", h.mailSeeded}, {"mails", mails},       {"dailiesClaimed", h.dailiesClaimed}};
+    for (const auto& [name, field] : kCounters)
+        out[name] = h.*field;
+    return out;
 }
 
 SocialHoldings socialFrom(const json& j) {
@@ -54,6 +69,12 @@ SocialHoldings socialFrom(const json& j) {
     h.signIns = j.value("signIns", int64_t(0));
     h.makeUps = j.value("makeUps", int64_t(0));
     h.lastSignDay = j.value("lastSignDay", int64_t(-1));
+    for (const auto& [name, field] : kCounters)
+        if (j.contains(name) && j[name].is_number_integer())
+            h.*field = j[name].get<int64_t>();
+    for (const json& id : j.value("dailiesClaimed", json::array()))
+        if (id.is_number_integer())
+            h.dailiesClaimed.push_back(id.get<int64_t>());
     h.mailSeeded = j.value("mailSeeded", false);
     for (const json& m : j.value("mails", json::array())) {
         if (!m.is_object() || !m.contains("guid") || !m["guid"].is_string())

@@ -26,7 +26,6 @@ namespace app {
 
 namespace {
 using engine::logInfo;
-constexpr int64_t kMissionErrorId = 240003; // eMISSION_ErrorID
 using engine::logWarn;
 
 int64_t clientSeconds() {
@@ -148,7 +147,7 @@ void onCompleteMission(SocketTcp&, CRecvMsg& m) {
         missions.applyClaim(claimed, next);
         dispatchGlobaleEvent("netMsg", msgIdText(m),
                              Value::record({{"nextAdds", nextAdds}, {"recordID", Value(claimed)}}));
-    } else if (reply.result == kMissionErrorId) {
+    } else if (reply.result == eMISSION_ErrorID) {
         logInfo(kNetLogTag, "mission claim of ", claimed, " refused as a wrong id; the list is asked again");
         sendGetMissionData();
     } else {

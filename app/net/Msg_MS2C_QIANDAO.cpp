@@ -25,11 +25,8 @@ void onStartQiandao(CRecvMsg& m, const msgwire::MS2C_StartQiandao& r) {
     dispatchGlobaleEvent("netMsg", msgIdText(m));
 }
 
-constexpr int64_t kQiandaoSucced = 110005; // eRI_QiandaoSucced
-constexpr int64_t kBuQianSucced = 110009;  // eRI_BuQianSucced
-
 void onQiandao(CRecvMsg&, const msgwire::ResultReply& r) {
-    if (r.result != kQiandaoSucced) {
+    if (r.result != eRI_QiandaoSucced) {
         UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(r.result));
         return;
     }
@@ -41,7 +38,7 @@ void onQiandao(CRecvMsg&, const msgwire::ResultReply& r) {
 }
 
 void onBuqian(CRecvMsg&, const msgwire::ResultReply& r) {
-    if (r.result != kBuQianSucced) {
+    if (r.result != eRI_BuQianSucced) {
         UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(r.result));
         return;
     }

@@ -139,8 +139,7 @@ bool Mission_CompareValue(int kind, int para, std::optional<int64_t> current) {
 
 void MissionbaseConfig_load() {
     loadMissions();
-    tables::loadTable("Mission_Caption", tablesOf().captions,
-                      [](tables::RowReader& r, int) { return r.text("key"); });
+    tables::loadTable("Mission_Caption", tablesOf().captions, [](tables::RowReader& r, int) { return r.text("key"); });
     loadBatches();
 }
 

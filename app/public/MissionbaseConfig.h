@@ -18,9 +18,9 @@ inline constexpr int kMissionAchieve = 5;
 inline constexpr int kMissionArenaRank = 2;
 
 struct MissionRow {
-    int CType1 = 0;   // condition kind
-    int CPara1 = 0;   // the amount needed (for the arena rank: the rank to reach)
-    int CPara2 = 0;   // a second value; an achievement of kind 37 counts against it
+    int CType1 = 0; // condition kind
+    int CPara1 = 0; // the amount needed (for the arena rank: the rank to reach)
+    int CPara2 = 0; // a second value; an achievement of kind 37 counts against it
     RewardEntry RewardsPara;
     int LastMisID = -1; // the mission before this one; -1 for none
     std::string Caption;

@@ -46,7 +46,7 @@ MISSIONS = {
     11: (6, money(E_DT_GOLD, 20000), -1, "挂机战斗胜利10次", 10, 0, MAIN),
     12: (6, money(E_DT_GOLD, 50000), 11, "挂机战斗胜利50次", 50, 0, MAIN),
     13: (6, money(E_DT_GOLD, 100000), 12, "挂机战斗胜利200次", 200, 0, MAIN),
-    14: (2, money(E_DT_YUANBAO, 20), -1, "竞技场排名进入5000名", 5000, 0, MAIN),
+    14: (2, money(E_DT_YUANBAO, 20), -1, "竞技场排名达到3000名", 3000, 0, MAIN),
     15: (2, money(E_DT_YUANBAO, 50), 14, "竞技场排名达到1000名", 1000, 0, MAIN),
     16: (2, money(E_DT_YUANBAO, 100), 15, "竞技场排名达到500名", 500, 0, MAIN),
     # Daily missions, back every server day.

@@ -106,8 +106,7 @@ void model_missionManager::claim(int64_t id) {
     const uint64_t serial = nextSerial_++;
     claims_.push_back({id, serial});
     if (engine::Director* director = engine::Director::peek())
-        director->getScheduler()->scheduleOnce([this, serial](float) { expire(serial); }, this,
-                                               float(kClaimTimeout));
+        director->getScheduler()->scheduleOnce([this, serial](float) { expire(serial); }, this, float(kClaimTimeout));
     sendCompleteMission(id);
 }
 

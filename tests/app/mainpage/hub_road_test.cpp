@@ -13,6 +13,7 @@
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/commonLib/LayoutFunctions.h"
 #include "app/components/component_layerManager.h"
+#include "app/config/ErrorDescribe.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/models/Data_Battle.h"
 #include "app/models/GameModel.h"
@@ -21,8 +22,13 @@
 #include "app/net/ActivitorMsgs.h"
 #include "app/net/ChatMsgs.h"
 #include "app/net/LoginMsgs.h"
+#include "app/net/MissionRequests.h"
+#include "app/net/SocketTcp.h"
+#include "app/public/MissionbaseConfig.h"
+#include "app/public/info_code.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
+#include "app/public/qiandaoConfig.h"
 #include "app/views/GameWorldScene.h"
 #include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/battlefield/control_Battlefield.h"
@@ -942,7 +948,10 @@ TEST_F(HubRoad, EachOpeningTapReachesItsReplyFromTheAccountsStateAndItsSystemsOp
     EXPECT_EQ(p.qiandaoManager.jinri, 1);
     EXPECT_EQ(p.qiandaoManager.leiji, 0);
     EXPECT_EQ(p.qiandaoManager.kebuqian, devserver::kSeededMakeUps);
-    EXPECT_EQ(p.missionManager.missions.size(), 3u) << "the seeded main missions";
+    EXPECT_EQ(p.missionManager.missions.size() + p.missionManager.dailys.size() + p.missionManager.achieves.size(),
+              app::Mission_Bown().front().size())
+        << "the first login batch, filed by kind";
+    EXPECT_FALSE(p.missionManager.dailys.empty());
     const devserver::ModeHoldings lists = modes->listsOf(user);
     EXPECT_EQ(p.friendsManager.getCount(), int64_t(lists.friends.size()));
     for (const devserver::SeededFriend& f : lists.friends)
@@ -986,6 +995,71 @@ TEST_F(HubRoad, NoApplicantAndASignInTodayRaiseNeitherDot) {
         << "the hint reply came";
     EXPECT_EQ(ui->findByName("btn_haoyou")->getChildByName("tip"), nullptr);
     EXPECT_EQ(ui->findByName("btn_huodong")->getChildByName("tip"), nullptr);
+}
+
+// The sign-in, make-up and mission claims over the server: each success counts on both ends and
+// its reward comes with the server's notice; each refusal shows its code's text and changes
+// nothing; a claim's follow-up comes in where the claimed mission leaves.
+TEST_F(HubRoad, SignInsMakeUpsAndMissionClaimsGoToTheServerAndBack) {
+    const std::string user = userWithRole(kAccount, kPassword, "周瑜", 20);
+    const int64_t today = social->today();
+    social->stateOf(user);
+    loginGame->accounts().updateRole(user, [&](devserver::Role& r) {
+        r.yuanBao = app::eBuqianfeiyong;
+        r.social.signInStartDay = today - 2; // three days begun, none signed
+        r.social.makeUps = 2;
+        r.social.arenaWins = 1;
+    });
+    ASSERT_NO_FATAL_FAILURE(enterTheGameWorld());
+    const app::model_player& p = app::MAIN_PLAYER();
+    auto lastToast = [] {
+        return testsupport::shownPrompts().empty() ? std::string() : testsupport::shownPrompts().back().text;
+    };
+    auto toastAfter = [&](auto send) {
+        testsupport::clearShownPrompts();
+        send();
+        EXPECT_TRUE(pumpUntil([] { return !testsupport::shownPrompts().empty(); }));
+        return lastToast();
+    };
+
+    app::gameTcp().SendMessage(app::MSG_C2MS_START_QIANDAO);
+    ASSERT_TRUE(pumpUntil([&] { return p.qiandaoManager.jinri == 1; }));
+    EXPECT_EQ(p.qiandaoManager.leiji, 0);
+    EXPECT_EQ(toastAfter(app::sendQiandao), "签到成功");
+    EXPECT_EQ(p.qiandaoManager.leiji, 1);
+    EXPECT_TRUE(pumpUntil([&] { return count("MSG_C2MS_QIANDAO") == 1; }));
+    EXPECT_EQ(toastAfter(app::sendQiandao), app::getErrorDescribe(app::eRI_QiandaoFalse)) << "once a day";
+    EXPECT_EQ(p.qiandaoManager.leiji, 1);
+
+    EXPECT_EQ(toastAfter(app::sendBuqian), "签到成功");
+    EXPECT_EQ(p.qiandaoManager.leiji, 2);
+    EXPECT_EQ(p.qiandaoManager.kebuqian, 1);
+    EXPECT_EQ(toastAfter(app::sendBuqian), app::getErrorDescribe(app::eRI_BuQIan_NoYuanBao)) << "the fee is spent";
+    EXPECT_EQ(p.qiandaoManager.kebuqian, 1);
+    const devserver::Role held = loginGame->accounts().find(user)->role;
+    EXPECT_EQ(held.social.signIns, 2);
+    EXPECT_EQ(held.yuanBao, 0);
+
+    // The missions: the arena win completes mission 4, whose follow-up 5 needs ten.
+    app::sendGetMissionData();
+    ASSERT_TRUE(pumpUntil([&] { return !p.missionManager.missions.empty(); }));
+    auto holds = [&](const std::vector<app::reward>& list, int64_t id) {
+        return std::any_of(list.begin(), list.end(), [id](const app::reward& r) { return r.rewardID == id; });
+    };
+    ASSERT_TRUE(holds(p.missionManager.missions, 4));
+    app::MAIN_PLAYER().missionManager.claim(4);
+    ASSERT_TRUE(pumpUntil([&] { return !holds(p.missionManager.missions, 4); }));
+    EXPECT_TRUE(holds(p.missionManager.missions, 5));
+    EXPECT_EQ(toastAfter([] { app::MAIN_PLAYER().missionManager.claim(5); }),
+              app::getErrorDescribe(app::eMISSION_False));
+    EXPECT_TRUE(holds(p.missionManager.missions, 5));
+    // The day's sign-in completes the daily 101; a second claim of it the same day is refused.
+    ASSERT_TRUE(holds(p.missionManager.dailys, 101));
+    app::MAIN_PLAYER().missionManager.claim(101);
+    ASSERT_TRUE(pumpUntil([&] { return !holds(p.missionManager.dailys, 101); }));
+    EXPECT_EQ(toastAfter([] { app::MAIN_PLAYER().missionManager.claim(101); }),
+              app::getErrorDescribe(app::eMISSION_DayMissionEnd));
+    EXPECT_EQ(p.missionManager.claimsWaiting(), 0u);
 }
 
 // While an encounter battle runs, the adventure button shows it and sends nothing, and campaign

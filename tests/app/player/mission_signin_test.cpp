@@ -7,11 +7,11 @@
 #include <optional>
 #include <set>
 
+#include "app/config/ErrorDescribe.h"
 #include "app/models/player/model_missionManager.h"
 #include "app/net/LoginMsgs.h"
 #include "app/net/SocialMsgs.h"
 #include "app/public/MissionbaseConfig.h"
-#include "app/config/ErrorDescribe.h"
 #include "app/public/itemsCfg.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
@@ -118,8 +118,8 @@ TEST_F(MissionState, LookUpsConditionsAndFollowUps) {
         bool met;
     };
     const Compare cases[] = {
-        {2, 100, 0, false},  {2, 100, std::nullopt, false}, {2, 100, 80, true}, {2, 100, 100, true},
-        {2, 100, 101, false}, {4, 10, std::nullopt, false}, {4, 10, 10, true},  {4, 10, 11, true},
+        {2, 100, 0, false},   {2, 100, std::nullopt, false}, {2, 100, 80, true}, {2, 100, 100, true},
+        {2, 100, 101, false}, {4, 10, std::nullopt, false},  {4, 10, 10, true},  {4, 10, 11, true},
         {4, 10, 9, false},
     };
     for (const Compare& c : cases)
@@ -157,8 +157,8 @@ TEST_F(MissionState, TheSignInDayCountAndTheCharacterCount) {
     struct Day {
         int64_t offset, count;
     };
-    for (const Day& d : {Day{0, 1}, Day{86399, 1}, Day{86400, 2}, Day{29 * 86400, 30}, Day{40 * 86400, 30},
-                         Day{-1, 0}, Day{-86400, 0}, Day{-86401, -1}})
+    for (const Day& d : {Day{0, 1}, Day{86399, 1}, Day{86400, 2}, Day{29 * 86400, 30}, Day{40 * 86400, 30}, Day{-1, 0},
+                         Day{-86400, 0}, Day{-86401, -1}})
         EXPECT_EQ(app::Get_ShengyuBuQianNum(start + d.offset), d.count) << d.offset;
 
     app::setQiandaoRewardCfg(std::vector<app::QiandaoDay>(7, app::QiandaoDay{{app::eDT_Gold, 0, 0, 1}}));
@@ -172,17 +172,20 @@ TEST_F(MissionState, TheSignInDayCountAndTheCharacterCount) {
         int count;
     };
     for (const Text& c : {Text{"", 0}, Text{"abc", 3}, Text{"签到", 2}, Text{"a签", 2},
-                          Text{"a\xE7\xAD", 2},   // the last character cut short counts once
-                          Text{"\xE7", 1},        // a lead byte alone
-                          Text{"\x80" "b", 2}})  // a stray continuation byte is a character of its own
+                          Text{"a\xE7\xAD", 2}, // the last character cut short counts once
+                          Text{"\xE7", 1},      // a lead byte alone
+                          Text{"\x80"
+                               "b",
+                               2}}) // a stray continuation byte is a character of its own
         EXPECT_EQ(app::string_utf8len(c.text), c.count) << c.text.size();
 }
 
 TEST_F(MissionState, TheKindRulesAndTheStoredProgress) {
     auto& m = missions();
-    // Main, arena rank: no rank is stored as 5000; row 14 needs 5000, row 15 needs 1000.
+    // Main, arena rank: no rank is stored as 5000; row 14 needs 3000, row 15 needs 1000.
     EXPECT_EQ(m.addMission({14, 0}).schedule, 5000);
-    EXPECT_TRUE(m.missions.back().isComplete);
+    EXPECT_FALSE(m.missions.back().isComplete);
+    EXPECT_TRUE(m.addMission({14, 3000}).isComplete);
     EXPECT_FALSE(m.addMission({15, -3}).isComplete);
     EXPECT_TRUE(m.addMission({15, 3}).isComplete) << "rank 3 beats 1000";
     EXPECT_FALSE(m.addMission({5, 9}).isComplete);
@@ -193,7 +196,7 @@ TEST_F(MissionState, TheKindRulesAndTheStoredProgress) {
     // Achievement of kind 37: against CPara2 (7), not CPara1 (0).
     EXPECT_FALSE(m.addAchieve({201, 6}).isComplete);
     EXPECT_TRUE(m.addAchieve({201, 7}).isComplete);
-    EXPECT_EQ(m.missions.size(), 5u);
+    EXPECT_EQ(m.missions.size(), 6u);
     EXPECT_EQ(m.dailys.size(), 2u);
     EXPECT_EQ(m.achieves.size(), 2u);
 }
@@ -304,25 +307,35 @@ TEST(MissionMessageLayout, FieldOrderMatchesTheWireLayout) {
     using namespace app;
     using Pairs = std::vector<mw::MissionPair>;
     const std::vector<testsupport::FieldOrderCase> cases = {
-        {"sign-in result", MSG_MS2C_QIANDAO, {110005},
+        {"sign-in result",
+         MSG_MS2C_QIANDAO,
+         {110005},
          [](engine::CRecvMsg& m) {
              mw::ResultReply x;
              return mw::readWhole(m, x) && x.result == 110005;
          },
          [] { return mw::encode(MSG_MS2C_QIANDAO, mw::ResultReply{110005}); }},
-        {"make-up result", MSG_MS2C_BUQIAN, {110011},
+        {"make-up result",
+         MSG_MS2C_BUQIAN,
+         {110011},
          [](engine::CRecvMsg& m) {
              mw::ResultReply x;
              return mw::readWhole(m, x) && x.result == 110011;
          },
          [] { return mw::encode(MSG_MS2C_BUQIAN, mw::ResultReply{110011}); }},
-        {"mission list", MSG_MS2C_MISSION_DATA, {2, 4, 1, 101, 0},
+        {"mission list",
+         MSG_MS2C_MISSION_DATA,
+         {2, 4, 1, 101, 0},
          [](engine::CRecvMsg& m) {
              mw::MS2C_MissionData x;
              return mw::readWhole(m, x) && x.missions == Pairs{{4, 1}, {101, 0}};
          },
-         [] { return mw::encode(MSG_MS2C_MISSION_DATA, mw::MS2C_MissionData{{{4, 1}, {101, 0}}}); }},
-        {"claim success", MSG_MS2C_COMPLETE_MISSION, {240001, eDT_YuanBao, 10, 2, 5, 3, 103, 0},
+         [] {
+             return mw::encode(MSG_MS2C_MISSION_DATA, mw::MS2C_MissionData{{{4, 1}, {101, 0}}});
+         }},
+        {"claim success",
+         MSG_MS2C_COMPLETE_MISSION,
+         {240001, eDT_YuanBao, 10, 2, 5, 3, 103, 0},
          [](engine::CRecvMsg& m) {
              mw::MS2C_CompleteMission x;
              return mw::readWhole(m, x) && x.rewardKind == eDT_YuanBao && x.rewardCount == 10 &&
@@ -332,13 +345,19 @@ TEST(MissionMessageLayout, FieldOrderMatchesTheWireLayout) {
              return mw::encode(MSG_MS2C_COMPLETE_MISSION,
                                mw::MS2C_CompleteMission{240001, eDT_YuanBao, 10, {{5, 3}, {103, 0}}});
          }},
-        {"claim refused", MSG_MS2C_COMPLETE_MISSION, {240004},
+        {"claim refused",
+         MSG_MS2C_COMPLETE_MISSION,
+         {240004},
          [](engine::CRecvMsg& m) {
              mw::MS2C_CompleteMission x;
              return mw::readWhole(m, x) && x.result == 240004 && x.nextAdds.empty();
          },
-         [] { return mw::encode(MSG_MS2C_COMPLETE_MISSION, mw::MS2C_CompleteMission{240004, 0, 0, {}}); }},
-        {"claim request", MSG_C2MS_COMPLETE_MISSION, {7},
+         [] {
+             return mw::encode(MSG_MS2C_COMPLETE_MISSION, mw::MS2C_CompleteMission{240004, 0, 0, {}});
+         }},
+        {"claim request",
+         MSG_C2MS_COMPLETE_MISSION,
+         {7},
          [](engine::CRecvMsg& m) {
              mw::IntRequest x;
              return mw::readWhole(m, x) && x.value == 7;
@@ -355,7 +374,7 @@ TEST_F(MissionState, TheClaimReplyIsReadWholeBeforeTheSentinel) {
     give({1, 4, 1});
     missions().claim(4);
     EXPECT_EQ(testsupport::deliverLeft(testsupport::written(app::MSG_MS2C_COMPLETE_MISSION,
-                                                           {kSuccess, app::eDT_YuanBao, 10, 2, 5, 3, 103, 0, 777})),
+                                                            {kSuccess, app::eDT_YuanBao, 10, 2, 5, 3, 103, 0, 777})),
               1u);
     EXPECT_EQ(ids(missions().missions), (std::vector<int64_t>{5}));
 }

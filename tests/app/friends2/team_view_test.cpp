@@ -31,7 +31,7 @@ namespace {
 
 using namespace app;
 
-constexpr const char* kRows[] = {"node_wg",  "node_hp",   "node_wufang", "node_fafang",    "node_hit",
+constexpr const char* kRows[] = {"node_wg",   "node_hp",    "node_wufang",   "node_fafang",    "node_hit",
                                  "node_miss", "node_baoji", "node_baoshang", "node_baoshang_0"};
 
 class TeamView : public prompttest::PromptTest {
@@ -96,7 +96,9 @@ protected:
     static engine::Node* position(teamUI* v, int p) {
         return at(v, {"possetting", "BaseContainer", "posContainer", ("pos" + std::to_string(p)).c_str()});
     }
-    static engine::Node* heroPanel(teamUI* v, const char* child) { return at(v, {"heroOperation", "scrollView", child}); }
+    static engine::Node* heroPanel(teamUI* v, const char* child) {
+        return at(v, {"heroOperation", "scrollView", child});
+    }
     static engine::Node* row(teamUI* v, const char* node, const char* child) {
         return at(v, {"ProjectNode_1", "scrollView", node, child});
     }
@@ -135,7 +137,7 @@ TEST_F(TeamView, IconsStandOnTheOccupiedPositionsWithTheirAwakeningMarks) {
         bool icon;
         const char* mark; // the "+N" shown, or null for none
     };
-    const Case cases[] = {{1, true, "+1"}, {2, true, nullptr}, {3, false, nullptr}, {4, false, nullptr},
+    const Case cases[] = {{1, true, "+1"},    {2, true, nullptr},  {3, false, nullptr}, {4, false, nullptr},
                           {5, true, nullptr}, {6, false, nullptr}, {12, false, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE("position " + std::to_string(c.pos));
@@ -174,8 +176,7 @@ TEST_F(TeamView, ATapOnAnIconShowsThatHeroAndMovesTheMark) {
     auto* picture = dynamic_cast<engine::ui::ImageView*>(heroPanel(v, "Image_174"));
     ASSERT_NE(picture, nullptr);
     EXPECT_TRUE(onScreen(picture));
-    EXPECT_EQ(picture->getImage().name,
-              ResIDConfig().getConfig_role(GetHeroTemplate(fifth)->bigID)->bigiconImage);
+    EXPECT_EQ(picture->getImage().name, ResIDConfig().getConfig_role(GetHeroTemplate(fifth)->bigID)->bigiconImage);
     for (int p = 1; p <= 12; ++p)
         EXPECT_EQ(shown(position(v, p)->getChildByName("img_pos_selected")), p == 5) << "position " << p;
 
@@ -192,7 +193,9 @@ TEST_F(TeamView, ASlotEmptiedByTheNextHeroShowsNoIconBadgeOrLevel) {
     filled.equip[0] = {equipId(), 3};
     filled.equip[1] = {equipId(), 0};
     teamUI* v = open(record({{1, {hero, filled}}, {2, {hero, empty}}}));
-    auto slot = [&](int s, const char* child) { return heroPanel(v, ("equip" + std::to_string(s)).c_str())->getChildByName(child); };
+    auto slot = [&](int s, const char* child) {
+        return heroPanel(v, ("equip" + std::to_string(s)).c_str())->getChildByName(child);
+    };
 
     struct Case {
         int slot;
@@ -241,9 +244,9 @@ TEST_F(TeamView, RowsShowWholeNumbersAndPaddedPercentages) {
     a.tenacty = 1;
     teamUI* v = open(record({{1, {heroWith(1, 1), a}}}));
     const std::pair<const char*, const char*> cases[] = {
-        {"node_wg", "456"},         {"node_hp", "1234"},        {"node_wufang", "77"},
-        {"node_fafang", "0"},       {"node_hit", " 95.00%"},    {"node_miss", "  5.00%"},
-        {"node_baoji", " 12.30%"},  {"node_baoshang", "150.00%"}, {"node_baoshang_0", "100.00%"},
+        {"node_wg", "456"},        {"node_hp", "1234"},          {"node_wufang", "77"},
+        {"node_fafang", "0"},      {"node_hit", " 95.00%"},      {"node_miss", "  5.00%"},
+        {"node_baoji", " 12.30%"}, {"node_baoshang", "150.00%"}, {"node_baoshang_0", "100.00%"},
     };
     for (const auto& [node, want] : cases)
         EXPECT_EQ(textOf(row(v, node, "baseValue")), want) << node;
@@ -261,8 +264,9 @@ TEST_F(TeamView, TheAttackRowIsNamedByTheHerosAttackType) {
 
 TEST_F(TeamView, AdditionsShowOnlyWhereTheRecordCarriesThem) {
     TeamMemberAttr zero = member(1);
-    for (std::optional<double>* d : {&zero.delta_hp, &zero.delta_atk, &zero.delta_pdef, &zero.delta_mdef, &zero.delta_hit,
-                                     &zero.delta_miss, &zero.delta_crit, &zero.delta_crit_dmg, &zero.delta_tenacty})
+    for (std::optional<double>* d :
+         {&zero.delta_hp, &zero.delta_atk, &zero.delta_pdef, &zero.delta_mdef, &zero.delta_hit, &zero.delta_miss,
+          &zero.delta_crit, &zero.delta_crit_dmg, &zero.delta_tenacty})
         *d = 0;
     TeamMemberAttr some = zero;
     some.delta_crit_dmg = 0.1;
@@ -382,9 +386,8 @@ TEST_F(TeamView, TheSkillPanelShowsTheHerosSkillsBehindTheAttributes) {
 TEST_F(TeamView, IncompleteRecordsOpenToEmptyPartsWithALogLine) {
     const int hero = heroWith(1, 1);
     auto team = [&](Value members, Value attr) {
-        return Value::record({{"Name", "孙权"},
-                              {"strength", 10},
-                              {"teamData", Value::record({{"members", members}, {"attr", attr}})}});
+        return Value::record(
+            {{"Name", "孙权"}, {"strength", 10}, {"teamData", Value::record({{"members", members}, {"attr", attr}})}});
     };
     const Value full = friendTeamRecord(record({{1, {hero, member(7)}}}));
     Value noId = full.clone();
@@ -399,9 +402,16 @@ TEST_F(TeamView, IncompleteRecordsOpenToEmptyPartsWithALogLine) {
     };
     const Case cases[] = {
         {"a record without a team", Value::record({{"Name", "孙权"}, {"strength", 10}}), {}, false, "without a team"},
-        {"no hero at position 1", team(Value::record({{2, hero}}), Value::table()), {2}, false, "no hero at position 1"},
+        {"no hero at position 1",
+         team(Value::record({{2, hero}}), Value::table()),
+         {2},
+         false,
+         "no hero at position 1"},
         {"no values for position 1", team(Value::record({{1, hero}}), Value::table()), {1}, false, "has no values"},
-        {"a position past 12 and a text", team(Value::record({{13, hero}, {1, "x"}}), Value::table()), {}, false,
+        {"a position past 12 and a text",
+         team(Value::record({{13, hero}, {1, "x"}}), Value::table()),
+         {},
+         false,
          "left out"},
         {"a slot without id", noId, {1}, true, "has no id"},
     };
@@ -436,19 +446,26 @@ TEST(ArenaViewerRecord, BuildsTheFriendRecordFromALadderPlayer) {
     const Value info = Value::record({
         {"owner_name", "擂台守将3"},
         {"fc", 4321.5},
-        {"members",
-         Value::list({
-             Value::record({{"battle_pos", 2},
-                            {"hero_img", Value::record({{"hero_t_id", 101002}, {"hp", 900.5}, {"atk", 120}, {"pdef", 30},
-                                                        {"mdef", 31}, {"miss", 0.05}, {"hit", 0.95}, {"crit", 0.1},
-                                                        {"crit_damage", 0.5}, {"tenacity", 0.07}, {"skill_lv", 2},
-                                                        {"fc", 777.9}})},
-                            {"equips", Value::record({{1, Value::record({{"t_id", 120011}, {"main_lv", 4}})},
-                                                      {3, Value::record({{"main_lv", 2}})}})}}),
-             Value::record({{"battle_pos", 7}, {"hero_img", Value::record({{"hero_t_id", 100002}})}}),
-             Value::record({{"hero_img", Value::record({{"hero_t_id", 100003}})}}),
-             Value::record({{"battle_pos", 3}}),
-         })},
+        {"members", Value::list({
+                        Value::record({{"battle_pos", 2},
+                                       {"hero_img", Value::record({{"hero_t_id", 101002},
+                                                                   {"hp", 900.5},
+                                                                   {"atk", 120},
+                                                                   {"pdef", 30},
+                                                                   {"mdef", 31},
+                                                                   {"miss", 0.05},
+                                                                   {"hit", 0.95},
+                                                                   {"crit", 0.1},
+                                                                   {"crit_damage", 0.5},
+                                                                   {"tenacity", 0.07},
+                                                                   {"skill_lv", 2},
+                                                                   {"fc", 777.9}})},
+                                       {"equips", Value::record({{1, Value::record({{"t_id", 120011}, {"main_lv", 4}})},
+                                                                 {3, Value::record({{"main_lv", 2}})}})}}),
+                        Value::record({{"battle_pos", 7}, {"hero_img", Value::record({{"hero_t_id", 100002}})}}),
+                        Value::record({{"hero_img", Value::record({{"hero_t_id", 100003}})}}),
+                        Value::record({{"battle_pos", 3}}),
+                    })},
     });
     engine::LogCapture log(engine::LogLevel::Warn);
     const Value rec = arenaViewerRecord(info);

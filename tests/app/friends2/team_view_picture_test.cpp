@@ -9,14 +9,16 @@
 #include <cmath>
 
 #include "app/client/AutoPlayTouch.h"
+#include "app/components/component_layerManager.h"
 #include "app/config/ClientConstants.h"
 #include "app/models/player/model_teamSnapshot.h"
 #include "app/net/LoginMsgs.h"
 #include "app/net/SendArgs.h"
 #include "app/public/msg_c2s.h"
 #include "app/views/UI_Manager.h"
-#include "engine/base/Log.h"
 #include "app/views/gameWorld/friends2/team/teamUI.h"
+#include "app/views/loginview/LoginScene.h"
+#include "engine/base/Log.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/ImageView.h"
@@ -165,4 +167,62 @@ TEST_F(TeamViewPicture, ALadderPlayersTeamIsDrawnUncovered) {
     app::autoplay::tapAt(app::autoplay::centreOf(*view->positionIcon(2)->getResourceNode()));
     ASSERT_EQ(view->selected(), 2);
     EXPECT_EQ(textOf(hero->getChildByName("text_powerValue")), "0");
+}
+
+namespace {
+
+// The views of that name on the current scene's notice layer.
+size_t teamViewsShown() {
+    size_t n = 0;
+    app::ViewBase* scene = app::APP->getCurScene();
+    auto* layers = scene ? scene->getComponentAs<app::component_layerManager>("layerManager") : nullptr;
+    if (!layers)
+        return 0;
+    for (auto& c : layers->getLayer(app::LAYER_ID_NOTICE)->getChildren())
+        n += c->getName() == "teamUI" && c->isRunning();
+    return n;
+}
+
+} // namespace
+
+// A team view open at a logout goes with the game world; after the next login a ranking entry
+// opens it again, and its close removes it.
+TEST_F(TeamViewPicture, AViewOpenAtALogoutGoesAndOpensAgainAfterTheNextLogin) {
+    ASSERT_TRUE(enter());
+    auto& jjc = app::MAIN_PLAYER().JJCManager;
+    auto openFirst = [&]() -> std::shared_ptr<app::teamUI> {
+        jjc.rankplayer.clear();
+        app::msgwire::sendRequest(app::MSG_C2MS_PVP_GET_RANK_INFO, app::msgwire::IntRequest{1});
+        if (!runUntil([&] { return !jjc.rankplayer.empty(); }))
+            return nullptr;
+        return app::UIManager::createFriendTeamDialog(app::arenaViewerRecord(jjc.rankplayer.front().data));
+    };
+    std::weak_ptr<app::teamUI> before = openFirst();
+    ASSERT_FALSE(before.expired());
+    advance(0.5);
+    ASSERT_EQ(teamViewsShown(), 1u);
+
+    app::dispatchGlobaleEvent("gameCtrl", "logout");
+    app::APP->toScene(app::SCENE_ID_LOGIN);
+    ASSERT_TRUE(runUntil([] {
+        return dynamic_cast<app::LoginScene*>(app::APP->getCurScene()) &&
+               !engine::Director::getInstance()->isInTransition();
+    }));
+    advance(0.5);
+    ASSERT_TRUE(connectAndLoad());
+    ASSERT_TRUE(runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
+                         std::chrono::milliseconds(30000)));
+    advance(3.0);
+    EXPECT_TRUE(before.expired()) << "the view went with the game world";
+    EXPECT_EQ(teamViewsShown(), 0u);
+
+    std::shared_ptr<app::teamUI> again = openFirst();
+    ASSERT_NE(again, nullptr);
+    advance(0.5);
+    EXPECT_EQ(teamViewsShown(), 1u);
+    EXPECT_FALSE(static_cast<engine::ui::Text*>(again->layoutNode("Text_1"))->getString().empty());
+    app::autoplay::tapAt(app::autoplay::centreOf(*again->layoutNode("btn_close")));
+    advance(0.5);
+    EXPECT_EQ(teamViewsShown(), 0u);
+    EXPECT_EQ(again->getParent(), nullptr);
 }

@@ -16,15 +16,14 @@ namespace mw = app::msgwire;
 TEST(ArenaRequestLayout, FieldOrderMatchesTheWireLayout) {
     app::loadCatalogues();
     auto oneInteger = [](const char* name, engine::MsgId id, int64_t value) {
-        return testsupport::FieldOrderCase{
-            name,
-            id,
-            {value},
-            [value](engine::CRecvMsg& m) {
-                mw::IntRequest x;
-                return mw::readWhole(m, x) && x.value == value;
-            },
-            [id, value] { return mw::encode(id, mw::IntRequest{value}); }};
+        return testsupport::FieldOrderCase{name,
+                                           id,
+                                           {value},
+                                           [value](engine::CRecvMsg& m) {
+                                               mw::IntRequest x;
+                                               return mw::readWhole(m, x) && x.value == value;
+                                           },
+                                           [id, value] { return mw::encode(id, mw::IntRequest{value}); }};
     };
     const testsupport::FieldOrderCase cases[] = {
         oneInteger("ranking page", app::MSG_C2MS_PVP_GET_RANK_INFO, 995),

@@ -33,8 +33,8 @@ def screen(name, body):
 
 def tab(name, pos, title):
     return image(name, pos, (160, 56), "tab_back.png", touchEnabled=True, children=[
-        text("title", (80, 28), title, 22),
-        image("Image_select", (80, 28), (160, 56), "tab_select.png", visible=name == "tab_1")])
+        image("Image_select", (80, 28), (160, 56), "tab_select.png", visible=name == "tab_1"),
+        text("title", (80, 28), title, 22)])
 
 
 def huodong_layer():

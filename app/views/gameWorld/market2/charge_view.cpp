@@ -46,8 +46,8 @@ void charge_item::update(const RechargeRow& row) {
     engine::Node* v = view_.get();
     base::setText(base::need(v, "text_price", kOwner), market::yuanText(row.price));
     const bool firstCard = row.key == kFirstMonthlyCard;
-    base::setText(base::need(v, "text_name", kOwner), firstCard ? std::string("月卡,30天内每天可领取100元宝")
-                                                                : row.name + "," + row.descrip);
+    base::setText(base::need(v, "text_name", kOwner),
+                  firstCard ? std::string("月卡,30天内每天可领取100元宝") : row.name + "," + row.descrip);
     icon_ = UIManager::CreateDropOutFrame("道具", row.icon);
     bag::putIcon(base::need(v, "icon", kOwner), icon_);
     const auto& marks = MAIN_PLAYER().marketManager.shuangbei;

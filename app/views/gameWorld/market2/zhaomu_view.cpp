@@ -186,10 +186,9 @@ void zhaomu_view::turnUp(int n) {
         base::setText(card.label, UIManager::createDropName(kind, id).name + "x" + std::to_string(num));
         base::setVisible(card.label, true);
     };
-    c.node->runAction(engine::Sequence::create({engine::DelayTime::create(kStagger * n),
-                                                engine::CardFlip::toEdge(kQuarterTurn), engine::CallFunc::create(face),
-                                                engine::CardFlip::fromEdge(kQuarterTurn),
-                                                engine::CallFunc::create(label)}));
+    c.node->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(kStagger * n), engine::CardFlip::toEdge(kQuarterTurn),
+         engine::CallFunc::create(face), engine::CardFlip::fromEdge(kQuarterTurn), engine::CallFunc::create(label)}));
 }
 
 // ---------------------------------------------------------------- the draw buttons
@@ -249,9 +248,9 @@ void zhaomu_view::turnDown(int n, bool last) {
         card.shown.reset();
         card.faceUp = false;
     };
-    std::vector<engine::FiniteActionPtr> steps = {engine::DelayTime::create(kStagger * n),
-                                                  engine::CardFlip::toEdge(kQuarterTurn), engine::CallFunc::create(back),
-                                                  engine::CardFlip::fromEdge(kQuarterTurn)};
+    std::vector<engine::FiniteActionPtr> steps = {
+        engine::DelayTime::create(kStagger * n), engine::CardFlip::toEdge(kQuarterTurn), engine::CallFunc::create(back),
+        engine::CardFlip::fromEdge(kQuarterTurn)};
     if (last)
         steps.push_back(engine::CallFunc::create([this] { enableDraws(true); }));
     c.node->runAction(engine::Sequence::create(std::move(steps)));

@@ -6,6 +6,9 @@
 #include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
+#include "app/views/gameWorld/market2/UI_Market.h"
+#include "app/views/gameWorld/market2/charge_view.h"
+#include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/team2/controler_team2_main_layer.h"
 #include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
@@ -27,6 +30,25 @@ bool tabShown(engine::Node* view) {
 UI_Backpack* openBag() {
     backpackSystem* bag = backpackSystemOfRegistry();
     return bag ? bag->openBag() : nullptr;
+}
+
+UI_Market* openShop() {
+    marketSystem* shop = marketSystemOfRegistry();
+    return shop ? shop->openShop() : nullptr;
+}
+
+bool shopOn(int tab) {
+    UI_Market* shop = openShop();
+    return shop && shop->current() == tab;
+}
+
+// The recharge row of product `key` without its double badge: its first purchase was answered.
+bool chargeBadgeGone(int key) {
+    UI_Market* shop = openShop();
+    engine::Node* row =
+        shop && shop->charge() ? shop->getResourceNode()->findByName("charge_" + std::to_string(key)) : nullptr;
+    engine::Node* badge = row ? row->getChildByName("image_double") : nullptr;
+    return badge && !badge->isVisible();
 }
 
 // An equipment dialog on the notice layer of the running scene.
@@ -110,6 +132,34 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "",
          .close = TourAction::tap("backpack_layer/button_exit"),
          .closed = [] { return openBag() == nullptr; }},
+        // The shop by its button's event, on the recruit tab; then its recharge tab, where the
+        // yuanbao pack of key 105 is bought (the server stands in for the store): the pack's
+        // double badge goes when the purchase is answered.
+        {.name = "shop",
+         .open = TourAction::send("mainpage_popup_buttons2", "shangcheng_touched"),
+         .screen = "shop screen",
+         .shown = [] { return shopOn(UI_Market::kRecruit); },
+         .settle = 0.5,
+         .look = 0.5,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "recharge tab",
+         .open = TourAction::tap("market_layer/tab_3"),
+         .screen = "shop's recharge tab",
+         .shown = [] { return shopOn(UI_Market::kCharge); },
+         .screenshot = "recharge.png",
+         .close = {},
+         .closed = {}},
+        {.name = "recharge of key 105",
+         .open = TourAction::tap("charge_105/button_buy"),
+         .screen = "answered recharge of key 105",
+         .shown = [] { return chargeBadgeGone(105); },
+         .settle = 0.5,
+         .look = 0.5,
+         .screenshot = "",
+         .close = TourAction::tap("market_layer/button_exit"),
+         .closed = [] { return openShop() == nullptr; }},
     };
     return steps;
 }

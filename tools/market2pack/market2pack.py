@@ -45,9 +45,9 @@ def node(kind, name, pos=(0, 0), size=None, children=(), **extra):
     return n
 
 
-def panel(name, pos, size, children=(), colour=None, **extra):
+def panel(name, pos, size, children=(), colour=None, opacity=230, **extra):
     if colour:
-        extra.update(bgColorType="solid", bgColor=colour, bgOpacity=230)
+        extra.update(bgColorType="solid", bgColor=colour, bgOpacity=opacity)
     return node("Panel", name, pos, size, children, **extra)
 
 
@@ -122,7 +122,7 @@ def header():
 
 def market_layer():
     body = panel("main_layout", (640, 360), (1280, 720), anchor=[0.5, 0.5], touchEnabled=True,
-                 colour="#3a2a1c", children=header() + [
+                 colour="#3a2a1c", opacity=255, children=header() + [
                      recruit_panel(),
                      panel("panel_market", (0, 0), (1140, 620), [scroll("scroll_market", 410)], visible=False),
                      panel("panel_charge", (0, 0), (1140, 620), [scroll("scroll_charge", 406)], visible=False),

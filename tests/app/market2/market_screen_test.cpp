@@ -60,8 +60,11 @@ protected:
         testsupport::deliverLeft(mw::encode(MSG_MS2C_DRAW_UPDATE, mw::MS2C_DrawUpdate{used, purple, std::move(cards)}));
     }
     static std::vector<mw::DrawResultWire> fiveCards() {
-        return {{eDT_Item, 90003, 0, 2}, {eDT_Gold, 0, 0, 30000}, {eDT_Item, 90001, 0, 1},
-                {eDT_Item, 81003, 0, 1}, {eDT_Item, 81013, 0, 3}};
+        return {{eDT_Item, 90003, 0, 2},
+                {eDT_Gold, 0, 0, 30000},
+                {eDT_Item, 90001, 0, 1},
+                {eDT_Item, 81003, 0, 1},
+                {eDT_Item, 81013, 0, 3}};
     }
     static bool pressable(engine::Node* n) {
         auto* w = dynamic_cast<engine::ui::Widget*>(n);
@@ -124,8 +127,8 @@ TEST_F(MarketScreen, TheVipListHoldsLevelsOneToTheHighestAndScrollsToThePlayersL
         int highestLevel;
         std::optional<float> percent;
     };
-    for (const Case& c : {Case{0, 10, std::nullopt}, Case{1, 10, 0.f}, Case{10, 10, 100.f}, Case{4, 7, 50.f},
-                          Case{1, 1, 0.f}}) {
+    for (const Case& c :
+         {Case{0, 10, std::nullopt}, Case{1, 10, 0.f}, Case{10, 10, 100.f}, Case{4, 7, 50.f}, Case{1, 1, 0.f}}) {
         SCOPED_TRACE(std::to_string(c.level) + " of " + std::to_string(c.highestLevel));
         EXPECT_EQ(vip_view::scrollPercent(c.level, c.highestLevel), c.percent);
     }
@@ -142,9 +145,9 @@ TEST_F(MarketScreen, TheDrawsAreFreeWhileTheVipAllowanceLastsAndElseCostTheirPri
         bool sent;
     };
     const Case cases[] = {
-        {"button_draw", allowance - 1, 0, true},        {"button_draw", allowance, 99, false},
-        {"button_draw", allowance, 100, true},          {"button_multiple", allowance - 1, 0, true},
-        {"button_multiple", allowance, 799, false},     {"button_multiple", allowance, 800, true},
+        {"button_draw", allowance - 1, 0, true},    {"button_draw", allowance, 99, false},
+        {"button_draw", allowance, 100, true},      {"button_multiple", allowance - 1, 0, true},
+        {"button_multiple", allowance, 799, false}, {"button_multiple", allowance, 800, true},
     };
     testsupport::SentRequests sent;
     ASSERT_TRUE(sent.connect());
@@ -166,8 +169,8 @@ TEST_F(MarketScreen, TheDrawsAreFreeWhileTheVipAllowanceLastsAndElseCostTheirPri
         std::vector<engine::CRecvMsg> out = sent.drain();
         if (c.sent) {
             ASSERT_EQ(out.size(), 1u);
-            EXPECT_EQ(out[0].GetType(), std::string(c.button) == "button_draw" ? MSG_C2MS_DRAW_BEGIN
-                                                                               : MSG_C2MS_DRAW_MULTIPLE);
+            EXPECT_EQ(out[0].GetType(),
+                      std::string(c.button) == "button_draw" ? MSG_C2MS_DRAW_BEGIN : MSG_C2MS_DRAW_MULTIPLE);
         } else {
             EXPECT_TRUE(out.empty());
             ASSERT_EQ(toasts().size(), toastsBefore + 1);

@@ -44,6 +44,7 @@ void charge_item::SendBuyGoodsMsg(int key) {
 void charge_item::update(const RechargeRow& row) {
     key_ = row.key;
     engine::Node* v = view_.get();
+    v->setName("charge_" + std::to_string(row.key)); // rows are found by their product
     base::setText(base::need(v, "text_price", kOwner), market::yuanText(row.price));
     const bool firstCard = row.key == kFirstMonthlyCard;
     base::setText(base::need(v, "text_name", kOwner),

@@ -62,6 +62,7 @@ std::string market_item::silverCount(int64_t bought, int64_t allowed) {
 void market_item::update(int key, const ShopStorageRow& row) {
     key_ = key;
     engine::Node* v = view_.get();
+    v->setName("market_" + std::to_string(key)); // rows are found by their goods row
     base::setText(base::need(v, "text_name", kItemOwner), row.name);
     base::setText(base::need(v, "text_desc", kItemOwner), row.subscription);
     engine::Node* count = base::need(v, "text_count", kItemOwner);

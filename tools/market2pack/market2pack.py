@@ -85,7 +85,7 @@ def tab(index, y, title):
 
 
 def card(i):
-    return panel("card_%d" % i, (150 + (i - 1) * 205, 400), CARD, anchor=[0.5, 0.5], touchEnabled=True, children=[
+    return panel("card_%d" % i, (150 + (i - 1) * 205, 445), CARD, anchor=[0.5, 0.5], touchEnabled=True, children=[
         image("image_back", (CARD[0] // 2, CARD[1] // 2), CARD, CARD_BACK),
         holder("icon", (40, 90)),
         text("text_name", (CARD[0] // 2, 30), "", 18, visible=False),
@@ -96,11 +96,12 @@ def card(i):
 
 def recruit_panel():
     return panel("panel_zhaomu", (0, 0), (1140, 620), [card(i) for i in range(1, 6)] + [
-        button("button_draw", (350, 150), (170, 54), "普通招募"),
-        button("button_multiple", (750, 150), (170, 54), "高级招募"),
-        button("button_ok", (550, 150), (170, 54), "确定", visible=False),
-        price_tag("panel_price_1", (290, 200), "100"),
-        price_tag("panel_price_2", (690, 200), "800"),
+        # The buttons stand above the main page's chat bar, which lies over every popup.
+        button("button_draw", (350, 215), (170, 54), "普通招募"),
+        button("button_multiple", (750, 215), (170, 54), "高级招募"),
+        button("button_ok", (550, 215), (170, 54), "确定", visible=False),
+        price_tag("panel_price_1", (290, 262), "100"),
+        price_tag("panel_price_2", (690, 262), "800"),
         left("text_free", (60, 70), "今日剩余免费次数:0", 22),
         left("text_purple", (600, 70), "距离普通招募必出紫卡次数:0", 22),
     ])

@@ -1,6 +1,8 @@
 // The shop against the development server over real sockets, on the manual clock: the main
 // page's shop button opens it on recruit, clears the free-draw dot and tells the guide at the end
-// of its pop-out; without a free draw and without the yuanbao a draw is refused on the client;
+// of its pop-out; the free draw turns five cards, the last pick is sent and granted and the draw
+// buttons come back after the turn; without a free draw and without the yuanbao a draw is refused
+// on the client;
 // silver is bought and redrawn, a second purchase refused by the server; the goods dialog stops at
 // what the yuanbao pay for; the "+" beside yuanbao opens recharge, where key 105 is bought: its
 // badge goes and the header shows the new grade. A logout with the shop open, then another
@@ -18,8 +20,8 @@
 #include "app/views/GameWorldScene.h"
 #include "app/views/gameWorld/market2/UI_Market.h"
 #include "app/views/gameWorld/market2/charge_view.h"
-#include "app/views/gameWorld/market2/market_view.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
+#include "app/views/gameWorld/market2/market_view.h"
 #include "app/views/gameWorld/market2/zhaomu_view.h"
 #include "app/views/loginview/LoginScene.h"
 #include "engine/core/TouchTesting.h"
@@ -64,8 +66,7 @@ protected:
         r.numId = 7100;
         r.guid = guid;
         r.heroTemplateId = 100002;
-        r.freeDrawsToday = 1; // VIP 0 has one free draw a day: none is left
-        r.drawsToPurple = 4;
+        r.drawsToPurple = 4; // VIP 0 has one free draw a day, not yet used
         return r;
     }
     void advance(double seconds) {
@@ -80,9 +81,13 @@ protected:
     }
     static void touchBegan(engine::Node* node) {
         engine::Director::getInstance()->getEventDispatcher()->handleTouch(engine::TouchPhase::Began,
-                                                                         engine::worldCenterOf(*node));
+                                                                           engine::worldCenterOf(*node));
         engine::Director::getInstance()->getEventDispatcher()->handleTouch(engine::TouchPhase::Ended,
-                                                                         engine::worldCenterOf(*node));
+                                                                           engine::worldCenterOf(*node));
+    }
+    static bool pressable(engine::Node* n) {
+        auto* w = dynamic_cast<engine::ui::Widget*>(n);
+        return w && w->isVisible() && w->isEnabled();
     }
     static std::string text(engine::Node* root, std::string_view name) {
         auto* t = root ? root->findByNameAs<engine::ui::Text>(name) : nullptr;
@@ -149,7 +154,8 @@ protected:
     }
     bool enterGameWorld() {
         useOwnAccount();
-        if (!loginGame->accounts().setRole(userOf("liubei"), role("刘备", "{C0000000-0000-4000-8000-0000000000AA}", 25)))
+        if (!loginGame->accounts().setRole(userOf("liubei"),
+                                           role("刘备", "{C0000000-0000-4000-8000-0000000000AA}", 25)))
             return false;
         recordScenes();
         return reachGameWorld();
@@ -179,7 +185,8 @@ TEST_F(ShopRoad, TheShopRefusesBuysSilverAndGoodsRechargesAndForgetsTheAccountAt
     ASSERT_TRUE(enterGameWorld());
     listen("newbieguide", "reaction");
     app::model_tipManager& tips = app::GAME_MODEL().getTipManager();
-    tips.setTipState("sd_mf_wj_zm", 1);
+    ASSERT_TRUE(runUntil([&] { return tips.getTipState("sd_mf_wj_zm") == std::optional<int>(1); }))
+        << "the server's hint: a free draw is left";
 
     // The shop button: recruit, the dot cleared, the guide told when the pop-out ends.
     ASSERT_TRUE(engine::tapNodeByName("btn_shangcheng"));
@@ -189,18 +196,56 @@ TEST_F(ShopRoad, TheShopRefusesBuysSilverAndGoodsRechargesAndForgetsTheAccountAt
     EXPECT_EQ(reactions("create"), 0u);
     advance(0.3);
     EXPECT_EQ(reactions("create"), 1u);
-    engine::Node* recruit = shop()->recruit()->getResourceNode();
-    EXPECT_EQ(text(recruit, "text_free"), "今日剩余免费次数:0");
+    app::zhaomu_view& tab = *shop()->recruit();
+    engine::Node* recruit = tab.getResourceNode();
+    EXPECT_EQ(text(recruit, "text_free"), "今日剩余免费次数:1");
     EXPECT_EQ(text(recruit, "text_purple"), "距离普通招募必出紫卡次数:5");
-    EXPECT_EQ(text(recruit->findByName("panel_price_1"), "text_price"), "100");
+    EXPECT_FALSE(shown(recruit, "panel_price_1"));
 
-    // No free draw and 25 yuanbao: refused here, nothing sent.
+    // The free draw: five cards, turned one after another, the fifth done 0.7 s after the reply.
     advance(0.5);
+    tap(recruit->findByName("button_draw"));
+    ASSERT_TRUE(runUntil([&] { return tab.pick() == std::optional<int>(0); }));
+    EXPECT_EQ(received("MSG_C2MS_DRAW_BEGIN"), 1u);
+    EXPECT_FALSE(shown(recruit, "button_draw"));
+    EXPECT_TRUE(shown(recruit, "button_ok"));
+    EXPECT_EQ(text(recruit, "text_free"), "今日剩余免费次数:0");
+    advance(0.62);
+    EXPECT_FALSE(tab.card(5)->getChildByName("text_name")->isVisible()) << "the fifth card is still turning";
+    advance(0.12);
+    for (int n = 1; n <= 5; ++n) {
+        EXPECT_TRUE(tab.faceUp(n)) << n;
+        EXPECT_TRUE(tab.card(n)->getChildByName("text_name")->isVisible()) << n;
+    }
+
+    // Picks 3 then 5, the confirm: {5, 0} at the server, the cards cleared, the popup, the draw
+    // buttons back once the cards have turned back.
+    touchBegan(tab.card(3));
+    touchBegan(tab.card(5));
+    tap(recruit->findByName("button_ok"));
+    EXPECT_FALSE(pressable(recruit->findByName("button_draw")));
+    ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_DRAW_SELECT") == 1; }));
+    std::optional<devserver::TranscriptEntry> pick;
+    for (const devserver::TranscriptEntry& e : server.transcript())
+        if (e.direction == devserver::TranscriptEntry::Direction::In && e.name == "MSG_C2MS_DRAW_SELECT")
+            pick = e;
+    ASSERT_TRUE(pick.has_value());
+    ASSERT_EQ(pick->fields.size(), 2u);
+    EXPECT_EQ(pick->fields[0].integer, 5);
+    EXPECT_EQ(pick->fields[1].integer, 0);
+    ASSERT_TRUE(runUntil([] { return app::MAIN_PLAYER().drawcardManager.data.empty(); }));
+    advance(0.8);
+    EXPECT_TRUE(pressable(recruit->findByName("button_draw")));
+    EXPECT_TRUE(pressable(recruit->findByName("button_multiple")));
+    closeGainPopup();
+
+    // No free draw left and 25 yuanbao: refused here, nothing sent.
+    EXPECT_TRUE(shown(recruit, "panel_price_1"));
     tap(recruit->findByName("button_draw"));
     ASSERT_FALSE(toasts().empty());
     EXPECT_EQ(toasts().back(), "元宝不足");
     advance(0.5);
-    EXPECT_EQ(received("MSG_C2MS_DRAW_BEGIN"), 0u);
+    EXPECT_EQ(received("MSG_C2MS_DRAW_BEGIN"), 1u);
 
     // Silver: 5 yuanbao, then the next price and no purchase left at VIP 0.
     tap(shop()->part("tab_2"));
@@ -269,6 +314,7 @@ TEST_F(ShopRoad, TheShopRefusesBuysSilverAndGoodsRechargesAndForgetsTheAccountAt
     ASSERT_TRUE(engine::tapNodeByName("btn_shangcheng"));
     ASSERT_NE(shop(), nullptr);
     app::zhaomu_view& cards = *shop()->recruit();
+    ASSERT_EQ(app::MAIN_PLAYER().drawcardManager.data.size(), 5u);
     EXPECT_EQ(cards.pick(), std::optional<int>(0));
     EXPECT_FALSE(shown(cards.getResourceNode(), "button_draw"));
     advance(0.75);

@@ -25,6 +25,7 @@
 #include "app/views/gameWorld/market2/zhaomu_view.h"
 #include "app/views/loginview/LoginScene.h"
 #include "engine/core/TouchTesting.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "server/BattleSim.h"
@@ -328,6 +329,58 @@ TEST_F(ShopRoad, TheShopRefusesBuysSilverAndGoodsRechargesAndForgetsTheAccountAt
     tap(shop()->part("button_exit"));
     advance(0.5);
     EXPECT_EQ(shop(), nullptr);
+}
+
+// Each opener shows its tab with that tab's button chosen; the exit tells the guide at once, the
+// welfare shortcut closes the shop and asks for the welfare screen.
+TEST_F(ShopRoad, EachOpenerShowsItsTabAndTheExitAndTheWelfareShortcutClose) {
+    ASSERT_TRUE(enterGameWorld());
+    listen("newbieguide", "reaction");
+    listen("mainpage_popup_buttons2", "meirifuli_touched");
+    struct Case {
+        const char* name;
+        std::function<void()> open;
+        int tab;
+        const char* closeWith;
+    };
+    const Case cases[] = {
+        {"shop button", [] { engine::tapNodeByName("btn_shangcheng"); }, 1, "button_exit"},
+        {"+ beside silver", [] { engine::tapNodeByName("btn_puls_yl"); }, 2, "button_fuli"},
+        {"+ beside yuanbao", [] { engine::tapNodeByName("btn_puls_yb"); }, 3, "button_exit"},
+        {"no payload", [] { app::dispatchGlobaleEvent("mainpage_popup_buttons2", "shangcheng_touched"); }, 1,
+         "button_exit"},
+        {"an index naming no tab",
+         [] {
+             app::dispatchGlobaleEvent("mainpage_popup_buttons2", "shangcheng_touched",
+                                       app::Value::record({{"index", 7}}));
+         },
+         1, "button_exit"},
+    };
+    const char* panels[] = {"panel_zhaomu", "panel_market", "panel_charge", "panel_vip"};
+    size_t exits = 0, welfare = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.open();
+        ASSERT_NE(shop(), nullptr);
+        advance(0.5);
+        EXPECT_EQ(shop()->current(), c.tab);
+        for (int i = 1; i <= 4; ++i) {
+            EXPECT_EQ(shop()->part(panels[i - 1])->isVisible(), i == c.tab) << i;
+            auto* tabButton = dynamic_cast<engine::ui::ImageView*>(shop()->part("tab_" + std::to_string(i)));
+            ASSERT_NE(tabButton, nullptr);
+            EXPECT_EQ(tabButton->getImage().name,
+                      i == c.tab ? "ui_image/common/image/tab_1" : "ui_image/common/image/tab_0")
+                << i;
+        }
+        const bool viaExit = std::string(c.closeWith) == "button_exit";
+        tap(shop()->part(c.closeWith));
+        exits += viaExit;
+        welfare += !viaExit;
+        EXPECT_EQ(reactions("exit"), exits) << "at once, before the pop-back ends";
+        EXPECT_EQ(heardCount("mainpage_popup_buttons2_meirifuli_touched"), welfare);
+        advance(0.5);
+        EXPECT_EQ(shop(), nullptr);
+    }
 }
 
 } // namespace

@@ -30,9 +30,8 @@ void marketSystem::onOpen(const std::string&, const std::string&, const Value& p
         Value event = payload;
         if (!event.has("index"))
             event.set("index", 1);
-        const int64_t index = event.get("index").asInt(1);
-        shop->updateDisplay(index);
-        shop->updateButton(index);
+        shop->updateDisplay(event.get("index").asInt(1));
+        shop->updateButton(shop->current()); // an index that names no tab leaves tab 1 chosen
     }
     shop->popOut();
     GAME_MODEL().getTipManager().setTipState("sd_mf_wj_zm", 0);

@@ -16,6 +16,7 @@
 #include "app/public/msg_s2c.h"
 #include "app/public/saleConfig.h"
 #include "app/views/UI_Manager.h"
+#include "app/views/gameWorld/market2/MarketParts.h"
 #include "app/views/gameWorld/market2/UI_Market.h"
 #include "app/views/gameWorld/market2/charge_view.h"
 #include "app/views/gameWorld/market2/market_view.h"
@@ -385,6 +386,22 @@ TEST_F(MarketScreen, TheRechargeRowsFollowTheKeysWithTheirPricesAndBadges) {
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(out[0].GetType(), MSG_C2MS_BUY_YUANBAO);
     EXPECT_EQ(out[0].ReadIntData(), 105);
+}
+
+TEST_F(MarketScreen, ATableWithAGapShowsWhatItHasInKeyOrder) {
+    std::map<int, RechargeRow> gapped;
+    for (int key : {110, 101, 103}) // keys 102 and 104 to 109 missing
+        gapped[key] = *GetRechargeCfg(key);
+    auto shop = openShop(UI_Market::kCharge);
+    charge_view view(shop->part("panel_charge"));
+    view.update(gapped);
+    ASSERT_EQ(view.rows(), 3u);
+    const int keys[] = {101, 103, 110};
+    for (size_t i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(view.row(i)->key(), keys[i - 1]);
+        EXPECT_EQ(text(view.row(i)->view(), "text_price"), market::yuanText(GetRechargeCfg(keys[i - 1])->price));
+    }
 }
 
 } // namespace

@@ -44,7 +44,7 @@ public:
     charge_view* charge() const { return charge_.get(); }
     vip_view* vip() const { return vip_.get(); }
 
-    // The header's texts for an experience at a level of a table whose highest level is `highest`.
+    // The header's texts for a VIP grade and experience, against the next level's threshold.
     struct Header {
         std::string level, progress;
         float percent = 0;

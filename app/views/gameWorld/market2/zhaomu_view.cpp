@@ -175,16 +175,16 @@ void zhaomu_view::turnUp(int n) {
     const UIManager::DropKind kind(int(entry.get("type_").asInt(0)));
     const int id = int(entry.get("id").asInt(0));
     auto face = [this, n, kind, id] {
-        Card& card = cards_[size_t(n - 1)];
-        base::setVisible(card.back, false);
-        card.shown = UIManager::CreateDropOutFrame(kind, id);
-        bag::putIcon(card.icon, card.shown);
-        card.faceUp = true;
+        Card& turned = cards_[size_t(n - 1)];
+        base::setVisible(turned.back, false);
+        turned.shown = UIManager::CreateDropOutFrame(kind, id);
+        bag::putIcon(turned.icon, turned.shown);
+        turned.faceUp = true;
     };
     auto label = [this, n, kind, id, num = entry.get("num").asInt(0)] {
-        Card& card = cards_[size_t(n - 1)];
-        base::setText(card.label, UIManager::createDropName(kind, id).name + "x" + std::to_string(num));
-        base::setVisible(card.label, true);
+        Card& turned = cards_[size_t(n - 1)];
+        base::setText(turned.label, UIManager::createDropName(kind, id).name + "x" + std::to_string(num));
+        base::setVisible(turned.label, true);
     };
     c.node->runAction(engine::Sequence::create(
         {engine::DelayTime::create(kStagger * n), engine::CardFlip::toEdge(kQuarterTurn),
@@ -241,12 +241,12 @@ void zhaomu_view::turnDown(int n, bool last) {
     c.node->setTurnY(0);
     base::setVisible(c.label, false);
     auto back = [this, n] {
-        Card& card = cards_[size_t(n - 1)];
-        base::setVisible(card.back, true);
-        if (card.icon)
-            card.icon->removeAllChildren();
-        card.shown.reset();
-        card.faceUp = false;
+        Card& turned = cards_[size_t(n - 1)];
+        base::setVisible(turned.back, true);
+        if (turned.icon)
+            turned.icon->removeAllChildren();
+        turned.shown.reset();
+        turned.faceUp = false;
     };
     std::vector<engine::FiniteActionPtr> steps = {
         engine::DelayTime::create(kStagger * n), engine::CardFlip::toEdge(kQuarterTurn), engine::CallFunc::create(back),

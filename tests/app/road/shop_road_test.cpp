@@ -197,6 +197,25 @@ TEST_F(ShopRoad, TheShopRefusesBuysSilverAndGoodsRechargesAndForgetsTheAccountAt
     EXPECT_EQ(reactions("create"), 0u);
     advance(0.3);
     EXPECT_EQ(reactions("create"), 1u);
+    // The guide's rectangles: the exit's and the recruit tab's three, from their controls' corners.
+    struct Place {
+        const char* key;
+        const char* control;
+        float dx, dy, w, h;
+    };
+    for (const Place& p :
+         {Place{"shop_exit", "button_exit", 28, 30, 70, 70}, Place{"shop_zhaomu", "button_draw", 68, 26, 140, 40},
+          Place{"shop_zhaomu_pos_3", "card_3", 52, 0, 780, 300},
+          Place{"shop_zhaomu_queding", "button_ok", 68, 23, 152, 44}}) {
+        SCOPED_TRACE(p.key);
+        const std::optional<app::GuideRect> rect = app::NewbieGuideManager().getNewbieGuideConfigPosByKey(p.key);
+        ASSERT_TRUE(rect.has_value());
+        const engine::Vec2 corner = shop()->part(p.control)->convertToWorldSpace({0, 0});
+        EXPECT_DOUBLE_EQ(rect->pos_x, corner.x + p.dx);
+        EXPECT_DOUBLE_EQ(rect->pos_y, corner.y + p.dy);
+        EXPECT_DOUBLE_EQ(rect->w, p.w);
+        EXPECT_DOUBLE_EQ(rect->h, p.h);
+    }
     app::zhaomu_view& tab = *shop()->recruit();
     engine::Node* recruit = tab.getResourceNode();
     EXPECT_EQ(text(recruit, "text_free"), "今日剩余免费次数:1");
@@ -208,6 +227,7 @@ TEST_F(ShopRoad, TheShopRefusesBuysSilverAndGoodsRechargesAndForgetsTheAccountAt
     tap(recruit->findByName("button_draw"));
     ASSERT_TRUE(runUntil([&] { return tab.pick() == std::optional<int>(0); }));
     EXPECT_EQ(received("MSG_C2MS_DRAW_BEGIN"), 1u);
+    EXPECT_EQ(reactions("zhaomu_button_1"), 1u);
     EXPECT_FALSE(shown(recruit, "button_draw"));
     EXPECT_TRUE(shown(recruit, "button_ok"));
     EXPECT_EQ(text(recruit, "text_free"), "今日剩余免费次数:0");
@@ -223,7 +243,9 @@ TEST_F(ShopRoad, TheShopRefusesBuysSilverAndGoodsRechargesAndForgetsTheAccountAt
     // buttons back once the cards have turned back.
     touchBegan(tab.card(3));
     touchBegan(tab.card(5));
+    EXPECT_EQ(reactions("zhaomu_choose_pos_3"), 2u);
     tap(recruit->findByName("button_ok"));
+    EXPECT_EQ(reactions("zhaomu_choose_ok"), 1u);
     EXPECT_FALSE(pressable(recruit->findByName("button_draw")));
     ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_DRAW_SELECT") == 1; }));
     std::optional<devserver::TranscriptEntry> pick;

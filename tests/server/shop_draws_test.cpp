@@ -222,9 +222,15 @@ TEST_F(ShopDraws, APickSendsTheEmptyUpdateThenTheGrantAndItsNotice) {
          true,
          app::MSG_MS2C_PIECE_UPDATE,
          {app::eDT_CardPiece, hero, 0, unite}},
-        {"hero fragments", {app::eDT_CardPiece, hero, 0, 7}, false, app::MSG_MS2C_PIECE_UPDATE,
+        {"hero fragments",
+         {app::eDT_CardPiece, hero, 0, 7},
+         false,
+         app::MSG_MS2C_PIECE_UPDATE,
          {app::eDT_CardPiece, hero, 0, 7}},
-        {"an item", {app::eDT_Item, app::eSTID_Euip_SS, 0, 9}, false, app::MSG_MS2C_ITEMS_ADD,
+        {"an item",
+         {app::eDT_Item, app::eSTID_Euip_SS, 0, 9},
+         false,
+         app::MSG_MS2C_ITEMS_ADD,
          {app::eDT_Item, app::eSTID_Euip_SS, 0, 9}},
         {"silver", {app::eDT_Gold, 0, 0, 1500}, false, app::MSG_MS2C_ROLE_UPDATA_GOLD, {app::eDT_Gold, 0, 0, 1500}},
     };
@@ -234,7 +240,10 @@ TEST_F(ShopDraws, APickSendsTheEmptyUpdateThenTheGrantAndItsNotice) {
         if (c.holdsHero)
             r.holdings.heroes.push_back({"{held}", hero, 0, 0, 0, 0, 1});
         const Role before = r;
-        r.draws = {{app::eDT_Gold, 0, 0, 1}, c.card, {app::eDT_Gold, 0, 0, 2}, {app::eDT_Gold, 0, 0, 3},
+        r.draws = {{app::eDT_Gold, 0, 0, 1},
+                   c.card,
+                   {app::eDT_Gold, 0, 0, 2},
+                   {app::eDT_Gold, 0, 0, 3},
                    {app::eDT_Gold, 0, 0, 4}};
         const devserver::ShopOutcome o = devserver::selectCard(r, 2, kToday, 777, random);
         ASSERT_EQ(o.refusal, 0);

@@ -123,8 +123,7 @@ void Msg_MS2C_MARKET_shops_load(MessageLogic& logic) {
     logic.registerHandler(MSG_MS2C_BUY_XIANGOU_ITEM, decodedHandler<ResultReply>(onBuyXianGou));
     logic.registerHandler(MSG_MS2C_OPEN_RONGLIAN_SHOP, decodedHandler<msgwire::MS2C_OpenRonglianShop>(onOpenRonglian));
     logic.registerHandler(MSG_MS2C_RUSH_RONGLIAN_SHOP, decodedHandler<msgwire::MS2C_RushRonglianShop>(onRushRonglian));
-    logic.registerHandler(MSG_MS2C_BUY_RONGLIANSHOP_ITEM,
-                          decodedHandler<msgwire::MS2C_BuyRonglianItem>(onBuyRonglian));
+    logic.registerHandler(MSG_MS2C_BUY_RONGLIANSHOP_ITEM, decodedHandler<msgwire::MS2C_BuyRonglianItem>(onBuyRonglian));
     logic.registerHandler(MSG_MS2C_GETBUJI_EVERYDAY, decodedHandler<ResultReply>(onGetBuji));
     logic.registerHandler(MSG_MS2C_LIBAO_DUIHUAN, decodedHandler<ResultReply>(onLibaoDuihuan));
     for (engine::MsgId id : {MSG_MS2C_GETEXCHANGE_SHOP_LIST, MSG_MS2C_EXCHANGE_GOODS, MSG_MS2C_FREE_REFRESH_GOODSLIST,

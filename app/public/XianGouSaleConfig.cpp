@@ -65,8 +65,9 @@ void loadMust() {
 
 void loadRand() {
     std::map<int, RandItemOption> options;
-    tables::loadTable("RandItemConfig", options,
-                      [](tables::RowReader& r, int) { return RandItemOption{r.integer("Odds"), r.integers("Drop")}; });
+    tables::loadTable("RandItemConfig", options, [](tables::RowReader& r, int) {
+        return RandItemOption{r.integer("Odds"), r.integers("Drop")};
+    });
     tablesOf().rand.clear();
     for (auto& [id, option] : options)
         tablesOf().rand.push_back(std::move(option));

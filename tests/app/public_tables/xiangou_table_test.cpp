@@ -102,10 +102,8 @@ TEST_F(XianGouTables, DiscountClassesGroupsAndTheEmptyRandomGoods) {
         std::vector<std::pair<int, int>> options; // weight, discount
     };
     const Case cases[] = {
-        {1, {{1, 3}, {5, 5}, {5, 6}, {5, 7}}},
-        {2, {{1, 3}, {5, 5}, {5, 6}, {5, 7}, {5, 8}}},
-        {3, {{1, 5}, {5, 6}, {5, 8}}},
-        {4, {{1, 8}}},
+        {1, {{1, 3}, {5, 5}, {5, 6}, {5, 7}}}, {2, {{1, 3}, {5, 5}, {5, 6}, {5, 7}, {5, 8}}},
+        {3, {{1, 5}, {5, 6}, {5, 8}}},         {4, {{1, 8}}},
         {5, {{1, 3}, {2, 4}, {4, 5}}},
     };
     ASSERT_EQ(app::salezhekouConfig().size(), 5u);
@@ -118,10 +116,9 @@ TEST_F(XianGouTables, DiscountClassesGroupsAndTheEmptyRandomGoods) {
             EXPECT_EQ(got[i].sale, std::vector<int>{c.options[i].second});
         }
     }
-    const std::vector<std::vector<int>> groups = {{5, 6, 7, 8, 9, 29}, {1, 2, 3, 4},     {33, 34},
-                                                  {35, 36, 37, 38, 39, 40}, {72, 73, 74}, {19, 18, 20, 21, 23, 24},
-                                                  {30, 31, 32},       {26, 27, 28},     {13, 14, 15, 16},
-                                                  {10, 11, 12}};
+    const std::vector<std::vector<int>> groups = {
+        {5, 6, 7, 8, 9, 29},      {1, 2, 3, 4}, {33, 34},     {35, 36, 37, 38, 39, 40}, {72, 73, 74},
+        {19, 18, 20, 21, 23, 24}, {30, 31, 32}, {26, 27, 28}, {13, 14, 15, 16},         {10, 11, 12}};
     EXPECT_EQ(app::MustItemConfig(), groups);
     EXPECT_TRUE(app::RandItemConfig().empty());
     EXPECT_EQ(app::eDaysItemNumber, 10);

@@ -1,13 +1,19 @@
-// Reply handlers: daily sign-in. For now the sign-in state, which opens the activity screen; the
-// sign-in, make-up and monthly-card replies come with the activity and welfare screens and are
-// logged as having no handler until then.
+// Reply handlers: daily sign-in and the monthly cards. The sign-in state, which opens the activity
+// screen; the monthly cards' state, their claim's answer (followed by a new state request either
+// way) and the daily VIP wage's result, which is only logged. The sign-in and make-up replies
+// come with the activity screen and are logged as having no handler until then.
 #include "app/commonLib/GlobalEvent.h"
 #include "app/models/player/model_user.h"
 #include "app/net/DecodedHandler.h"
+#include "app/net/LoginMsgs.h"
 #include "app/net/SocialMsgs.h"
 #include "app/net/SocketTcp.h"
+#include "app/net/WelfareMsgs.h"
+#include "app/net/WelfareRequests.h"
 #include "app/net/handler_modules.h"
+#include "app/public/info_code.h"
 #include "app/public/msg_s2c.h"
+#include "app/views/UI_Manager.h"
 #include "engine/base/Log.h"
 
 namespace app {
@@ -22,10 +28,33 @@ void onStartQiandao(CRecvMsg& m, const msgwire::MS2C_StartQiandao& r) {
     dispatchGlobaleEvent("netMsg", msgIdText(m));
 }
 
+void onOpenYueka(CRecvMsg& m, const msgwire::MS2C_OpenYueka& r) {
+    MAIN_PLAYER().fuliManager.monthly = MonthlyCards{r.count, r.ready, r.count_pro, r.ready_pro};
+    engine::logInfo(kNetLogTag, "monthly cards: ", r.count, " days (", r.ready, " open), premium ", r.count_pro,
+                    " days (", r.ready_pro, " open)");
+    dispatchGlobaleEvent("netMsg", msgIdText(m));
+}
+
+// The days left come with the state asked for again, whatever the claim's code.
+void onLingquYueka(CRecvMsg&, const msgwire::ResultReply& r) {
+    if (r.result == eRI_YueKa_Lingqu_Succed)
+        UIManager_CreatePrompt_Bar("领取成功");
+    else
+        UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(r.result));
+    sendOpenYueka();
+}
+
+void onVipDailyGet(SocketTcp&, CRecvMsg& m) {
+    engine::logInfo(kNetLogTag, msgName(m.GetType()));
+}
+
 } // namespace
 
 void Msg_MS2C_QIANDAO_load(MessageLogic& logic) {
     logic.registerHandler(MSG_MS2C_START_QIANDAO, decodedHandler<msgwire::MS2C_StartQiandao>(onStartQiandao));
+    logic.registerHandler(MSG_MS2C_OPEN_YUEKA, decodedHandler<msgwire::MS2C_OpenYueka>(onOpenYueka));
+    logic.registerHandler(MSG_MS2C_LINGQU_YUEKA, decodedHandler<msgwire::ResultReply>(onLingquYueka));
+    logic.registerHandler(MSG_MS2C_VIP_DAILY_GET_RESAULT, onVipDailyGet);
 }
 
 } // namespace app

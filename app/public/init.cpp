@@ -10,6 +10,7 @@
 #include "app/public/TextConfig.h"
 #include "app/public/VipConfig.h"
 #include "app/public/WarCfg.h"
+#include "app/public/XianGouSaleConfig.h"
 #include "app/public/cardLvUpNeedExpConfig.h"
 #include "app/public/catalogues.h"
 #include "app/public/formationConfig.h"
@@ -43,6 +44,7 @@ const Module kModules[] = {
     {"VipConfig", VipConfig_load, VipConfig_reset},
     {"EquipmentConfig", EquipmentConfig_load, EquipmentConfig_reset},
     {"itemsCfg", itemsCfg_load, itemsCfg_reset},
+    {"XianGouSaleConfig", XianGouSaleConfig_load, XianGouSaleConfig_reset},
     {"cardLvUpNeedExpConfig", cardLvUpNeedExpConfig_load, cardLvUpNeedExpConfig_reset},
     {"SkillConfig", SkillConfig_load, SkillConfig_reset},
     {"BuffConfig", BuffConfig_load, BuffConfig_reset},

@@ -559,6 +559,39 @@ const HeroTemplate* drawLacking(const std::vector<const HeroTemplate*>& pool, co
 }
 } // namespace
 
+std::vector<const HeroTemplate*> lackingTemplates(const Role& role, const HeroTables& t,
+                                                  std::initializer_list<int64_t> stars) {
+    std::vector<const HeroTemplate*> out = baseTemplates(t, stars);
+    std::erase_if(out, [&](const HeroTemplate* tpl) { return holdsType(role.holdings, tpl->id); });
+    return out;
+}
+
+bool grantHeroFragments(Role& role, int64_t id, int64_t count, const HeroTables& t, std::vector<CSendMsg>& out) {
+    const HeroTemplate* tpl = t.hero(id);
+    if (!tpl || heroStage(id) != 0 || count <= 0)
+        return false;
+    addFragments(role.holdings, id, count);
+    out.push_back(pieceUpdate(id, fragmentsOf(role.holdings, id)));
+    return true;
+}
+
+bool grantHero(Role& role, int64_t templateId, int64_t now, const HeroTables& t, std::vector<CSendMsg>& out) {
+    const HeroTemplate* tpl = t.hero(templateId);
+    if (!tpl)
+        return false;
+    if (holdsType(role.holdings, templateId)) {
+        const int64_t base = heroBaseId(templateId);
+        const HeroTemplate* baseTpl = t.hero(base);
+        const int64_t n = std::max<int64_t>(1, baseTpl ? baseTpl->unite : 1);
+        engine::logInfo(kTag, "hero ", templateId, " is held already: ", n, " of its fragments instead");
+        return grantHeroFragments(role, base, n, t, out);
+    }
+    const ServerHero h = newHero(role, templateId, now);
+    role.holdings.heroes.push_back(h);
+    out.push_back(mw::encode(app::MSG_MS2C_ADD_HERO, mw::MS2C_HeroList{{wire(h)}}));
+    return true;
+}
+
 double hireCurrentPrice(int64_t initialPrice, int64_t reducePriceTime, int64_t now) {
     const int64_t elapsed = now - reducePriceTime;
     const int64_t cuts = elapsed < app::HIRE_REDUCE_SEC ? 0 : elapsed / app::HIRE_REDUCE_SEC;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 #include "app/net/EquipMsgs.h"
 #include "app/net/LoginMsgs.h"
@@ -13,6 +14,8 @@
 #include "app/public/itemsCfg.h"
 #include "engine/base/Log.h"
 #include "server/EquipRoutes.h"
+#include "server/HeroRoutes.h"
+#include "server/HeroTables.h"
 #include "server/ItemStore.h"
 #include "server/TableReader.h"
 
@@ -162,29 +165,54 @@ CSendMsg valuePush(MsgId id, int64_t value) {
     return mw::encode(id, mw::RoleValue{value});
 }
 
-// Grants one entry and writes its push.
-void grantOne(Role& r, const mw::GainWire& e, std::mt19937_64& random, std::vector<CSendMsg>& out) {
+// A hero card, or hero fragments, through the hero store; what was given (a held hero's type
+// comes as its fragments).
+std::optional<mw::GainWire> grantHeroEntry(Role& r, const mw::GainWire& e, int64_t now, std::vector<CSendMsg>& out) {
+    const HeroTables& heroes = shippedHeroTables();
+    if (e.type_ == app::eDT_CardPiece)
+        return grantHeroFragments(r, e.ID, e.num, heroes, out) ? std::optional(e) : std::nullopt;
+    const size_t before = out.size();
+    mw::GainWire given = e;
+    for (int64_t k = 0; k < e.num; ++k)
+        if (!grantHero(r, e.ID, now, heroes, out))
+            return std::nullopt;
+    if (e.num == 1 && engine::CRecvMsg::fromSend(out[before]).GetType() == app::MSG_MS2C_PIECE_UPDATE) {
+        const HeroTemplate* base = heroes.hero(heroBaseId(e.ID));
+        given = {app::eDT_CardPiece, heroBaseId(e.ID), 0, std::max<int64_t>(1, base ? base->unite : 1)};
+    }
+    return given;
+}
+
+// Grants one entry and writes its push; what was given, or nothing (logged) for what the writer
+// does not grant.
+std::optional<mw::GainWire> grantOne(Role& r, const mw::GainWire& e, std::mt19937_64& random, int64_t now,
+                                     std::vector<CSendMsg>& out) {
     switch (e.type_) {
     case app::eDT_Item:
         giveItems(r, e.ID, e.num);
         out.push_back(mw::encode(app::MSG_MS2C_ITEMS_ADD, mw::MS2C_ItemsChange{e.ID, e.num}));
-        return;
+        return e;
     case app::eDT_Gold:
         r.gold += e.num;
         out.push_back(valuePush(app::MSG_MS2C_ROLE_UPDATA_GOLD, r.gold));
-        return;
+        return e;
     case app::eDT_YuanBao:
         r.yuanBao += e.num;
         out.push_back(valuePush(app::MSG_MS2C_ROLE_UPDATA_YUANBAO, r.yuanBao));
-        return;
+        return e;
     case app::eDT_JiangHun:
         r.jianghun += e.num;
         out.push_back(valuePush(app::MSG_MS2C_ROLE_UPDATA_HERO_SOUL, r.jianghun));
-        return;
+        return e;
     case app::eDT_EquipPiece:
         r.equipment.fragments[e.ID] += e.num;
         out.push_back(mw::encode(app::MSG_MS2C_EQUIPS_PIECE_UPDATE, mw::IdCount{e.ID, r.equipment.fragments[e.ID]}));
-        return;
+        return e;
+    case app::eDT_Card:
+    case app::eDT_CardPiece:
+        if (std::optional<mw::GainWire> given = grantHeroEntry(r, e, now, out))
+            return given;
+        break;
     case app::eDT_Equip:
         if (const EquipTemplate* t = shippedEquipTables().equip(e.ID)) {
             mw::MS2C_EquipAdd add;
@@ -193,13 +221,14 @@ void grantOne(Role& r, const mw::GainWire& e, std::mt19937_64& random, std::vect
                 add.equips.push_back(equipWire(r.equipment.pieces.back()));
             }
             out.push_back(mw::encode(app::MSG_MS2C_EQUIPS_ADD, add));
-            return;
+            return e;
         }
         break;
     default:
         break;
     }
     engine::logWarn(kTag, "gain of kind ", e.type_, " and id ", e.ID, " is not granted");
+    return std::nullopt;
 }
 } // namespace
 
@@ -241,13 +270,13 @@ const ItemTables& shippedItemTables() {
 }
 
 void grantAndNotify(Role& r, const std::vector<mw::GainWire>& entries, std::mt19937_64& random,
-                    std::vector<CSendMsg>& out) {
+                    std::vector<CSendMsg>& out, int64_t now) {
     mw::MS2C_GetNotice notice;
     for (const mw::GainWire& e : entries) {
         if (e.num <= 0)
             continue;
-        grantOne(r, e, random, out);
-        notice.entries.push_back(e);
+        if (std::optional<mw::GainWire> given = grantOne(r, e, random, now, out))
+            notice.entries.push_back(*given);
     }
     out.push_back(mw::encode(app::MSG_MS2C_GET_NOTICE, notice));
 }

@@ -57,9 +57,12 @@ struct ItemOutcome {
 };
 
 // Grants each entry with its push (items, silver, yuanbao, hero soul, equipment pieces and
-// fragments), in entry order, then appends one MSG_MS2C_GET_NOTICE of the entries.
+// fragments, heroes and hero fragments through the hero store), in entry order, then appends one
+// MSG_MS2C_GET_NOTICE of what was given: an entry the writer cannot grant is logged and left out,
+// and a hero whose type the role holds already is given, and noticed, as its fragments. `now`:
+// the server time a granted hero is acquired at.
 void grantAndNotify(Role& r, const std::vector<app::msgwire::GainWire>& entries, std::mt19937_64& random,
-                    std::vector<engine::CSendMsg>& out);
+                    std::vector<engine::CSendMsg>& out, int64_t now = 0);
 
 // The use of `count` of `item` by its rule, on `r`; on refusal `r` is left as it was.
 ItemOutcome useItem(Role& r, int64_t item, int64_t count, const ItemTables& t, std::mt19937_64& random);

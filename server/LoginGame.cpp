@@ -19,6 +19,7 @@
 #include "server/HeroRoutes.h"
 #include "server/ItemRoutes.h"
 #include "server/ItemStore.h"
+#include "server/ShopDraws.h"
 #include "server/ShopRoutes.h"
 #include "server/TeamBattle.h"
 
@@ -164,7 +165,15 @@ LoginGame::LoginGame(DevServer& server, LoginGameOptions options)
     server_ = &server;
     routeEquipTeams(server, {accounts_, [this](const Session& s) { return userOf(s); }, seed_});
     routeItems(server, {accounts_, [this](const Session& s) { return userOf(s); }, seed_});
-    routeShop(server, {accounts_, [this](const Session& s) { return userOf(s); }, seed_});
+    routeShop(server, {accounts_, options_.serverClock, [this](const Session& s) { return userOf(s); }, seed_});
+    addHintSource([this](const std::string& user, std::array<int64_t, 19>& flags) {
+        const std::optional<Account> a = accounts_.find(user);
+        if (!a || !a->role.created)
+            return;
+        for (size_t i = 0; i < flags.size(); ++i)
+            if (mw::kGameHintTipIds[i] == "sd_mf_wj_zm")
+                flags[i] = freeDrawsLeft(a->role, serverDay(options_.serverClock())) > 0 ? 1 : 0;
+    });
 }
 
 LoginGame::~LoginGame() {
@@ -303,6 +312,12 @@ void LoginGame::installGameServer(DevServer& server) {
         if (takeOne(withholdRoleData_)) {
             engine::logInfo(kTag, "role data withheld after the validation reply (fault switch)");
             return;
+        }
+        // The day's draws and silver purchases as of today, a day after the last login too.
+        const int64_t today = serverDay(options_.serverClock());
+        if (account->role.created && account->role.shop.day != today) {
+            accounts_.updateRole(v.userID, [today](Role& r) { freshenShopDay(r, today); });
+            freshenShopDay(account->role, today);
         }
         s.send(mw::encode(app::MSG_MS2C_ROLE_DATA_LOGIN, roleDataLogin(account->role)));
     });

@@ -35,7 +35,8 @@ inline constexpr int64_t kNewRoleLevel = 1;
 inline constexpr int64_t kNewRoleSilver = 1000;
 inline constexpr int64_t kNewRoleFriendsCaps = 20;
 inline constexpr int64_t kNewRoleEquipCaps = 100;
-inline constexpr int64_t kNewRoleDrawsToPurple = 10;
+// The count toward a sure purple card a role starts at: its tenth ordinary draw holds one.
+inline constexpr int64_t kNewRoleDrawsToPurple = 9;
 // The guide value a role starts at: its first ordered guide. The role data of an account without
 // a role already carries it, as the client hears no role data after the role's creation.
 inline constexpr int64_t kNewRoleGuideMark = 1;

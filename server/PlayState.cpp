@@ -18,7 +18,8 @@ json shopJson(const ShopHoldings& h) {
     json cards = json::array();
     for (const auto& [key, days] : h.cardDays)
         cards.push_back({key, days});
-    return {{"vipExp", h.vipExp}, {"packs", h.packs}, {"doubleUsed", h.doubleUsed}, {"cardDays", cards}};
+    return {
+        {"vipExp", h.vipExp}, {"day", h.day}, {"packs", h.packs}, {"doubleUsed", h.doubleUsed}, {"cardDays", cards}};
 }
 
 ShopHoldings shopFrom(const json& j) {
@@ -26,6 +27,7 @@ ShopHoldings shopFrom(const json& j) {
     if (!j.is_object())
         return h;
     h.vipExp = j.value("vipExp", int64_t(0));
+    h.day = j.value("day", int64_t(0));
     for (const json& k : j.value("packs", json::array()))
         h.packs.insert(k.get<int64_t>());
     for (const json& k : j.value("doubleUsed", json::array()))

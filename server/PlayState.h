@@ -66,9 +66,11 @@ struct ModeHoldings {
 
 // The VIP and recharge side of a role (the grade itself is the idle holdings' `vip`): VIP
 // experience, the VIP levels whose gift pack was bought, the recharge keys whose double bonus is
-// used, and the days left on each monthly card.
+// used, the days left on each monthly card, and the server day the day's draws and silver
+// purchases (kept with the role data) belong to (0: none counted yet).
 struct ShopHoldings {
     int64_t vipExp = 0;
+    int64_t day = 0;
     std::set<int64_t> packs, doubleUsed;
     std::map<int64_t, int64_t> cardDays; // monthly card key -> days left
     bool operator==(const ShopHoldings&) const = default;

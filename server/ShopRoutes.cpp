@@ -14,7 +14,9 @@
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "engine/base/Log.h"
+#include "server/HeroTables.h"
 #include "server/ItemRoutes.h"
+#include "server/ShopDraws.h"
 
 namespace devserver {
 
@@ -125,9 +127,12 @@ public:
             mw::C2MS_Shopping q;
             if (!self->decoded(msg, q, "goods purchase"))
                 return;
-            self->act(s, "goods purchase",
-                      [&](Role& r) { return shopping(r, q.row, q.quantity, shippedShopTables(), self->random_); });
+            self->act(s, "goods purchase", [&](Role& r) {
+                freshenShopDay(r, self->today());
+                return shopping(r, q.row, q.quantity, shippedShopTables(), self->random_);
+            });
         });
+        installDraws(server);
         // A store token cannot be verified here: nothing is granted, and the token is not logged.
         server.route(app::MSG_C2MS_RECHARGE_GOOGLE, [](Session&, engine::CRecvMsg&) {
             engine::logWarn(kTag, "a store purchase cannot be verified by the development server; nothing granted");
@@ -135,6 +140,33 @@ public:
     }
 
 private:
+    void installDraws(DevServer& server) {
+        auto self = shared_from_this();
+        auto draw = [self](DrawKind kind, const char* what) {
+            return [self, kind, what](Session& s, engine::CRecvMsg& msg) {
+                mw::NoFields q;
+                if (!decoded(msg, q, what))
+                    return;
+                self->act(s, what, [&](Role& r) {
+                    return drawCards(r, kind, self->today(), shippedHeroTables(), self->random_);
+                });
+            };
+        };
+        server.route(app::MSG_C2MS_DRAW_BEGIN, draw(DrawKind::Ordinary, "draw"));
+        server.route(app::MSG_C2MS_DRAW_MULTIPLE, draw(DrawKind::Advanced, "advanced draw"));
+        server.route(app::MSG_C2MS_DRAW_SELECT, [self](Session& s, engine::CRecvMsg& msg) {
+            mw::C2MS_DrawSelect q;
+            if (!decoded(msg, q, "draw pick"))
+                return;
+            self->act(s, "draw pick", [&](Role& r) {
+                const int64_t now = self->ctx_.serverClock();
+                return selectCard(r, q.pick, serverDay(now), now, self->random_);
+            });
+        });
+    }
+
+    int64_t today() const { return serverDay(ctx_.serverClock()); }
+
     template <typename T> static bool decoded(engine::CRecvMsg& msg, T& q, const char* what) {
         if (mw::readWhole(msg, q))
             return true;

@@ -1,7 +1,8 @@
 #pragma once
 // The development server's recharge and goods shop: a recharge standing in for a store payment
 // (yuanbao, the first purchase's double, monthly cards, VIP experience and grade), the shop's
-// goods and the day's silver purchases, and the VIP state sent with the initial data.
+// goods and the day's silver purchases, the hero draws (server/ShopDraws.h), and the VIP state
+// sent with the initial data.
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -38,6 +39,7 @@ ShopOutcome shopping(Role& r, int64_t row, int64_t quantity, const ShopTables& t
 
 struct ShopRouteContext {
     Accounts& accounts;
+    std::function<int64_t()> serverClock;              // whole seconds
     std::function<std::string(const Session&)> userOf; // the user validated on the session, or ""
     uint64_t seed = 0;
 };

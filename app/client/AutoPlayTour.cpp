@@ -6,11 +6,16 @@
 #include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
+#include "app/views/gameWorld/market2/UI_Market.h"
+#include "app/views/gameWorld/market2/charge_view.h"
+#include "app/views/gameWorld/market2/marketSystem.h"
+#include "app/views/gameWorld/market2/zhaomu_view.h"
 #include "app/views/gameWorld/team2/controler_team2_main_layer.h"
 #include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 #include "engine/core/Node.h"
+#include "engine/ui/Widget.h"
 
 namespace app {
 
@@ -29,12 +34,65 @@ UI_Backpack* openBag() {
     return bag ? bag->openBag() : nullptr;
 }
 
-// An equipment dialog on the notice layer of the running scene.
-bool equipDialogShown() {
+UI_Market* openShop() {
+    marketSystem* shop = marketSystemOfRegistry();
+    return shop ? shop->openShop() : nullptr;
+}
+
+bool shopOn(int tab) {
+    UI_Market* shop = openShop();
+    return shop && shop->current() == tab;
+}
+
+// The recharge row of product `key` without its double badge: its first purchase was answered.
+bool chargeBadgeGone(int key) {
+    UI_Market* shop = openShop();
+    engine::Node* row =
+        shop && shop->charge() ? shop->getResourceNode()->findByName("charge_" + std::to_string(key)) : nullptr;
+    engine::Node* badge = row ? row->getChildByName("image_double") : nullptr;
+    return badge && !badge->isVisible();
+}
+
+// A view of that name on the notice layer of the running scene.
+bool noticeShows(const char* name) {
     ViewBase* scene = APP ? APP->getCurScene() : nullptr;
     auto* layers = scene ? scene->getComponentAs<component_layerManager>("layerManager") : nullptr;
     engine::Node* notice = layers ? layers->getLayer(LAYER_ID_NOTICE) : nullptr;
-    return notice && notice->getChildByName("backpack_equip_dialog") != nullptr;
+    return notice && notice->getChildByName(name) != nullptr;
+}
+
+bool equipDialogShown() {
+    return noticeShows("backpack_equip_dialog");
+}
+
+zhaomu_view* recruitTab() {
+    UI_Market* shop = openShop();
+    return shop ? shop->recruit() : nullptr;
+}
+
+std::optional<int> picked() {
+    zhaomu_view* tab = recruitTab();
+    return tab ? tab->pick() : std::nullopt;
+}
+
+// The draw buttons on show and enabled: no result on show, the cards back.
+bool drawReady() {
+    zhaomu_view* tab = recruitTab();
+    auto* draw = tab ? dynamic_cast<engine::ui::Widget*>(tab->part("button_draw")) : nullptr;
+    return draw && !tab->pick() && draw->isVisible() && draw->isEnabled();
+}
+
+// The five cards of a result face up with their labels.
+bool cardsTurned() {
+    zhaomu_view* tab = recruitTab();
+    if (!tab || tab->pick() != std::optional<int>(0))
+        return false;
+    for (int n = 1; n <= zhaomu_view::kCards; ++n) {
+        engine::Node* label = tab->card(n) ? tab->card(n)->getChildByName("text_name") : nullptr;
+        if (!tab->faceUp(n) || !label || !label->isVisible())
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -110,6 +168,80 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "",
          .close = TourAction::tap("backpack_layer/button_exit"),
          .closed = [] { return openBag() == nullptr; }},
+        // The shop by its button's event, on the recruit tab; then its recharge tab, where the
+        // yuanbao pack of key 105 is bought (the server stands in for the store): the pack's
+        // double badge goes when the purchase is answered.
+        {.name = "shop",
+         .open = TourAction::send("mainpage_popup_buttons2", "shangcheng_touched"),
+         .screen = "shop screen",
+         .shown = [] { return shopOn(UI_Market::kRecruit); },
+         .settle = 0.5,
+         .look = 0.5,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "recharge tab",
+         .open = TourAction::tap("market_layer/tab_3"),
+         .screen = "shop's recharge tab",
+         .shown = [] { return shopOn(UI_Market::kCharge); },
+         .screenshot = "recharge.png",
+         .close = {},
+         .closed = {}},
+        {.name = "recharge of key 105",
+         .open = TourAction::tap("charge_105/button_buy"),
+         .screen = "answered recharge of key 105",
+         .shown = [] { return chargeBadgeGone(105); },
+         .settle = 0.5,
+         .look = 0.5,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        // Back on recruit: a draw (paid when the day's free one is gone, from the pack just
+        // bought), its five cards turned for the picture, the third card picked and confirmed;
+        // the pick's items-obtained popup closed, then the shop.
+        {.name = "recruit tab",
+         .open = TourAction::tap("market_layer/tab_1"),
+         .screen = "shop's recruit tab, its draw buttons ready",
+         .shown = [] { return shopOn(UI_Market::kRecruit) && drawReady(); },
+         .settle = 0.2,
+         .look = 0.2,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "draw",
+         .open = TourAction::tap("panel_zhaomu/button_draw"),
+         .screen = "five turned cards",
+         .shown = cardsTurned,
+         .screenshot = "recruit_cards.png",
+         .close = {},
+         .closed = {}},
+        {.name = "pick",
+         .open = TourAction::tap("panel_zhaomu/card_3"),
+         .screen = "third card picked",
+         .shown = [] { return picked() == std::optional<int>(3); },
+         .settle = 0.2,
+         .look = 0.3,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "pick's confirm",
+         .open = TourAction::tap("panel_zhaomu/button_ok"),
+         .screen = "granted pick, the cards turned back",
+         .shown = [] { return drawReady() && noticeShows("goods_get"); },
+         .settle = 0.5,
+         .look = 1,
+         .screenshot = "",
+         .close = TourAction::tap("goods_get/button_exit"),
+         .closed = [] { return !noticeShows("goods_get"); }},
+        {.name = "shop closing",
+         .open = {},
+         .screen = "shop screen",
+         .shown = [] { return openShop() != nullptr; },
+         .settle = 0.2,
+         .look = 0.3,
+         .screenshot = "",
+         .close = TourAction::tap("market_layer/button_exit"),
+         .closed = [] { return openShop() == nullptr; }},
     };
     return steps;
 }

@@ -281,6 +281,7 @@ void Msg_MS2C_MARKET_load(MessageLogic& logic) {
          {MSG_MS2C_SHOP_OPEN, MSG_MS2C_RECHARGE_OPEN, MSG_MS2C_GIFT_OPEN, MSG_MS2C_ROLE_UPDATA_PACKLIMIT,
           MSG_MS2C_ROLE_UPDATA_BUY_STAMINA, MSG_MS2C_ROLE_UPDATA_BUY_VIGOUR})
         logic.registerHandler(id, onConsumed);
+    Msg_MS2C_MARKET_shops_load(logic);
 }
 
 } // namespace app

@@ -11,6 +11,7 @@
 #include "app/public/TextConfig.h"
 #include "app/public/VipConfig.h"
 #include "app/public/WarCfg.h"
+#include "app/public/XianGouSaleConfig.h"
 #include "app/public/cardLvUpNeedExpConfig.h"
 #include "app/public/catalogues.h"
 #include "app/public/formationConfig.h"
@@ -45,6 +46,7 @@ const Module kModules[] = {
     {"EquipmentConfig", EquipmentConfig_load, EquipmentConfig_reset},
     {"itemsCfg", itemsCfg_load, itemsCfg_reset},
     {"MissionbaseConfig", MissionbaseConfig_load, MissionbaseConfig_reset},
+    {"XianGouSaleConfig", XianGouSaleConfig_load, XianGouSaleConfig_reset},
     {"cardLvUpNeedExpConfig", cardLvUpNeedExpConfig_load, cardLvUpNeedExpConfig_reset},
     {"SkillConfig", SkillConfig_load, SkillConfig_reset},
     {"BuffConfig", BuffConfig_load, BuffConfig_reset},

@@ -15,6 +15,7 @@
 #include "app/views/dialogs/TeamDialogs.h"
 #include "app/views/gameWorld/backpack/equip_screen.h"
 #include "app/views/gameWorld/friends2/team/teamUI.h"
+#include "app/views/gameWorld/market2/market_view.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/ui/Widget.h"
@@ -312,7 +313,9 @@ void createFragmentFjDialog(const Value& entry) {
     openWith("fragment_fj_dialog", "ui_instance/wujiang/fragment_fj_dialog", entry);
 }
 void createMarketBuyDialog(const Value& row) {
-    openWith("market_buy_dialog", "ui_instance/market/market_buy_dialog", row);
+    auto dialog = std::make_shared<market_dialog>();
+    dialog->update(row);
+    atCentre(dialog);
 }
 void createWujiangScreenDialog() {
     atCentre(std::make_shared<wujiang_screen>());

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/commonLib/GlobalEvent.h"
+#include "app/public/XianGouSaleConfig.h"
 
 namespace engine {
 class EventDispatcher;
@@ -24,6 +25,25 @@ struct QiyuRecord {
     std::string name;
 };
 
+// A goods of the limited-purchase list: the wire's fields, then the display columns of its row.
+struct XianGouRecord {
+    int64_t index = 0;              // its number in the server's list, which a purchase sends back
+    int64_t buycount = 0;           // the role's purchases of it
+    int64_t id = 0;                 // the goods key
+    int64_t count1 = 0, count2 = 0; // the day's stock and what is left
+    int64_t price1 = 0, price2 = 0; // the normal and the sale price
+    int64_t dc = 0;                 // the discount in tenths
+    std::string name, subscription;
+    std::vector<XianGouEntry> package;
+    int itemTypeForIcon = 0, itemIDForIcon = 0;
+};
+
+// A goods of the smelting exchange shop, as the server lists it.
+struct RonglianRecord {
+    int64_t type_ = 0, id = 0, lv = 0, num = 0, pricetype = 0, price = 0, discount = 0;
+    bool operator==(const RonglianRecord&) const = default;
+};
+
 class model_marketManager {
 public:
     model_marketManager();
@@ -31,7 +51,9 @@ public:
     model_marketManager(const model_marketManager&) = delete;
     model_marketManager& operator=(const model_marketManager&) = delete;
 
-    std::map<int64_t, int> shuangbei; // recharge product key -> 1 when its double bonus was used
+    std::map<int64_t, int> shuangbei;         // recharge product key -> 1 when its double bonus was used
+    std::vector<XianGouRecord> shijiData;     // the limited-purchase list, in wire order
+    std::vector<RonglianRecord> ronglianShop; // the smelting shop's goods, in wire order
     // The smelting shop's free refreshes and the time stamp (seconds) of their recovery: unset
     // until the first smelting-shop reply.
     std::optional<int64_t> freetimes;

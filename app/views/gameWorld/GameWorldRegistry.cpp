@@ -7,6 +7,7 @@
 #include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
+#include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 #include "engine/base/Log.h"
 
@@ -87,8 +88,6 @@ Openers openersOf(const std::string& cls) {
         return {{"model_missionManager", "open_mission"}};
     if (cls == "huodongSystem")
         return {{"netMsg", idText(MSG_MS2C_START_QIANDAO)}};
-    if (cls == "marketSystem")
-        return {{b2, "shangcheng_touched"}};
     if (cls == "shijiSystem")
         return {{"model_marketManager", "openXiangou"}};
     if (cls == "settingSystem")
@@ -198,6 +197,9 @@ ScreenSystem* chooseSystemInstance() {
 backpackSystem* backpackSystemOfRegistry() {
     return static_cast<backpackSystem*>(singleton("backpackSystem"));
 }
+marketSystem* marketSystemOfRegistry() {
+    return static_cast<marketSystem*>(singleton("marketSystem"));
+}
 ScreenSystem* rankingSystemInstance() {
     return singleton("rankingSystemInstance");
 }
@@ -228,10 +230,12 @@ void loadGameWorldRegistry() {
             system = std::make_shared<arenaSystem>();
         else if (cls == "backpackSystem")
             system = std::make_shared<backpackSystem>();
+        else if (cls == "marketSystem")
+            system = std::make_shared<marketSystem>();
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
-        if (cls == "backpackSystem")
-            singletons().byGlobal[cls] = system; // held beside its listeners, for the open bag
+        if (cls == "backpackSystem" || cls == "marketSystem")
+            singletons().byGlobal[cls] = system; // held beside its listeners, for the open screen
         if (r.global) {
             singletons().byGlobal[r.global] = system;
             system->listen(nullptr);

@@ -43,6 +43,8 @@
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/mainPage/player_info_system.h"
+#include "app/views/gameWorld/market2/UI_Market.h"
+#include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 #include "app/views/loginview/LoginScene.h"
 #include "engine/core/TouchTesting.h"
@@ -344,9 +346,13 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             EXPECT_EQ(count(c.request), before + (c.locked ? 1 : 2)) << "second tap inside 1 s";
         }
         if (c.event) {
-            // The team screen and the bag open over the page at the first tap and take the second.
+            // The team screen, the bag and the shop open over the page at the first tap and take the
+            // second.
             const std::string button = c.button;
-            const long taps = button == "btn_duiwu" || button == "btn_beibao" ? 1 : 2;
+            const long taps =
+                button == "btn_duiwu" || button == "btn_beibao" || button == "btn_shangcheng" || button == "btn_puls_yl"
+                    ? 1
+                    : 2;
             EXPECT_EQ(std::count(events.begin(), events.end(), c.event), taps);
         } else {
             EXPECT_TRUE(events.empty());
@@ -362,6 +368,8 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             app::teamSystem2Instance()->closeTeamView();
         if (app::UI_Backpack* bag = app::backpackSystemOfRegistry()->openBag())
             bag->removeFromParent();
+        if (app::UI_Market* shop = app::marketSystemOfRegistry()->openShop())
+            shop->removeFromParent();
     }
     // The popup system heard the avatar; the team system its event.
     EXPECT_GE(app::teamSystem2Instance()->openings(), 1);

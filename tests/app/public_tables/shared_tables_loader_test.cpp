@@ -42,6 +42,7 @@ TEST_F(UpdatedTables, LoadsOnceSetsTheSkillSwitchAndASecondCallReadsNothing) {
                                             "EquipmentConfig",
                                             "itemsCfg",
                                             "MissionbaseConfig",
+                                            "XianGouSaleConfig",
                                             "cardLvUpNeedExpConfig",
                                             "SkillConfig",
                                             "BuffConfig",

@@ -360,7 +360,7 @@ TEST_F(UiServicesTest, EveryShortcutOpensItsDialogWhereItBelongsAndClosesFromIts
         {"backpack_goods_sale_dialog", [&] { UIManager::createGoodsSaleDialog(arg); }, true},
         {"backpack_goods_use_dialog", [&] { UIManager::createGoodsUseDialog(arg); }, true},
         {"fragment_fj_dialog", [&] { UIManager::createFragmentFjDialog(arg); }, true},
-        {"market_buy_dialog", [&] { UIManager::createMarketBuyDialog(arg); }, true},
+        {"market_dialog", [&] { UIManager::createMarketBuyDialog(arg); }, true},
         {"wujiang_screen", [] { UIManager::createWujiangScreenDialog(); }, true},
         {"choose_screen_dialog", [] { UIManager::createChooseScreenDialog(); }, true},
         {"atlas_dialog", [&] { UIManager::createAtlasDialog(arg); }, true},

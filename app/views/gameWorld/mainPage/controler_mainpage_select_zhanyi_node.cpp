@@ -12,6 +12,7 @@
 #include "app/views/UI_Manager.h"
 #include "app/views/battlefield/control_Battlefield.h"
 #include "app/views/gameWorld/GameWorldRegistry.h"
+#include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"

@@ -4,6 +4,8 @@
 #include "app/components/component_layerManager.h"
 #include "app/views/ViewBase.h"
 #include "app/views/battlefield/battleshowLayer.h"
+#include "app/views/gameWorld/arena/UI_Arena.h"
+#include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/team2/controler_team2_main_layer.h"
@@ -35,6 +37,11 @@ bool equipDialogShown() {
     auto* layers = scene ? scene->getComponentAs<component_layerManager>("layerManager") : nullptr;
     engine::Node* notice = layers ? layers->getLayer(LAYER_ID_NOTICE) : nullptr;
     return notice && notice->getChildByName("backpack_equip_dialog") != nullptr;
+}
+
+UI_Arena* openArena() {
+    arenaSystem* arena = arenaSystemInstance();
+    return arena ? arena->arena() : nullptr;
 }
 } // namespace
 
@@ -110,6 +117,28 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "",
          .close = TourAction::tap("backpack_layer/button_exit"),
          .closed = [] { return openBag() == nullptr; }},
+        // Back to the main page from the battle in front, then the arena by entry 3 (from level
+        // 15), on its challenge tab, closed by its exit.
+        {.name = "main page",
+         .open = TourAction::send("battleshowlayer", "event_hide"),
+         .screen = "main page",
+         .shown = [] { return !battleShowManager().isShow(); },
+         .settle = 0.2,
+         .look = 0.5,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "arena",
+         .open = TourAction::tap("layer_zhanyi3/Button_1"),
+         .screen = "arena screen's challenge tab",
+         .shown =
+             [] {
+                 UI_Arena* arena = openArena();
+                 return arena && arena->isVisible() && tabShown(arena->challengeTab().getView());
+             },
+         .screenshot = "arena.png",
+         .close = TourAction::tap("arena_layer/Button_1_0_0_0"),
+         .closed = [] { return openArena() == nullptr; }},
     };
     return steps;
 }

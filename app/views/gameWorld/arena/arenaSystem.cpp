@@ -11,8 +11,7 @@
 
 namespace app {
 
-arenaSystem::arenaSystem()
-    : ScreenSystem("arenaSystem", {{"netMsg", std::to_string(MSG_MS2C_PVP_TARGET_RE)}}) {}
+arenaSystem::arenaSystem() : ScreenSystem("arenaSystem", {{"netMsg", std::to_string(MSG_MS2C_PVP_TARGET_RE)}}) {}
 
 UI_Arena* arenaSystem::arena() const {
     return dynamic_cast<UI_Arena*>(open_.view());

@@ -56,9 +56,11 @@ void arena_super_item_node::wire(const char* name, const char* normal, const cha
 void arena_super_item_node::updateDisplay(const ArenaGoodsRow& row) {
     id_ = row.id;
     const RewardEntry& goods = row.goods;
-    base::setText(base::need(main_, "Text_3", kOfferOwner), UIManager::createDropName(goods.obj_type, goods.obj_id).name);
+    base::setText(base::need(main_, "Text_3", kOfferOwner),
+                  UIManager::createDropName(goods.obj_type, goods.obj_id).name);
     base::setText(base::need(main_, "Text_3_0", kOfferOwner), std::to_string(row.price_sjl));
-    bag::putIcon(base::need(main_, "icon_node", kOfferOwner), UIManager::CreateDropOutFrame(goods.obj_type, goods.obj_id));
+    bag::putIcon(base::need(main_, "icon_node", kOfferOwner),
+                 UIManager::CreateDropOutFrame(goods.obj_type, goods.obj_id));
     heroId_ = goods.obj_type == eDT_Card ? goods.obj_id : 0;
     base::setVisible(base::need(main_, "Image_1", kOfferOwner), heroId_ != 0);
 }

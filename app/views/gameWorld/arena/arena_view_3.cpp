@@ -95,10 +95,8 @@ Value arenaViewerRecord(const Value& info) {
             attrs.set(pos.asInt(), attrOf(hero, member.get("equips")));
         }
     const double power = number(strength);
-    Value team = Value::record({{"members", members},
-                                {"attr", attrs},
-                                {"membersBattlePos", Value::table()},
-                                {"powerValue", power}});
+    Value team = Value::record(
+        {{"members", members}, {"attr", attrs}, {"membersBattlePos", Value::table()}, {"powerValue", power}});
     return Value::record({{"Name", name.asText("")}, {"strength", power}, {"teamData", team}});
 }
 

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "app/net/ActivitorMsgs.h"
+#include "app/net/HeroMsgs.h"
 #include "app/net/LoginMsgs.h"
 #include "app/public/catalogues.h"
 #include "app/public/global_def.h"
@@ -110,12 +111,23 @@ int64_t teamPower(const SimTeam& team) {
 }
 
 json arenaPlayerInfo(const std::string& name, const SimTeam& team) {
+    // The equipment the ladder players show: a weapon, some armour, and empty slots between.
+    static const int64_t kShownEquips[] = {120011, 120012, 120013, 120014};
     json members = json::array();
-    for (const SimUnit& u : team.starters) {
-        json hero = {{"hero_t_id", u.actorID}, {"hp", u.maxHp}, {"atk", u.atk},  {"pdef", u.atk / 4},
-                     {"mdef", u.atk / 4},      {"miss", 5},     {"hit", 95},     {"crit", 10},
-                     {"crit_damage", 150},     {"tenacity", 5}, {"skill_lv", 1}, {"fc", unitPower(u)}};
-        members.push_back({{"battle_pos", u.pos}, {"hero_img", hero}, {"equips", json::object()}});
+    for (size_t k = 0; k < team.starters.size(); ++k) {
+        const SimUnit& u = team.starters[k];
+        json hero = {{"hero_t_id", u.actorID}, {"hp", u.maxHp},    {"atk", u.atk}, {"pdef", u.atk / 4},
+                     {"mdef", u.atk / 4},      {"miss", 0.05},     {"hit", 0.95},  {"crit", 0.1},
+                     {"crit_damage", 0.5},     {"tenacity", 0.05}, {"skill_lv", 1}};
+        // The hero's power is carried for some heroes only, as the game server sends it.
+        if (k % 2 == 0)
+            hero["fc"] = unitPower(u);
+        // Slot j of the list, or null where the hero wears nothing: the member k wears slots 1 to
+        // k + 1 every other one, so some lists have holes and the last slots are absent.
+        json equips = json::array();
+        for (size_t j = 0; j <= k && j < 4; ++j)
+            equips.push_back(j % 2 == 0 ? json{{"t_id", kShownEquips[j]}, {"main_lv", int64_t(k + j)}} : json());
+        members.push_back({{"battle_pos", u.pos}, {"hero_img", hero}, {"equips", equips}});
     }
     return {{"owner_name", name}, {"fc", teamPower(team)}, {"members", members}};
 }
@@ -153,8 +165,22 @@ const ArenaBand& arenaBandOf(int64_t rank) {
     return bands.front();
 }
 
+const std::map<int64_t, ArenaGood>& arenaGoods() {
+    static const std::map<int64_t, ArenaGood> goods = {
+        {1, {8, app::eDT_CardPiece, 100004, 1}},   {2, {8, app::eDT_CardPiece, 100005, 1}},
+        {3, {80, app::eDT_EquipPiece, 120011, 1}}, {4, {80, app::eDT_EquipPiece, 120012, 1}},
+        {5, {80, app::eDT_EquipPiece, 120013, 1}}, {6, {80, app::eDT_EquipPiece, 120014, 1}},
+    };
+    return goods;
+}
+
 const std::map<int64_t, int64_t>& arenaGoodsPrices() {
-    static const std::map<int64_t, int64_t> prices = {{1, 8}, {2, 8}, {3, 80}, {4, 80}, {5, 80}, {6, 80}};
+    static const std::map<int64_t, int64_t> prices = [] {
+        std::map<int64_t, int64_t> out;
+        for (const auto& [id, good] : arenaGoods())
+            out[id] = good.price;
+        return out;
+    }();
     return prices;
 }
 
@@ -328,6 +354,10 @@ void ArenaRoutes::install(DevServer& server) {
         if (!mw::decode(msg, page) || page.value < 1)
             page.value = 1;
         mw::MS2C_PvpRows rows;
+        if (page.value > kArenaPages) { // past every rank: an empty page (no rank arithmetic overflows)
+            s.send(mw::encode(app::MSG_MS2C_PVP_RANK_INFO_RE, rows));
+            return;
+        }
         {
             std::lock_guard lock(mutex_);
             for (int64_t r = (page.value - 1) * kArenaPerPage + 1; r <= page.value * kArenaPerPage; ++r)
@@ -395,11 +425,13 @@ void ArenaRoutes::install(DevServer& server) {
             login_.accounts().updateRole(target.user, [own](Role& r) { r.arenaRank = own; });
         engine::logInfo(kTag, "arena: ", attackerName, " (rank ", own, ") challenges rank ", begin.rank,
                         result ? ": won" : ": lost");
-        s.send(reply);
+        // The silver and the tokens come before the fight's reply, so that what the reply redraws
+        // reads the new counts; the fight's own rewards make its popup, so no gain notice.
         const Role after = login_.accounts().find(user)->role;
-        s.send(mw::encode(app::MSG_MS2C_PVP_PLAY_NUM_UDDATE, mw::MS2C_PvpPlayNum{after.arenaUsed, after.arenaBought}));
         for (const CSendMsg& push : rolePushes(before, after))
             s.send(push);
+        s.send(reply);
+        s.send(mw::encode(app::MSG_MS2C_PVP_PLAY_NUM_UDDATE, mw::MS2C_PvpPlayNum{after.arenaUsed, after.arenaBought}));
         if (!target.user.empty())
             notify(target.user, {now(), app::IET_ARENA, kArenaNotice, attackerName});
     });
@@ -435,18 +467,38 @@ void ArenaRoutes::install(DevServer& server) {
         if (user.empty() || !mw::decode(msg, id))
             return;
         int64_t code = app::ePVP_Succed;
-        auto price = arenaGoodsPrices().find(id.value);
-        if (price == arenaGoodsPrices().end())
+        auto good = arenaGoods().find(id.value);
+        if (good == arenaGoods().end())
             code = app::ePVP_NoGoods;
-        else if (heldItems(login_.accounts().find(user)->role, kArenaTokenItem) < price->second)
+        else if (heldItems(login_.accounts().find(user)->role, kArenaTokenItem) < good->second.price)
             code = app::ePVP_NoEnoughtSJL;
-        std::optional<Role> before;
-        if (code == app::ePVP_Succed)
-            before = login_.accounts().updateRole(user, [&](Role& r) { takeItems(r, kArenaTokenItem, price->second); });
+        // The spending and the goods are pushed before the reply, whose toast and redraw then
+        // read the new counts: the tokens by the item store's removal, the goods by the fragment
+        // pushes of their kind.
+        std::vector<CSendMsg> pushes;
+        if (code == app::ePVP_Succed) {
+            const ArenaGood g = good->second;
+            std::optional<Role> before = login_.accounts().updateRole(user, [&](Role& r) {
+                takeItems(r, kArenaTokenItem, g.price);
+                if (g.kind == app::eDT_CardPiece)
+                    r.holdings.fragments[g.id] += g.num;
+                else
+                    r.equipment.fragments[g.id] += g.num;
+            });
+            const Role after = login_.accounts().find(user)->role;
+            if (before)
+                pushes = rolePushes(*before, after);
+            if (g.kind == app::eDT_CardPiece)
+                pushes.push_back(
+                    mw::encode(app::MSG_MS2C_PIECE_UPDATE, mw::FragmentWire{g.id, after.holdings.fragments.at(g.id)}));
+            else
+                pushes.push_back(mw::encode(app::MSG_MS2C_EQUIPS_PIECE_UPDATE,
+                                            mw::IdCount{g.id, after.equipment.fragments.at(g.id)}));
+            engine::logInfo(kTag, "arena: ", user, " buys good ", id.value, " for ", g.price, " tokens");
+        }
+        for (const CSendMsg& push : pushes)
+            s.send(push);
         s.send(mw::encode(app::MSG_MS2C_PVP_BUY_GOODS, mw::ResultReply{code}));
-        if (before)
-            for (const CSendMsg& push : rolePushes(*before, login_.accounts().find(user)->role))
-                s.send(push);
     });
 
     // ---- leaderboards: the roles and the robots, 100 at most

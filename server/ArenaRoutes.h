@@ -31,6 +31,7 @@ class LoginGame;
 inline constexpr int64_t kArenaRobots = 30;
 inline constexpr int64_t kArenaTargets = 5;
 inline constexpr int64_t kArenaPerPage = 5;        // players on one ranking page
+inline constexpr int64_t kArenaPages = 1000;       // ranking pages the client pages through
 inline constexpr int64_t kArenaChallengesADay = 5; // challenges a day before the bought ones
 inline constexpr int64_t kArenaExtraPrice = 50;    // premium currency per extra challenge
 inline constexpr int64_t kArenaExtraLimit = 15;    // extra challenges a day
@@ -56,7 +57,12 @@ struct ArenaBand {
 };
 const std::vector<ArenaBand>& arenaBands();
 const ArenaBand& arenaBandOf(int64_t rank);
-// The arena shop: good id -> price in arena tokens.
+// The arena shop: good id -> its price in arena tokens and what it gives (hero or equipment
+// fragments), as the client's shop table lists them.
+struct ArenaGood {
+    int64_t price, kind, id, num;
+};
+const std::map<int64_t, ArenaGood>& arenaGoods();
 const std::map<int64_t, int64_t>& arenaGoodsPrices();
 
 struct ArenaOptions {

@@ -48,6 +48,7 @@
 namespace app {
 
 class tipView;
+class teamUI;
 class GameDialog;
 class equipment;
 
@@ -197,7 +198,10 @@ void createChooseScreenDialog();
 void createAtlasDialog(const Value& hero);
 // The equipment filter dialog (equip_screen).
 void createEquipScreenDialog();
-void createFriendTeamDialog(const Value& team);
+// The read-only team view of a friend record (app/models/player/model_teamSnapshot.h gives its
+// shape and builds it from an arena player's information); null, logged, for a value that is not
+// a record.
+std::shared_ptr<teamUI> createFriendTeamDialog(const Value& record);
 void unload();
 // Kept outside any scene; screens clone them into their lists.
 engine::Node* heroIconTemplate();

@@ -3,6 +3,7 @@
 #include "app/MyApp.h"
 #include "app/components/component_layerManager.h"
 #include "app/models/model_bossManager.h"
+#include "app/models/player/model_teamSnapshot.h"
 #include "app/public/EquipmentConfig.h"
 #include "app/public/global_def.h"
 #include "app/public/heroConfig.h"
@@ -13,6 +14,7 @@
 #include "app/views/dialogs/GoodsDialogs.h"
 #include "app/views/dialogs/TeamDialogs.h"
 #include "app/views/gameWorld/backpack/equip_screen.h"
+#include "app/views/gameWorld/friends2/team/teamUI.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/ui/Widget.h"
@@ -324,8 +326,13 @@ void createAtlasDialog(const Value& hero) {
 void createEquipScreenDialog() {
     atCentre(std::make_shared<equip_screen>());
 }
-void createFriendTeamDialog(const Value& team) {
-    openWith("friend_team_dialog", "ui_instance/friends/friend_team_dialog", team);
+std::shared_ptr<teamUI> createFriendTeamDialog(const Value& record) {
+    std::optional<friends> f = readFriendTeamRecord(record);
+    if (!f)
+        return nullptr;
+    auto view = std::make_shared<teamUI>();
+    view->update(*f);
+    return atCentre(view);
 }
 
 } // namespace app::UIManager

@@ -365,7 +365,7 @@ TEST_F(UiServicesTest, EveryShortcutOpensItsDialogWhereItBelongsAndClosesFromIts
         {"choose_screen_dialog", [] { UIManager::createChooseScreenDialog(); }, true},
         {"atlas_dialog", [&] { UIManager::createAtlasDialog(arg); }, true},
         {"equip_screen", [] { UIManager::createEquipScreenDialog(); }, true, "Button_10"},
-        {"friend_team_dialog", [&] { UIManager::createFriendTeamDialog(arg); }, true},
+        {"teamUI", [&] { UIManager::createFriendTeamDialog(arg); }, true, "btn_close"},
         {"trial_boss_dialog", [] { UIManager::createBossDialog(101); }, true},
     };
     for (const Case& c : cases) {

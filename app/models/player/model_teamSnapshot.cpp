@@ -13,8 +13,8 @@ constexpr const char* kTag = "teamSnapshot";
 
 struct Field {
     const char* name;
-    double TeamMemberAttr::* value;
-    std::optional<double> TeamMemberAttr::* delta;
+    double TeamMemberAttr::*value;
+    std::optional<double> TeamMemberAttr::*delta;
 };
 // The member values in the order the records list them, each with its addition.
 constexpr Field kFields[] = {
@@ -104,7 +104,8 @@ std::map<int64_t, int64_t> readPositions(const Value& v, const char* what) {
         return out;
     for (const auto& [key, value] : v.entries()) {
         if (!isPosition(key) || !value.isNumber()) {
-            engine::logWarn(kTag, "team snapshot: an entry of ", what, " is not a position 1 to 12 with a number: left out");
+            engine::logWarn(kTag, "team snapshot: an entry of ", what,
+                            " is not a position 1 to 12 with a number: left out");
             continue;
         }
         out[floored(key)] = floored(value);
@@ -170,7 +171,8 @@ Value friendTeamRecord(const friends& f) {
 
 std::optional<friends> readFriendTeamRecord(const Value& record) {
     if (!record.isTable()) {
-        engine::logError(kTag, "a team view was asked for with a ", record.typeName(), " instead of a record: not opened");
+        engine::logError(kTag, "a team view was asked for with a ", record.typeName(),
+                         " instead of a record: not opened");
         return std::nullopt;
     }
     friends f;

@@ -10,12 +10,15 @@
 
 #include "app/components/component_layerManager.h"
 #include "app/models/player/model_user.h"
+#include "app/public/ArenaCfg.h"
 #include "app/public/init.h"
 #include "app/public/itemsCfg.h"
+#include "app/public/msg_s2c.h"
 #include "app/views/GameWorldScene.h"
 #include "app/views/dialogs/GameDialogs.h"
 #include "app/views/gameWorld/arena/UI_Arena.h"
 #include "app/views/gameWorld/arena/arenaSystem.h"
+#include "app/views/gameWorld/friends2/team/teamUI.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/loginview/LoginScene.h"
@@ -98,6 +101,10 @@ protected:
     }
     static std::string text(engine::Node* root, std::string_view name) {
         auto* t = root ? root->findByNameAs<engine::ui::Text>(name) : nullptr;
+        return t ? t->getString() : "<none>";
+    }
+    static std::string ownText(engine::Node* node) {
+        auto* t = dynamic_cast<engine::ui::Text*>(node);
         return t ? t->getString() : "<none>";
     }
     static app::UI_Arena* screen() {
@@ -233,8 +240,13 @@ TEST_F(ArenaScreenRoad, ChallengesBuysAndViewsATeamFromTheArenaScreen) {
     ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_PVP_BUY_GOODS").size() == 1; }));
     ASSERT_TRUE(runUntil([&] { return !toasts().empty(); }));
     EXPECT_EQ(tokens(), before);
+    const std::string pieceEvent = "netMsg_" + std::to_string(app::MSG_MS2C_PIECE_UPDATE);
+    listen("netMsg", std::to_string(app::MSG_MS2C_PIECE_UPDATE));
     tap(offers[0]->getView()->findByName("Image_1_0"));
-    ASSERT_TRUE(runUntil([&] { return tokens() == before - 8; }));
+    ASSERT_TRUE(runUntil([&] { return tokens() == before - 8 && heardCount(pieceEvent) == 1; }));
+    for (const logintest::Heard& h : heard)
+        if (h.name == pieceEvent)
+            EXPECT_EQ(h.payload.get("ID").asInt(), app::ArenaGoodses().at(1).goods.obj_id) << "the goods pushed";
     advance(0.1);
     EXPECT_EQ(received("MSG_C2MS_PVP_BUY_GOODS"), (std::vector<std::vector<int64_t>>{{3}, {1}}));
     EXPECT_EQ(header("shengyu_0"), std::to_string(before - 8));
@@ -246,6 +258,24 @@ TEST_F(ArenaScreenRoad, ChallengesBuysAndViewsATeamFromTheArenaScreen) {
     EXPECT_EQ(text(screen()->rankingTab().getView(), "page"), "1/1000");
     ASSERT_FALSE(jjc().rankplayer.empty());
     EXPECT_EQ(text(screen()->rankingTab().row(1), "name"), arena->nameAt(jjc().rankplayer.front().rank));
+    const app::Value shownInfo = jjc().rankplayer.front().data;
+    tap(screen()->rankingTab().row(1)->findByName("button"));
+    advance(0.5);
+    auto* teamView = onNotice<app::teamUI>();
+    ASSERT_NE(teamView, nullptr);
+    engine::Node* body = teamView->getResourceNode()->getChildByName("main_layout");
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(ownText(body->getChildByName("Text_1")), arena->nameAt(jjc().rankplayer.front().rank));
+    EXPECT_EQ(ownText(body->getChildByName("text_powerValue")),
+              std::to_string(int64_t(shownInfo.get("fc").asNumber())));
+    size_t members = 0;
+    for (const auto& [k, member] : shownInfo.get("members").entries()) {
+        const int64_t pos = member.get("battle_pos").asInt();
+        ASSERT_NE(teamView->positionIcon(pos), nullptr) << "position " << pos;
+        EXPECT_EQ(teamView->positionIcon(pos)->shownID(), member.get("hero_img").get("hero_t_id").asInt());
+        ++members;
+    }
+    EXPECT_GT(members, 0u);
 
     // The whole road logged no warning and no error.
     for (const engine::LogCapture::Line& line : log.lines())

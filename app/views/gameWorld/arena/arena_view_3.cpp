@@ -1,9 +1,9 @@
 #include "app/views/gameWorld/arena/arena_view_3.h"
 
-#include <cmath>
 #include <string>
 
 #include "app/commonLib/GlobalTouchControl.h"
+#include "app/models/player/model_teamSnapshot.h"
 #include "app/models/player/model_user.h"
 #include "app/net/LoginMsgs.h"
 #include "app/net/SendArgs.h"
@@ -22,39 +22,10 @@ namespace app {
 namespace {
 
 constexpr const char* kOwner = "arena_view_3";
-constexpr int kEquipSlots = 4;
 
 // The layout's paging buttons, in the order of ArenaPaging.
 constexpr const char* kPagingButtons[] = {"Button_14_1_0", "Button_14_0_0", "Button_14_2",
                                           "Button_14_1",   "Button_14_0",   "Button_14"};
-
-double number(const Value& v) {
-    return v.isNumber() ? v.asNumber() : 0;
-}
-
-Value equipOf(const Value& equips) {
-    Value slots = Value::table();
-    for (int j = 1; j <= kEquipSlots; ++j) {
-        const Value piece = equips.get(j);
-        const Value id = piece.get("t_id");
-        if (id.isNumber() && id.asInt() != 0)
-            slots.set(j, Value::record({{"id", id.asInt()}, {"upgrade_lv", int64_t(number(piece.get("main_lv")))}}));
-        else
-            slots.set(j, Value::record({{"id", 0}}));
-    }
-    return slots;
-}
-
-Value attrOf(const Value& hero, const Value& equips) {
-    Value attr = Value::table();
-    for (const char* key : {"hp", "atk", "pdef", "mdef", "miss", "hit", "crit", "skill_lv"})
-        attr.set(key, number(hero.get(key)));
-    attr.set("crit_dmg", number(hero.get("crit_damage")));
-    attr.set("tenacty", number(hero.get("tenacity")));
-    attr.set("fighting_capactiy", int64_t(std::floor(number(hero.get("fc")))));
-    attr.set("equip", equipOf(equips));
-    return attr;
-}
 
 } // namespace
 
@@ -75,29 +46,6 @@ std::optional<int> arenaPageAfter(ArenaPaging step, int p) {
         return p + 100 < n ? p + 100 : n;
     }
     return std::nullopt;
-}
-
-Value arenaViewerRecord(const Value& info) {
-    const Value name = info.get("owner_name");
-    const Value strength = info.get("fc");
-    Value members = Value::table(), attrs = Value::table();
-    const Value list = info.get("members");
-    if (list.isTable())
-        for (const auto& [key, member] : list.entries()) {
-            const Value pos = member.get("battle_pos");
-            const Value hero = member.get("hero_img");
-            if (!pos.isNumber() || !hero.isTable() || !hero.get("hero_t_id").isNumber()) {
-                engine::logWarn(arena::kTag, kOwner, ": a member of ", name.asText("?"),
-                                " without battle_pos or hero_img is left out of the team view");
-                continue;
-            }
-            members.set(pos.asInt(), hero.get("hero_t_id").asInt());
-            attrs.set(pos.asInt(), attrOf(hero, member.get("equips")));
-        }
-    const double power = number(strength);
-    Value team = Value::record(
-        {{"members", members}, {"attr", attrs}, {"membersBattlePos", Value::table()}, {"powerValue", power}});
-    return Value::record({{"Name", name.asText("")}, {"strength", power}, {"teamData", team}});
 }
 
 arena_view_3::arena_view_3() : view_(loadLayoutNode(kArenaView3Layout)) {

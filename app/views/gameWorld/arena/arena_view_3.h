@@ -2,7 +2,7 @@
 // The arena's ranking tab (`arena_view_3`): one page of the arena ranking (five players, rank,
 // name, power, first hero's picture and rank reward), the page counter with its six paging
 // buttons, and the view-team button of each row, which opens the read-only team view of that
-// player with a viewer record built from the player's information.
+// player with a viewer record built from the player's information (arenaViewerRecord).
 //
 // The counter names the page last asked for: it changes when a request goes, not when its reply
 // comes. A row without an entry on the page is hidden and its button does nothing.
@@ -23,11 +23,6 @@ inline constexpr int kArenaRankPages = 1000; // 5000 ranks, five a page
 enum class ArenaPaging { Back100, Back10, Back1, Forward1, Forward10, Forward100 };
 // The page a button asks for from page `page`, none when it sends nothing.
 std::optional<int> arenaPageAfter(ArenaPaging step, int page);
-
-// The viewer record of the read-only team view (a friend record: Name, strength, teamData) made
-// from a ladder player's information. Members without a team position or hero values are left
-// out (logged); absent values are 0; an equipment slot without a template id is empty.
-Value arenaViewerRecord(const Value& info);
 
 class arena_view_3 {
 public:

@@ -59,8 +59,8 @@ void place(engine::Node* holder, const std::shared_ptr<IconBase>& icon) {
 
 struct Row {
     const char* node;
-    double TeamMemberAttr::* value;
-    std::optional<double> TeamMemberAttr::* delta;
+    double TeamMemberAttr::*value;
+    std::optional<double> TeamMemberAttr::*delta;
     bool percent;
     double base = 0; // added to the value (not to the addition): the crit damage's 100 %
 };
@@ -269,8 +269,8 @@ void teamUI::drawSkills(int heroId) {
     const HeroSkillSet& set = hero ? hero->skill_set : none;
     const std::array<int, 3> icons = teamViewSkillIcons(set);
     for (size_t i = 0; i < icons.size(); ++i) {
-        engine::Node* slot = skillPanel_ ? base::needChild(skillPanel_, "icon_skill" + std::to_string(i + 1), kOwner)
-                                         : nullptr;
+        engine::Node* slot =
+            skillPanel_ ? base::needChild(skillPanel_, "icon_skill" + std::to_string(i + 1), kOwner) : nullptr;
         auto* image = slot ? base::needAs<engine::ui::ImageView>(slot, "icon", kOwner) : nullptr;
         if (icons[i])
             team2ShowSkillIcon(image, icons[i]);

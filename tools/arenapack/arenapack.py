@@ -144,12 +144,12 @@ def view_2():
 def super_item():
     return node("Node", "arena_super_item_node", (0, 0), None, [
         panel("main_layout", (0, 0), (220, 180), anchor=[0.5, 0.5], colour="#3a2c20", children=[
-            node("Node", "icon_node", (55, 60), (110, 110)),
+            node("Node", "icon_node", (10, 50), (110, 110)),
             left("Text_3", (10, 160), "", 18),
-            left("Text_price", (10, 40), "神将令:", 16), left("Text_3_0", (70, 40), "0", 16),
-            image("Image_1", (170, 110), (80, 40), VIEW_UP, touchEnabled=True, visible=False,
+            left("Text_price", (10, 30), "神将令:", 16), left("Text_3_0", (70, 30), "0", 16),
+            image("Image_1", (175, 120), (80, 40), VIEW_UP, touchEnabled=True, visible=False,
                   children=[left("title", (14, 20), "查看", 18)]),
-            image("Image_1_0", (170, 40), (80, 40), BUY_UP, touchEnabled=True,
+            image("Image_1_0", (175, 40), (80, 40), BUY_UP, touchEnabled=True,
                   children=[left("title", (14, 20), "购买", 18)]),
         ])])
 

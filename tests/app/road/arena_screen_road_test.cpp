@@ -236,13 +236,13 @@ TEST_F(ArenaScreenRoad, ChallengesBuysAndViewsATeamFromTheArenaScreen) {
     ASSERT_EQ(offers.size(), 6u);
     const int64_t before = tokens();
     ASSERT_LT(before, 80);
-    tap(offers[2]->getView()->findByName("Image_1_0"));
+    tap(offers[2]->getView()->findByName("main_layout")->getChildByName("Image_1_0"));
     ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_PVP_BUY_GOODS").size() == 1; }));
     ASSERT_TRUE(runUntil([&] { return !toasts().empty(); }));
     EXPECT_EQ(tokens(), before);
     const std::string pieceEvent = "netMsg_" + std::to_string(app::MSG_MS2C_PIECE_UPDATE);
     listen("netMsg", std::to_string(app::MSG_MS2C_PIECE_UPDATE));
-    tap(offers[0]->getView()->findByName("Image_1_0"));
+    tap(offers[0]->getView()->findByName("main_layout")->getChildByName("Image_1_0"));
     ASSERT_TRUE(runUntil([&] { return tokens() == before - 8 && heardCount(pieceEvent) == 1; }));
     for (const logintest::Heard& h : heard)
         if (h.name == pieceEvent)

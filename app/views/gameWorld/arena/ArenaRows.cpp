@@ -59,17 +59,18 @@ void fillPlayerRow(engine::Node* row, const ArenaRow& entry, const char* owner) 
     if (!info.missing.empty())
         engine::logWarn(kTag, owner, ": the player information of rank ", entry.rank, " lacks ", info.missing,
                         "; drawn with defaults");
-    base::setText(base::need(row, "name", owner), info.name);
-    base::setText(base::need(row, "rank", owner), std::to_string(entry.rank));
-    base::setText(base::need(row, "zhanli", owner), powerText(info.fc));
-    engine::Node* holder = base::need(row, "iconnode", owner);
+    // Direct children: the hero picture put in the row carries names of its own.
+    base::setText(base::needChild(row, "name", owner), info.name);
+    base::setText(base::needChild(row, "rank", owner), std::to_string(entry.rank));
+    base::setText(base::needChild(row, "zhanli", owner), powerText(info.fc));
+    engine::Node* holder = base::needChild(row, "iconnode", owner);
     if (holder)
         holder->removeAllChildren();
     if (info.heroTemplate)
         bag::putIcon(holder, UIManager::CreateDropOutFrame("大卡片", *info.heroTemplate));
     const RankReward reward = rewardOf(entry.rank, false);
-    base::setText(base::need(row, "Text_4_0", owner), std::to_string(reward.sjl));
-    base::setText(base::need(row, "Text_4", owner), std::to_string(reward.yb));
+    base::setText(base::needChild(row, "Text_4_0", owner), std::to_string(reward.sjl));
+    base::setText(base::needChild(row, "Text_4", owner), std::to_string(reward.yb));
 }
 
 int64_t challengesLeft() {

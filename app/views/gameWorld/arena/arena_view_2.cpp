@@ -37,9 +37,12 @@ arena_super_item_node::arena_super_item_node() : view_(loadLayoutNode(kArenaOffe
 
 void arena_super_item_node::wire(const char* name, const char* normal, const char* pressed,
                                  std::function<void()> action) {
-    auto* image = base::needAs<engine::ui::ImageView>(main_, name, kOfferOwner);
+    // A direct child: the icons put in later carry names of their own.
+    auto* image = dynamic_cast<engine::ui::ImageView*>(base::needChild(main_, name, kOfferOwner));
     if (!image)
         return;
+    if (std::string_view(name) == "Image_1")
+        viewButton_ = image;
     image->setTouchEnabled(true);
     image->addTouchEventListener([image, normal, pressed, action = std::move(action)](
                                      engine::ui::Widget* w, engine::ui::Widget::TouchEventType t) {
@@ -56,13 +59,13 @@ void arena_super_item_node::wire(const char* name, const char* normal, const cha
 void arena_super_item_node::updateDisplay(const ArenaGoodsRow& row) {
     id_ = row.id;
     const RewardEntry& goods = row.goods;
-    base::setText(base::need(main_, "Text_3", kOfferOwner),
+    base::setText(base::needChild(main_, "Text_3", kOfferOwner),
                   UIManager::createDropName(goods.obj_type, goods.obj_id).name);
-    base::setText(base::need(main_, "Text_3_0", kOfferOwner), std::to_string(row.price_sjl));
-    bag::putIcon(base::need(main_, "icon_node", kOfferOwner),
+    base::setText(base::needChild(main_, "Text_3_0", kOfferOwner), std::to_string(row.price_sjl));
+    bag::putIcon(base::needChild(main_, "icon_node", kOfferOwner),
                  UIManager::CreateDropOutFrame(goods.obj_type, goods.obj_id));
     heroId_ = goods.obj_type == eDT_Card ? goods.obj_id : 0;
-    base::setVisible(base::need(main_, "Image_1", kOfferOwner), heroId_ != 0);
+    base::setVisible(viewButton_, heroId_ != 0);
 }
 
 arena_view_2::arena_view_2() : view_(loadLayoutNode(kArenaView2Layout)) {

@@ -35,6 +35,7 @@ private:
     void wire(const char* name, const char* normal, const char* pressed, std::function<void()> action);
     engine::NodePtr view_;
     engine::Node* main_ = nullptr;
+    engine::Node* viewButton_ = nullptr;
     int id_ = 0;
     int heroId_ = 0;
 };

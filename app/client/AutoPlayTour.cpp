@@ -2,12 +2,14 @@
 
 #include "app/MyApp.h"
 #include "app/components/component_layerManager.h"
+#include "app/models/player/model_user.h"
 #include "app/views/ViewBase.h"
 #include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/gameWorld/arena/UI_Arena.h"
 #include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
+#include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/team2/controler_team2_main_layer.h"
 #include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
@@ -117,8 +119,8 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "",
          .close = TourAction::tap("backpack_layer/button_exit"),
          .closed = [] { return openBag() == nullptr; }},
-        // Back to the main page from the battle in front, then the arena by entry 3 (from level
-        // 15), on its challenge tab, closed by its exit.
+        // Back to the main page from the battle in front, then the arena by entry 3 (played from
+        // the entry's level), on its challenge tab, closed by its exit.
         {.name = "main page",
          .open = TourAction::send("battleshowlayer", "event_hide"),
          .screen = "main page",
@@ -138,7 +140,8 @@ const std::vector<TourStep>& tourSteps() {
              },
          .screenshot = "arena.png",
          .close = TourAction::tap("arena_layer/Button_1_0_0_0"),
-         .closed = [] { return openArena() == nullptr; }},
+         .closed = [] { return openArena() == nullptr; },
+         .when = [] { return MAIN_PLAYER().getBaseAttr().getLv() >= kArenaEntryLevel; }},
     };
     return steps;
 }

@@ -138,7 +138,7 @@ def view_1():
 
 def view_2():
     return node("Node", "arena_view_2", (0, 0), TAB, [
-        node("ScrollView", "scrollview", (0, 0), TAB, direction="vertical", innerSize=list(TAB))])
+        node("ScrollView", "scrollview", (0, 0), TAB, direction="vertical", innerSize=list(TAB), bounce=True)])
 
 
 def super_item():

@@ -12,6 +12,7 @@
 #include "app/public/VipConfig.h"
 #include "app/public/itemsCfg.h"
 #include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 
 namespace {
@@ -30,8 +31,9 @@ protected:
     std::vector<std::string> heardEvents;
     std::vector<engine::ListenerId> listeners;
     void hear(const std::string& module, const std::string& event) {
-        listeners.push_back(createGlobalEventListener(
-            module, event, [this, module, event](engine::EventCustom&) { heardEvents.push_back(module + "/" + event); }));
+        listeners.push_back(createGlobalEventListener(module, event, [this, module, event](engine::EventCustom&) {
+            heardEvents.push_back(module + "/" + event);
+        }));
     }
     void clearLayer(const char* id) { layer(id)->removeAllChildren(); }
     void TearDown() override {
@@ -75,7 +77,8 @@ TEST_F(ArenaScreen, TheHeaderShowsRankChallengesLeftAndTokens) {
         std::string shownRank;
         int64_t left;
     };
-    for (const Case& c : {Case{5001, 0, 0, "0", daily}, Case{5000, 2, 1, "5000", daily - 1}, Case{7, 5, 3, "7", daily - 2}}) {
+    for (const Case& c :
+         {Case{5001, 0, 0, "0", daily}, Case{5000, 2, 1, "5000", daily - 1}, Case{7, 5, 3, "7", daily - 2}}) {
         SCOPED_TRACE(c.rank);
         jjc().rank = c.rank;
         jjc().atttime = c.atttime;
@@ -95,7 +98,9 @@ TEST_F(ArenaScreen, TheLogShowsEveryFightInOrderWonInRedLostInGreen) {
     EXPECT_EQ(logRows(), (std::vector<std::string>{"名次:<12> 玩家:<貂蝉> 胜利", "名次:<40> 玩家:<吕布> 失败"}));
     auto* list = dynamic_cast<engine::ui::ListView*>(screen()->part("ListView_1"));
     ASSERT_NE(list, nullptr);
-    auto colour = [&](size_t k) { return list->getItems()[k]->findByNameAs<engine::ui::Text>("Text_1_0_0_0")->getTextColor(); };
+    auto colour = [&](size_t k) {
+        return list->getItems()[k]->findByNameAs<engine::ui::Text>("Text_1_0_0_0")->getTextColor();
+    };
     EXPECT_EQ(colour(0), (engine::Color4B{250, 0, 18, 255}));
     EXPECT_EQ(colour(1), (engine::Color4B{57, 183, 0, 255}));
     // The screen's close leaves the log for the next one.
@@ -171,7 +176,8 @@ TEST_F(ArenaScreen, TheChallengeGoesByItsGates) {
         nextInfo.push_back(usedata(e).get(1).asText());
     }));
     const int daily = GetVipCfg(0)->every_day.jjc_num;
-    const std::vector<std::string> handedOver = {"model_jjcManager/hide", "controler_mainpage_zhanyi1_layer/zhanyi_touched"};
+    const std::vector<std::string> handedOver = {"model_jjcManager/hide",
+                                                 "controler_mainpage_zhanyi1_layer/zhanyi_touched"};
     enum class Request { None, Waiting, Sent };
     struct Case {
         const char* what;
@@ -207,8 +213,8 @@ TEST_F(ArenaScreen, TheChallengeGoesByItsGates) {
         screen()->challengeTab().challenge(c.row);
         EXPECT_EQ(heardEvents, c.events);
         EXPECT_EQ(toasts(), c.toasts);
-        const std::optional<BattleRequest>& r =
-            c.request == Request::Sent ? control_Battlefield().CurrentExecuteData : control_Battlefield().NextExecuteData;
+        const std::optional<BattleRequest>& r = c.request == Request::Sent ? control_Battlefield().CurrentExecuteData
+                                                                           : control_Battlefield().NextExecuteData;
         EXPECT_EQ(r.has_value(), c.request != Request::None);
         EXPECT_EQ(jjc().pre.has_value(), c.request != Request::None);
         std::vector<engine::CRecvMsg> out = requests();
@@ -263,7 +269,7 @@ TEST_F(ArenaScreen, HideUnhideAndDestoryWhetherHiddenOrShown) {
 TEST_F(ArenaScreen, AFreshScreenOverAHiddenOneReplacesIt) {
     open();
     dispatchGlobaleEvent("model_jjcManager", "hide"); // a challenge that was then refused
-    open();                                            // the entry cleared display and asked again
+    open();                                           // the entry cleared display and asked again
     EXPECT_EQ(arenasOnPopup(), 1u) << "the hidden one went first";
     EXPECT_TRUE(screen()->isVisible());
     dispatchGlobaleEvent("model_jjcManager", "hide");
@@ -280,10 +286,18 @@ TEST_F(ArenaScreen, RankingPagesByTheButtonsRules) {
     };
     using P = ArenaPaging;
     const Case cases[] = {
-        {P::Forward1, 999, 1000}, {P::Forward1, 1000, std::nullopt}, {P::Forward10, 995, 1000},
-        {P::Forward10, 1000, 1000}, {P::Forward100, 1000, 1000},     {P::Forward100, 899, 999},
-        {P::Back1, 1, std::nullopt}, {P::Back10, 1, 1},              {P::Back100, 1, 1},
-        {P::Back100, 150, 50},      {P::Back10, 150, 140},           {P::Back100, 60, 1},
+        {P::Forward1, 999, 1000},
+        {P::Forward1, 1000, std::nullopt},
+        {P::Forward10, 995, 1000},
+        {P::Forward10, 1000, 1000},
+        {P::Forward100, 1000, 1000},
+        {P::Forward100, 899, 999},
+        {P::Back1, 1, std::nullopt},
+        {P::Back10, 1, 1},
+        {P::Back100, 1, 1},
+        {P::Back100, 150, 50},
+        {P::Back10, 150, 140},
+        {P::Back100, 60, 1},
         {P::Back1, 2, 1},
     };
     open();
@@ -410,6 +424,85 @@ TEST_F(ArenaScreen, TheViewerRecordTakesWhatTheInformationHas) {
     for (int empty : {2, 3, 4})
         EXPECT_EQ(slots.get(empty).get("id").asInt(-1), 0) << "slot " << empty;
     EXPECT_EQ(team.get("membersBattlePos").size(), 0u);
+}
+
+} // namespace
+
+namespace {
+
+using namespace arenatest;
+
+class ArenaControls : public ArenaTest {
+protected:
+    void SetUp() override {
+        ArenaTest::SetUp();
+        jjc().targetplayer = {{8, info("黄盖", 100, 100002)}};
+        system().display = false;
+        dispatchGlobaleEvent("netMsg", std::to_string(MSG_MS2C_PVP_TARGET_RE));
+        settle();
+        ASSERT_NE(screen(), nullptr);
+        requests();
+    }
+    static std::string frameOf(engine::Node* node) {
+        auto* image = dynamic_cast<engine::ui::ImageView*>(node);
+        return image ? image->getImage().name : "<none>";
+    }
+};
+
+// The refresh asks for new targets and hides its button for one second of game time; a screen
+// closed within that second takes the wait with it.
+TEST_F(ArenaControls, TheRefreshHidesItsButtonForOneSecond) {
+    for (bool closedWithin : {false, true}) {
+        SCOPED_TRACE(closedWithin ? "closed within the second" : "left open");
+        if (!screen()) {
+            system().display = false;
+            dispatchGlobaleEvent("netMsg", std::to_string(MSG_MS2C_PVP_TARGET_RE));
+            settle();
+        }
+        engine::Node* button = screen()->challengeTab().getView()->findByName("Button_1");
+        tap(button);
+        const std::vector<engine::CRecvMsg> out = requests();
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].GetType(), MSG_C2MS_PVP_GET_TARGET);
+        EXPECT_FALSE(button->isVisible());
+        if (closedWithin) {
+            dispatchGlobaleEvent("model_jjcManager", "destory");
+            settle(1.5);
+            EXPECT_EQ(screen(), nullptr);
+            continue;
+        }
+        settle(0.8);
+        EXPECT_FALSE(button->isVisible());
+        settle(0.4);
+        EXPECT_TRUE(button->isVisible());
+    }
+}
+
+// A touch that drags the shop's list on from a buy button buys nothing and leaves the button on its normal
+// frame; a tap buys.
+TEST_F(ArenaControls, ASlideOnAShopButtonBuysNothing) {
+    tap(screen()->tabButton(2));
+    engine::Node* buy =
+        screen()->shopTab().offers()[0]->getView()->findByName("main_layout")->getChildByName("Image_1_0");
+    ASSERT_NE(buy, nullptr);
+    const engine::Vec2 from = autoplay::centreOf(*buy);
+    engine::injectDrag(from, {from.x, from.y - 60});
+    settle(0.1);
+    EXPECT_TRUE(requests().empty());
+    EXPECT_EQ(frameOf(buy), kArenaBuyFrame);
+    tap(buy);
+    EXPECT_EQ(requests().size(), 1u);
+    EXPECT_EQ(frameOf(buy), kArenaBuyFrame);
+}
+
+// A tab tap gives its own button the pressed frame and the other two the normal one.
+TEST_F(ArenaControls, TheTappedTabAloneIsPressed) {
+    for (int tab : {2, 3, 1}) {
+        SCOPED_TRACE(tab);
+        tap(screen()->tabButton(tab));
+        for (int k = 1; k <= 3; ++k)
+            EXPECT_EQ(frameOf(screen()->tabButton(k)), k == tab ? kArenaTabPressed : kArenaTabNormal) << k;
+    }
 }
 
 } // namespace

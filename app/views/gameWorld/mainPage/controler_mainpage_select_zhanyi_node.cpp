@@ -166,12 +166,12 @@ void controler_mainpage_zhanyi3_layer::redDot() {
 
 void controler_mainpage_zhanyi3_layer::levelLabel() {
     if (engine::Node* label = base::need(layer_, "openlv", kOwner))
-        label->setVisible(mainpage::playerLevel() < 15);
+        label->setVisible(mainpage::playerLevel() < kArenaEntryLevel);
 }
 
 void controler_mainpage_zhanyi3_layer::act(engine::ui::Widget*) {
     AudioManager::playButton();
-    if (mainpage::playerLevel() < 15) {
+    if (mainpage::playerLevel() < kArenaEntryLevel) {
         UIManager_CreatePrompt_Bar("竞技场将在15级开启");
         return;
     }

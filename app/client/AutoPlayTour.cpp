@@ -83,6 +83,20 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "formation_tab.png",
          .close = TourAction::tap("formation/btn_close"),
          .closed = [] { return teamScreen() == nullptr; }},
+        // The arena by entry 3 of the main page, on show before the idle battle comes to the
+        // front; played from the entry's level. Its challenge tab, then its exit.
+        {.name = "arena",
+         .open = TourAction::tap("layer_zhanyi3/Button_1"),
+         .screen = "arena screen's challenge tab",
+         .shown =
+             [] {
+                 UI_Arena* arena = openArena();
+                 return arena && arena->isVisible() && tabShown(arena->challengeTab().getView());
+             },
+         .screenshot = "arena.png",
+         .close = TourAction::tap("arena_layer/Button_1_0_0_0"),
+         .closed = [] { return openArena() == nullptr; },
+         .when = [] { return MAIN_PLAYER().getBaseAttr().getLv() >= kArenaEntryLevel; }},
         // The running idle battle, brought to the front by the first campaign entry; its entrance
         // takes a few seconds before the picture.
         {.name = "idle battle",
@@ -119,29 +133,6 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "",
          .close = TourAction::tap("backpack_layer/button_exit"),
          .closed = [] { return openBag() == nullptr; }},
-        // Back to the main page from the battle in front, then the arena by entry 3 (played from
-        // the entry's level), on its challenge tab, closed by its exit.
-        {.name = "main page",
-         .open = TourAction::send("battleshowlayer", "event_hide"),
-         .screen = "main page",
-         .shown = [] { return !battleShowManager().isShow(); },
-         .settle = 0.2,
-         .look = 0.5,
-         .screenshot = "",
-         .close = {},
-         .closed = {}},
-        {.name = "arena",
-         .open = TourAction::tap("layer_zhanyi3/Button_1"),
-         .screen = "arena screen's challenge tab",
-         .shown =
-             [] {
-                 UI_Arena* arena = openArena();
-                 return arena && arena->isVisible() && tabShown(arena->challengeTab().getView());
-             },
-         .screenshot = "arena.png",
-         .close = TourAction::tap("arena_layer/Button_1_0_0_0"),
-         .closed = [] { return openArena() == nullptr; },
-         .when = [] { return MAIN_PLAYER().getBaseAttr().getLv() >= kArenaEntryLevel; }},
     };
     return steps;
 }

@@ -468,9 +468,10 @@ void ArenaRoutes::install(DevServer& server) {
             return;
         int64_t code = app::ePVP_Succed;
         auto good = arenaGoods().find(id.value);
-        if (good == arenaGoods().end())
+        if (good == arenaGoods().end()) {
+            engine::logInfo(kTag, "arena: ", user, " asks for good ", id.value, ", which the shop does not sell");
             code = app::ePVP_NoGoods;
-        else if (heldItems(login_.accounts().find(user)->role, kArenaTokenItem) < good->second.price)
+        } else if (heldItems(login_.accounts().find(user)->role, kArenaTokenItem) < good->second.price)
             code = app::ePVP_NoEnoughtSJL;
         // The spending and the goods are pushed before the reply, whose toast and redraw then
         // read the new counts: the tokens by the item store's removal, the goods by the fragment

@@ -55,6 +55,21 @@ public:
         return out;
     }
     size_t count(engine::MsgId id) const { return inbox_.count(id); }
+    // The ids of the messages that came after the first `skip`, in their order.
+    std::vector<engine::MsgId> idsFrom(size_t skip) const {
+        std::vector<engine::MsgId> out;
+        for (size_t i = skip; i < inbox_.got.size(); ++i)
+            out.push_back(inbox_.got[i].GetType());
+        return out;
+    }
+    size_t received() const { return inbox_.got.size(); }
+    // The newest message of `id` among those received.
+    std::optional<engine::CRecvMsg> last(engine::MsgId id) const {
+        for (auto it = inbox_.got.rbegin(); it != inbox_.got.rend(); ++it)
+            if (it->GetType() == id)
+                return *it;
+        return std::nullopt;
+    }
 
 private:
     nettest::Inbox inbox_;
@@ -296,5 +311,90 @@ TEST_F(ArenaServer, TheChallengerFightsTeamOneAsItStands) {
         for (const app::BattleActorData& a : record->attackcamp.front().FirstList)
             side.emplace_back(a.actorID, a.pos);
         EXPECT_EQ(side, expected);
+    }
+}
+
+namespace {
+
+// Where `id` first stands in `ids`, or the size when it does not.
+size_t placeOf(const std::vector<engine::MsgId>& ids, engine::MsgId id) {
+    return size_t(std::find(ids.begin(), ids.end(), id) - ids.begin());
+}
+
+} // namespace
+
+// What a fight and a purchase change is pushed before their reply, so that what the reply redraws
+// reads the new counts; the purchase gives its goods by the fragment push of their kind; the fight
+// sends no gain notice (its own rewards make its popup).
+TEST_F(ArenaServer, TheFightsAndThePurchasesPushesComeBeforeTheirReply) {
+    Peer& p = online("刘备", [](devserver::Role& r) {
+        r.items[devserver::kArenaTokenItem] = 100;
+        r.arenaDay = kNoon / 86400;
+    });
+    const int64_t target = arena->targetsOf(arena->rankOf(users[0])).front();
+    size_t from = p.received();
+    p.send(app::MSG_C2MS_PVP_BEGIN, mw::C2MS_PvpBegin{target, 1});
+    ASSERT_TRUE(p.wait(app::MSG_MS2C_PVP_PLAY_NUM_UDDATE));
+    std::vector<engine::MsgId> ids = p.idsFrom(from);
+    const size_t reply = placeOf(ids, app::MSG_MS2C_PVP_PLAY_RESULT);
+    ASSERT_LT(reply, ids.size());
+    EXPECT_LT(placeOf(ids, app::MSG_MS2C_ITEMS_ADD), reply) << "the tokens";
+    EXPECT_LT(placeOf(ids, app::MSG_MS2C_ROLE_UPDATA_GOLD), reply) << "the silver";
+    EXPECT_EQ(placeOf(ids, app::MSG_MS2C_GET_NOTICE), ids.size()) << "no gain notice";
+    const int64_t tokens = devserver::heldItems(role(0), devserver::kArenaTokenItem);
+    EXPECT_GT(tokens, 100);
+
+    struct Case {
+        int64_t good;
+        engine::MsgId push; // the fragment push of the good's kind
+        int64_t fragment;   // the fragment id it carries
+    };
+    const Case cases[] = {{1, app::MSG_MS2C_PIECE_UPDATE, 100004}, {3, app::MSG_MS2C_EQUIPS_PIECE_UPDATE, 120011}};
+    size_t bought = 0;
+    int64_t left = tokens;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("good " + std::to_string(c.good));
+        from = p.received();
+        p.send(app::MSG_C2MS_PVP_BUY_GOODS, mw::IntRequest{c.good});
+        EXPECT_EQ(p.reply<mw::ResultReply>(app::MSG_MS2C_PVP_BUY_GOODS, ++bought).result, app::ePVP_Succed);
+        ids = p.idsFrom(from);
+        const size_t answer = placeOf(ids, app::MSG_MS2C_PVP_BUY_GOODS);
+        EXPECT_LT(placeOf(ids, app::MSG_MS2C_ITEMS_DEL), answer) << "the spending";
+        EXPECT_LT(placeOf(ids, c.push), answer) << "the goods";
+        std::optional<engine::CRecvMsg> push = p.last(c.push);
+        ASSERT_TRUE(push);
+        mw::IdCount got;
+        ASSERT_TRUE(mw::decode(*push, got));
+        EXPECT_EQ((std::array{got.id, got.count}), (std::array<int64_t, 2>{c.fragment, 1}));
+        left -= devserver::arenaGoods().at(c.good).price;
+        EXPECT_EQ(devserver::heldItems(role(0), devserver::kArenaTokenItem), left);
+    }
+    EXPECT_EQ(role(0).holdings.fragments.at(100004), 1);
+    EXPECT_EQ(role(0).equipment.fragments.at(120011), 1);
+
+    // A refusal pushes nothing.
+    login->accounts().updateRole(users[0], [](devserver::Role& r) { r.items[devserver::kArenaTokenItem] = 1; });
+    from = p.received();
+    p.send(app::MSG_C2MS_PVP_BUY_GOODS, mw::IntRequest{3});
+    EXPECT_EQ(p.reply<mw::ResultReply>(app::MSG_MS2C_PVP_BUY_GOODS, ++bought).result, app::ePVP_NoEnoughtSJL);
+    EXPECT_EQ(p.idsFrom(from), std::vector<engine::MsgId>{app::MSG_MS2C_PVP_BUY_GOODS});
+}
+
+TEST_F(ArenaServer, ARankingPagePastTheLadderIsEmpty) {
+    Peer& p = online("刘备");
+    p.send(app::MSG_C2MS_PVP_GET_INFO, mw::NoFields{});
+    ASSERT_EQ(p.reply<mw::MS2C_PvpInfo>(app::MSG_MS2C_PVP_INFO_RE).rank, devserver::kArenaRobots + 1);
+    struct Case {
+        int64_t page;
+        std::vector<int64_t> ranks;
+    };
+    const Case cases[] = {
+        {7, {31}}, {8, {}}, {1000, {}}, {1001, {}}, {int64_t(1) << 62, {}},
+    };
+    size_t n = 0;
+    for (const Case& c : cases) {
+        p.send(app::MSG_C2MS_PVP_GET_RANK_INFO, mw::IntRequest{c.page});
+        EXPECT_EQ(ranksOf(p.reply<mw::MS2C_PvpRows>(app::MSG_MS2C_PVP_RANK_INFO_RE, ++n)), c.ranks)
+            << "page " << c.page;
     }
 }

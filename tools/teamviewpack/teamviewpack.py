@@ -60,7 +60,7 @@ def position(i):
 
 
 def slot(i):
-    return node("Node", "equip%d" % i, (10 + (i - 1) * 105, 10), (96, 96), [
+    return node("Node", "equip%d" % i, (10 + (i - 1) * 105, 34), (96, 96), [
         picture("img_slot", (48, 48), (96, 96), "slot_bg.png"),
         picture("img_lv", (20, -14), (34, 22), "lv_badge.png", z=2),
         text("als_lvValue", (52, -14), "0", 16, z=2),
@@ -106,7 +106,7 @@ def hero_panel():
             text("text_powerValue", (260, 510), "0", 20),
             picture("Image_174", (220, 340), (240, 300), "hero_frame.png"),
         ] + [slot(i) for i in range(1, 5)] + [
-            text("label_equip", (220, 140), "装备", 18)])], colour="#283040")
+            text("label_equip", (220, 158), "装备", 18)])], colour="#283040")
 
 
 def team_node():

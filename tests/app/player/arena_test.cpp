@@ -119,6 +119,9 @@ TEST_F(Arena, TheShopHoldsSixGoods) {
         EXPECT_EQ(g.price_sjl, id <= 2 ? 8 : 80);
         EXPECT_EQ(g.goods.obj_type, id <= 2 ? app::eDT_CardPiece : app::eDT_EquipPiece);
         EXPECT_EQ(devserver::arenaGoodsPrices().at(id), g.price_sjl);
+        const devserver::ArenaGood& sold = devserver::arenaGoods().at(id); // the server gives the same goods
+        EXPECT_EQ((std::array<int64_t, 3>{sold.kind, sold.id, sold.num}),
+                  (std::array<int64_t, 3>{g.goods.obj_type, g.goods.obj_id, g.goods.obj_num}));
     }
     EXPECT_EQ(app::GetArenaGoods(3)->goods.obj_id, 120011);
 }

@@ -197,6 +197,9 @@ void teamUI::showPosition(int64_t p) {
         if (auto it = record_.teamData->attr.find(p); it != record_.teamData->attr.end() && heroId)
             attr = &it->second;
     }
+    // A hero without values shows empty panels, as a position without a hero does.
+    if (!attr)
+        heroId = 0;
     drawHero(heroId, attr);
     drawSlots(attr);
     drawRows(heroId, attr);

@@ -156,6 +156,11 @@ void AutoPlay::beginTourStep(size_t index) {
         advance(Step::Done);
         return;
     }
+    if (const TourStep& step = tourSteps()[index]; step.when && !step.when()) {
+        engine::logInfo(kTag, "step: the ", step.name, " is passed over (its condition does not hold)");
+        beginTourStep(index + 1);
+        return;
+    }
     step_ = Step::Tour;
     sinceStep_ = 0;
     pause_ = 0;

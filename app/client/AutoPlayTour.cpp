@@ -2,10 +2,14 @@
 
 #include "app/MyApp.h"
 #include "app/components/component_layerManager.h"
+#include "app/models/player/model_user.h"
 #include "app/views/ViewBase.h"
 #include "app/views/battlefield/battleshowLayer.h"
+#include "app/views/gameWorld/arena/UI_Arena.h"
+#include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
+#include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/market2/UI_Market.h"
 #include "app/views/gameWorld/market2/charge_view.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
@@ -94,6 +98,11 @@ bool cardsTurned() {
     }
     return true;
 }
+
+UI_Arena* openArena() {
+    arenaSystem* arena = arenaSystemInstance();
+    return arena ? arena->arena() : nullptr;
+}
 } // namespace
 
 std::string TourAction::describe() const {
@@ -132,6 +141,20 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "formation_tab.png",
          .close = TourAction::tap("formation/btn_close"),
          .closed = [] { return teamScreen() == nullptr; }},
+        // The arena by entry 3 of the main page, on show before the idle battle comes to the
+        // front; played from the entry's level. Its challenge tab, then its exit.
+        {.name = "arena",
+         .open = TourAction::tap("layer_zhanyi3/Button_1"),
+         .screen = "arena screen's challenge tab",
+         .shown =
+             [] {
+                 UI_Arena* arena = openArena();
+                 return arena && arena->isVisible() && tabShown(arena->challengeTab().getView());
+             },
+         .screenshot = "arena.png",
+         .close = TourAction::tap("arena_layer/Button_1_0_0_0"),
+         .closed = [] { return openArena() == nullptr; },
+         .when = [] { return MAIN_PLAYER().getBaseAttr().getLv() >= kArenaEntryLevel; }},
         // The running idle battle, brought to the front by the first campaign entry; its entrance
         // takes a few seconds before the picture.
         {.name = "idle battle",

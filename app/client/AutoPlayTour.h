@@ -47,6 +47,9 @@ struct TourStep {
     std::string screenshot;       // the picture's file name in the screenshot folder; empty: none
     TourAction close;             // Nothing: the screen stays for the next step
     std::function<bool()> closed; // the close took (waited for within the limit); null: not waited for
+    // Whether the step is played; a step whose condition does not hold when it comes (a screen
+    // behind a level the role has not reached) is passed over with a line. Null: always played.
+    std::function<bool()> when = {};
 };
 
 // The tour, in order.

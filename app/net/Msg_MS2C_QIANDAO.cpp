@@ -53,6 +53,8 @@ void onBuqian(CRecvMsg&, const msgwire::ResultReply& r) {
     engine::logInfo(kNetLogTag, "made up a sign-in: made ", q.leiji, ", make-ups ", q.kebuqian);
     UIManager_CreatePrompt_Bar("签到成功");
     dispatchGlobaleEvent("huodong_ctrl", "refreshlist");
+}
+
 void onOpenYueka(CRecvMsg& m, const msgwire::MS2C_OpenYueka& r) {
     MAIN_PLAYER().fuliManager.monthly = MonthlyCards{r.count, r.ready, r.count_pro, r.ready_pro};
     engine::logInfo(kNetLogTag, "monthly cards: ", r.count, " days (", r.ready, " open), premium ", r.count_pro,

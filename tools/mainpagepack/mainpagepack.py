@@ -187,7 +187,7 @@ def main():
     write("ui_image/mainpage/head/exp_bar.png", png(200, 16, (60, 200, 80, 255)))
     sheet("ui_image/mainpage/function_buttons/function_buttons.json", "function_buttons.png", [dim, lit], (24, 24),
           (230, 200, 60, 255))
-    sheet("icon/juewei/juewei.json", "juewei.png", ["icon/juewei/jw%d.png" % i for i in range(0, 13)], (56, 56),
+    sheet("icon/juewei/juewei.json", "juewei.png", ["icon/juewei/jw%d.png" % i for i in range(0, 52)], (56, 56),
           (180, 140, 40, 255))
     sheet("ui_image/mainpage/info/player_info.json", "player_info.png", ["player_info_bg.png"], (64, 64),
           (60, 40, 30, 255))

@@ -4,6 +4,7 @@
 
 #include "app/commonLib/GlobalEvent.h"
 #include "app/public/msg_s2c.h"
+#include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
@@ -155,19 +156,6 @@ void ScreenSystem::listen(const std::shared_ptr<ScreenSystem>& self) {
 void ScreenSystem::onOpen(const std::string& module, const std::string& event, const Value& payload) {
     engine::logInfo(kTag, className_, ": screen not built (", module, ", ", event, ", payload ", payloadText(payload),
                     ")");
-}
-
-arenaSystem::arenaSystem() : ScreenSystem("arenaSystem", {{"netMsg", idText(MSG_MS2C_PVP_TARGET_RE)}}) {}
-
-void arenaSystem::onOpen(const std::string& module, const std::string& event, const Value& payload) {
-    if (display) {
-        engine::logInfo(kTag, "arenaSystem: the arena screen is shown; its first sub-tab is not built");
-        return;
-    }
-    ScreenSystem::onOpen(module, event, payload);
-    display = true;
-    // The opening ends the arena entry's wait: its counted touch lock goes back.
-    giveBackArenaEntryLock("the arena screen opened");
 }
 
 ScreenSystem* FormationSystemInstance() {

@@ -6,8 +6,8 @@
 //
 // The screens behind these systems come with their own screen work: until then a system that is
 // reached writes one line "<class>: screen not built" with the event and its payload, and changes
-// nothing. The team screen's system is built (team2/teamSystem2.h). The arena system also keeps `display` and gives
-// back the arena entry's touch lock.
+// nothing. The team screen's, the bag's and the arena's systems are built (team2/teamSystem2.h,
+// backpack/backpackSystem.h, arena/arenaSystem.h).
 #include <memory>
 #include <string>
 #include <utility>
@@ -40,18 +40,7 @@ private:
     int openings_ = 0;
 };
 
-// The arena system: `display` is true while an arena screen is shown. Its opening, on the target
-// list reply, gives back the arena entry's counted touch lock and sets `display`; a reply while
-// `display` is set only logs.
-class arenaSystem : public ScreenSystem {
-public:
-    arenaSystem();
-    bool display = false;
-
-protected:
-    void onOpen(const std::string& module, const std::string& event, const Value& payload) override;
-};
-
+class arenaSystem; // arena/arenaSystem.h
 class teamSystem2;
 
 // The singletons (null before the registry loads).

@@ -34,6 +34,8 @@
 #include "app/views/battlefield/control_Battlefield.h"
 #include "app/views/dialogs/GameDialogs.h"
 #include "app/views/gameWorld/GameWorldRegistry.h"
+#include "app/views/gameWorld/arena/UI_Arena.h"
+#include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
@@ -208,6 +210,18 @@ public:
                 out.push_back(text);
             }
         return out;
+    }
+
+    // The arena screen that the answered entry opened, closed by its exit button.
+    void closeArena() {
+        app::UI_Arena* screen = app::arenaSystemInstance()->arena();
+        ASSERT_NE(screen, nullptr);
+        engine::Node* exit = screen->part("Button_1_0_0_0");
+        ASSERT_NE(exit, nullptr);
+        engine::injectTouch(engine::worldCenterOf(*exit));
+        pumpFor(0.5);
+        EXPECT_EQ(app::arenaSystemInstance()->arena(), nullptr);
+        EXPECT_FALSE(app::arenaSystemInstance()->display);
     }
 
     devserver::DevServer game;
@@ -393,17 +407,19 @@ TEST_F(HubRoad, TheArenaEntryLockGoesBackOnTheOpeningOrAfterTenSeconds) {
     EXPECT_EQ(count("MSG_C2MS_PVP_GET_INFO"), 0u);
     EXPECT_FALSE(app::arenaEntryLockHeld());
 
-    // Answered: the arena system's opening gives the lock back at once; nothing more at 10 s.
+    // Answered: the arena screen's pop-out gives the lock back as it ends; nothing more at 10 s.
     app::MAIN_PLAYER().getBaseAttr().setLevel(15);
     game.holdReplies(app::MSG_MS2C_PVP_INFO_RE); // the lock is seen held before the answer comes
     tapEntry3();
     EXPECT_TRUE(app::arenaEntryLockHeld());
     game.releaseReplies(app::MSG_MS2C_PVP_INFO_RE);
     ASSERT_TRUE(pumpUntil([&] { return app::arenaSystemInstance()->display; }));
-    EXPECT_FALSE(app::arenaEntryLockHeld());
+    EXPECT_TRUE(app::arenaEntryLockHeld()) << "held while the screen pops out";
+    ASSERT_TRUE(pumpUntil([&] { return !app::arenaEntryLockHeld(); }));
     EXPECT_EQ(app::GLOBAL_TOUCH_CONTROL().foreverControlCount, 0);
     pumpFor(10.5);
     EXPECT_EQ(app::GLOBAL_TOUCH_CONTROL().foreverControlCount, 0);
+    ASSERT_NO_FATAL_FAILURE(closeArena());
 
     // Swallowed: the lock holds at 9.9 s and goes at 10 s.
     game.setSilent(true);
@@ -1151,12 +1167,17 @@ TEST_F(HubRoad, RunningBattlesAreShownByTheAdventureButtonAndEntry3InsteadOfAske
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(pumpUntil([&] { return count("MSG_C2MS_PVP_GET_INFO") == 1; }));
     ASSERT_TRUE(pumpUntil([] { return app::arenaSystemInstance()->display; }));
-    EXPECT_EQ(app::GLOBAL_TOUCH_CONTROL().foreverControlCount, 0);
+    ASSERT_TRUE(pumpUntil([] { return app::GLOBAL_TOUCH_CONTROL().foreverControlCount == 0; }));
+    ASSERT_NO_FATAL_FAILURE(closeArena());
 
     // A challenge that runs once the encounter is over: entry 3 shows that battle instead.
     scheduler.addRequestData(arenaChallenge());
     ASSERT_TRUE(pumpUntil(
         [] { return app::Data_Battle().checkCurrentBattlefieldType(app::model_battle::CONST_BATTLE_TYPE_JJC); }, 180));
+    // The fight's result asked for the targets again, and with no arena screen open their list
+    // builds one (the challenge came from this test, not from a screen): it is closed.
+    ASSERT_TRUE(pumpUntil([] { return app::arenaSystemInstance()->arena() != nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(closeArena());
     backToMainPage();
     shown.clear();
     tapEntry3();

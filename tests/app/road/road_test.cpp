@@ -23,6 +23,7 @@
 #include "app/views/battlefield/BattleSession.h"
 #include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/battlefield/control_Combat.h"
+#include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 #include "app/views/inithero/InitHeroScene.h"
 #include "app/views/inithero/UI_InviHero.h"
@@ -34,6 +35,7 @@
 #include "engine/core/TouchTesting.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextField.h"
+#include "server/ArenaRoutes.h"
 #include "server/BattleSim.h"
 #include "server/DevServer.h"
 #include "server/EquipRoutes.h"
@@ -58,6 +60,7 @@ public:
         loginGame = std::make_unique<devserver::LoginGame>(game, options);
         // The first idle record of the initial data, as the devserver fights it.
         devserver::routeBattles(game, servertest::shippedMonsters(), 7);
+        arena = std::make_unique<devserver::ArenaRoutes>(game, *loginGame, devserver::ArenaOptions{});
         ASSERT_TRUE(game.start());
 
         // The login server and the server list come from the server-info file the check keeps;
@@ -165,6 +168,7 @@ public:
 
     devserver::DevServer game;
     std::unique_ptr<devserver::LoginGame> loginGame;
+    std::unique_ptr<devserver::ArenaRoutes> arena;
     double barHighest = 0;
 };
 
@@ -268,16 +272,21 @@ TEST_F(RoadTest, AKnownAccountGoesFromLoginThroughLoadingToTheGameWorld) {
 }
 
 TEST_F(RoadTest, TheSelfPlayingPlayerRegistersCreatesItsRoleAndReachesTheGameWorld) {
+    engine::LogCapture log(engine::LogLevel::Info);
     boot();
     app::AutoPlay player("zhaoyun01");
     // Each step of the tour settles once, in the table's order.
     std::vector<std::string> shown, expected;
     player.setScreenShown([&](const app::TourStep& step) { shown.push_back(step.name); });
-    for (const app::TourStep& step : app::tourSteps())
-        expected.push_back(step.name);
     ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 90))
         << "stopped at step " << int(player.step()) << " (tour step " << player.tourIndex() << "), scenes "
         << testing::PrintToString(scenes);
+    // A new role is below the arena's level: the step behind it is passed over, with its line.
+    for (const app::TourStep& step : app::tourSteps())
+        if (!step.when || step.when())
+            expected.push_back(step.name);
+    EXPECT_EQ(expected.size(), app::tourSteps().size() - 1);
+    EXPECT_EQ(log.count("step: the arena is passed over"), 1u);
     EXPECT_EQ(player.road(), app::AutoPlay::Road::NewAccount);
     EXPECT_EQ(shown, expected);
     EXPECT_FALSE(app::teamSystem2Instance()->isOpen()) << "closed from the formation tab";
@@ -299,6 +308,7 @@ TEST_F(RoadTest, TheSelfPlayingPlayerLogsInWithTheRememberedAccountAndReachesThe
     role.name = "卧龙";
     role.heroTemplateId = 100120;
     role.numId = 4242;
+    role.level = app::kArenaEntryLevel; // the tour's arena is played
     std::mt19937_64 random(5);
     devserver::seedStartingEquipment(role, random); // the pieces the tour's bag shows
     ASSERT_TRUE(loginGame->accounts().setRole(user, role));
@@ -317,6 +327,8 @@ TEST_F(RoadTest, TheSelfPlayingPlayerLogsInWithTheRememberedAccountAndReachesThe
     EXPECT_EQ(count(Side::Game, "MSG_C2MS_ROLE_CREATE_ROLE"), 0u);
     EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getName(), "卧龙");
     EXPECT_EQ(log.count("logging in with the remembered account \"zhugeliang\""), 1u);
+    EXPECT_EQ(log.count("is passed over"), 0u) << "every step played";
+    EXPECT_EQ(log.count("opening the arena with the button layer_zhanyi3/Button_1"), 1u);
 }
 
 TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheScreenThatDidNotComeWhenTheRememberedAccountIsRefused) {

@@ -12,6 +12,7 @@
 #include "app/views/UI_Manager.h"
 #include "app/views/battlefield/control_Battlefield.h"
 #include "app/views/gameWorld/GameWorldRegistry.h"
+#include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -165,12 +166,12 @@ void controler_mainpage_zhanyi3_layer::redDot() {
 
 void controler_mainpage_zhanyi3_layer::levelLabel() {
     if (engine::Node* label = base::need(layer_, "openlv", kOwner))
-        label->setVisible(mainpage::playerLevel() < 15);
+        label->setVisible(mainpage::playerLevel() < kArenaEntryLevel);
 }
 
 void controler_mainpage_zhanyi3_layer::act(engine::ui::Widget*) {
     AudioManager::playButton();
-    if (mainpage::playerLevel() < 15) {
+    if (mainpage::playerLevel() < kArenaEntryLevel) {
         UIManager_CreatePrompt_Bar("竞技场将在15级开启");
         return;
     }

@@ -3,9 +3,10 @@
 // brings the current battle to the front, entry 2 opens the rankings, entry 3 the arena from level
 // 15; entries 4 and 5 are bare. A touch that moves 20 units or more sideways is a drag, not a tap.
 //
-// Entry 3's arena request takes one counted touch lock. The arena system's opening gives it back
+// Entry 3's arena request takes one counted touch lock. The arena screen's pop-out gives it back
 // (giveBackArenaEntryLock); when no opening came 10 s after the request a time-out gives it back
 // and logs. Whichever comes first acts; the other then does nothing.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@ namespace app {
 
 inline constexpr float SCROLL_BUT_NOT_CLICK_RANGE = 20;
 inline constexpr float kArenaEntryLockSeconds = 10;
+inline constexpr int64_t kArenaEntryLevel = 15; // entry 3 opens the arena from this player level
 
 // Gives the arena entry's counted lock back once; `why` goes to the log. False when none is held.
 bool giveBackArenaEntryLock(const char* why);

@@ -54,7 +54,7 @@ mw::MS2C_VipInfo vipInfoOf(const Role& r) {
     return d;
 }
 
-ShopOutcome recharge(Role& r, int64_t key, const ShopTables& t) {
+ShopOutcome recharge(Role& r, int64_t key, const ShopTables& t, int64_t today) {
     ShopOutcome o;
     auto it = t.recharge.find(key);
     if (it == t.recharge.end()) {
@@ -63,9 +63,11 @@ ShopOutcome recharge(Role& r, int64_t key, const ShopTables& t) {
     }
     const RechargeProduct& p = it->second;
     const bool first = !r.shop.doubleUsed.count(key);
-    if (p.type_ == 1)
+    if (p.type_ == 1) {
         r.shop.cardDays[key] += kMonthCardDays;
-    else
+        int64_t& end = r.welfare.cardEnd[key];
+        end = std::max(end, today) + kMonthCardDays;
+    } else
         r.yuanBao += (first ? 2 : 1) * p.gem + p.ewai;
     r.shop.vipExp += int64_t(std::llround(10 * p.price));
     r.idle.vip = vipLevelOf(r.shop.vipExp);
@@ -121,7 +123,7 @@ public:
             mw::C2MS_OneKey q;
             if (!self->decoded(msg, q, "recharge"))
                 return;
-            self->act(s, "recharge", [&](Role& r) { return recharge(r, q.key, shippedShopTables()); });
+            self->act(s, "recharge", [&](Role& r) { return recharge(r, q.key, shippedShopTables(), self->today()); });
         });
         server.route(app::MSG_C2MS_SHOPPING, [self](Session& s, engine::CRecvMsg& msg) {
             mw::C2MS_Shopping q;

@@ -36,7 +36,9 @@ std::vector<WireCase> wireCases() {
     const mw::XianGouGoodsWire goods{1, 2, 5, 50, 49, 1100, 660, 6};
     const mw::RonglianGoodsWire smelt{eDT_Item, 90002, 3, 4, eDT_YuanBao, 100, 8};
     auto result = [](const char* name, engine::MsgId id, int64_t code) {
-        return WireCase{name, id, {code},
+        return WireCase{name,
+                        id,
+                        {code},
                         [code](engine::CRecvMsg& m) {
                             mw::ResultReply x;
                             return read(m, x) && x.result == code;
@@ -83,7 +85,9 @@ std::vector<WireCase> wireCases() {
              mw::MS2C_RushRonglianShop x;
              return read(m, x) && x.result == eXGS_RushRl_NoYuanbao && !x.refreshed();
          },
-         [] { return mw::encode(MSG_MS2C_RUSH_RONGLIAN_SHOP, mw::MS2C_RushRonglianShop{eXGS_RushRl_NoYuanbao, {}}); }},
+         [] {
+             return mw::encode(MSG_MS2C_RUSH_RONGLIAN_SHOP, mw::MS2C_RushRonglianShop{eXGS_RushRl_NoYuanbao, {}});
+         }},
         {"smelting shop purchase",
          MSG_MS2C_BUY_RONGLIANSHOP_ITEM,
          {eXGS_BuyItem_Succed, 5, 1700000002},
@@ -104,7 +108,9 @@ std::vector<WireCase> wireCases() {
              mw::MS2C_OpenYueka x;
              return read(m, x) && x.count == 29 && x.ready == 1 && x.count_pro == 7 && x.ready_pro == 0;
          },
-         [] { return mw::encode(MSG_MS2C_OPEN_YUEKA, mw::MS2C_OpenYueka{29, 1, 7, 0}); }},
+         [] {
+             return mw::encode(MSG_MS2C_OPEN_YUEKA, mw::MS2C_OpenYueka{29, 1, 7, 0});
+         }},
         result("monthly-card claim", MSG_MS2C_LINGQU_YUEKA, eRI_No_Enough_LingquNum),
         {"limited-purchase purchase",
          MSG_C2MS_BUY_XIANGOU_ITEM,
@@ -199,9 +205,9 @@ TEST_F(WelfareMessages, TheLimitedPurchaseListIsRebuiltWithItsRowsColumnsAndOpen
     engine::LogCapture log(engine::LogLevel::Warn);
     listen("model_marketManager", "openXiangou");
     market().shijiData = {staleGoods()};
-    deliver(testsupport::written(app::MSG_MS2C_OPEN_XIANGOU_SHOPLIST,
-                                 {3, 1, 0, 5, 50, 50, 1100, 660, 6, 2, 1, 999, 10, 10, 10, 10, 10, 3, 4, 37, 10, 9,
-                                  80, 64, 8}));
+    deliver(testsupport::written(
+        app::MSG_MS2C_OPEN_XIANGOU_SHOPLIST,
+        {3, 1, 0, 5, 50, 50, 1100, 660, 6, 2, 1, 999, 10, 10, 10, 10, 10, 3, 4, 37, 10, 9, 80, 64, 8}));
     ASSERT_EQ(market().shijiData.size(), 2u) << "the goods without a row is left out";
     const app::XianGouRecord& first = market().shijiData[0];
     EXPECT_EQ(first.index, 1);

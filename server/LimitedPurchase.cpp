@@ -70,15 +70,18 @@ std::optional<LimitedTables> readLimitedTables(const std::string& dir, std::stri
         if (const nlohmann::json* list = r.list("package"))
             for (size_t k = 0; k < list->size() && error.empty(); ++k) {
                 tables::Row e(r.where() + " package " + std::to_string(k + 1), (*list)[k], error);
-                g.package.push_back({e.integer("obj_type"), e.integer("obj_id"), e.integer("obj_lv"), e.integer("obj_num")});
+                g.package.push_back(
+                    {e.integer("obj_type"), e.integer("obj_id"), e.integer("obj_lv"), e.integer("obj_num")});
             }
         t.goods[r.integer("id")] = std::move(g);
     });
     readRows(dir + "/salezhekouConfig.json", error,
              [&](tables::Row& r) { t.discounts[r.integer("id")] = options(r, "options", "sale", error); });
-    readRows(dir + "/MustItemConfig.json", error, [&](tables::Row& r) { t.must.push_back(integers(r, "goods", error)); });
-    readRows(dir + "/RandItemConfig.json", error,
-             [&](tables::Row& r) { t.random.push_back({r.integer("Odds"), integers(r, "Drop", error)}); });
+    readRows(dir + "/MustItemConfig.json", error,
+             [&](tables::Row& r) { t.must.push_back(integers(r, "goods", error)); });
+    readRows(dir + "/RandItemConfig.json", error, [&](tables::Row& r) {
+        t.random.push_back({r.integer("Odds"), integers(r, "Drop", error)});
+    });
     if (!error.empty())
         return std::nullopt;
     return t;

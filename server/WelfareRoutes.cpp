@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "server/ItemRoutes.h"
 #include "server/LoginGame.h"
+#include "server/RoleRequest.h"
 #include "server/ShopDraws.h"
 #include "server/TableReader.h"
 
@@ -233,28 +234,19 @@ ShopOutcome LimitedMarket::buy(Role& r, int64_t index, int64_t now, std::mt19937
 
 WelfareRoutes::WelfareRoutes(DevServer& server, LoginGame& login, WelfareOptions options)
     : login_(login), options_(std::move(options)), random_(login.seed() ^ 0x46756c69ull),
-      market_(shippedLimitedTables(), options_.random ? options_.random : [this](int64_t least, int64_t most) {
-          std::lock_guard lock(mutex_);
-          return std::uniform_int_distribution<int64_t>(least, most)(random_);
-      }) {
+      market_(
+          shippedLimitedTables(), options_.random ? options_.random : [this](int64_t least, int64_t most) {
+              std::lock_guard lock(mutex_);
+              return std::uniform_int_distribution<int64_t>(least, most)(random_);
+          }) {
     install(server);
 }
 
 void WelfareRoutes::act(Session& s, const char* what, const std::function<ShopOutcome(Role&)>& decide) {
-    const std::string user = login_.roleUserOf(s, what);
-    if (user.empty())
-        return;
-    ShopOutcome out;
-    login_.accounts().updateRole(user, [&](Role& r) {
-        Role copy = r;
-        out = decide(copy);
-        if (!out.refusal)
-            r = std::move(copy);
-    });
-    if (out.refusal)
-        engine::logInfo(kTag, what, " refused (", out.refusal, ")");
-    for (const CSendMsg& m : out.pushes)
-        s.send(m);
+    if (const std::optional<ShopOutcome> out =
+            decideOnRole<ShopOutcome>(login_.accounts(), login_.userOf(s), what, decide))
+        for (const CSendMsg& m : out->pushes)
+            s.send(m);
 }
 
 void WelfareRoutes::pushListOnce(Session& s, const std::string& user) {
@@ -293,12 +285,7 @@ void WelfareRoutes::hints(const std::string& user, std::array<int64_t, 19>& flag
 }
 
 void WelfareRoutes::install(DevServer& server) {
-    auto decodedAs = [](engine::CRecvMsg& msg, auto& q, const char* what) {
-        if (mw::readWhole(msg, q))
-            return true;
-        engine::logWarn(kTag, what, " request that does not read; ignored");
-        return false;
-    };
+    auto decodedAs = [](engine::CRecvMsg& msg, auto& q, const char* what) { return readRequest(msg, q, what); };
     server.route(app::MSG_C2MS_OPEN_XIANGOU_SHOPLIST, [this](Session& s, engine::CRecvMsg&) {
         const std::string user = login_.roleUserOf(s, "limited-purchase list");
         if (user.empty())
@@ -326,9 +313,8 @@ void WelfareRoutes::install(DevServer& server) {
     server.route(app::MSG_C2MS_LINGQU_YUEKA, [this, decodedAs](Session& s, engine::CRecvMsg& msg) {
         mw::C2MS_LingquYueka q;
         if (decodedAs(msg, q, "monthly-card claim"))
-            act(s, "monthly-card claim", [&](Role& r) {
-                return claimMonthly(r, q.type, shippedShopTables(), serverDay(login_.serverNow()));
-            });
+            act(s, "monthly-card claim",
+                [&](Role& r) { return claimMonthly(r, q.type, shippedShopTables(), serverDay(login_.serverNow())); });
     });
     server.route(app::MSG_C2MS_GETBUJI_EVERYDAY, [this](Session& s, engine::CRecvMsg&) {
         act(s, "daily supply", [&](Role& r) { return claimSupply(r, login_.serverNow()); });

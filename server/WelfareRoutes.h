@@ -77,8 +77,8 @@ private:
 };
 
 struct WelfareOptions {
-    bool limitedPurchase = false; // push the list once a market day after the initial data
-    RandomBetween random;         // unset: drawn from the server's seed
+    bool limitedPurchase = false;         // push the list once a market day after the initial data
+    RandomBetween random;                 // unset: drawn from the server's seed
     const GiftCodes* giftCodes = nullptr; // nullptr: the shipped ones
 };
 

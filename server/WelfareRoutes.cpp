@@ -330,6 +330,18 @@ void WelfareRoutes::install(DevServer& server) {
             return refused(app::eRI_Duihuan_Lingqu_False, app::MSG_MS2C_LIBAO_DUIHUAN);
         });
     });
+    // A state file of the server before the cards' end days counted the days bought alone: they
+    // run from the role's first login on this one.
+    login_.beforeInitReturn([this](Session&, const std::string& user) {
+        if (user.empty())
+            return;
+        const int64_t today = serverDay(login_.serverNow());
+        login_.accounts().updateRole(user, [today](Role& r) {
+            for (const auto& [key, days] : r.shop.cardDays)
+                if (!r.welfare.cardEnd.count(key))
+                    r.welfare.cardEnd[key] = today + days;
+        });
+    });
     login_.addHintSource([this](const std::string& user, std::array<int64_t, 19>& flags) { hints(user, flags); });
     if (options_.limitedPurchase)
         login_.afterInitReturn([this](Session& s, const std::string& user) { pushListOnce(s, user); });

@@ -48,7 +48,8 @@ struct Scripted {
 
 devserver::RandomBetween seeded(uint64_t seed) {
     auto random = std::make_shared<std::mt19937_64>(seed);
-    return [random](int64_t least, int64_t most) { return std::uniform_int_distribution<int64_t>(least, most)(*random); };
+    return
+        [random](int64_t least, int64_t most) { return std::uniform_int_distribution<int64_t>(least, most)(*random); };
 }
 
 std::vector<engine::MsgId> ids(const devserver::ShopOutcome& o) {
@@ -249,7 +250,7 @@ TEST_F(WelfareRules, TheDailySupplyFromNoonOnceADay) {
         mw::MS2C_GetNotice notice;
         ASSERT_TRUE(mw::readWhole(m, notice));
         EXPECT_EQ(notice.entries, (std::vector<mw::GainWire>{{app::eDT_Stamina, 0, 0, devserver::kSupplyStamina},
-                                                            {app::eDT_Vigour, 0, 0, devserver::kSupplyVigour}}));
+                                                             {app::eDT_Vigour, 0, 0, devserver::kSupplyVigour}}));
     }
 }
 
@@ -343,7 +344,8 @@ protected:
         return user;
     }
     servertest::Peer& online(const std::string& user) {
-        peers.push_back(std::make_unique<servertest::Peer>(server->msPort(), "welfare-" + std::to_string(peers.size())));
+        peers.push_back(
+            std::make_unique<servertest::Peer>(server->msPort(), "welfare-" + std::to_string(peers.size())));
         servertest::Peer& p = *peers.back();
         p.send(app::MSG_C2MS_LOGIN_ValidateInfo,
                mw::C2MS_LoginValidateInfo{user, login->accounts().issueToken(user), login->acceptedVersion()});
@@ -409,6 +411,18 @@ TEST_F(WelfareServer, TheListIsPushedOnceAMarketDayAndAPurchaseTakesStockAndYuan
         EXPECT_EQ(x.buycount, 0);
 }
 
+TEST_F(WelfareServer, CardDaysOfAnOlderStateFileRunFromTheFirstLogin) {
+    const std::string user = account(0, 0);
+    login->accounts().updateRole(user, [](Role& r) { r.shop.cardDays[102] = 30; }); // no end day kept
+    servertest::Peer& p = online(user);
+    p.send(app::MSG_C2MS_OPEN_YUEKA, mw::NoFields{});
+    const auto cards = p.reply<mw::MS2C_OpenYueka>(app::MSG_MS2C_OPEN_YUEKA);
+    EXPECT_EQ(cards.count_pro, 30);
+    EXPECT_EQ(cards.ready_pro, 1);
+    EXPECT_EQ(cards.count, 0);
+    EXPECT_EQ(role(user).welfare.cardEnd.at(102), kDay + 30);
+}
+
 TEST_F(WelfareServer, TheHintsFollowThePacksCardsAndSupply) {
     const std::string user = account(100000, 2);
     servertest::Peer& p = online(user);
@@ -425,7 +439,8 @@ TEST_F(WelfareServer, TheHintsFollowThePacksCardsAndSupply) {
     EXPECT_EQ(p.reply<mw::MS2C_OneKey>(app::MSG_MS2C_BUY_VIP_PACK, 2).key, 2);
     EXPECT_EQ(hints(p)["fl_vip_lb"], 0) << "every pack up to the grade bought";
 
-    login->accounts().updateRole(user, [](Role& r) { devserver::recharge(r, 101, devserver::shippedShopTables(), kDay); });
+    login->accounts().updateRole(user,
+                                 [](Role& r) { devserver::recharge(r, 101, devserver::shippedShopTables(), kDay); });
     EXPECT_EQ(hints(p)["fl_yk"], 1);
     p.send(app::MSG_C2MS_OPEN_YUEKA, mw::NoFields{});
     const auto cards = p.reply<mw::MS2C_OpenYueka>(app::MSG_MS2C_OPEN_YUEKA);

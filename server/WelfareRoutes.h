@@ -62,7 +62,8 @@ public:
     app::msgwire::MS2C_XianGouList listFor(Role& r, int64_t now);
     // A purchase of goods `index` (1 up): eXGS_ErrorID, eXGS_NoEnoughNumber, eXGS_YuanBaoBuzu, or
     // stock - 1, count + 1, the yuanbao, the package with its notice and eXGS_BuySecced; the reply
-    // last. `commit` runs the role's change and answers whether it was kept.
+    // last. The stock is the market's, shared by every role; call it where the role's change is
+    // kept when the purchase stands.
     ShopOutcome buy(Role& r, int64_t index, int64_t now, std::mt19937_64& random);
     // The day list as it stands (built for `now` first).
     std::vector<DayEntry> entries(int64_t now);

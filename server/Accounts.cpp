@@ -97,6 +97,7 @@ json roleJson(const Role& r) {
     j["holdings"] = holdingsJson(r.holdings);
     j["idle"] = idleJson(r.idle);
     j["shop"] = shopJson(r.shop);
+    j["welfare"] = welfareJson(r.welfare);
     j["items"] = itemsJson(r.items);
     j["modes"] = modesJson(r.modes);
     j["social"] = socialJson(r.social);
@@ -118,6 +119,7 @@ Role roleFrom(const json& j) {
     r.holdings = holdingsFrom(j.value("holdings", json::object()));
     r.idle = idleFrom(j.value("idle", json::object()));
     r.shop = shopFrom(j.value("shop", json::object()));
+    r.welfare = welfareFrom(j.value("welfare", json::object()));
     r.items = itemsFrom(j);
     r.modes = modesFrom(j.value("modes", json::object()));
     r.social = socialFrom(j.value("social", json::object()));

@@ -54,6 +54,8 @@ struct Role : app::msgwire::MS2C_RoleDataLogin {
     ModeHoldings modes;
     // ---- VIP experience, gift packs, double bonuses and monthly cards (server/PlayState.h)
     ShopHoldings shop;
+    // ---- limited purchases, daily supply, gift codes and monthly cards' days (server/PlayState.h)
+    WelfareHoldings welfare;
     // ---- missions, applicants and sign-in (server/SocialState.h)
     SocialHoldings social;
 };

@@ -17,6 +17,7 @@
 #include "server/HeroRoutes.h"
 #include "server/HeroTables.h"
 #include "server/ItemStore.h"
+#include "server/RoleRequest.h"
 #include "server/TableReader.h"
 
 namespace devserver {
@@ -407,36 +408,22 @@ public:
 
 private:
     template <typename T> static bool decoded(engine::CRecvMsg& msg, T& q, const char* what) {
-        if (mw::readWhole(msg, q))
-            return true;
-        engine::logWarn(kTag, what, " request that does not read; ignored");
-        return false;
+        return readRequest(msg, q, what);
     }
 
-    // Runs `decide` on a copy of the session's role, which the role takes only when the request
-    // stands. A request with a reply of its own (`replyId`) answers with its code first, then the
+    // A request with a reply of its own (`replyId`) answers with its code first, then the
     // pushes; the others send the pushes, or the refusal as an error notice.
     void act(Session& s, const char* what, const std::function<ItemOutcome(Role&, std::mt19937_64&)>& decide,
              MsgId replyId = 0) {
-        const std::string user = ctx_.userOf(s);
-        std::optional<Account> account = user.empty() ? std::nullopt : ctx_.accounts.find(user);
-        if (!account || !account->role.created)
-            return engine::logWarn(kTag, what, " without a role; ignored");
-        ItemOutcome out;
-        ctx_.accounts.updateRole(user, [&](Role& r) {
-            std::lock_guard lock(mutex_);
-            Role copy = r;
-            out = decide(copy, random_);
-            if (!out.refusal)
-                r = std::move(copy);
-        });
-        if (out.refusal)
-            engine::logInfo(kTag, what, " refused (", out.refusal, ")");
+        const std::optional<ItemOutcome> out = decideOnRole<ItemOutcome>(
+            ctx_.accounts, ctx_.userOf(s), what, [&](Role& r) { return decide(r, random_); }, &mutex_);
+        if (!out)
+            return;
         if (replyId)
-            s.send(mw::encode(replyId, mw::ResultReply{out.refusal ? out.refusal : app::eBGS_Success}));
-        else if (out.refusal)
-            s.send(mw::encode(app::MSG_MS2C_ERROR_INFO, mw::ResultReply{out.refusal}));
-        for (const CSendMsg& m : out.pushes)
+            s.send(mw::encode(replyId, mw::ResultReply{out->refusal ? out->refusal : app::eBGS_Success}));
+        else if (out->refusal)
+            s.send(mw::encode(app::MSG_MS2C_ERROR_INFO, mw::ResultReply{out->refusal}));
+        for (const CSendMsg& m : out->pushes)
             s.send(m);
     }
 

@@ -209,6 +209,11 @@ void LoginGame::beforeInitReturn(std::function<void(Session&, const std::string&
     initEndHooks_.push_back(std::move(hook));
 }
 
+void LoginGame::afterInitReturn(std::function<void(Session&, const std::string& user)> hook) {
+    std::lock_guard lock(mutex_);
+    afterInitHooks_.push_back(std::move(hook));
+}
+
 void LoginGame::setHintFlags(const std::array<int64_t, 19>& flags) {
     std::lock_guard lock(mutex_);
     hintFlags_ = flags;
@@ -432,6 +437,12 @@ void LoginGame::installGameServer(DevServer& server) {
             hook(s, userOf(s));
         s.send(mw::encode(app::MSG_MS2C_QIANDAO_CONFIG, serverQiandaoConfig()));
         s.send(mw::encode(app::MSG_MS2C_INIT_RETURN, mw::NoFields{}));
+        {
+            std::lock_guard lock(mutex_);
+            hooks = afterInitHooks_;
+        }
+        for (const auto& hook : hooks)
+            hook(s, userOf(s));
     });
 }
 

@@ -95,6 +95,9 @@ public:
     // server's thread), with the session and its user (empty when not validated). Set before the
     // server starts.
     void beforeInitReturn(std::function<void(Session&, const std::string& user)> hook);
+    // Runs just after MSG_MS2C_INIT_RETURN goes, with the session and its user (empty when not
+    // validated). Set before the server starts.
+    void afterInitReturn(std::function<void(Session&, const std::string& user)> hook);
     // Adds the account's own hint flags (ORed into the reply beside those a test sets), by the
     // reply's tip ids. Set before the server starts.
     void addHintSource(std::function<void(const std::string& user, std::array<int64_t, 19>& flags)> source);
@@ -125,6 +128,7 @@ private:
     std::array<int64_t, 19> hintFlags_{};
     std::map<uint64_t, std::string> sessions_; // game-server connection -> user id
     std::vector<std::function<void(Session&, const std::string&)>> initEndHooks_;
+    std::vector<std::function<void(Session&, const std::string&)>> afterInitHooks_;
     std::vector<std::function<void(const std::string&, std::array<int64_t, 19>&)>> hintSources_;
     int64_t nextName_ = 0;
     uint64_t seed_ = 0;

@@ -37,6 +37,49 @@ ShopHoldings shopFrom(const json& j) {
     return h;
 }
 
+namespace {
+json pairs(const std::map<int64_t, int64_t>& m) {
+    json list = json::array();
+    for (const auto& [k, v] : m)
+        list.push_back({k, v});
+    return list;
+}
+std::map<int64_t, int64_t> pairsFrom(const json& list) {
+    std::map<int64_t, int64_t> m;
+    if (list.is_array())
+        for (const json& e : list)
+            if (e.is_array() && e.size() == 2 && e[0].is_number_integer() && e[1].is_number_integer())
+                m[e[0].get<int64_t>()] = e[1].get<int64_t>();
+    return m;
+}
+} // namespace
+
+json welfareJson(const WelfareHoldings& h) {
+    return {{"limitedDay", h.limitedDay},
+            {"limitedCounts", pairs(h.limitedCounts)},
+            {"limitedPushDay", h.limitedPushDay},
+            {"supplyDay", h.supplyDay},
+            {"giftCodes", h.giftCodes},
+            {"cardEnd", pairs(h.cardEnd)},
+            {"cardClaimDay", pairs(h.cardClaimDay)}};
+}
+
+WelfareHoldings welfareFrom(const json& j) {
+    WelfareHoldings h;
+    if (!j.is_object())
+        return h;
+    h.limitedDay = j.value("limitedDay", int64_t(0));
+    h.limitedCounts = pairsFrom(j.value("limitedCounts", json::array()));
+    h.limitedPushDay = j.value("limitedPushDay", int64_t(0));
+    h.supplyDay = j.value("supplyDay", int64_t(0));
+    for (const json& c : j.value("giftCodes", json::array()))
+        if (c.is_string())
+            h.giftCodes.insert(c.get<std::string>());
+    h.cardEnd = pairsFrom(j.value("cardEnd", json::array()));
+    h.cardClaimDay = pairsFrom(j.value("cardClaimDay", json::array()));
+    return h;
+}
+
 json idleJson(const IdleHoldings& h) {
     json j = json::object();
     for (const auto& [key, field] : kIdleNumbers)

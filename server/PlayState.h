@@ -76,6 +76,23 @@ struct ShopHoldings {
     bool operator==(const ShopHoldings&) const = default;
 };
 
+// The welfare side of a role: its purchases of the market day's limited goods (by their number
+// in the list), the market day of the last list pushed to it, the server day of its last daily
+// supply, the gift codes it used, and per monthly card key the server day its days end and the
+// day of its last claim.
+struct WelfareHoldings {
+    int64_t limitedDay = 0;
+    std::map<int64_t, int64_t> limitedCounts; // index -> purchases
+    int64_t limitedPushDay = 0;
+    int64_t supplyDay = 0;
+    std::set<std::string> giftCodes;
+    std::map<int64_t, int64_t> cardEnd, cardClaimDay;
+    bool operator==(const WelfareHoldings&) const = default;
+};
+
+nlohmann::json welfareJson(const WelfareHoldings& h);
+WelfareHoldings welfareFrom(const nlohmann::json& j); // fields a file lacks keep their defaults
+
 nlohmann::json shopJson(const ShopHoldings& h);
 ShopHoldings shopFrom(const nlohmann::json& j); // fields a file lacks keep their defaults
 

@@ -16,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "server/HeroTables.h"
 #include "server/ItemRoutes.h"
+#include "server/RoleRequest.h"
 #include "server/ShopDraws.h"
 
 namespace devserver {
@@ -54,7 +55,7 @@ mw::MS2C_VipInfo vipInfoOf(const Role& r) {
     return d;
 }
 
-ShopOutcome recharge(Role& r, int64_t key, const ShopTables& t) {
+ShopOutcome recharge(Role& r, int64_t key, const ShopTables& t, int64_t today) {
     ShopOutcome o;
     auto it = t.recharge.find(key);
     if (it == t.recharge.end()) {
@@ -63,9 +64,11 @@ ShopOutcome recharge(Role& r, int64_t key, const ShopTables& t) {
     }
     const RechargeProduct& p = it->second;
     const bool first = !r.shop.doubleUsed.count(key);
-    if (p.type_ == 1)
+    if (p.type_ == 1) {
         r.shop.cardDays[key] += kMonthCardDays;
-    else
+        int64_t& end = r.welfare.cardEnd[key];
+        end = std::max(end, today) + kMonthCardDays;
+    } else
         r.yuanBao += (first ? 2 : 1) * p.gem + p.ewai;
     r.shop.vipExp += int64_t(std::llround(10 * p.price));
     r.idle.vip = vipLevelOf(r.shop.vipExp);
@@ -121,7 +124,7 @@ public:
             mw::C2MS_OneKey q;
             if (!self->decoded(msg, q, "recharge"))
                 return;
-            self->act(s, "recharge", [&](Role& r) { return recharge(r, q.key, shippedShopTables()); });
+            self->act(s, "recharge", [&](Role& r) { return recharge(r, q.key, shippedShopTables(), self->today()); });
         });
         server.route(app::MSG_C2MS_SHOPPING, [self](Session& s, engine::CRecvMsg& msg) {
             mw::C2MS_Shopping q;
@@ -168,31 +171,15 @@ private:
     int64_t today() const { return serverDay(ctx_.serverClock()); }
 
     template <typename T> static bool decoded(engine::CRecvMsg& msg, T& q, const char* what) {
-        if (mw::readWhole(msg, q))
-            return true;
-        engine::logWarn(kTag, what, " request that does not read; ignored");
-        return false;
+        return readRequest(msg, q, what);
     }
 
-    // Runs `decide` on a copy of the session's role, which the role takes only when the request
-    // stands; the outcome's messages go out either way.
+    // The outcome's messages go out whether the request stands or not.
     void act(Session& s, const char* what, const std::function<ShopOutcome(Role&)>& decide) {
-        const std::string user = ctx_.userOf(s);
-        std::optional<Account> account = user.empty() ? std::nullopt : ctx_.accounts.find(user);
-        if (!account || !account->role.created)
-            return engine::logWarn(kTag, what, " without a role; ignored");
-        ShopOutcome out;
-        ctx_.accounts.updateRole(user, [&](Role& r) {
-            std::lock_guard lock(mutex_);
-            Role copy = r;
-            out = decide(copy);
-            if (!out.refusal)
-                r = std::move(copy);
-        });
-        if (out.refusal)
-            engine::logInfo(kTag, what, " refused (", out.refusal, ")");
-        for (const CSendMsg& m : out.pushes)
-            s.send(m);
+        if (const std::optional<ShopOutcome> out =
+                decideOnRole<ShopOutcome>(ctx_.accounts, ctx_.userOf(s), what, decide, &mutex_))
+            for (const CSendMsg& m : out->pushes)
+                s.send(m);
     }
 
     ShopRouteContext ctx_;

@@ -31,7 +31,8 @@ app::msgwire::MS2C_VipInfo vipInfoOf(const Role& r);
 // 30 more days of a monthly card; VIP experience + 10 x price and the grade it reaches. Sends the
 // first-recharge mark (first purchase), the yuanbao, the VIP change and MSG_MS2C_BUY_YUANBAO last.
 // A key outside the table is refused (eBGS_None) and sends nothing.
-ShopOutcome recharge(Role& r, int64_t key, const ShopTables& t);
+// A monthly card's days end 30 days after `today`, or after the end of days still left.
+ShopOutcome recharge(Role& r, int64_t key, const ShopTables& t, int64_t today = 0);
 // A purchase of `quantity` of goods `row`: silver one at a time within the day's buy_gold at the
 // day's GoldPrice; other goods at their price. The grants and notice, the day's silver count,
 // then MSG_MS2C_SHOPPING_RE with the code.

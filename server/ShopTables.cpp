@@ -23,6 +23,8 @@ template <typename Take> void readRows(const std::string& path, std::string& err
 
 std::optional<ShopTables> readShopTables(const std::string& dir, std::string& error) {
     ShopTables t;
+    std::map<int64_t, int64_t> giftOf; // VIP level -> pack id
+    std::map<int64_t, VipPack> packs;  // pack id -> pack
     readRows(dir + "/VipConfig.json", error, [&](tables::Row& r) {
         VipLevelRow row;
         row.rechargeAmount = r.integer("recharge_amount");
@@ -33,10 +35,28 @@ std::optional<ShopTables> readShopTables(const std::string& dir, std::string& er
             row.drawNum = d.integer("draw_num");
             row.buyGold = d.integer("buy_gold");
         }
-        t.vip[r.integer("id")] = row;
+        const int64_t level = r.integer("id");
+        giftOf[level] = r.integer("gift_id");
+        t.vip[level] = row;
     });
+    readRows(dir + "/packsConfig.json", error, [&](tables::Row& r) {
+        VipPack p;
+        p.price = r.integer("price1");
+        if (const nlohmann::json* list = r.list("package"))
+            for (size_t k = 0; k < list->size() && error.empty(); ++k) {
+                tables::Row e(r.where() + " package " + std::to_string(k + 1), (*list)[k], error);
+                p.package.push_back({e.integer("type_"), e.integer("id"), e.integer("level"), e.integer("num")});
+            }
+        packs[r.integer("id")] = std::move(p);
+    });
+    for (const auto& [level, gift] : giftOf)
+        if (auto it = packs.find(gift); level >= 1 && it != packs.end())
+            t.packs[level] = it->second;
     readRows(dir + "/saleConfig.json", error, [&](tables::Row& r) {
-        t.recharge[r.integer("key")] = {r.integer("type_"), r.integer("gem"), r.integer("ewai"), r.number("price")};
+        RechargeProduct p{r.integer("type_"), r.integer("gem"), r.integer("ewai"), 0, r.number("price")};
+        if (p.type_ == 1)
+            p.daily = r.integer("daily");
+        t.recharge[r.integer("key")] = p;
     });
     readRows(dir + "/ShopStorageCfg.json", error, [&](tables::Row& r) {
         ShopGoods g;

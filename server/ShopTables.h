@@ -2,10 +2,12 @@
 // The development server's copy of the shipped VIP and money tables, read from the client's own
 // files: per VIP level its threshold and daily allowances; the recharge products; the shop's
 // goods and the prices of the day's silver purchases.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace devserver {
 
@@ -14,7 +16,7 @@ struct VipLevelRow {
 };
 
 struct RechargeProduct {
-    int64_t type_ = 0, gem = 0, ewai = 0;
+    int64_t type_ = 0, gem = 0, ewai = 0, daily = 0; // daily: a monthly card's yuanbao a day
     double price = 0;
 };
 
@@ -22,7 +24,14 @@ struct ShopGoods {
     int64_t price = 0, kind = 0, id = 0, count = 0;
 };
 
+// A VIP level's gift pack: its price in yuanbao and what it gives.
+struct VipPack {
+    int64_t price = 0;
+    std::vector<std::array<int64_t, 4>> package; // kind, id, level, count
+};
+
 struct ShopTables {
+    std::map<int64_t, VipPack> packs; // VIP level -> its gift pack (the level's gift_id)
     std::map<int64_t, VipLevelRow> vip;
     std::map<int64_t, RechargeProduct> recharge;
     std::map<int64_t, ShopGoods> goods;

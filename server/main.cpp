@@ -18,6 +18,7 @@
 #include "server/SocialRoutes.h"
 #include "server/UpdateServer.h"
 #include "server/Usage.h"
+#include "server/WelfareRoutes.h"
 
 namespace {
 volatile std::sig_atomic_t g_stop = 0;
@@ -35,7 +36,9 @@ const char* const kUpdateUsage =
     "Serves the files under DIR (one folder per channel path, each file with NAME.sig beside it,\n"
     "as tools/updatescenario lays them out) over HTTP on 127.0.0.1:P (0, the default, takes a free one).\n"
     "  --seed N        draw the random fields of new roles (and the battles) from N, so that a run\n"
-    "                  can be repeated; without it the seed is chosen and printed at start\n";
+    "                  can be repeated; without it the seed is chosen and printed at start\n"
+    "  --limited-purchase  push the day's limited-purchase list to a role once a market day, after\n"
+    "                  its initial data\n";
 
 bool takeUpdateOptions(std::vector<std::string>& args, UpdateOptions& out, std::string& error) {
     std::vector<std::string> rest;
@@ -82,6 +85,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     UpdateOptions update;
     std::optional<uint64_t> seed;
+    // No control of the client asks for the limited-purchase list: with this the server pushes it.
+    const bool limitedPurchase = std::erase(args, std::string("--limited-purchase")) > 0;
     const bool updateOk = devserver::takeSeedOption(args, seed, error) && takeUpdateOptions(args, update, error);
     const bool updateOnly = updateOk && args.empty() && !update.root.empty();
     std::optional<devserver::CommandLine> line;
@@ -148,6 +153,10 @@ int main(int argc, char** argv) {
     devserver::ChatRoutes chat(server, loginGame);
     devserver::MailRoutes mail(server, loginGame);
     devserver::SocialRoutes social(server, loginGame, modes);
+    // Limited purchase, VIP packs, monthly cards, the daily supply and gift codes.
+    devserver::WelfareOptions welfareOptions;
+    welfareOptions.limitedPurchase = limitedPurchase;
+    devserver::WelfareRoutes welfare(server, loginGame, welfareOptions);
     std::printf("devserver: seed %llu\n", (unsigned long long)loginGame.seed());
     if (!server.start())
         return 1;

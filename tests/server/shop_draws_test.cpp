@@ -412,3 +412,27 @@ TEST_F(DrawRoutes, ADrawAndItsPickOverTheConnectionAndTheHintWhileAFreeDrawIsLef
     servertest::Peer& tomorrow = online(user);
     EXPECT_EQ(tomorrow.reply<mw::MS2C_RoleDataLogin>(app::MSG_MS2C_ROLE_DATA_LOGIN).freeDrawsToday, 0);
 }
+
+TEST_F(ShopDraws, AnEntryTheGainWriterCannotGrantIsLoggedAndLeftOutOfTheNotice) {
+    engine::LogCapture log(engine::LogLevel::Warn);
+    struct Case {
+        const char* what;
+        mw::DrawResult card;
+    };
+    const Case cases[] = {
+        {"a kind it does not grant", {app::eDT_PlayerExp, 0, 0, 50}},
+        {"a hero the table lacks", {app::eDT_Card, 999999, 0, 1}},
+        {"fragments of no base template", {app::eDT_CardPiece, 101003, 0, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Role r = role(0);
+        const Role before = r;
+        r.draws = {c.card};
+        const devserver::ShopOutcome o = devserver::selectCard(r, 1, kToday, 0, random);
+        EXPECT_EQ(ids(o), (std::vector<engine::MsgId>{app::MSG_MS2C_DRAW_UPDATE, app::MSG_MS2C_GET_NOTICE}));
+        EXPECT_TRUE(decodedAt<mw::MS2C_GetNotice>(o, 1).entries.empty()) << "nothing said to be gained";
+        EXPECT_EQ(r.holdings, before.holdings);
+    }
+    EXPECT_EQ(log.count("is not granted"), 3u);
+}

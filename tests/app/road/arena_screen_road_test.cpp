@@ -244,9 +244,11 @@ TEST_F(ArenaScreenRoad, ChallengesBuysAndViewsATeamFromTheArenaScreen) {
     listen("netMsg", std::to_string(app::MSG_MS2C_PIECE_UPDATE));
     tap(offers[0]->getView()->findByName("main_layout")->getChildByName("Image_1_0"));
     ASSERT_TRUE(runUntil([&] { return tokens() == before - 8 && heardCount(pieceEvent) == 1; }));
-    for (const logintest::Heard& h : heard)
-        if (h.name == pieceEvent)
+    for (const logintest::Heard& h : heard) {
+        if (h.name == pieceEvent) {
             EXPECT_EQ(h.payload.get("ID").asInt(), app::ArenaGoodses().at(1).goods.obj_id) << "the goods pushed";
+        }
+    }
     advance(0.1);
     EXPECT_EQ(received("MSG_C2MS_PVP_BUY_GOODS"), (std::vector<std::vector<int64_t>>{{3}, {1}}));
     EXPECT_EQ(header("shengyu_0"), std::to_string(before - 8));

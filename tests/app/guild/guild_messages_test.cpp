@@ -37,7 +37,8 @@ std::vector<testsupport::FieldOrderCase> wireCases() {
     using namespace app;
     const std::string g = "{6C000000-0000-4000-8000-000000000001}";
     return {
-        {"guild list", MSG_MS2C_GET_GUILD_LIST,
+        {"guild list",
+         MSG_MS2C_GET_GUILD_LIST,
          {1, g, "虎豹骑", "曹纯", "精锐", 3, 7, 60, 1},
          [g](engine::CRecvMsg& m) {
              mw::MS2C_GetGuildList x;
@@ -51,7 +52,8 @@ std::vector<testsupport::FieldOrderCase> wireCases() {
              return mw::encode(MSG_MS2C_GET_GUILD_LIST,
                                mw::MS2C_GetGuildList{{{g, "虎豹骑", "曹纯", "精锐", 3, 7, 60, 1}}});
          }},
-        {"update list", MSG_MS2C_UPDATE_GUILD_LIST,
+        {"update list",
+         MSG_MS2C_UPDATE_GUILD_LIST,
          {1, g, "虎豹骑", "精锐", 3, 7, 60},
          [g](engine::CRecvMsg& m) {
              mw::MS2C_GuildBriefList x;
@@ -62,43 +64,68 @@ std::vector<testsupport::FieldOrderCase> wireCases() {
          [g] {
              return mw::encode(MSG_MS2C_UPDATE_GUILD_LIST, mw::MS2C_GuildBriefList{{{g, "虎豹骑", "精锐", 3, 7, 60}}});
          }},
-        {"withdraw done", MSG_MS2C_QUXIAO_SHENQING, {eGUILD_QuxiaoSucced, g},
+        {"withdraw done",
+         MSG_MS2C_QUXIAO_SHENQING,
+         {eGUILD_QuxiaoSucced, g},
          [g](engine::CRecvMsg& m) {
              mw::MS2C_QuxiaoShenqing x;
              return read(m, x) && x.succeeded() && x.body.value == g;
          },
-         [g] { return mw::encode(MSG_MS2C_QUXIAO_SHENQING, mw::MS2C_QuxiaoShenqing{eGUILD_QuxiaoSucced, {g}}); }},
-        {"withdraw refused", MSG_MS2C_QUXIAO_SHENQING, {eGUILD_QuxiaoFalse},
+         [g] {
+             return mw::encode(MSG_MS2C_QUXIAO_SHENQING, mw::MS2C_QuxiaoShenqing{eGUILD_QuxiaoSucced, {g}});
+         }},
+        {"withdraw refused",
+         MSG_MS2C_QUXIAO_SHENQING,
+         {eGUILD_QuxiaoFalse},
          [](engine::CRecvMsg& m) {
              mw::MS2C_QuxiaoShenqing x;
              return read(m, x) && x.result == eGUILD_QuxiaoFalse && x.body.value.empty();
          },
-         [] { return mw::encode(MSG_MS2C_QUXIAO_SHENQING, mw::MS2C_QuxiaoShenqing{eGUILD_QuxiaoFalse, {}}); }},
-        {"created", MSG_MS2C_GUILD_CREATE, {eGUILD_CreateSuccess, g, 1},
+         [] {
+             return mw::encode(MSG_MS2C_QUXIAO_SHENQING, mw::MS2C_QuxiaoShenqing{eGUILD_QuxiaoFalse, {}});
+         }},
+        {"created",
+         MSG_MS2C_GUILD_CREATE,
+         {eGUILD_CreateSuccess, g, 1},
          [g](engine::CRecvMsg& m) {
              mw::MS2C_GuildCreate x;
              return read(m, x) && x.body.guildGUID == g && x.body.post == 1;
          },
-         [g] { return mw::encode(MSG_MS2C_GUILD_CREATE, mw::MS2C_GuildCreate{eGUILD_CreateSuccess, {g, 1}}); }},
-        {"creation refused", MSG_MS2C_GUILD_CREATE, {eGUILD_ErrorName},
+         [g] {
+             return mw::encode(MSG_MS2C_GUILD_CREATE, mw::MS2C_GuildCreate{eGUILD_CreateSuccess, {g, 1}});
+         }},
+        {"creation refused",
+         MSG_MS2C_GUILD_CREATE,
+         {eGUILD_ErrorName},
          [](engine::CRecvMsg& m) {
              mw::MS2C_GuildCreate x;
              return read(m, x) && x.result == eGUILD_ErrorName;
          },
-         [] { return mw::encode(MSG_MS2C_GUILD_CREATE, mw::MS2C_GuildCreate{eGUILD_ErrorName, {}}); }},
-        {"applied", MSG_MS2C_GUILD_JOIN, {eGUILD_ApplySucced, g},
+         [] {
+             return mw::encode(MSG_MS2C_GUILD_CREATE, mw::MS2C_GuildCreate{eGUILD_ErrorName, {}});
+         }},
+        {"applied",
+         MSG_MS2C_GUILD_JOIN,
+         {eGUILD_ApplySucced, g},
          [g](engine::CRecvMsg& m) {
              mw::MS2C_GuildJoin x;
              return read(m, x) && x.body.value == g;
          },
-         [g] { return mw::encode(MSG_MS2C_GUILD_JOIN, mw::MS2C_GuildJoin{eGUILD_ApplySucced, {g}}); }},
-        {"application refused", MSG_MS2C_GUILD_JOIN, {eGUILD_FullMember},
+         [g] {
+             return mw::encode(MSG_MS2C_GUILD_JOIN, mw::MS2C_GuildJoin{eGUILD_ApplySucced, {g}});
+         }},
+        {"application refused",
+         MSG_MS2C_GUILD_JOIN,
+         {eGUILD_FullMember},
          [](engine::CRecvMsg& m) {
              mw::MS2C_GuildJoin x;
              return read(m, x) && x.result == eGUILD_FullMember;
          },
-         [] { return mw::encode(MSG_MS2C_GUILD_JOIN, mw::MS2C_GuildJoin{eGUILD_FullMember, {}}); }},
-        {"guild info", MSG_MS2C_GUILD_GETINFO,
+         [] {
+             return mw::encode(MSG_MS2C_GUILD_JOIN, mw::MS2C_GuildJoin{eGUILD_FullMember, {}});
+         }},
+        {"guild info",
+         MSG_MS2C_GUILD_GETINFO,
          {eGUILD_FindSucced, 9000, "虎豹骑", "宣言", "公告", 4, 12, 70, 2, "甲", "乙"},
          [](engine::CRecvMsg& m) {
              mw::MS2C_GuildGetInfo x;
@@ -108,17 +135,22 @@ std::vector<testsupport::FieldOrderCase> wireCases() {
                     i.systemMsgList == std::vector<std::string>{"甲", "乙"};
          },
          [] {
-             return mw::encode(MSG_MS2C_GUILD_GETINFO,
-                               mw::MS2C_GuildGetInfo{eGUILD_FindSucced,
-                                                     {9000, "虎豹骑", "宣言", "公告", 4, 12, 70, {"甲", "乙"}}});
+             return mw::encode(
+                 MSG_MS2C_GUILD_GETINFO,
+                 mw::MS2C_GuildGetInfo{eGUILD_FindSucced, {9000, "虎豹骑", "宣言", "公告", 4, 12, 70, {"甲", "乙"}}});
          }},
-        {"guild info refused", MSG_MS2C_GUILD_GETINFO, {eGUILD_NoGuild},
+        {"guild info refused",
+         MSG_MS2C_GUILD_GETINFO,
+         {eGUILD_NoGuild},
          [](engine::CRecvMsg& m) {
              mw::MS2C_GuildGetInfo x;
              return read(m, x) && x.result == eGUILD_NoGuild;
          },
-         [] { return mw::encode(MSG_MS2C_GUILD_GETINFO, mw::MS2C_GuildGetInfo{eGUILD_NoGuild, {}}); }},
-        {"applicants", MSG_MS2C_GUILD_GET_APPLYMEMBER,
+         [] {
+             return mw::encode(MSG_MS2C_GUILD_GETINFO, mw::MS2C_GuildGetInfo{eGUILD_NoGuild, {}});
+         }},
+        {"applicants",
+         MSG_MS2C_GUILD_GET_APPLYMEMBER,
          {eGUILD_GetSuccess, 1, "{P1}", "张辽", "签名", 30, 1700, 5000, 100002, 11, 12},
          [](engine::CRecvMsg& m) {
              mw::MS2C_GuildApplyMembers x;
@@ -126,28 +158,37 @@ std::vector<testsupport::FieldOrderCase> wireCases() {
                  return false;
              const mw::GuildApplicant& a = x.body.verifyList[0];
              return a.playerGUID == "{P1}" && a.playerName == "张辽" && a.qianMing == "签名" && a.playerLv == 30 &&
-                    a.lastLoginTime == 1700 && a.power == 5000 && a.leaderTempleateID == 100002 &&
-                    a.addtionHP == 11 && a.addtionAttack == 12;
+                    a.lastLoginTime == 1700 && a.power == 5000 && a.leaderTempleateID == 100002 && a.addtionHP == 11 &&
+                    a.addtionAttack == 12;
          },
          [] {
-             return mw::encode(
-                 MSG_MS2C_GUILD_GET_APPLYMEMBER,
-                 mw::MS2C_GuildApplyMembers{eGUILD_GetSuccess,
-                                            {{{"{P1}", "张辽", "签名", 30, 1700, 5000, 100002, 11, 12}}}});
+             return mw::encode(MSG_MS2C_GUILD_GET_APPLYMEMBER,
+                               mw::MS2C_GuildApplyMembers{
+                                   eGUILD_GetSuccess, {{{"{P1}", "张辽", "签名", 30, 1700, 5000, 100002, 11, 12}}}});
          }},
-        {"admitted", MSG_MS2C_GUILD_INSERT_MEMBER, {eGUILD_InsertSuccess, "张辽"},
+        {"admitted",
+         MSG_MS2C_GUILD_INSERT_MEMBER,
+         {eGUILD_InsertSuccess, "张辽"},
          [](engine::CRecvMsg& m) {
              mw::MS2C_GuildInsertMember x;
              return read(m, x) && x.body.value == "张辽";
          },
-         [] { return mw::encode(MSG_MS2C_GUILD_INSERT_MEMBER, mw::MS2C_GuildInsertMember{eGUILD_InsertSuccess, {"张辽"}}); }},
-        {"refused applicant", MSG_MS2C_GUILD_CANCEL_APPLY, {eGUILD_CancelSuccess, "张辽"},
+         [] {
+             return mw::encode(MSG_MS2C_GUILD_INSERT_MEMBER,
+                               mw::MS2C_GuildInsertMember{eGUILD_InsertSuccess, {"张辽"}});
+         }},
+        {"refused applicant",
+         MSG_MS2C_GUILD_CANCEL_APPLY,
+         {eGUILD_CancelSuccess, "张辽"},
          [](engine::CRecvMsg& m) {
              mw::MS2C_GuildCancelApply x;
              return read(m, x) && x.body.value == "张辽";
          },
-         [] { return mw::encode(MSG_MS2C_GUILD_CANCEL_APPLY, mw::MS2C_GuildCancelApply{eGUILD_CancelSuccess, {"张辽"}}); }},
-        {"members", MSG_MS2C_GUILD_GET_MEMBER,
+         [] {
+             return mw::encode(MSG_MS2C_GUILD_CANCEL_APPLY, mw::MS2C_GuildCancelApply{eGUILD_CancelSuccess, {"张辽"}});
+         }},
+        {"members",
+         MSG_MS2C_GUILD_GET_MEMBER,
          {eGUILD_GetSuccess, 12, 70, 1, 1, "{P1}", "张辽", "签名", 30, 1700, 5000, 100002, 11, 12, 3, 800},
          [](engine::CRecvMsg& m) {
              mw::MS2C_GuildGetMember x;
@@ -156,66 +197,98 @@ std::vector<testsupport::FieldOrderCase> wireCases() {
              const mw::GuildMember& e = x.body.memberList[0];
              return x.body.curMemberNum == 12 && x.body.maxMemberNum == 70 && e.onlineState == 1 &&
                     e.playerGUID == "{P1}" && e.playerName == "张辽" && e.qianMing == "签名" && e.playerLv == 30 &&
-                    e.lastLoginTime == 1700 && e.power == 5000 && e.leaderTempleateID == 100002 &&
-                    e.addtionHP == 11 && e.addtionAttack == 12 && e.post == 3 && e.dkp == 800;
+                    e.lastLoginTime == 1700 && e.power == 5000 && e.leaderTempleateID == 100002 && e.addtionHP == 11 &&
+                    e.addtionAttack == 12 && e.post == 3 && e.dkp == 800;
          },
          [] {
-             return mw::encode(
-                 MSG_MS2C_GUILD_GET_MEMBER,
-                 mw::MS2C_GuildGetMember{
-                     eGUILD_GetSuccess, {12, 70, {{1, "{P1}", "张辽", "签名", 30, 1700, 5000, 100002, 11, 12, 3, 800}}}});
+             return mw::encode(MSG_MS2C_GUILD_GET_MEMBER,
+                               mw::MS2C_GuildGetMember{
+                                   eGUILD_GetSuccess,
+                                   {12, 70, {{1, "{P1}", "张辽", "签名", 30, 1700, 5000, 100002, 11, 12, 3, 800}}}});
          }},
-        {"showcase", MSG_MS2C_GET_ZHANSHI_LIST, {1, g, "虎豹骑", "精锐", 5, 7, 60},
+        {"showcase",
+         MSG_MS2C_GET_ZHANSHI_LIST,
+         {1, g, "虎豹骑", "精锐", 5, 7, 60},
          [](engine::CRecvMsg& m) {
              mw::MS2C_GuildBriefList x;
              return read(m, x) && x.guildList.size() == 1 && x.guildList[0].faZhanDu == 5;
          },
-         [g] { return mw::encode(MSG_MS2C_GET_ZHANSHI_LIST, mw::MS2C_GuildBriefList{{{g, "虎豹骑", "精锐", 5, 7, 60}}}); }},
-        {"tech list", MSG_MS2C_OPEN_KEJI_LIST, {2, 1, 3, 2, 0, 77000},
+         [g] {
+             return mw::encode(MSG_MS2C_GET_ZHANSHI_LIST, mw::MS2C_GuildBriefList{{{g, "虎豹骑", "精锐", 5, 7, 60}}});
+         }},
+        {"tech list",
+         MSG_MS2C_OPEN_KEJI_LIST,
+         {2, 1, 3, 2, 0, 77000},
          [](engine::CRecvMsg& m) {
              mw::MS2C_OpenKejiList x;
              return read(m, x) && x.keJiList.size() == 2 && x.keJiList[0].id == 1 && x.keJiList[0].lv == 3 &&
                     x.keJiList[1].id == 2 && x.guildCurPopularity == 77000;
          },
-         [] { return mw::encode(MSG_MS2C_OPEN_KEJI_LIST, mw::MS2C_OpenKejiList{{{1, 3}, {2, 0}}, 77000}); }},
-        {"tech raised", MSG_MS2C_LVUP_KEJI, {eGUILD_KejiLvupSucced, 2, 4, 1000},
+         [] {
+             return mw::encode(MSG_MS2C_OPEN_KEJI_LIST, mw::MS2C_OpenKejiList{{{1, 3}, {2, 0}}, 77000});
+         }},
+        {"tech raised",
+         MSG_MS2C_LVUP_KEJI,
+         {eGUILD_KejiLvupSucced, 2, 4, 1000},
          [](engine::CRecvMsg& m) {
              mw::MS2C_LvupKeji x;
              return read(m, x) && x.body.id == 2 && x.body.lv == 4 && x.body.guildCurPopularity == 1000;
          },
-         [] { return mw::encode(MSG_MS2C_LVUP_KEJI, mw::MS2C_LvupKeji{eGUILD_KejiLvupSucced, {2, 4, 1000}}); }},
-        {"declaration", MSG_MS2C_SET_XUANYAN, {eGUILD_SetXuanyan_Succed, "新宣言"},
+         [] {
+             return mw::encode(MSG_MS2C_LVUP_KEJI, mw::MS2C_LvupKeji{eGUILD_KejiLvupSucced, {2, 4, 1000}});
+         }},
+        {"declaration",
+         MSG_MS2C_SET_XUANYAN,
+         {eGUILD_SetXuanyan_Succed, "新宣言"},
          [](engine::CRecvMsg& m) {
              mw::MS2C_SetXuanyan x;
              return read(m, x) && x.body.value == "新宣言";
          },
-         [] { return mw::encode(MSG_MS2C_SET_XUANYAN, mw::MS2C_SetXuanyan{eGUILD_SetXuanyan_Succed, {"新宣言"}}); }},
-        {"handover", MSG_MS2C_ZHUANRANG_GUILD, {eGUILD_ShanRang_Succed},
+         [] {
+             return mw::encode(MSG_MS2C_SET_XUANYAN, mw::MS2C_SetXuanyan{eGUILD_SetXuanyan_Succed, {"新宣言"}});
+         }},
+        {"handover",
+         MSG_MS2C_ZHUANRANG_GUILD,
+         {eGUILD_ShanRang_Succed},
          [](engine::CRecvMsg& m) {
              mw::MS2C_ZhuanrangGuild x;
              return read(m, x) && x.succeeded();
          },
-         [] { return mw::encode(MSG_MS2C_ZHUANRANG_GUILD, mw::MS2C_ZhuanrangGuild{eGUILD_ShanRang_Succed, {}}); }},
+         [] {
+             return mw::encode(MSG_MS2C_ZHUANRANG_GUILD, mw::MS2C_ZhuanrangGuild{eGUILD_ShanRang_Succed, {}});
+         }},
         // ---- requests
-        {"create request", MSG_C2MS_GUILD_CREATE, {"蜀汉"},
+        {"create request",
+         MSG_C2MS_GUILD_CREATE,
+         {"蜀汉"},
          [](engine::CRecvMsg& m) {
              mw::C2MS_GuildText x;
              return read(m, x) && x.value == "蜀汉";
          },
          [] { return mw::encode(MSG_C2MS_GUILD_CREATE, mw::C2MS_GuildText{"蜀汉"}); }},
-        {"expel request", MSG_C2MS_GUILD_MAKEMEMBER_QUITGUILD, {"张辽", "{P1}"},
+        {"expel request",
+         MSG_C2MS_GUILD_MAKEMEMBER_QUITGUILD,
+         {"张辽", "{P1}"},
          [](engine::CRecvMsg& m) {
              mw::C2MS_GuildExpel x;
              return read(m, x) && x.playerName == "张辽" && x.playerGUID == "{P1}";
          },
-         [] { return mw::encode(MSG_C2MS_GUILD_MAKEMEMBER_QUITGUILD, mw::C2MS_GuildExpel{"张辽", "{P1}"}); }},
-        {"post request", MSG_C2MS_SET_GUANZHI, {"{P1}", 2},
+         [] {
+             return mw::encode(MSG_C2MS_GUILD_MAKEMEMBER_QUITGUILD, mw::C2MS_GuildExpel{"张辽", "{P1}"});
+         }},
+        {"post request",
+         MSG_C2MS_SET_GUANZHI,
+         {"{P1}", 2},
          [](engine::CRecvMsg& m) {
              mw::C2MS_GuildSetPost x;
              return read(m, x) && x.playerGUID == "{P1}" && x.post == 2;
          },
-         [] { return mw::encode(MSG_C2MS_SET_GUANZHI, mw::C2MS_GuildSetPost{"{P1}", 2}); }},
-        {"tech request", MSG_C2MS_LVUP_KEJI, {7},
+         [] {
+             return mw::encode(MSG_C2MS_SET_GUANZHI, mw::C2MS_GuildSetPost{"{P1}", 2});
+         }},
+        {"tech request",
+         MSG_C2MS_LVUP_KEJI,
+         {7},
          [](engine::CRecvMsg& m) {
              mw::C2MS_GuildNumber x;
              return read(m, x) && x.value == 7;
@@ -317,21 +390,90 @@ TEST_F(GuildMessages, EachHandlerReadsExactlyItsFields) {
 TEST_F(GuildMessages, TheMemberListComesOnlineFirstByPostThenLevel) {
     using namespace app;
     // Two offline members and two online equals stay in the reply's order.
-    const std::vector<Field> wire = {eGUILD_GetSuccess, 5, 20, 6,
-                                     1, "a", "member50", "", 50, 0, 0, 0, 0, 0, 4, 0,
-                                     0, "b", "viceOff", "", 60, 0, 0, 0, 0, 0, 2, 0,
-                                     1, "c", "leader30", "", 30, 0, 0, 0, 0, 0, 1, 0,
-                                     2, "d", "strangeOff", "", 70, 0, 0, 0, 0, 0, 1, 0,
-                                     1, "e", "member40", "", 40, 0, 0, 0, 0, 0, 4, 0,
-                                     1, "f", "member40b", "", 40, 0, 0, 0, 0, 0, 4, 0};
+    const std::vector<Field> wire = {eGUILD_GetSuccess,
+                                     5,
+                                     20,
+                                     6,
+                                     1,
+                                     "a",
+                                     "member50",
+                                     "",
+                                     50,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     4,
+                                     0,
+                                     0,
+                                     "b",
+                                     "viceOff",
+                                     "",
+                                     60,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     2,
+                                     0,
+                                     1,
+                                     "c",
+                                     "leader30",
+                                     "",
+                                     30,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     1,
+                                     0,
+                                     2,
+                                     "d",
+                                     "strangeOff",
+                                     "",
+                                     70,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     1,
+                                     0,
+                                     1,
+                                     "e",
+                                     "member40",
+                                     "",
+                                     40,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     4,
+                                     0,
+                                     1,
+                                     "f",
+                                     "member40b",
+                                     "",
+                                     40,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     4,
+                                     0};
     const std::vector<Value> events = deliverHeard(MSG_MS2C_GUILD_GET_MEMBER, wire);
     ASSERT_EQ(events.size(), 1u);
     const Value list = events[0].get("memberList");
     std::vector<std::string> order;
     for (size_t i = 1; i <= list.length(); ++i)
         order.push_back(list.get(Value(double(i))).get("playerName").asText());
-    EXPECT_EQ(order, (std::vector<std::string>{"leader30", "member50", "member40", "member40b", "viceOff",
-                                               "strangeOff"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"leader30", "member50", "member40", "member40b", "viceOff", "strangeOff"}));
     EXPECT_EQ(events[0].get("curMemberNum").asInt(), 5);
     EXPECT_EQ(events[0].get("num").asInt(), 6);
     EXPECT_EQ(guild().getMemberCurNum(), 0) << "the counts go to the event only";
@@ -340,7 +482,8 @@ TEST_F(GuildMessages, TheMemberListComesOnlineFirstByPostThenLevel) {
 TEST_F(GuildMessages, TheGuildInformationWritesTheRecordAndAFailureLeavesIt) {
     using namespace app;
     guild().setSystemMsgList({"旧"});
-    auto events = deliverHeard(MSG_MS2C_GUILD_GETINFO, {eGUILD_FindSucced, 9000, "虎豹骑", "宣言", "公告", 4, 12, 70, 0});
+    auto events =
+        deliverHeard(MSG_MS2C_GUILD_GETINFO, {eGUILD_FindSucced, 9000, "虎豹骑", "宣言", "公告", 4, 12, 70, 0});
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(guild().getSystemMsgList(), std::vector<std::string>{}) << "no event lines: the list is empty";
     EXPECT_EQ(guild().getName(), "虎豹骑");
@@ -454,13 +597,23 @@ TEST_F(GuildMessages, AReplyWhoseCountOverrunsTheMessageIsRefusedWhole) {
 
 TEST_F(GuildMessages, TheBodilessAndMazeRepliesDoNothingAndTheGuildChatHasNoHandler) {
     using namespace app;
-    const std::vector<MsgId> silent = {
-        MSG_MS2C_GET_SHENQING_GUILD_LIST, MSG_MS2C_GUILD_DISSOLVE,     MSG_MS2C_RUSH_JINGBIAO_LIST,
-        MSG_MS2C_OPEN_GUILD_SHOP,         MSG_MS2C_GUILD_SHOP_BUHUO,   MSG_MS2C_ITEM_JINGPAI,
-        MSG_MS2C_UPDATE_GUILD_INFO,       MSG_MS2C_GUILD_PAY_RES_RE,   MSG_MS2C_SET_GUANZHI,
-        MSG_MS2C_SENDMAIL_TO_MEMBER,      MSG_MS2C_MAZE_INFO,          MSG_MS2C_MAZE_SELECT_EVENT_RESULT,
-        MSG_MS2C_MAZE_UPDATE_PK,          MSG_MS2C_GUILD_MAZE_INFO,    MSG_MS2C_GUILD_MAZE_RACE_MEMBER_LIST,
-        MSG_MS2C_GUILD_MAZE_RACE_RANK,    MSG_MS2C_GUILD_MAZE_UPDATE_DEPTH};
+    const std::vector<MsgId> silent = {MSG_MS2C_GET_SHENQING_GUILD_LIST,
+                                       MSG_MS2C_GUILD_DISSOLVE,
+                                       MSG_MS2C_RUSH_JINGBIAO_LIST,
+                                       MSG_MS2C_OPEN_GUILD_SHOP,
+                                       MSG_MS2C_GUILD_SHOP_BUHUO,
+                                       MSG_MS2C_ITEM_JINGPAI,
+                                       MSG_MS2C_UPDATE_GUILD_INFO,
+                                       MSG_MS2C_GUILD_PAY_RES_RE,
+                                       MSG_MS2C_SET_GUANZHI,
+                                       MSG_MS2C_SENDMAIL_TO_MEMBER,
+                                       MSG_MS2C_MAZE_INFO,
+                                       MSG_MS2C_MAZE_SELECT_EVENT_RESULT,
+                                       MSG_MS2C_MAZE_UPDATE_PK,
+                                       MSG_MS2C_GUILD_MAZE_INFO,
+                                       MSG_MS2C_GUILD_MAZE_RACE_MEMBER_LIST,
+                                       MSG_MS2C_GUILD_MAZE_RACE_RANK,
+                                       MSG_MS2C_GUILD_MAZE_UPDATE_DEPTH};
     guild().setPost(3);
     for (MsgId id : silent) {
         SCOPED_TRACE(msgName(id));
@@ -492,10 +645,11 @@ TEST_F(GuildMessages, CreationStoresTheGuildAndAsksForItsInformationBeforeTheEve
     ASSERT_TRUE(sent.connect());
     std::string guidAtEvent;
     int64_t postAtEvent = 0;
-    listeners.push_back(createGlobalEventListener("net", std::to_string(MSG_MS2C_GUILD_CREATE), [&](engine::EventCustom&) {
-        guidAtEvent = guild().getGUID();
-        postAtEvent = guild().getPost();
-    }));
+    listeners.push_back(
+        createGlobalEventListener("net", std::to_string(MSG_MS2C_GUILD_CREATE), [&](engine::EventCustom&) {
+            guidAtEvent = guild().getGUID();
+            postAtEvent = guild().getPost();
+        }));
     guild().setPost(4);
     deliver(testsupport::written(MSG_MS2C_GUILD_CREATE, {eGUILD_CreateSuccess, "{NEW}", 1}));
     EXPECT_EQ(guidAtEvent, "{NEW}");
@@ -542,8 +696,8 @@ TEST_F(GuildMessages, TheRequestsCarryTheirArguments) {
     std::vector<engine::CRecvMsg> out = sent.drain();
     ASSERT_EQ(out.size(), 6u);
     const std::vector<std::pair<MsgId, std::string>> want = {
-        {MSG_C2MS_GET_GUILD_LIST, ""}, {MSG_C2MS_GUILD_JOIN, "虎豹骑"}, {MSG_C2MS_QUXIAO_SHENQING, "{G1}"},
-        {MSG_C2MS_GUILD_CREATE, "蜀汉 "}, {MSG_C2MS_GUILD_GETINFO, ""},  {MSG_C2MS_GUILD_GET_MEMBER, ""}};
+        {MSG_C2MS_GET_GUILD_LIST, ""},    {MSG_C2MS_GUILD_JOIN, "虎豹骑"}, {MSG_C2MS_QUXIAO_SHENQING, "{G1}"},
+        {MSG_C2MS_GUILD_CREATE, "蜀汉 "}, {MSG_C2MS_GUILD_GETINFO, ""},    {MSG_C2MS_GUILD_GET_MEMBER, ""}};
     for (size_t i = 0; i < want.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(out[i].GetType(), want[i].first);

@@ -379,6 +379,13 @@ TEST_F(GuildServer, RoleLevelRaisesALowRoleAtLoginAndKeepsIt) {
     online("高", high);
     EXPECT_EQ(role(0).level, 25);
     EXPECT_EQ(role(1).level, 40);
+    // A role created in this run starts at the level too.
+    EXPECT_EQ(login->accounts().registerAccount("fresh", "pw-1"), engine::eLET_LoginNoError);
+    const std::string fresh = *find("fresh");
+    Peer& p = connect(fresh);
+    p.send(app::MSG_C2MS_ROLE_CREATE_ROLE, mw::C2MS_CreateRole{100002, "新人"});
+    EXPECT_EQ(p.reply<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_LEVEL).value, 25);
+    EXPECT_EQ(login->accounts().find(fresh)->role.level, 25);
     stop();
     start(file);
     EXPECT_EQ(login->accounts().find(users[0])->role.level, 25) << "kept in the state";

@@ -174,6 +174,10 @@ LoginGame::LoginGame(DevServer& server, LoginGameOptions options)
             if (mw::kGameHintTipIds[i] == "sd_mf_wj_zm")
                 flags[i] = freeDrawsLeft(a->role, serverDay(options_.serverClock())) > 0 ? 1 : 0;
     });
+    guilds_ = std::make_unique<GuildRoutes>(
+        server, GuildRouteContext{accounts_, [this](const Session& s) { return userOf(s); },
+                                  [this](const std::string& user) { return sessionsOf(user); },
+                                  [this] { return options_.serverClock(); }, shippedGuildTables()});
 }
 
 LoginGame::~LoginGame() {
@@ -324,6 +328,12 @@ void LoginGame::installGameServer(DevServer& server) {
             accounts_.updateRole(v.userID, [today](Role& r) { freshenShopDay(r, today); });
             freshenShopDay(account->role, today);
         }
+        if (account->role.created && account->role.level < options_.roleLevel) {
+            engine::logInfo(kTag, "role of ", v.userID, " raised from level ", account->role.level, " to ",
+                            options_.roleLevel);
+            accounts_.updateRole(v.userID, [this](Role& r) { r.level = options_.roleLevel; });
+            account->role.level = options_.roleLevel;
+        }
         s.send(mw::encode(app::MSG_MS2C_ROLE_DATA_LOGIN, roleDataLogin(account->role)));
     });
     server.route(app::MSG_C2MS_ROLE_GET_RANDOM_NAME, [this](Session& s, CRecvMsg& msg) {
@@ -358,7 +368,7 @@ void LoginGame::installGameServer(DevServer& server) {
         r.name = c.name;
         r.heroTemplateId = c.heroTemplateId;
         drawRandomFields(r);
-        r.level = kNewRoleLevel;
+        r.level = std::max(kNewRoleLevel, options_.roleLevel);
         r.gold = kNewRoleSilver;
         r.friendsCaps = kNewRoleFriendsCaps;
         r.equCaps = kNewRoleEquipCaps;

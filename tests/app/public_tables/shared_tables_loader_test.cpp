@@ -50,6 +50,7 @@ TEST_F(UpdatedTables, LoadsOnceSetsTheSkillSwitchAndASecondCallReadsNothing) {
                                             "PeerageCfg",
                                             "WarCfg",
                                             "qiandaoConfig",
+                                            "guildConfig",
                                             "skillLvUpConfig",
                                             "LevelUpConfig"};
     EXPECT_EQ(sharedTableModulesLoaded(), order);

@@ -5,6 +5,7 @@
 #include "app/commonLib/GlobalEvent.h"
 #include "app/public/msg_s2c.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
+#include "app/views/gameWorld/equip/equipSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
@@ -93,8 +94,6 @@ Openers openersOf(const std::string& cls) {
         return {{"model_marketManager", "openXiangou"}};
     if (cls == "settingSystem")
         return {{"mainpage_popup_buttons1", "shezhi_touched"}};
-    if (cls == "equipSystem")
-        return {{"model_equipManager", "openequip"}};
     if (cls == "fuliSystem")
         return {{b2, "meirifuli_touched"}};
     if (cls == "mailSystem")
@@ -228,6 +227,8 @@ void loadGameWorldRegistry() {
             system = std::make_shared<arenaSystem>();
         else if (cls == "backpackSystem")
             system = std::make_shared<backpackSystem>();
+        else if (cls == "equipSystem")
+            system = std::make_shared<equipSystem>();
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
         if (cls == "backpackSystem")

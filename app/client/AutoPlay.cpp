@@ -176,7 +176,7 @@ bool AutoPlay::act(const TourStep& step, bool opening) {
     }
     case TourAction::Kind::Event:
         engine::logInfo(kTag, opening ? "opening the " : "closing the ", step.name, " with ", action.describe());
-        dispatchGlobaleEvent(action.module, action.event);
+        dispatchGlobaleEvent(action.module, action.event, action.payload ? action.payload() : Value());
         return true;
     case TourAction::Kind::Nothing:
         break;

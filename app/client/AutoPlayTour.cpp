@@ -2,10 +2,13 @@
 
 #include "app/MyApp.h"
 #include "app/components/component_layerManager.h"
+#include "app/models/player/model_user.h"
 #include "app/views/ViewBase.h"
 #include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
+#include "app/views/gameWorld/equip/UI_Equip.h"
+#include "app/views/gameWorld/equip/equipSystem.h"
 #include "app/views/gameWorld/team2/controler_team2_main_layer.h"
 #include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
@@ -22,6 +25,17 @@ controler_team2_main_layer* teamScreen() {
 
 bool tabShown(engine::Node* view) {
     return view && view->isVisibleInTree();
+}
+
+UI_Equip* openEquip() {
+    equipSystem* s = equipSystemOfRegistry();
+    return s ? s->openScreen() : nullptr;
+}
+
+// The older equipment screen's door: its list tab on the player's first piece.
+Value firstPieceOnList() {
+    const auto& pieces = MAIN_PLAYER().getEquipManager().data;
+    return Value::record({{"target", "装备列表"}, {"guid", pieces.empty() ? std::string() : pieces.front()->guid}});
 }
 
 UI_Backpack* openBag() {
@@ -110,6 +124,13 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "",
          .close = TourAction::tap("backpack_layer/button_exit"),
          .closed = [] { return openBag() == nullptr; }},
+        {.name = "older equipment screen",
+         .open = TourAction::send("model_equipManager", "openequip", firstPieceOnList),
+         .screen = "older equipment screen",
+         .shown = [] { return openEquip() != nullptr; },
+         .screenshot = "legacy_equipment.png",
+         .close = TourAction::tap("equip_layer/button_exit"),
+         .closed = [] { return openEquip() == nullptr; }},
     };
     return steps;
 }

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "app/commonLib/Value.h"
+
 namespace app {
 
 // How a step opens or closes its screen.
@@ -25,12 +27,13 @@ struct TourAction {
     // Tap: the button's path of names from the running scene ("tabList/tab2": the first visible
     // "tab2" inside the first visible "tabList").
     std::string path;
-    // Event: the bus event sent (no payload).
+    // Event: the bus event sent, with the payload made when it is sent (none without a maker).
     std::string module, event;
+    std::function<Value()> payload;
 
-    static TourAction tap(std::string path) { return {Kind::Tap, std::move(path), {}, {}}; }
-    static TourAction send(std::string module, std::string event) {
-        return {Kind::Event, {}, std::move(module), std::move(event)};
+    static TourAction tap(std::string path) { return {Kind::Tap, std::move(path), {}, {}, {}}; }
+    static TourAction send(std::string module, std::string event, std::function<Value()> payload = {}) {
+        return {Kind::Event, {}, std::move(module), std::move(event), std::move(payload)};
     }
     // "the button tabList/tab2" or "the event (module, event)", for the log lines.
     std::string describe() const;

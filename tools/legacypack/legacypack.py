@@ -201,15 +201,159 @@ def goods_sale_item():
 
 
 # ---------------------------------------------------------------- EQUIPMENT
-# The equipment screen's layouts and its sheet's further frames ("zhuangbei0xx", compose) are added
-# here, in equipment_layouts() and EQUIP_FRAMES; the sheet "ui_image/equip/equip" already holds the
-# equipment tab frames.
+# The equipment screen: its screen layout (the list with its detail area, the decompose and
+# fragment grids, which start hidden), the three row templates, the three detail panels, and the
+# further frames of its sheet: the strengthen and wash buttons ("zhuangbei0xx", pressed and
+# normal), the compose button and the tick box.
 
-EQUIP_FRAMES = {}
+EQUIP_FRAMES = {
+    "ui_image/equip/zhuangbei010.png": ((70, 110, 150, 255), 0),
+    "ui_image/equip/zhuangbei011.png": ((70, 110, 150, 255), 0),
+    "ui_image/equip/zhuangbei012.png": ((150, 110, 40, 255), 0),
+    "ui_image/equip/zhuangbei013.png": ((150, 110, 40, 255), 0),
+    "ui_image/equip/zhuangbei017.png": ((110, 80, 30, 255), 0),
+    "ui_image/equip/zhuangbei018.png": ((110, 80, 30, 255), 0),
+    "ui_image/equip/zhuangbei019.png": ((40, 70, 110, 255), 0),
+    "ui_image/equip/zhuangbei020.png": ((40, 70, 110, 255), 0),
+    "ui_image/equip/button_hecheng_0.png": ((70, 130, 70, 255), 0),
+    "ui_image/equip/button_hecheng_1.png": ((40, 90, 40, 255), 0),
+    "ui_image/equip/equip_tick_box.png": ((60, 50, 40, 255), 0),
+    "ui_image/equip/equip_tick.png": ((230, 200, 80, 255), 6),
+}
+EQUIP_ROW = (430, 120)
+GRID_ROW = (435, 120)
+
+
+def equip_layer():
+    counters = [
+        left("yinliang_label", (820, 45), "银两:", 22), left("yinliang_count", (880, 45), "0", 22),
+        left("yuanbao_label", (1010, 45), "元宝:", 22), left("yuanbao_count", (1070, 45), "0", 22),
+    ]
+    conventional = node("Node", "conventional_node", (0, 0), (1220, 600), [
+        node("Node", "main_layout", (0, 0), (1220, 600), [
+            node("ScrollView", "listview", (20, 40), (460, 514), direction="vertical", innerSize=[460, 514]),
+            node("Node", "scrollnode", (500, 20), (700, 560), [
+                node("ScrollView", "scrollview", (0, 0), (700, 560), direction="vertical", innerSize=[700, 560])]),
+        ])])
+    fenjie = node("Node", "fenjie_node", (0, 0), (1220, 600), [
+        node("ScrollView", "scrollview", (160, 70), (900, 520), direction="vertical", innerSize=[900, 520]),
+        node("Node", "ctrl_node", (0, 0), (1220, 60), [
+            button("button_screen", (460, 35), (140, 50), "筛选"),
+            button("button_fenjie", (760, 35), (140, 50), "分解")]),
+    ], visible=False)
+    fragment = node("Node", "fragment_node", (0, 0), (1220, 600), [
+        node("ScrollView", "scrollview", (160, 20), (900, 560), direction="vertical", innerSize=[900, 560]),
+    ], visible=False)
+    return screen("equip_layer", counters, [conventional, fenjie, fragment])
+
+
+def equip_row(name, size, kids):
+    """A row template: its "main_layout" holds the row, its "bg" lets touches through."""
+    return node("Node", name, (0, 0), size, [node("Node", "main_layout", (0, 0), size, [
+        panel("bg", (0, 0), size, colour="#4a3826", opacity=255, touchEnabled=True, swallowTouches=False)] + kids)])
+
+
+def equip_item():
+    return equip_row("equip_item", EQUIP_ROW, [
+        node("Node", "icon_node", (10, 10), (100, 100)),
+        left("name", (125, 95), "", 22),
+        left("lv_label", (300, 95), "强化:", 20), left("lv", (360, 95), "0", 20),
+        left("main_attr", (125, 55), "", 18), left("main_attr_count", (230, 55), "0", 18),
+        left("off_attr", (125, 25), "", 18), left("off_attr_count", (230, 25), "0", 18),
+    ])
+
+
+def equip_fenjie_item():
+    return equip_row("equip_fenjie_item", GRID_ROW, [
+        node("Node", "icon_node", (10, 10), (100, 100)),
+        left("name", (125, 95), "", 22),
+        left("Text_10_18_6", (125, 65), "强化:", 18), left("lv", (185, 65), "0", 18),
+        left("main_attr", (125, 40), "", 18), left("count1", (230, 40), "0", 18),
+        left("off_attr", (125, 15), "", 18), left("count2", (230, 15), "0", 18),
+        node("CheckBox", "checkbox", (395, 60), (40, 40), background={"frame": "ui_image/equip/equip_tick_box.png"},
+             cross={"frame": "ui_image/equip/equip_tick.png"}),
+    ])
+
+
+def equip_fragment_item():
+    return equip_row("equip_fragment_item", GRID_ROW, [
+        node("Node", "icon_node", (10, 10), (100, 100)),
+        left("name", (125, 90), "", 22),
+        left("count", (125, 50), "0/0", 20),
+        node("Button", "button_hecheng", (370, 45), (100, 50), normal={"frame": "ui_image/equip/button_hecheng_0.png"},
+             pressed={"frame": "ui_image/equip/button_hecheng_1.png"}, title="合成", titleFont=FONT,
+             titleFontSize=20, swallowTouches=False),
+    ])
+
+
+PANEL = (700, 560)
+
+
+def attr(name, pos, title=""):
+    """A type text with its value text "count" beside it."""
+    return left(name, pos, title, 20, children=[left("count", (110, 12), "0", 20)])
+
+
+def panel_header(kids):
+    return node("Node", "main_node", (0, 0), PANEL, [
+        panel("panel_bg", (0, 0), PANEL, colour="#2e2218", opacity=255),
+        node("Node", "icon_node", (30, 330), (224, 222), [node("Node", "bg", (0, 0), (224, 222))]),
+        left("name", (290, 520), "", 26),
+    ] + kids)
+
+
+def equip_info_view():
+    return node("Node", "equip_info_view", (0, 0), PANEL, [panel_header([
+        node("Text", "descrip", (290, 440), (380, 120), text="", font=FONT, fontSize=18, anchor=[0, 0.5],
+             hAlign="left"),
+        node("Node", "attr_node", (40, 100), (620, 200), [
+            attr("main_attr", (0, 150)), attr("off_attr", (0, 100)),
+            left("lv", (0, 50), "强化等级", 20, children=[left("count", (110, 12), "0", 20)]),
+        ]),
+    ])])
+
+
+def level_group(name, x, title):
+    return node("Node", name, (x, 0), (300, 200), [
+        left("title", (0, 180), title, 20),
+        left("count", (120, 180), "0", 20),
+        attr("main_attr", (0, 120)), attr("off_attr", (0, 70)),
+    ])
+
+
+def level_panel(name, buttons):
+    return node("Node", name, (0, 0), PANEL, [panel_header([
+        node("Node", "attr_node", (40, 110), (620, 210), [
+            level_group("lv1", 0, "当前"), level_group("lv2", 330, "下一级")]),
+    ] + buttons)])
+
+
+def equip_upgrade_view():
+    return level_panel("equip_upgrade_view", [
+        node("Button", "button_up_1", (230, 50), (160, 60), normal={"frame": "ui_image/equip/zhuangbei012.png"},
+             title="强化一次", titleFont=FONT, titleFontSize=20, swallowTouches=False),
+        node("Button", "button_up_10", (470, 50), (160, 60), normal={"frame": "ui_image/equip/zhuangbei013.png"},
+             title="强化十次", titleFont=FONT, titleFontSize=20, swallowTouches=False),
+    ])
+
+
+def equip_xilian_view():
+    return level_panel("equip_xilian_view", [
+        node("Button", "button_xilian1", (230, 50), (160, 60), normal={"frame": "ui_image/equip/zhuangbei010.png"},
+             title="洗炼一次", titleFont=FONT, titleFontSize=20, swallowTouches=False),
+        node("Button", "button_xilian10", (470, 50), (160, 60), normal={"frame": "ui_image/equip/zhuangbei011.png"},
+             title="洗炼十次", titleFont=FONT, titleFontSize=20, swallowTouches=False),
+    ])
 
 
 def equipment_layouts():
-    pass
+    layout("ui_instance/equip/equip_layer", equip_layer())
+    layout("ui_instance/equip/equip_item", equip_item())
+    layout("ui_instance/equip/equip_fenjie_item", equip_fenjie_item())
+    layout("ui_instance/equip/equip_fragment_item", equip_fragment_item())
+    layout("ui_instance/equip/equip_info/equip_info_view", equip_info_view())
+    layout("ui_instance/equip/equip_info/equip_upgrade_view", equip_upgrade_view())
+    layout("ui_instance/equip/equip_info/equip_xilian_view", equip_xilian_view())
 
 
 # ---------------------------------------------------------------- writing

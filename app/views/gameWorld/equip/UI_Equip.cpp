@@ -25,7 +25,8 @@ int tabIndex(const std::string& name) {
 UI_Equip::UI_Equip()
     : LegacyFrame(kOwner, kEquipLayout, {{kEquipRes, legacy::sheetRecord("ui_image/equip/", "equip"), true}}) {
     listen({
-        mainpage::on(equipui::kModule, "clickSubTitleButtom", [this](engine::EventCustom& e) { subtitleClicked(usedata(e)); }),
+        mainpage::on(equipui::kModule, "clickSubTitleButtom",
+                     [this](engine::EventCustom& e) { subtitleClicked(usedata(e)); }),
         mainpage::on("model_playerBaseAttr", "goldChange", [this](engine::EventCustom&) { updateYinliang(); }),
         mainpage::on("model_playerBaseAttr", "yuanBaoChange", [this](engine::EventCustom&) { updateYuanbao(); }),
     });

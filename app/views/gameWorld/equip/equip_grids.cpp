@@ -194,7 +194,8 @@ void equip_fenjie_view::sendMsg() {
 
 equip_fragment_view::equip_fragment_view(engine::Node* node)
     : equip_grid_view(node, "equip_fragment_view", kEquipFragmentItemLayout, 16) {
-    start({mainpage::on(kEquipManagerModule, "equiphecheng", [this](engine::EventCustom&) { updateScrollview(true); })});
+    start(
+        {mainpage::on(kEquipManagerModule, "equiphecheng", [this](engine::EventCustom&) { updateScrollview(true); })});
 }
 
 size_t equip_fragment_view::takeList() {

@@ -5,6 +5,7 @@
 #include "app/commonLib/GlobalEvent.h"
 #include "app/public/msg_s2c.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
+#include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
@@ -228,6 +229,8 @@ void loadGameWorldRegistry() {
             system = std::make_shared<arenaSystem>();
         else if (cls == "backpackSystem")
             system = std::make_shared<backpackSystem>();
+        else if (cls == "goodsSystem")
+            system = std::make_shared<goodsSystem>(); // no listener: made and let go
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
         if (cls == "backpackSystem")

@@ -43,10 +43,10 @@ enum class TapKind { First, Hero };
 
 // One member of the bar's family.
 struct NavigationMember {
-    std::string family;         // the family word: "goods", "equip", ...
-    std::string templateLayout; // the tab template view's layout
-    std::string listViewName;   // the list view inside the screen's node
-    std::string folder, stem;   // the tab pictures: folder + stem + number + "_0.png" / "_1.png"
+    std::string family;                            // the family word: "goods", "equip", ...
+    std::string templateLayout;                    // the tab template view's layout
+    std::string listViewName;                      // the list view inside the screen's node
+    std::string folder, stem;                      // the tab pictures: folder + stem + number + "_0.png" / "_1.png"
     std::vector<std::pair<std::string, int>> tabs; // label and picture number, in tab order
     TapKind kind = TapKind::First;
 

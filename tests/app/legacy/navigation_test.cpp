@@ -34,26 +34,71 @@ struct Row {
 // The member table as the screens' families were drawn up.
 const std::vector<Row>& expectedMembers() {
     static const std::vector<Row> rows = {
-        {"goods", "ui_instance/goods/goods_navigation_item_node", "navigation_list", "ui_image/goods/",
-         "goods_navigation_button_", {{"道具列表", 0}, {"道具出售", 1}}, false},
-        {"equip", "ui_instance/equip/equip_navigation_item_node", "navigation_list", "ui_image/equip/",
-         "equip_navigation_button_", {{"装备列表", 0}, {"装备强化", 1}, {"装备洗炼", 2}, {"装备分解", 3}, {"装备碎片", 4}},
+        {"goods",
+         "ui_instance/goods/goods_navigation_item_node",
+         "navigation_list",
+         "ui_image/goods/",
+         "goods_navigation_button_",
+         {{"道具列表", 0}, {"道具出售", 1}},
          false},
-        {"friends", "ui_instance/friends/friends_navigation_item", "navigation_list", "ui_image/friends/",
-         "friends_navigation_button_", {{"好友列表", 0}, {"好友邀请", 1}, {"推荐好友", 1}}, false},
-        {"heros", "ui_instance/heros/heros_navigation_item_node", "navigation_list", "ui_image/heros/buttons/",
+        {"equip",
+         "ui_instance/equip/equip_navigation_item_node",
+         "navigation_list",
+         "ui_image/equip/",
+         "equip_navigation_button_",
+         {{"装备列表", 0}, {"装备强化", 1}, {"装备洗炼", 2}, {"装备分解", 3}, {"装备碎片", 4}},
+         false},
+        {"friends",
+         "ui_instance/friends/friends_navigation_item",
+         "navigation_list",
+         "ui_image/friends/",
+         "friends_navigation_button_",
+         {{"好友列表", 0}, {"好友邀请", 1}, {"推荐好友", 1}},
+         false},
+        {"heros",
+         "ui_instance/heros/heros_navigation_item_node",
+         "navigation_list",
+         "ui_image/heros/buttons/",
          "heros_navigation_button_",
-         {{"武将列表", 0}, {"武将升级", 1}, {"武将觉醒", 2}, {"职业强化", 9}, {"武将技能", 3}, {"武将重生", 4},
-          {"武将碎化", 6}, {"碎片列表", 5}, {"武将招募", 8}, {"武将图鉴", 7}},
+         {{"武将列表", 0},
+          {"武将升级", 1},
+          {"武将觉醒", 2},
+          {"职业强化", 9},
+          {"武将技能", 3},
+          {"武将重生", 4},
+          {"武将碎化", 6},
+          {"碎片列表", 5},
+          {"武将招募", 8},
+          {"武将图鉴", 7}},
          true},
-        {"huodong", "ui_instance/huodong/huodong_navigation_item_node", "navigation_node", "ui_image/huodong/",
-         "huodong_navigation_button_", {{"签到", 0}, {"首充礼包", 1}, {"各种活动", 2}}, false},
-        {"mail", "ui_instance/mail/mail_navigation_item_node", "navigation_node", "ui_image/mail/",
-         "mail_navigation_button_", {{"全部邮件", 0}, {"好友邮件", 1}, {"系统邮件", 2}}, false},
-        {"market", "ui_instance/market/market_navigation_item_node", "navigation_node", "ui_image/market/",
-         "market_navigation_button_", {{"商店", 1}, {"充值", 2}, {"VIP", 3}}, false},
-        {"mission", "ui_instance/mission/mission_navigation_item_node", "navigation_list", "ui_image/mission/",
-         "mission_navigation_button_", {{"普通任务", 1}, {"日常任务", 2}, {"成就任务", 3}}, false},
+        {"huodong",
+         "ui_instance/huodong/huodong_navigation_item_node",
+         "navigation_node",
+         "ui_image/huodong/",
+         "huodong_navigation_button_",
+         {{"签到", 0}, {"首充礼包", 1}, {"各种活动", 2}},
+         false},
+        {"mail",
+         "ui_instance/mail/mail_navigation_item_node",
+         "navigation_node",
+         "ui_image/mail/",
+         "mail_navigation_button_",
+         {{"全部邮件", 0}, {"好友邮件", 1}, {"系统邮件", 2}},
+         false},
+        {"market",
+         "ui_instance/market/market_navigation_item_node",
+         "navigation_node",
+         "ui_image/market/",
+         "market_navigation_button_",
+         {{"商店", 1}, {"充值", 2}, {"VIP", 3}},
+         false},
+        {"mission",
+         "ui_instance/mission/mission_navigation_item_node",
+         "navigation_list",
+         "ui_image/mission/",
+         "mission_navigation_button_",
+         {{"普通任务", 1}, {"日常任务", 2}, {"成就任务", 3}},
+         false},
     };
     return rows;
 }
@@ -95,20 +140,17 @@ protected:
         return root.get();
     }
     void loadSheet(const NavigationMember& m) {
-        const std::string sheet = m.family == "goods" ? "ui_image/goods/goods.plist"
-                                                      : "ui_image/" + m.family + "/" + m.family + ".plist";
+        const std::string sheet =
+            m.family == "goods" ? "ui_image/goods/goods.plist" : "ui_image/" + m.family + "/" + m.family + ".plist";
         ASSERT_TRUE(GLOBAL_SPRITE_FRAMES_CACHE()->addSpriteFramesWithFile(sheet)) << sheet;
     }
     // Records every "clickSubTitleButtom" of a module: the tab indexes, in order.
     std::vector<int> taps;
     void record(const std::string& module) {
-        listeners.set(createGlobalEventListenerWithConfig({mainpage::on(module, "clickSubTitleButtom",
-                                                                        [this](engine::EventCustom& e) {
-                                                                            taps.push_back(int(usedata(e)
-                                                                                                   .get("sender")
-                                                                                                   .get("index")
-                                                                                                   .asInt()));
-                                                                        })}));
+        listeners.set(createGlobalEventListenerWithConfig(
+            {mainpage::on(module, "clickSubTitleButtom", [this](engine::EventCustom& e) {
+                taps.push_back(int(usedata(e).get("sender").get("index").asInt()));
+            })}));
     }
     mainpage::OwnedListeners listeners;
     void press(engine::Node* n, engine::TouchPhase phase, engine::Vec2 offset = {}) {

@@ -20,7 +20,8 @@ UI_Goods::UI_Goods()
     : LegacyFrame("UI_Goods", kGoodsLayout,
                   {{kGoodsRes, legacy::sheetRecord("ui_image/goods/", "goods"), /*releaseOnClose=*/false}}) {
     listen({
-        mainpage::on("goods_ctrl", "clickSubTitleButtom", [this](engine::EventCustom& e) { subtitleClicked(usedata(e)); }),
+        mainpage::on("goods_ctrl", "clickSubTitleButtom",
+                     [this](engine::EventCustom& e) { subtitleClicked(usedata(e)); }),
         mainpage::on("model_playerBaseAttr", "goldChange", [this](engine::EventCustom&) { updateYinliang(); }),
         mainpage::on("model_playerBaseAttr", "yuanBaoChange", [this](engine::EventCustom&) { updateYuanbao(); }),
     });

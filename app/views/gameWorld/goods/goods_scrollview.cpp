@@ -37,13 +37,14 @@ void showPicture(engine::Node* button, const char* frame) {
 
 // ---------------------------------------------------------------- rows
 
-goods_row::goods_row(engine::NodePtr node) : node_(std::move(node)) {
+goods_row::goods_row(engine::NodePtr node, const char* owner) : node_(std::move(node)), owner_(owner) {
     mainpage::fitToScreen(node_.get());
     node_->setCascadeOpacityEnabled(true);
 }
 
+// The row's own parts are its direct children (its icon has parts of the same names).
 engine::Node* goods_row::part(std::string_view name) const {
-    return base::need(node_.get(), name, kItemOwner);
+    return base::needChild(node_.get(), name, owner_);
 }
 
 const ItemRow* goods_row::fillCommon(const GoodsEntry& e, bool cascadeIcon) {
@@ -81,10 +82,9 @@ void goods_row::bindAction(std::string_view name, const char* normal, const char
     });
 }
 
-goods_item::goods_item(engine::NodePtr node) : goods_row(std::move(node)) {
+goods_item::goods_item(engine::NodePtr node) : goods_row(std::move(node), kItemOwner) {
     passTouches(part("bg"));
-    bindAction("button_use", kGoodsUseNormal, kGoodsUsePressed,
-               [this] { sendItemsUse(entry_.id, kGoodsUseCount); });
+    bindAction("button_use", kGoodsUseNormal, kGoodsUsePressed, [this] { sendItemsUse(entry_.id, kGoodsUseCount); });
 }
 
 void goods_item::update(const GoodsEntry& e) {
@@ -94,7 +94,7 @@ void goods_item::update(const GoodsEntry& e) {
 }
 
 goods_sale_item::goods_sale_item(engine::NodePtr node)
-    : goods_row(std::move(node)), stepper_(node_.get(), /*repeatFloor=*/0, /*topStep=*/20) {
+    : goods_row(std::move(node), kSaleOwner), stepper_(node_.get(), /*repeatFloor=*/0, /*topStep=*/20) {
     for (const char* name : {"bg", "button_sale", "reduc", "plus"})
         passTouches(part(name));
     bindAction("button_sale", kGoodsSaleNormal, kGoodsSalePressed,
@@ -146,8 +146,9 @@ goods_scrollview::goods_scrollview(engine::Node* node) : node_(node) {
     mainpage::fitToScreen(node_);
     scroll_ = base::needAs<engine::ui::ScrollView>(node_, "scrollview", kListOwner);
     listeners_.removeOnExit(node_);
-    listeners_.set(createGlobalEventListenerWithConfig({mainpage::on(
-        model_goodsManager::kModule, "refreshgoods", [this](engine::EventCustom&) { updateScrollview(std::nullopt); })}));
+    listeners_.set(createGlobalEventListenerWithConfig(
+        {mainpage::on(model_goodsManager::kModule, "refreshgoods",
+                      [this](engine::EventCustom&) { updateScrollview(std::nullopt); })}));
     itemTemplate_ = loadLayoutNode(kGoodsItemLayout);
     saleTemplate_ = loadLayoutNode(kGoodsSaleItemLayout);
 }
@@ -217,7 +218,9 @@ void goods_scrollview::rebuild() {
         }
         scroll_->addChild(node);
     }
-    scroll_->setInnerContainerSize({0, contentHeight(shown.size())});
+    // The scroll view keeps its content at least as high as itself.
+    contentHeight_ = contentHeight(shown.size());
+    scroll_->setInnerContainerSize({0, contentHeight_});
 }
 
 } // namespace app

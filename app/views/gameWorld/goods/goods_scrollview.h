@@ -40,7 +40,7 @@ inline constexpr float kGoodsHoldDrift = 5;
 // A row over a fresh copy of its template's "main_layout".
 class goods_row {
 public:
-    explicit goods_row(engine::NodePtr node);
+    goods_row(engine::NodePtr node, const char* owner);
     virtual ~goods_row() = default;
     goods_row(const goods_row&) = delete;
     goods_row& operator=(const goods_row&) = delete;
@@ -55,6 +55,7 @@ protected:
     void bindAction(std::string_view name, const char* normal, const char* pressed, std::function<void()> act);
 
     engine::NodePtr node_;
+    const char* owner_;
     GoodsEntry entry_;
     std::shared_ptr<IconBase> icon_;
 };
@@ -107,6 +108,8 @@ public:
     // Where entry i (from 1) of n sits.
     static engine::Vec2 placeOf(size_t i, size_t n);
     static float contentHeight(size_t n);
+    // The content height the last rebuild gave the scroll view.
+    float shownContentHeight() const { return contentHeight_; }
     // How many rebuilds drew rows (a repeated tab draws none).
     int rebuilds() const { return rebuilds_; }
 
@@ -122,6 +125,7 @@ private:
     std::vector<std::unique_ptr<goods_item>> items_;
     std::vector<std::unique_ptr<goods_sale_item>> saleItems_;
     int rebuilds_ = 0;
+    float contentHeight_ = 0;
     mainpage::OwnedListeners listeners_;
 };
 

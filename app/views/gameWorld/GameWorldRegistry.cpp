@@ -6,6 +6,7 @@
 #include "app/public/msg_s2c.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/equip/equipSystem.h"
+#include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
@@ -229,6 +230,8 @@ void loadGameWorldRegistry() {
             system = std::make_shared<backpackSystem>();
         else if (cls == "equipSystem")
             system = std::make_shared<equipSystem>();
+        else if (cls == "goodsSystem")
+            system = std::make_shared<goodsSystem>(); // no listener: made and let go
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
         if (cls == "backpackSystem")

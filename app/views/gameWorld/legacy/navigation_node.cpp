@@ -123,15 +123,18 @@ void navigation_node::onTouch(engine::ui::Widget* sender, int phase) {
     const int index = sender->getTag();
     const Value payload = Value::record({{"sender", Value::record({{"index", index}})}});
     if (member_.kind == TapKind::First) {
-        // The end alone goes to the tap test, which never saw the touch begin: every end is a tap.
-        if (phase != int(Type::ENDED) || !globalTouchEvent(*sender, phase))
+        // The end alone goes to the tap test, which never saw the touch begin: every end on the tab
+        // is a tap. A touch that scrolled the list ends as a cancel here; ended on the tab, it is
+        // the same end.
+        const bool endedOnTab = phase == int(Type::ENDED) ||
+                                (phase == int(Type::CANCELED) && sender->hitTest(sender->getTouchEndPosition()));
+        if (!endedOnTab || !globalTouchEvent(*sender, int(Type::ENDED)))
             return;
         dispatchGlobaleEvent(member_.module(), "clickSubTitleButtom", payload);
         updateButton(index);
         return;
     }
-    if (phase == int(Type::CANCELED))
-        return;
+    // A cancel takes nothing but the tap test's marks for this tab, so none outlives the touch.
     if (!globalTouchEvent(*sender, phase) || phase != int(Type::ENDED))
         return;
     updateButton(index);

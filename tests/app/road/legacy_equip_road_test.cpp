@@ -125,6 +125,11 @@ protected:
         auto* t = root ? root->findByNameAs<engine::ui::Text>(name) : nullptr;
         return t ? t->getString() : "<none>";
     }
+    // A row's own text (its icon repeats some of the row's names).
+    static std::string own(engine::Node* row, const std::string& name) {
+        auto* t = row ? dynamic_cast<engine::ui::Text*>(row->getChildByName(name)) : nullptr;
+        return t ? t->getString() : "<none>";
+    }
     static app::UI_Equip* shown() {
         app::equipSystem* s = app::equipSystemOfRegistry();
         return s ? s->openScreen() : nullptr;
@@ -159,7 +164,7 @@ protected:
         std::vector<std::string> out;
         for (size_t i = 0; i < v.madeRows(); ++i)
             if (v.rowNode(i)->isVisible())
-                out.push_back(text(v.rowNode(i), "name"));
+                out.push_back(own(v.rowNode(i), "name"));
         return out;
     }
     std::unique_ptr<devserver::OnhookRoutes> onhook;
@@ -186,7 +191,7 @@ TEST_F(LegacyEquipRoad, OpensStrengthensDecomposesComposesAndReleasesItsSheet) {
     app::equip_panel* info = first->conventional()->panel();
     ASSERT_NE(info, nullptr);
     EXPECT_EQ(info->guid(), pieceGuid(1));
-    EXPECT_EQ(text(info->mainNode(), "name"), equips().getEquipByGuid(pieceGuid(1))->getName());
+    EXPECT_EQ(own(info->mainNode(), "name"), equips().getEquipByGuid(pieceGuid(1))->getName());
     EXPECT_EQ(text(first->getResourceNode(), "yinliang_count"), "123456");
     EXPECT_EQ(text(first->getResourceNode(), "yuanbao_count"), "789");
 
@@ -243,19 +248,19 @@ TEST_F(LegacyEquipRoad, OpensStrengthensDecomposesComposesAndReleasesItsSheet) {
     ASSERT_TRUE(fragments->visible());
     ASSERT_EQ(fragments->shown().size(), 2u);
     ASSERT_EQ(fragments->shown()[0].id, kFullKind);
-    EXPECT_EQ(text(fragments->rowNode(0), "count"), "25/20");
-    EXPECT_EQ(text(fragments->rowNode(1), "count"), "3/30");
+    EXPECT_EQ(own(fragments->rowNode(0), "count"), "25/20");
+    EXPECT_EQ(own(fragments->rowNode(1), "count"), "3/30");
     tap(fragments->rowNode(0)->findByName("button_hecheng"));
     ASSERT_TRUE(runUntil([&] { return heardCount("model_equipManager_equiphecheng") == 1; }));
     advance(0.1);
     EXPECT_EQ(toasts(), std::vector<std::string>{"合成成功"});
-    EXPECT_EQ(text(fragments->rowNode(0), "count"), "5/20") << "the grid is refreshed";
+    EXPECT_EQ(own(fragments->rowNode(0), "count"), "5/20") << "the grid is refreshed";
     EXPECT_EQ(equips().getCount(), 5u);
     advance(2.0); // the toast goes
     tap(fragments->rowNode(1)->findByName("button_hecheng"));
     const std::string refusal = app::ErrorDescribe().at(app::eEquip_NoEnoughPiece);
     ASSERT_TRUE(runUntil([&] { return toasts() == std::vector<std::string>{refusal}; }));
-    EXPECT_EQ(text(fragments->rowNode(1), "count"), "3/30");
+    EXPECT_EQ(own(fragments->rowNode(1), "count"), "3/30");
 
     // The exits: each screen goes after its pop-back and releases the sheet then.
     tap(second->part("button_exit"));
@@ -282,9 +287,9 @@ TEST_F(LegacyEquipRoad, AScreenOpenAtALogoutOpensAgainAfterTheNextLogin) {
                !engine::Director::getInstance()->isInTransition();
     }));
     advance(0.5);
-    EXPECT_EQ(shown(), nullptr) << "the screen went with the game world";
     ASSERT_TRUE(connectAndLoad());
     ASSERT_TRUE(reachGameWorld());
+    EXPECT_EQ(shown(), nullptr) << "the screen went with the game world";
     for (int opening = 1; opening <= 2; ++opening) {
         open(app::Value::table());
         app::UI_Equip* screen = shown();

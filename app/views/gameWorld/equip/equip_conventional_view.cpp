@@ -23,13 +23,13 @@ equip_item::equip_item(engine::NodePtr node) : node_(std::move(node)) {}
 
 void equip_item::update(const equipment& e) {
     engine::Node* n = node_.get();
-    base::setText(base::need(n, "name", "equip_item"), e.getName());
-    base::setText(base::need(n, "lv", "equip_item"), std::to_string(e.mainlevel));
-    base::setText(base::need(n, "main_attr", "equip_item"), equipui::typeLabel(equips().getMainType(e.id)));
-    base::setText(base::need(n, "off_attr", "equip_item"), equipui::typeLabel(equips().getOffType(e.id)));
-    base::setText(base::need(n, "main_attr_count", "equip_item"), std::to_string(equips().getMainAttr(e.guid)));
-    base::setText(base::need(n, "off_attr_count", "equip_item"), std::to_string(equips().getOffAttr(e.guid)));
-    equipui::putEquipIcon(base::need(n, "icon_node", "equip_item"), e.id, {50, 50});
+    base::setText(base::needChild(n, "name", "equip_item"), e.getName());
+    base::setText(base::needChild(n, "lv", "equip_item"), std::to_string(e.mainlevel));
+    base::setText(base::needChild(n, "main_attr", "equip_item"), equipui::typeLabel(equips().getMainType(e.id)));
+    base::setText(base::needChild(n, "off_attr", "equip_item"), equipui::typeLabel(equips().getOffType(e.id)));
+    base::setText(base::needChild(n, "main_attr_count", "equip_item"), std::to_string(equips().getMainAttr(e.guid)));
+    base::setText(base::needChild(n, "off_attr_count", "equip_item"), std::to_string(equips().getOffAttr(e.guid)));
+    equipui::putEquipIcon(base::needChild(n, "icon_node", "equip_item"), e.id, {50, 50});
 }
 
 equip_conventional_view::equip_conventional_view(engine::Node* node) : node_(node) {

@@ -30,15 +30,15 @@ constexpr engine::Color3B kNameColour{200, 150, 50}, kTextColour{120, 180, 90};
 void equip_fenjie_item::update(const equipment& e) {
     engine::Node* n = node_.get();
     const char* owner = "equip_fenjie_item";
-    base::setText(base::need(n, "name", owner), e.getName(), kNameColour);
-    base::setText(base::need(n, "lv", owner), std::to_string(e.mainlevel), kTextColour);
-    if (auto* label = dynamic_cast<engine::ui::Text*>(base::need(n, "Text_10_18_6", owner)))
+    base::setText(base::needChild(n, "name", owner), e.getName(), kNameColour);
+    base::setText(base::needChild(n, "lv", owner), std::to_string(e.mainlevel), kTextColour);
+    if (auto* label = dynamic_cast<engine::ui::Text*>(base::needChild(n, "Text_10_18_6", owner)))
         label->setColor(kTextColour);
-    base::setText(base::need(n, "main_attr", owner), equipui::typeLabel(equips().getMainType(e.id)), kTextColour);
-    base::setText(base::need(n, "off_attr", owner), equipui::typeLabel(equips().getOffType(e.id)), kTextColour);
-    base::setText(base::need(n, "count1", owner), std::to_string(equips().getMainAttr(e.guid)), kTextColour);
-    base::setText(base::need(n, "count2", owner), std::to_string(equips().getOffAttr(e.guid)), kTextColour);
-    equipui::putEquipIcon(base::need(n, "icon_node", owner), e.id, {50, 50});
+    base::setText(base::needChild(n, "main_attr", owner), equipui::typeLabel(equips().getMainType(e.id)), kTextColour);
+    base::setText(base::needChild(n, "off_attr", owner), equipui::typeLabel(equips().getOffType(e.id)), kTextColour);
+    base::setText(base::needChild(n, "count1", owner), std::to_string(equips().getMainAttr(e.guid)), kTextColour);
+    base::setText(base::needChild(n, "count2", owner), std::to_string(equips().getOffAttr(e.guid)), kTextColour);
+    equipui::putEquipIcon(base::needChild(n, "icon_node", owner), e.id, {50, 50});
 }
 
 void equip_fenjie_item::setTicked(bool ticked) {
@@ -55,10 +55,10 @@ void equip_fragment_item::update(const EquipFragment& f) {
     engine::Node* n = node_.get();
     const char* owner = "equip_fragment_item";
     const EquipRow* row = GetEquipTemplate(f.id);
-    base::setText(base::need(n, "name", owner), row ? row->name : std::to_string(f.id));
-    base::setText(base::need(n, "count", owner),
+    base::setText(base::needChild(n, "name", owner), row ? row->name : std::to_string(f.id));
+    base::setText(base::needChild(n, "count", owner),
                   std::to_string(f.count) + "/" + std::to_string(row ? row->tile_num : 0));
-    equipui::putEquipIcon(base::need(n, "icon_node", owner), f.id, {50, 50});
+    equipui::putEquipIcon(base::needChild(n, "icon_node", owner), f.id, {50, 50});
 }
 
 // ---------------------------------------------------------------- the shared grid

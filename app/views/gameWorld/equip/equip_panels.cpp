@@ -28,7 +28,8 @@ engine::Node* equip_panel::mainNode() const {
 }
 
 engine::Node* equip_panel::node(std::string_view name) const {
-    return base::need(mainNode(), name, getViewName());
+    engine::Node* body = mainNode();
+    return body ? base::needChild(body, name, getViewName()) : nullptr;
 }
 
 void equip_panel::fillHeader(const equipment& e) {

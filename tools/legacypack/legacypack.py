@@ -220,7 +220,7 @@ EQUIP_FRAMES = {
     "ui_image/equip/equip_tick_box.png": ((60, 50, 40, 255), 0),
     "ui_image/equip/equip_tick.png": ((230, 200, 80, 255), 6),
 }
-EQUIP_ROW = (430, 120)
+EQUIP_ROW = (430, 116)
 GRID_ROW = (435, 120)
 
 
@@ -236,7 +236,7 @@ def equip_layer():
                 node("ScrollView", "scrollview", (0, 0), (700, 560), direction="vertical", innerSize=[700, 560])]),
         ])])
     fenjie = node("Node", "fenjie_node", (0, 0), (1220, 600), [
-        node("ScrollView", "scrollview", (160, 70), (900, 520), direction="vertical", innerSize=[900, 520]),
+        node("ScrollView", "scrollview", (160, 60), (900, 540), direction="vertical", innerSize=[900, 540]),
         node("Node", "ctrl_node", (0, 0), (1220, 60), [
             button("button_screen", (460, 35), (140, 50), "筛选"),
             button("button_fenjie", (760, 35), (140, 50), "分解")]),
@@ -248,16 +248,18 @@ def equip_layer():
 
 
 def equip_row(name, size, kids):
-    """A row template: its "main_layout" holds the row, its "bg" lets touches through."""
+    """A row template: its "main_layout" holds the row, its "bg" lets touches through. The icon is
+    placed at (50, 50) of "icon_node" by its lower-left corner, so the holder sits below and left
+    of the row's corner and the icon lands inside the row's left end."""
     return node("Node", name, (0, 0), size, [node("Node", "main_layout", (0, 0), size, [
         panel("bg", (0, 0), size, colour="#4a3826", opacity=255, touchEnabled=True, swallowTouches=False)] + kids)])
 
 
 def equip_item():
     return equip_row("equip_item", EQUIP_ROW, [
-        node("Node", "icon_node", (10, 10), (100, 100)),
-        left("name", (125, 95), "", 22),
-        left("lv_label", (300, 95), "强化:", 20), left("lv", (360, 95), "0", 20),
+        node("Node", "icon_node", (-40, -47), (100, 100)),
+        left("name", (125, 92), "", 22),
+        left("lv_label", (300, 92), "强化:", 20), left("lv", (360, 92), "0", 20),
         left("main_attr", (125, 55), "", 18), left("main_attr_count", (230, 55), "0", 18),
         left("off_attr", (125, 25), "", 18), left("off_attr_count", (230, 25), "0", 18),
     ])
@@ -265,7 +267,7 @@ def equip_item():
 
 def equip_fenjie_item():
     return equip_row("equip_fenjie_item", GRID_ROW, [
-        node("Node", "icon_node", (10, 10), (100, 100)),
+        node("Node", "icon_node", (-40, -47), (100, 100)),
         left("name", (125, 95), "", 22),
         left("Text_10_18_6", (125, 65), "强化:", 18), left("lv", (185, 65), "0", 18),
         left("main_attr", (125, 40), "", 18), left("count1", (230, 40), "0", 18),
@@ -277,7 +279,7 @@ def equip_fenjie_item():
 
 def equip_fragment_item():
     return equip_row("equip_fragment_item", GRID_ROW, [
-        node("Node", "icon_node", (10, 10), (100, 100)),
+        node("Node", "icon_node", (-40, -47), (100, 100)),
         left("name", (125, 90), "", 22),
         left("count", (125, 50), "0/0", 20),
         node("Button", "button_hecheng", (370, 45), (100, 50), normal={"frame": "ui_image/equip/button_hecheng_0.png"},

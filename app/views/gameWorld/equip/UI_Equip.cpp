@@ -66,7 +66,7 @@ void UI_Equip::switchDisplay(const std::string& target, bool jumpToTop, const st
     const int index = tabIndex(target);
     if (index >= 1 && index <= 3) {
         list_->display(target, jumpToTop, guid);
-        if (!guid.empty() && bar_)
+        if (equipui::held(guid) && bar_)
             bar_->updateButton(index);
     } else if (index == 4) {
         fenjie_->display(target);

@@ -7,7 +7,7 @@
 // A tab is shown by its name (`switchDisplay`): the tab already shown changes nothing; otherwise
 // ("equip_ctrl", "disableAll") hides every content view before the tab's own is shown. A tab tap
 // switches by the bar's tab name without jump or GUID; the highlight moves with `updateButton`
-// only when a GUID is given.
+// only when a GUID of a held piece is given (an unheld GUID counts as none).
 #include <memory>
 #include <string>
 

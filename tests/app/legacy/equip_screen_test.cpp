@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "../backpack/BagFixture.h"
+#include "app/public/msg_legacy.h"
 #include "app/views/gameWorld/equip/UI_Equip.h"
 #include "app/views/gameWorld/equip/equipSystem.h"
-#include "app/views/gameWorld/equip/equip_conventional_view.h"
 #include "app/views/gameWorld/equip/equip_common.h"
+#include "app/views/gameWorld/equip/equip_conventional_view.h"
 #include "app/views/gameWorld/equip/equip_grids.h"
 #include "app/views/gameWorld/equip/equip_panels.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
-#include "app/public/msg_legacy.h"
 #include "engine/base/Log.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
@@ -79,12 +79,30 @@ TEST_F(LegacyEquip, EachOpenEventBuildsAScreenOnItsTabPieceAndHighlight) {
     const Case cases[] = {
         {"no payload", Value(), "装备列表", guidOf(1), {1}, true, false, false},
         {"an empty table", Value::table(), "装备列表", guidOf(1), {1}, true, false, false},
-        {"strengthen on piece 2", Value::record({{"target", "装备强化"}, {"guid", guidOf(2)}}), "装备强化", guidOf(2),
-         {2}, true, false, false},
-        {"strengthen without a GUID", Value::record({{"target", "装备强化"}}), "装备强化", guidOf(1), {1}, true, false,
+        {"strengthen on piece 2",
+         Value::record({{"target", "装备强化"}, {"guid", guidOf(2)}}),
+         "装备强化",
+         guidOf(2),
+         {2},
+         true,
+         false,
          false},
-        {"wash on an unheld GUID", Value::record({{"target", "装备洗炼"}, {"guid", "{unheld}"}}), "装备洗炼", guidOf(1),
-         {1}, true, false, false},
+        {"strengthen without a GUID",
+         Value::record({{"target", "装备强化"}}),
+         "装备强化",
+         guidOf(1),
+         {1},
+         true,
+         false,
+         false},
+        {"wash on an unheld GUID",
+         Value::record({{"target", "装备洗炼"}, {"guid", "{unheld}"}}),
+         "装备洗炼",
+         guidOf(1),
+         {1},
+         true,
+         false,
+         false},
         {"decompose", Value::record({{"target", "装备分解"}}), "装备分解", "", {1}, false, true, false},
         {"fragments", Value::record({{"target", "装备碎片"}}), "装备碎片", "", {1}, false, false, true},
         {"a target no tab has", Value::record({{"target", "无此页"}}), "无此页", "", {1}, false, false, false},
@@ -142,7 +160,9 @@ TEST_F(LegacyEquip, GridEntriesFillTwoColumnsFromTheTopAndScrollTheirHeight) {
     const Case cases[] = {
         {0, {}, 130 * 4.1f + 80, 0},
         {1, {{1, {12, 10 + 130 * 3.1f}}}, 130 * 4.1f + 80, 130},
-        {3, {{1, {12, 10 + 130 * 3.1f}}, {2, {457, 10 + 130 * 3.1f}}, {3, {12, 10 + 130 * 2.1f}}}, 130 * 4.1f + 80,
+        {3,
+         {{1, {12, 10 + 130 * 3.1f}}, {2, {457, 10 + 130 * 3.1f}}, {3, {12, 10 + 130 * 2.1f}}},
+         130 * 4.1f + 80,
          130 * 2},
         {5, {{5, {12, 10 + 130 * 1.1f}}}, 130 * 4.1f + 80, 130 * 3},
         {12, {{1, {12, 10 + 130 * 5}}, {12, {457, 10}}}, 130 * 6 + 80, 130 * 6},
@@ -383,6 +403,22 @@ TEST_F(LegacyEquip, ATabTapSwitchesByNameTheShownTabChangesNothingAndComingBackR
     EXPECT_EQ(s->conventional()->listGuids().size(), 4u) << "the list is taken afresh";
     EXPECT_EQ(s->conventional()->panel()->guid(), guidOf(1));
     heard.removeAll();
+}
+
+TEST_F(LegacyEquip, EveryShippedEquipmentLayoutHoldsWhatItsViewsBind) {
+    pieces(3);
+    equips().addFragment({120011, 3});
+    engine::LogCapture log(engine::LogLevel::Warn);
+    // Every tab once on a screen: the screen, the rows, the three panels, both grids.
+    UI_Equip* s = open(Value::record({{"target", "装备列表"}, {"guid", guidOf(1)}}));
+    for (int tab = 2; tab <= 5; ++tab)
+        tap(s->bar()->tab(tab));
+    EXPECT_EQ(s->fragments()->madeRows(), 10u);
+    EXPECT_EQ(s->shownTab(), "装备碎片");
+    s->close();
+    settle(0.5);
+    for (const auto& line : log.lines())
+        ADD_FAILURE() << line.tag << ": " << line.text;
 }
 
 } // namespace

@@ -33,7 +33,9 @@ std::vector<Case> cases() {
              mw::C2MS_EquipShengji x;
              return mw::readWhole(m, x) && x.guid == "{GUID-7}" && x.count == 10;
          },
-         [] { return mw::encode(MSG_C2MS_EQUIPS_SHENGJI, mw::C2MS_EquipShengji{"{GUID-7}", 10}); },
+         [] {
+             return mw::encode(MSG_C2MS_EQUIPS_SHENGJI, mw::C2MS_EquipShengji{"{GUID-7}", 10});
+         },
          [] { sendEquipShengji("{GUID-7}", 10); }},
         {"wash once",
          MSG_C2MS_EQUIPS_ACTIVE,
@@ -42,7 +44,9 @@ std::vector<Case> cases() {
              mw::C2MS_EquipActive x;
              return mw::readWhole(m, x) && x.guid == "{GUID-7}" && x.single == 1 && x.count == 1;
          },
-         [] { return mw::encode(MSG_C2MS_EQUIPS_ACTIVE, mw::C2MS_EquipActive{"{GUID-7}", 1, 1}); },
+         [] {
+             return mw::encode(MSG_C2MS_EQUIPS_ACTIVE, mw::C2MS_EquipActive{"{GUID-7}", 1, 1});
+         },
          [] { sendEquipActive("{GUID-7}", 1, 1); }},
         {"wash tenfold",
          MSG_C2MS_EQUIPS_ACTIVE,
@@ -51,7 +55,9 @@ std::vector<Case> cases() {
              mw::C2MS_EquipActive x;
              return mw::readWhole(m, x) && x.guid == "{GUID-8}" && x.single == 0 && x.count == 10;
          },
-         [] { return mw::encode(MSG_C2MS_EQUIPS_ACTIVE, mw::C2MS_EquipActive{"{GUID-8}", 0, 10}); },
+         [] {
+             return mw::encode(MSG_C2MS_EQUIPS_ACTIVE, mw::C2MS_EquipActive{"{GUID-8}", 0, 10});
+         },
          [] { sendEquipActive("{GUID-8}", 0, 10); }},
         {"decompose of two",
          MSG_C2MS_EQUIPS_FENJIE,
@@ -60,8 +66,12 @@ std::vector<Case> cases() {
              mw::C2MS_EquipFenjie x;
              return mw::readWhole(m, x) && x.guids == std::vector<std::string>{"{GUID-1}", "{GUID-3}"};
          },
-         [] { return mw::encode(MSG_C2MS_EQUIPS_FENJIE, mw::C2MS_EquipFenjie{{"{GUID-1}", "{GUID-3}"}}); },
-         [] { sendEquipFenjie({"{GUID-1}", "{GUID-3}"}); }},
+         [] {
+             return mw::encode(MSG_C2MS_EQUIPS_FENJIE, mw::C2MS_EquipFenjie{{"{GUID-1}", "{GUID-3}"}});
+         },
+         [] {
+             sendEquipFenjie({"{GUID-1}", "{GUID-3}"});
+         }},
         {"decompose of none",
          MSG_C2MS_EQUIPS_FENJIE,
          {0},

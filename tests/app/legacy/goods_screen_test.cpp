@@ -20,10 +20,10 @@ namespace {
 
 using namespace app;
 
-constexpr int kUsable = 20001;  // a use rule granting nothing, sells for 500
-constexpr int kSellable = 10001; // sells, no use rule
+constexpr int kUsable = 20001;    // a use rule granting nothing, sells for 500
+constexpr int kSellable = 10001;  // sells, no use rule
 constexpr int kPriceless = 10004; // neither
-constexpr int kUnknown = 999999; // no row in the item table
+constexpr int kUnknown = 999999;  // no row in the item table
 
 class LegacyGoods : public bagtest::BagTest {
 protected:
@@ -186,8 +186,8 @@ TEST_F(LegacyGoods, TheSaleCounterStepsWithinZeroAndTheCountHeld) {
         float carried;    // how far the list carries the button then (0: no drag)
         double holdAfter; // seconds held after the drag
         End end;
-        int64_t atEnd;    // the count just before the touch ends
-        int64_t after;    // the count after the end (and 4 s more)
+        int64_t atEnd; // the count just before the touch ends
+        int64_t after; // the count after the end (and 4 s more)
     };
     const Case cases[] = {
         {"a quick tap on plus", true, 0, 0.2, 0, 0, End::Release, 0, 1},

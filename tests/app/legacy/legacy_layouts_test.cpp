@@ -69,15 +69,13 @@ TEST_F(LegacyLayouts, EveryBoundNodeIsWhereItsViewLooksAndOfItsKind) {
           {"main_layout/guide/yinliang_count", is<engine::ui::Text>()},
           {"main_layout/guide/yuanbao_count", is<engine::ui::Text>()},
           {"main_layout/shadow_image/scrollview/scrollview", is<engine::ui::ScrollView>()}}},
-        {app::kGoodsItemLayout,
-         with(rowCommon,
-              {{"main_layout/descrip", is<engine::ui::Text>()}, {"main_layout/button_use", is<engine::ui::Button>()}})},
-        {app::kGoodsSaleItemLayout,
-         with(rowCommon, {{"main_layout/price", is<engine::ui::Text>()},
-                          {"main_layout/reduc", is<engine::ui::Widget>()},
-                          {"main_layout/plus", is<engine::ui::Widget>()},
-                          {"main_layout/sale_count", is<engine::ui::Text>()},
-                          {"main_layout/button_sale", is<engine::ui::Button>()}})},
+        {app::kGoodsItemLayout, with(rowCommon, {{"main_layout/descrip", is<engine::ui::Text>()},
+                                                 {"main_layout/button_use", is<engine::ui::Button>()}})},
+        {app::kGoodsSaleItemLayout, with(rowCommon, {{"main_layout/price", is<engine::ui::Text>()},
+                                                     {"main_layout/reduc", is<engine::ui::Widget>()},
+                                                     {"main_layout/plus", is<engine::ui::Widget>()},
+                                                     {"main_layout/sale_count", is<engine::ui::Text>()},
+                                                     {"main_layout/button_sale", is<engine::ui::Button>()}})},
     };
     for (const app::legacy::NavigationMember& m : app::legacy::navigationMembers())
         cases.push_back({m.templateLayout, {{"image", is<engine::ui::ImageView>()}}});
@@ -93,7 +91,8 @@ TEST_F(LegacyLayouts, EveryBoundNodeIsWhereItsViewLooksAndOfItsKind) {
 TEST_F(LegacyLayouts, TheGoodsSheetHoldsTheTabUseAndSaleFramesAndEachFamilySheetItsTabs) {
     auto* cache = engine::SpriteFrameCache::getInstance();
     ASSERT_TRUE(cache->addSpriteFramesWithFile("ui_image/goods/goods.plist"));
-    for (const char* frame : {app::kGoodsUseNormal, app::kGoodsUsePressed, app::kGoodsSaleNormal, app::kGoodsSalePressed})
+    for (const char* frame :
+         {app::kGoodsUseNormal, app::kGoodsUsePressed, app::kGoodsSaleNormal, app::kGoodsSalePressed})
         EXPECT_NE(cache->getSpriteFrameByName(frame), nullptr) << frame;
     for (const app::legacy::NavigationMember& m : app::legacy::navigationMembers()) {
         SCOPED_TRACE(m.family);

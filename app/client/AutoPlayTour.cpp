@@ -1,11 +1,15 @@
 #include "app/client/AutoPlayTour.h"
 
+#include <memory>
+
 #include "app/MyApp.h"
 #include "app/components/component_layerManager.h"
 #include "app/views/ViewBase.h"
 #include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
+#include "app/views/gameWorld/goods/UI_Goods.h"
+#include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/team2/controler_team2_main_layer.h"
 #include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
@@ -36,7 +40,21 @@ bool equipDialogShown() {
     engine::Node* notice = layers ? layers->getLayer(LAYER_ID_NOTICE) : nullptr;
     return notice && notice->getChildByName("backpack_equip_dialog") != nullptr;
 }
+// The older item screen's system of the tour's own: nothing in the game opens that screen.
+std::unique_ptr<goodsSystem>& tourGoodsSlot() {
+    static std::unique_ptr<goodsSystem> system;
+    return system;
+}
+goodsSystem& tourGoods() {
+    if (!tourGoodsSlot())
+        tourGoodsSlot() = std::make_unique<goodsSystem>();
+    return *tourGoodsSlot();
+}
 } // namespace
+
+void resetTourScreens() {
+    tourGoodsSlot().reset();
+}
 
 std::string TourAction::describe() const {
     switch (kind) {
@@ -44,6 +62,8 @@ std::string TourAction::describe() const {
         return "the button " + path;
     case Kind::Event:
         return "the event (" + module + ", " + event + ")";
+    case Kind::Call:
+        return "the door " + path;
     case Kind::Nothing:
         break;
     }
@@ -110,6 +130,14 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "",
          .close = TourAction::tap("backpack_layer/button_exit"),
          .closed = [] { return openBag() == nullptr; }},
+        // The older item screen through its door, closed by its exit button.
+        {.name = "older item screen",
+         .open = TourAction::run("goodsSystem open()", [] { tourGoods().open(); }),
+         .screen = "older item screen",
+         .shown = [] { return tourGoods().openScreen() != nullptr; },
+         .screenshot = "legacy_items.png",
+         .close = TourAction::tap("goods_layer/button_exit"),
+         .closed = [] { return tourGoods().openScreen() == nullptr; }},
     };
     return steps;
 }

@@ -176,7 +176,12 @@ bool AutoPlay::act(const TourStep& step, bool opening) {
     }
     case TourAction::Kind::Event:
         engine::logInfo(kTag, opening ? "opening the " : "closing the ", step.name, " with ", action.describe());
-        dispatchGlobaleEvent(action.module, action.event, action.payload ? action.payload() : Value());
+        dispatchGlobaleEvent(action.module, action.event);
+        return true;
+    case TourAction::Kind::Call:
+        engine::logInfo(kTag, opening ? "opening the " : "closing the ", step.name, " with ", action.describe());
+        if (action.call)
+            action.call();
         return true;
     case TourAction::Kind::Nothing:
         break;

@@ -1,6 +1,9 @@
 #include "app/client/AutoPlayTour.h"
 
+#include <memory>
+
 #include "app/MyApp.h"
+#include "app/commonLib/GlobalEvent.h"
 #include "app/components/component_layerManager.h"
 #include "app/models/player/model_user.h"
 #include "app/views/ViewBase.h"
@@ -9,6 +12,8 @@
 #include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/equip/UI_Equip.h"
 #include "app/views/gameWorld/equip/equipSystem.h"
+#include "app/views/gameWorld/goods/UI_Goods.h"
+#include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/team2/controler_team2_main_layer.h"
 #include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
@@ -50,7 +55,21 @@ bool equipDialogShown() {
     engine::Node* notice = layers ? layers->getLayer(LAYER_ID_NOTICE) : nullptr;
     return notice && notice->getChildByName("backpack_equip_dialog") != nullptr;
 }
+// The older item screen's system of the tour's own: nothing in the game opens that screen.
+std::unique_ptr<goodsSystem>& tourGoodsSlot() {
+    static std::unique_ptr<goodsSystem> system;
+    return system;
+}
+goodsSystem& tourGoods() {
+    if (!tourGoodsSlot())
+        tourGoodsSlot() = std::make_unique<goodsSystem>();
+    return *tourGoodsSlot();
+}
 } // namespace
+
+void resetTourScreens() {
+    tourGoodsSlot().reset();
+}
 
 std::string TourAction::describe() const {
     switch (kind) {
@@ -58,6 +77,8 @@ std::string TourAction::describe() const {
         return "the button " + path;
     case Kind::Event:
         return "the event (" + module + ", " + event + ")";
+    case Kind::Call:
+        return "the door " + path;
     case Kind::Nothing:
         break;
     }
@@ -124,8 +145,18 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "",
          .close = TourAction::tap("backpack_layer/button_exit"),
          .closed = [] { return openBag() == nullptr; }},
+        // The older item screen through its door, closed by its exit button.
+        {.name = "older item screen",
+         .open = TourAction::run("goodsSystem open()", [] { tourGoods().open(); }),
+         .screen = "older item screen",
+         .shown = [] { return tourGoods().openScreen() != nullptr; },
+         .screenshot = "legacy_items.png",
+         .close = TourAction::tap("goods_layer/button_exit"),
+         .closed = [] { return tourGoods().openScreen() == nullptr; }},
+        // The older equipment screen by its open event on the first piece, closed by its exit button.
         {.name = "older equipment screen",
-         .open = TourAction::send("model_equipManager", "openequip", firstPieceOnList),
+         .open = TourAction::run("openequip {target, guid} on the bus",
+                                 [] { dispatchGlobaleEvent("model_equipManager", "openequip", firstPieceOnList()); }),
          .screen = "older equipment screen",
          .shown = [] { return openEquip() != nullptr; },
          .screenshot = "legacy_equipment.png",

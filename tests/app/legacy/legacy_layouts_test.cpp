@@ -9,10 +9,15 @@
 #include <vector>
 
 #include "app/views/ViewBase.h"
+#include "app/views/gameWorld/equip/UI_Equip.h"
+#include "app/views/gameWorld/equip/equip_conventional_view.h"
+#include "app/views/gameWorld/equip/equip_grids.h"
+#include "app/views/gameWorld/equip/equip_panels.h"
 #include "app/views/gameWorld/goods/goods_scrollview.h"
 #include "app/views/gameWorld/legacy/navigation_node.h"
 #include "engine/texture/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/ScrollView.h"
@@ -59,6 +64,63 @@ TEST_F(LegacyLayouts, EveryBoundNodeIsWhereItsViewLooksAndOfItsKind) {
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
+    auto equipmentCases = [&] {
+        auto row = [&](std::vector<Bound> own) {
+            std::vector<Bound> out = {{"main_layout/bg", is<engine::ui::Widget>()},
+                                      {"main_layout/icon_node", anyNode},
+                                      {"main_layout/name", is<engine::ui::Text>()}};
+            for (Bound& b : own)
+                out.push_back({"main_layout/" + b.path, b.kind});
+            return out;
+        };
+        auto level = [&](const char* g) {
+            const std::string at = std::string("main_node/attr_node/") + g + "/";
+            return std::vector<Bound>{{at + "count", is<engine::ui::Text>()},
+                                      {at + "main_attr/count", is<engine::ui::Text>()},
+                                      {at + "off_attr/count", is<engine::ui::Text>()}};
+        };
+        const std::vector<Bound> header = {{"main_node/name", is<engine::ui::Text>()},
+                                           {"main_node/icon_node/bg", anyNode}};
+        const std::string conv = "main_layout/shadow_image/conventional_node/main_layout/";
+        return std::vector<Case>{
+            {app::kEquipLayout,
+             {{"shadow_layout", is<engine::ui::Widget>()},
+              {"main_layout/guide/navigation_node/navigation_list", is<engine::ui::ListView>()},
+              {"main_layout/guide/button_exit", is<engine::ui::Widget>()},
+              {"main_layout/guide/yinliang_count", is<engine::ui::Text>()},
+              {"main_layout/guide/yuanbao_count", is<engine::ui::Text>()},
+              {conv + "listview", is<engine::ui::ScrollView>()},
+              {conv + "scrollnode/scrollview", is<engine::ui::ScrollView>()},
+              {"main_layout/shadow_image/fenjie_node/scrollview", is<engine::ui::ScrollView>()},
+              {"main_layout/shadow_image/fenjie_node/ctrl_node/button_screen", is<engine::ui::Widget>()},
+              {"main_layout/shadow_image/fenjie_node/ctrl_node/button_fenjie", is<engine::ui::Widget>()},
+              {"main_layout/shadow_image/fragment_node/scrollview", is<engine::ui::ScrollView>()}}},
+            {app::kEquipItemLayout, row({{"lv", is<engine::ui::Text>()},
+                                         {"main_attr", is<engine::ui::Text>()},
+                                         {"off_attr", is<engine::ui::Text>()},
+                                         {"main_attr_count", is<engine::ui::Text>()},
+                                         {"off_attr_count", is<engine::ui::Text>()}})},
+            {app::kEquipFenjieItemLayout, row({{"lv", is<engine::ui::Text>()},
+                                               {"Text_10_18_6", is<engine::ui::Text>()},
+                                               {"main_attr", is<engine::ui::Text>()},
+                                               {"off_attr", is<engine::ui::Text>()},
+                                               {"count1", is<engine::ui::Text>()},
+                                               {"count2", is<engine::ui::Text>()},
+                                               {"checkbox", is<engine::ui::CheckBox>()}})},
+            {app::kEquipFragmentItemLayout,
+             row({{"count", is<engine::ui::Text>()}, {"button_hecheng", is<engine::ui::Button>()}})},
+            {app::kEquipInfoLayout, with(header, {{"main_node/descrip", is<engine::ui::Text>()},
+                                                  {"main_node/attr_node/main_attr/count", is<engine::ui::Text>()},
+                                                  {"main_node/attr_node/off_attr/count", is<engine::ui::Text>()},
+                                                  {"main_node/attr_node/lv/count", is<engine::ui::Text>()}})},
+            {app::kEquipUpgradeLayout, with(with(header, with(level("lv1"), level("lv2"))),
+                                            {{"main_node/button_up_1", is<engine::ui::Button>()},
+                                             {"main_node/button_up_10", is<engine::ui::Button>()}})},
+            {app::kEquipXilianLayout, with(with(header, with(level("lv1"), level("lv2"))),
+                                           {{"main_node/button_xilian1", is<engine::ui::Button>()},
+                                            {"main_node/button_xilian10", is<engine::ui::Button>()}})},
+        };
+    };
     std::vector<Case> cases = {
         {"ui_instance/goods/goods_layer",
          {{"shadow_layout", is<engine::ui::Widget>()},
@@ -77,6 +139,8 @@ TEST_F(LegacyLayouts, EveryBoundNodeIsWhereItsViewLooksAndOfItsKind) {
                                                      {"main_layout/sale_count", is<engine::ui::Text>()},
                                                      {"main_layout/button_sale", is<engine::ui::Button>()}})},
     };
+    for (Case& c : equipmentCases())
+        cases.push_back(std::move(c));
     for (const app::legacy::NavigationMember& m : app::legacy::navigationMembers())
         cases.push_back({m.templateLayout, {{"image", is<engine::ui::ImageView>()}}});
     for (const Case& c : cases) {

@@ -288,7 +288,7 @@ def equip_fragment_item():
     ])
 
 
-PANEL = (700, 560)
+PANEL = (700, 640)  # taller than the detail area (560), which scrolls it
 
 
 def attr(name, pos, title=""):
@@ -299,16 +299,16 @@ def attr(name, pos, title=""):
 def panel_header(kids):
     return node("Node", "main_node", (0, 0), PANEL, [
         panel("panel_bg", (0, 0), PANEL, colour="#2e2218", opacity=255),
-        node("Node", "icon_node", (30, 330), (224, 222), [node("Node", "bg", (0, 0), (224, 222))]),
-        left("name", (290, 520), "", 26),
+        node("Node", "icon_node", (30, 400), (224, 222), [node("Node", "bg", (0, 0), (224, 222))]),
+        left("name", (290, 600), "", 26),
     ] + kids)
 
 
 def equip_info_view():
     return node("Node", "equip_info_view", (0, 0), PANEL, [panel_header([
-        node("Text", "descrip", (290, 440), (380, 120), text="", font=FONT, fontSize=18, anchor=[0, 0.5],
+        node("Text", "descrip", (290, 520), (380, 120), text="", font=FONT, fontSize=18, anchor=[0, 0.5],
              hAlign="left"),
-        node("Node", "attr_node", (40, 100), (620, 200), [
+        node("Node", "attr_node", (40, 190), (620, 200), [
             attr("main_attr", (0, 150)), attr("off_attr", (0, 100)),
             left("lv", (0, 50), "强化等级", 20, children=[left("count", (110, 12), "0", 20)]),
         ]),
@@ -325,25 +325,25 @@ def level_group(name, x, title):
 
 def level_panel(name, buttons):
     return node("Node", name, (0, 0), PANEL, [panel_header([
-        node("Node", "attr_node", (40, 110), (620, 210), [
+        node("Node", "attr_node", (40, 200), (620, 210), [
             level_group("lv1", 0, "当前"), level_group("lv2", 330, "下一级")]),
     ] + buttons)])
 
 
 def equip_upgrade_view():
     return level_panel("equip_upgrade_view", [
-        node("Button", "button_up_1", (230, 50), (160, 60), normal={"frame": "ui_image/equip/zhuangbei012.png"},
+        node("Button", "button_up_1", (230, 140), (160, 60), normal={"frame": "ui_image/equip/zhuangbei012.png"},
              title="强化一次", titleFont=FONT, titleFontSize=20, swallowTouches=False),
-        node("Button", "button_up_10", (470, 50), (160, 60), normal={"frame": "ui_image/equip/zhuangbei013.png"},
+        node("Button", "button_up_10", (470, 140), (160, 60), normal={"frame": "ui_image/equip/zhuangbei013.png"},
              title="强化十次", titleFont=FONT, titleFontSize=20, swallowTouches=False),
     ])
 
 
 def equip_xilian_view():
     return level_panel("equip_xilian_view", [
-        node("Button", "button_xilian1", (230, 50), (160, 60), normal={"frame": "ui_image/equip/zhuangbei010.png"},
+        node("Button", "button_xilian1", (230, 140), (160, 60), normal={"frame": "ui_image/equip/zhuangbei010.png"},
              title="洗炼一次", titleFont=FONT, titleFontSize=20, swallowTouches=False),
-        node("Button", "button_xilian10", (470, 50), (160, 60), normal={"frame": "ui_image/equip/zhuangbei011.png"},
+        node("Button", "button_xilian10", (470, 140), (160, 60), normal={"frame": "ui_image/equip/zhuangbei011.png"},
              title="洗炼十次", titleFont=FONT, titleFontSize=20, swallowTouches=False),
     ])
 

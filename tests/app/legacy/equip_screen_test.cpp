@@ -309,6 +309,26 @@ TEST_F(LegacyEquip, PanelButtonsSendTheirFieldsAndNothingWithoutAPiece) {
     }
 }
 
+TEST_F(LegacyEquip, ADragThatStartsOnAPanelButtonScrollsThePanelAndSendsNothing) {
+    testsupport::SentRequests sent;
+    ASSERT_TRUE(sent.connect());
+    pieces(1);
+    for (const char* tab : {"装备强化", "装备洗炼"}) {
+        SCOPED_TRACE(tab);
+        UI_Equip* s = open(Value::record({{"target", tab}}));
+        engine::ui::ScrollView* area = s->conventional()->detailArea();
+        ASSERT_GT(s->conventional()->panel()->mainNode()->getContentSize().height, area->getContentSize().height)
+            << "the panel is taller than its area, so it scrolls";
+        engine::Node* button = s->conventional()->panel()->mainNode()->getChildByName(
+            std::string(tab) == "装备强化" ? "button_up_1" : "button_xilian1");
+        const engine::Vec2 before = engine::worldCenterOf(*button);
+        engine::injectDrag(before, before + engine::Vec2{0, 60});
+        settle(0.2);
+        EXPECT_GT(engine::worldCenterOf(*button).y - before.y, 20) << "the drag carried the panel";
+        EXPECT_TRUE(sent.drain().empty());
+    }
+}
+
 TEST_F(LegacyEquip, TheDecomposeSendsTheTickedInListOrderAndEveryRefreshClearsTheTicks) {
     testsupport::SentRequests sent;
     ASSERT_TRUE(sent.connect());

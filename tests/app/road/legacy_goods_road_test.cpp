@@ -9,6 +9,7 @@
 #include "tests/server/ServerTablesFixture.h"
 
 #include "app/components/component_layerManager.h"
+#include "app/config/ErrorDescribe.h"
 #include "app/models/GameModel.h"
 #include "app/models/player/model_user.h"
 #include "app/public/init.h"
@@ -155,6 +156,7 @@ TEST_F(LegacyGoodsRoad, UsesSellsAndClosesOverTheServer) {
     const int rebuilds = g->list()->rebuilds();
     tap(rowOf(g, kThree)->getChildByName("button_use"));
     ASSERT_TRUE(runUntil([&] { return !toasts().empty(); }));
+    EXPECT_EQ(toasts().back(), app::getErrorDescribe(app::ResultCode(app::eIE_NotEnough)));
     EXPECT_EQ(goods().getCount(kThree), 3);
     EXPECT_EQ(own(rowOf(g, kThree), "count"), "数量:3");
     EXPECT_EQ(g->list()->rebuilds(), rebuilds);

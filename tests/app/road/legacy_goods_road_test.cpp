@@ -9,6 +9,8 @@
 #include "tests/server/ServerTablesFixture.h"
 
 #include "app/components/component_layerManager.h"
+#include "app/config/ClientConstants.h"
+#include "app/config/ErrorDescribe.h"
 #include "app/models/GameModel.h"
 #include "app/models/player/model_user.h"
 #include "app/public/init.h"
@@ -19,7 +21,12 @@
 #include "engine/base/Log.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/TouchTesting.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/texture/ImageRef.h"
 #include "engine/texture/SpriteFrameCache.h"
+#include "engine/texture/Texture2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "server/BattleSim.h"
@@ -45,6 +52,8 @@ protected:
         devserver::routeBattles(server, servertest::shippedMonsters(), 7, {}, hooks);
     }
     void TearDown() override {
+        renderer = nullptr;
+        director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
         server.stop();
         onhook.reset();
         app::resetSharedTables();
@@ -128,8 +137,38 @@ protected:
                 return s;
         return nullptr;
     }
+    // From here on every frame is drawn off screen.
+    void drawFromNowOn() {
+        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
+        std::string error;
+        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
+        ASSERT_TRUE(r) << error;
+        renderer = r.get();
+        director()->setRenderer(std::move(r));
+    }
+    // Whether the screen shows the picture's own pixels at these points (fractions of the node's
+    // box, each compared with the picture's texel there).
+    static bool drawn(const engine::FrameImage& f, const engine::Node* node, const engine::ImageRef& image,
+                      const std::vector<engine::Vec2>& at) {
+        const engine::ResolvedImage img = engine::resolveImage(image);
+        if (!node || !img.texture || img.texture->isPlaceholder())
+            return false;
+        const engine::Size size = node->getContentSize();
+        for (const engine::Vec2 p : at) {
+            const engine::Color4B want =
+                img.texture->pixelAt(int(img.rect.getMinX() + p.x * img.rect.size.width),
+                                     int(img.rect.getMinY() + (1 - p.y) * img.rect.size.height));
+            const engine::Vec2 w = node->convertToWorldSpace({p.x * size.width, p.y * size.height});
+            const engine::Color4B got = f.at(int(w.x), int(float(f.height) - w.y));
+            if (std::abs(got.r - want.r) > 6 || std::abs(got.g - want.g) > 6 || std::abs(got.b - want.b) > 6)
+                return false;
+        }
+        return true;
+    }
     std::unique_ptr<devserver::OnhookRoutes> onhook;
     app::goodsSystem door;
+    std::shared_ptr<engine::FontLibrary> fonts;
+    engine::SdlRenderer* renderer = nullptr;
 };
 
 TEST_F(LegacyGoodsRoad, UsesSellsAndClosesOverTheServer) {
@@ -155,6 +194,7 @@ TEST_F(LegacyGoodsRoad, UsesSellsAndClosesOverTheServer) {
     const int rebuilds = g->list()->rebuilds();
     tap(rowOf(g, kThree)->getChildByName("button_use"));
     ASSERT_TRUE(runUntil([&] { return !toasts().empty(); }));
+    EXPECT_EQ(toasts().back(), app::getErrorDescribe(app::ResultCode(app::eIE_NotEnough)));
     EXPECT_EQ(goods().getCount(kThree), 3);
     EXPECT_EQ(own(rowOf(g, kThree), "count"), "数量:3");
     EXPECT_EQ(g->list()->rebuilds(), rebuilds);
@@ -243,6 +283,34 @@ TEST_F(LegacyGoodsRoad, AScreenOpenAtALogoutGoesAndTheDoorOpensANewOneAfterTheNe
         advance(0.5);
         EXPECT_EQ(door.openScreen(), nullptr);
     }
+}
+
+// What the player sees, as the software renderer draws it: the selected and the normal tab
+// pictures in the header, and the Use button's picture on the usable rows only, each picture's own
+// pixels where it stands (the corners of the buttons: their titles sit in the middle).
+TEST_F(LegacyGoodsRoad, TheTabsAndTheUseButtonsAreDrawnWhereTheyStand) {
+    ASSERT_TRUE(enterGameWorld());
+    drawFromNowOn();
+    door.open();
+    app::UI_Goods* g = door.openScreen();
+    ASSERT_NE(g, nullptr);
+    advance(1.0);
+    const engine::FrameImage f = renderer->capture();
+    const std::vector<engine::Vec2> corners = {{0.1f, 0.15f}, {0.9f, 0.15f}, {0.1f, 0.85f}, {0.9f, 0.85f}};
+    const app::legacy::navigation_node* bar = g->navigation();
+    EXPECT_TRUE(drawn(f, bar->tab(1), bar->tab(1)->getImage(), corners)) << "tab 1, selected";
+    EXPECT_EQ(bar->tab(1)->getImage().name, bar->list()[0].textures[1]);
+    EXPECT_TRUE(drawn(f, bar->tab(2), bar->tab(2)->getImage(), corners)) << "tab 2, normal";
+    EXPECT_EQ(bar->tab(2)->getImage().name, bar->list()[1].textures[0]);
+    EXPECT_FALSE(drawn(f, bar->tab(1), bar->tab(2)->getImage(), corners)) << "the two looks differ on screen";
+    for (int id : {kTwelve, kThree}) {
+        auto* use = dynamic_cast<engine::ui::Button*>(rowOf(g, id)->getChildByName("button_use"));
+        ASSERT_NE(use, nullptr);
+        EXPECT_TRUE(use->isVisibleInTree()) << id;
+        EXPECT_TRUE(drawn(f, use, use->getNormalImage(), corners)) << "the Use button of " << id;
+    }
+    for (int id : {kSellable, kPriceless})
+        EXPECT_FALSE(rowOf(g, id)->getChildByName("button_use")->isVisible()) << id;
 }
 
 } // namespace

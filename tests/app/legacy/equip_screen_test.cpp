@@ -125,6 +125,18 @@ TEST_F(LegacyEquip, EachOpenEventBuildsAScreenOnItsTabPieceAndHighlight) {
     }
 }
 
+TEST_F(LegacyEquip, TheCountersFollowTheSilverAndYuanbaoChanges) {
+    MAIN_PLAYER().getBaseAttr().setGold(1200);
+    MAIN_PLAYER().getBaseAttr().setYuanBao(34);
+    UI_Equip* s = open();
+    EXPECT_EQ(own(s->part("guide"), "yinliang_count"), "1200");
+    EXPECT_EQ(own(s->part("guide"), "yuanbao_count"), "34");
+    MAIN_PLAYER().getBaseAttr().setGold(77);
+    MAIN_PLAYER().getBaseAttr().setYuanBao(5);
+    EXPECT_EQ(own(s->part("guide"), "yinliang_count"), "77");
+    EXPECT_EQ(own(s->part("guide"), "yuanbao_count"), "5");
+}
+
 TEST_F(LegacyEquip, ListRowsRunFromTheTopAndScrollTheirHeight) {
     struct Case {
         int pieces;

@@ -29,8 +29,9 @@ UI_Goods::UI_Goods()
     engine::Node* guide = childOf(body, "guide");
     bar_ = std::make_unique<legacy::goods_navigation_node>(childOf(guide, "navigation_node"));
     list_ = std::make_unique<goods_scrollview>(childOf(childOf(body, "shadow_image"), "scrollview"));
+    // The header strip takes no touch for itself: what lies beneath it gets it.
     if (auto* strip = dynamic_cast<engine::ui::Widget*>(guide))
-        strip->setPropagateTouchEvents(true);
+        strip->setSwallowTouches(false);
     list_->updateScrollview(1);
     base::bindButton(getResourceNode(), "button_exit", kOwner, [this](engine::ui::Widget*) { close(); });
     updateYinliang();

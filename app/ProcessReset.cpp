@@ -6,6 +6,7 @@
 #include "app/views/battlefield/control_Combat.h"
 
 #include "app/Startup.h"
+#include "app/client/AutoPlayTour.h"
 #include "app/commands/G_onCommand.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/commonLib/GlobalUpdate.h"
@@ -122,6 +123,7 @@ constexpr ProcessResetEntry kResets[] = {
     {"battle resource managers",           [] { manager_reset(); }},
     {"animated effect nodes",              [] { resetTemplateArmature(); }},
     {"game-world systems and main page",  [] { resetGameWorldRegistry(); resetArenaEntryLock(); }},
+    {"self-playing tour's own screens",   [] { resetTourScreens(); }},
     {"loaded modules",                     [] { resetModules(); }},
     // The engine: the callbacks it makes by name, the caches (the texture cache joins its
     // decoder), what the loop would drain, the Director (its scheduler, its bus and the scene

@@ -9,11 +9,13 @@
 #include <set>
 
 #include "app/net/EquipMsgs.h"
+#include "app/net/LegacyEquipMsgs.h"
 #include "app/net/PlayerDataMsgs.h"
 #include "app/public/catalogues.h"
 #include "app/public/global_def.h"
 #include "app/public/info_code.h"
 #include "app/public/itemsCfg.h"
+#include "app/public/msg_legacy.h"
 #include "engine/base/Log.h"
 #include "server/ItemStore.h"
 #include "server/LoginGame.h"
@@ -163,6 +165,7 @@ public:
     explicit Routes(EquipRouteContext c) : ctx_(std::move(c)), random_(ctx_.seed ^ 0x45717569707321ull) {}
 
     void install(DevServer& server);
+    void installLegacy(DevServer& server);
 
 private:
     const EquipTables& t() const { return shippedEquipTables(); }
@@ -222,6 +225,7 @@ private:
     Outcome smelt(Role& r, const std::vector<std::string>& guids);
     Outcome relive(Role& r, const std::string& guid);
     Outcome unite(Role& r, int64_t id);
+    Outcome fenjie(Role& r, const std::vector<std::string>& guids);
     // A changed piece: its update push, the reply, the power update when a team wears it.
     Outcome changed(const Role& r, const ServerEquip& e, CSendMsg reply) {
         Outcome o;
@@ -500,6 +504,59 @@ Outcome Routes::unite(Role& r, int64_t tplId) {
     return o;
 }
 
+// The older screen's decompose: the held pieces that no team wears leave in one removal push;
+// worn, unknown and repeated GUIDs are skipped. Nothing is given back for them.
+Outcome Routes::fenjie(Role& r, const std::vector<std::string>& guids) {
+    std::set<std::string> gone;
+    for (const std::string& g : guids) {
+        if (!r.equipment.find(g))
+            engine::logWarn(kTag, "decompose: ", g, " is not held; skipped");
+        else if (r.equipment.wornAt(g).first >= 0)
+            engine::logWarn(kTag, "decompose: ", g, " is worn; skipped");
+        else if (!gone.insert(g).second)
+            engine::logWarn(kTag, "decompose: ", g, " named twice; skipped the second time");
+    }
+    Outcome o;
+    if (gone.empty())
+        return o;
+    mw::MS2C_EquipRemove removed;
+    for (const ServerEquip& e : r.equipment.pieces)
+        if (gone.count(e.guid))
+            removed.guids.push_back(e.guid);
+    std::erase_if(r.equipment.pieces, [&](const ServerEquip& e) { return gone.count(e.guid) > 0; });
+    o.ok = true;
+    o.pushes.push_back(mw::encode(app::MSG_MS2C_EQUIPS_REMOVE, removed));
+    return o;
+}
+
+// The older screen's strengthen and wash have no reply: they are logged with their fields.
+void Routes::installLegacy(DevServer& server) {
+    auto self = shared_from_this();
+    server.route(app::MSG_C2MS_EQUIPS_SHENGJI, [](Session&, CRecvMsg& msg) {
+        mw::C2MS_EquipShengji q;
+        if (mw::decode(msg, q) && msg.remainingFields() == 0)
+            engine::logInfo(kTag, "MSG_C2MS_EQUIPS_SHENGJI {", q.guid, ", ", q.count, "}: no reply exists");
+        else
+            engine::logWarn(kTag, "MSG_C2MS_EQUIPS_SHENGJI: fields other than {guid, count}; ignored");
+    });
+    server.route(app::MSG_C2MS_EQUIPS_ACTIVE, [](Session&, CRecvMsg& msg) {
+        mw::C2MS_EquipActive q;
+        if (mw::decode(msg, q) && msg.remainingFields() == 0)
+            engine::logInfo(kTag, "MSG_C2MS_EQUIPS_ACTIVE {", q.guid, ", ", q.single, ", ", q.count,
+                            "}: no reply exists");
+        else
+            engine::logWarn(kTag, "MSG_C2MS_EQUIPS_ACTIVE: fields other than {guid, flag, count}; ignored");
+    });
+    server.route(app::MSG_C2MS_EQUIPS_FENJIE, [self](Session& s, CRecvMsg& msg) {
+        mw::C2MS_EquipFenjie q;
+        if (!mw::decode(msg, q) || msg.remainingFields() != 0)
+            return engine::logWarn(kTag, "MSG_C2MS_EQUIPS_FENJIE: the count is not the number of GUIDs; the "
+                                         "request is refused whole");
+        engine::logInfo(kTag, "MSG_C2MS_EQUIPS_FENJIE of ", q.guids.size(), " pieces");
+        self->act(s, "decompose", [&](Role& r) { return self->fenjie(r, q.guids); });
+    });
+}
+
 void Routes::install(DevServer& server) {
     auto self = shared_from_this();
     server.route(app::MSG_C2MS_GET_TEAM_DATA, [self](Session& s, CRecvMsg&) {
@@ -625,6 +682,7 @@ void Routes::install(DevServer& server) {
         mw::C2MS_EquipUnite q;
         return mw::decode(msg, q) ? me.unite(r, q.id) : Outcome{};
     });
+    installLegacy(server);
 
     // Idle, boss, arena and mode battles fight this account's team 1.
     setTeamBattleSide(server, [self](const Session& s) -> std::optional<SimTeam> {

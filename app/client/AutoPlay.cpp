@@ -183,6 +183,11 @@ bool AutoPlay::act(const TourStep& step, bool opening) {
         engine::logInfo(kTag, opening ? "opening the " : "closing the ", step.name, " with ", action.describe());
         dispatchGlobaleEvent(action.module, action.event);
         return true;
+    case TourAction::Kind::Call:
+        engine::logInfo(kTag, opening ? "opening the " : "closing the ", step.name, " with ", action.describe());
+        if (action.call)
+            action.call();
+        return true;
     case TourAction::Kind::Nothing:
         break;
     }

@@ -1,6 +1,9 @@
 #include "app/client/AutoPlayTour.h"
 
+#include <memory>
+
 #include "app/MyApp.h"
+#include "app/commonLib/GlobalEvent.h"
 #include "app/components/component_layerManager.h"
 #include "app/models/player/model_user.h"
 #include "app/views/ViewBase.h"
@@ -9,6 +12,10 @@
 #include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
+#include "app/views/gameWorld/equip/UI_Equip.h"
+#include "app/views/gameWorld/equip/equipSystem.h"
+#include "app/views/gameWorld/goods/UI_Goods.h"
+#include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/market2/UI_Market.h"
 #include "app/views/gameWorld/market2/charge_view.h"
@@ -31,6 +38,17 @@ controler_team2_main_layer* teamScreen() {
 
 bool tabShown(engine::Node* view) {
     return view && view->isVisibleInTree();
+}
+
+UI_Equip* openEquip() {
+    equipSystem* s = equipSystemOfRegistry();
+    return s ? s->openScreen() : nullptr;
+}
+
+// The older equipment screen's door: its list tab on the player's first piece.
+Value firstPieceOnList() {
+    const auto& pieces = MAIN_PLAYER().getEquipManager().data;
+    return Value::record({{"target", "装备列表"}, {"guid", pieces.empty() ? std::string() : pieces.front()->guid}});
 }
 
 UI_Backpack* openBag() {
@@ -103,7 +121,21 @@ UI_Arena* openArena() {
     arenaSystem* arena = arenaSystemInstance();
     return arena ? arena->arena() : nullptr;
 }
+// The older item screen's system of the tour's own: nothing in the game opens that screen.
+std::unique_ptr<goodsSystem>& tourGoodsSlot() {
+    static std::unique_ptr<goodsSystem> system;
+    return system;
+}
+goodsSystem& tourGoods() {
+    if (!tourGoodsSlot())
+        tourGoodsSlot() = std::make_unique<goodsSystem>();
+    return *tourGoodsSlot();
+}
 } // namespace
+
+void resetTourScreens() {
+    tourGoodsSlot().reset();
+}
 
 std::string TourAction::describe() const {
     switch (kind) {
@@ -111,6 +143,8 @@ std::string TourAction::describe() const {
         return "the button " + path;
     case Kind::Event:
         return "the event (" + module + ", " + event + ")";
+    case Kind::Call:
+        return "the door " + path;
     case Kind::Nothing:
         break;
     }
@@ -265,6 +299,23 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "",
          .close = TourAction::tap("market_layer/button_exit"),
          .closed = [] { return openShop() == nullptr; }},
+        // The older item screen through its door, closed by its exit button.
+        {.name = "older item screen",
+         .open = TourAction::run("goodsSystem open()", [] { tourGoods().open(); }),
+         .screen = "older item screen",
+         .shown = [] { return tourGoods().openScreen() != nullptr; },
+         .screenshot = "legacy_items.png",
+         .close = TourAction::tap("goods_layer/button_exit"),
+         .closed = [] { return tourGoods().openScreen() == nullptr; }},
+        // The older equipment screen by its open event on the first piece, closed by its exit button.
+        {.name = "older equipment screen",
+         .open = TourAction::run("openequip {target, guid} on the bus",
+                                 [] { dispatchGlobaleEvent("model_equipManager", "openequip", firstPieceOnList()); }),
+         .screen = "older equipment screen",
+         .shown = [] { return openEquip() != nullptr; },
+         .screenshot = "legacy_equipment.png",
+         .close = TourAction::tap("equip_layer/button_exit"),
+         .closed = [] { return openEquip() == nullptr; }},
     };
     return steps;
 }

@@ -20,19 +20,24 @@ namespace app {
 
 // How a step opens or closes its screen.
 struct TourAction {
-    enum class Kind { Nothing, Tap, Event };
+    enum class Kind { Nothing, Tap, Event, Call };
     Kind kind = Kind::Nothing;
     // Tap: the button's path of names from the running scene ("tabList/tab2": the first visible
     // "tab2" inside the first visible "tabList").
     std::string path;
     // Event: the bus event sent (no payload).
     std::string module, event;
+    // Call: a door of the client's own that nothing in the game opens (`what` names it in the log).
+    std::function<void()> call;
 
-    static TourAction tap(std::string path) { return {Kind::Tap, std::move(path), {}, {}}; }
+    static TourAction tap(std::string path) { return {Kind::Tap, std::move(path), {}, {}, {}}; }
     static TourAction send(std::string module, std::string event) {
-        return {Kind::Event, {}, std::move(module), std::move(event)};
+        return {Kind::Event, {}, std::move(module), std::move(event), {}};
     }
-    // "the button tabList/tab2" or "the event (module, event)", for the log lines.
+    static TourAction run(std::string what, std::function<void()> fn) {
+        return {Kind::Call, std::move(what), {}, {}, std::move(fn)};
+    }
+    // "the button tabList/tab2", "the event (module, event)" or "the door <what>", for the log lines.
     std::string describe() const;
 };
 
@@ -54,5 +59,7 @@ struct TourStep {
 
 // The tour, in order.
 const std::vector<TourStep>& tourSteps();
+// Lets go of the screen systems the tour keeps of its own (a fresh process).
+void resetTourScreens();
 
 } // namespace app

@@ -104,7 +104,8 @@ bool globalTouchEvent(engine::Node& widget, int touchPhase) {
     }
     case 2: {
         auto it = states.find(&widget);
-        bool tap = it != states.end() && !it->second.MarkIsMove;
+        // An end the test never saw begin has no move against it: a tap.
+        bool tap = it == states.end() || !it->second.MarkIsMove;
         if (it != states.end())
             states.erase(it);
         return tap;

@@ -48,8 +48,8 @@ GlobalTouchControl& GLOBAL_TOUCH_CONTROL();
 void resetGlobalTouchControl();
 
 // The tap test of list items: true only at the end of a touch during which the widget's
-// origin moved no more than 20 design units on screen. Phases: 0 began, 1 moved, 2 ended,
-// 3 cancelled.
+// origin moved no more than 20 design units on screen (an end without a began is a tap). Phases: 0 began, 1 moved, 2
+// ended, 3 cancelled.
 bool globalTouchEvent(engine::Node& widget, int touchPhase);
 inline constexpr float kTapMoveRange = 20;
 

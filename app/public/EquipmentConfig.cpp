@@ -43,6 +43,16 @@ EquipRow readEquip(tables::RowReader& r, int id) {
     e.smelt_value = r.integer("smelt_value");
     e.up_stairs_target = r.integers("up_stairs_target");
     e.up_stairs_item_num = r.integer("up_stairs_item_num");
+    if (r.has("explain"))
+        e.explain = r.text("explain");
+    if (r.has("extra_attr_type"))
+        e.extra_attr_type = r.optionalInteger("extra_attr_type");
+    if (r.has("extra_attr_attr"))
+        e.extra_attr_attr = r.number("extra_attr_attr");
+    if (r.has("main_attr"))
+        e.main_attr = r.optionalNumber("main_attr");
+    if (r.has("intensify_effect"))
+        e.intensify_effect = r.optionalNumber("intensify_effect");
     return e;
 }
 } // namespace

@@ -37,6 +37,13 @@ struct EquipRow {
     int smelt_value = 0;               // 0: cannot be smelted
     std::vector<int> up_stairs_target; // empty: no rank-up
     int up_stairs_item_num = 0;        // 0: the rank-up panel sends no request
+    // Read when a row has them (no shipped row does): the description, the off attribute's type
+    // and value per wash level, and the main value's base and gain per strengthen level.
+    std::string explain;
+    std::optional<int> extra_attr_type;
+    double extra_attr_attr = 0;
+    std::optional<double> main_attr;
+    std::optional<double> intensify_effect;
 };
 
 // One strengthening step: material item, count per attempt, chance of success.

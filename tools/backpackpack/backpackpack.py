@@ -15,7 +15,10 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packcommon"))
 import placeholder_files  # noqa: E402
-from placeholder_files import png  # noqa: E402
+from placeholder_files import png, strip  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "legacypack"))
+import legacypack  # noqa: E402
 
 OUT = placeholder_files.OUT
 FONT = "font/simhei.ttf"
@@ -273,6 +276,18 @@ def equip_screen():
     return dialog("equip_screen", (600, 480), kids)
 
 
+def goods_sheet():
+    """The bag's frames, then the older item screen's (its tab, Use and Sale pictures), each in its
+    own colour."""
+    cell = (64, 64)
+    looks = {n: ((70, 60, 50, 255), 0) for n in GOODS_FRAMES}
+    looks.update(legacypack.goods_frames())
+    texture = os.path.basename(GOODS_SHEET) + ".png"
+    write(os.path.join(os.path.dirname(GOODS_SHEET), texture), strip(cell, list(looks.values())))
+    write(GOODS_SHEET + ".json", json.dumps({"texture": texture, "frames": {
+        n: [i * cell[0], 0, cell[0], cell[1]] for i, n in enumerate(looks)}}, indent=1) + "\n")
+
+
 def main():
     global OUT
     if len(sys.argv) == 3 and sys.argv[1] == "--out":
@@ -290,7 +305,7 @@ def main():
     layout(base + "backpack_goods_sale_dialog", sale_dialog())
     layout(base + "backpack_goods_use_dialog", use_dialog())
     layout(base + "equip_screen", equip_screen())
-    sheet(GOODS_SHEET, GOODS_FRAMES, (64, 64), (70, 60, 50, 255))
+    goods_sheet()
     sheet(COMMON_SHEET, COMMON_FRAMES, (60, 120), (120, 100, 70, 255))
 
 

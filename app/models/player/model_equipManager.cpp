@@ -1,6 +1,8 @@
 #include "app/models/player/model_equipManager.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <tuple>
 
 #include "app/commonLib/SaturatingMath.h"
@@ -209,6 +211,73 @@ std::string model_equipManager::getMainTypeByGuid(const std::string& guid) const
 int64_t model_equipManager::getMainAttr(const std::string& guid) const {
     const equipment* e = getEquipByGuid(guid);
     return e ? e->getMainAttr() : 0;
+}
+
+std::string model_equipManager::getOffType(int id) const {
+    const EquipRow* row = GetEquipTemplate(id);
+    if (!row || !row->extra_attr_type)
+        return {};
+    auto it = AttrType().find(*row->extra_attr_type);
+    return it == AttrType().end() ? std::string() : it->second;
+}
+
+std::string model_equipManager::getOffTypeByGuid(const std::string& guid) const {
+    const equipment* e = getEquipByGuid(guid);
+    return e ? getOffType(e->id) : std::string();
+}
+
+int64_t model_equipManager::getOffAttr(const std::string& guid) const {
+    const equipment* e = getEquipByGuid(guid);
+    return e ? int64_t(std::floor(e->row().extra_attr_attr * double(e->offlevel))) : 0;
+}
+
+int64_t model_equipManager::getOffAttrWithNextLevel(const std::string& guid) const {
+    const equipment* e = getEquipByGuid(guid);
+    return e ? int64_t(std::floor(e->row().extra_attr_attr * (double(e->offlevel) + 1))) : 0;
+}
+
+int64_t model_equipManager::getMainAttrWithNextLevel(const std::string& guid) const {
+    const equipment* e = getEquipByGuid(guid);
+    if (!e)
+        return 0;
+    const EquipRow& row = e->row();
+    const double next = double(e->mainlevel) + 1;
+    if (row.main_attr && row.intensify_effect)
+        return int64_t(std::floor(*row.main_attr + *row.intensify_effect * next));
+    return int64_t(std::floor(row.main_attr_value * (1 + next / 10)));
+}
+
+equipment* model_equipManager::heldForChange(const std::string& guid, const char* what) const {
+    equipment* e = getEquipByGuid(guid);
+    if (!e)
+        engine::logWarn(kTag, what, " of equipment ", guid, ", which is not held: ignored");
+    return e;
+}
+
+namespace {
+int addLevel(int level, int64_t n) {
+    return int(std::clamp<int64_t>(saturatingAdd(int64_t(level), n), INT32_MIN, INT32_MAX));
+}
+} // namespace
+
+void model_equipManager::upgradeMainLevel(const std::string& guid, int64_t n) {
+    if (equipment* e = heldForChange(guid, "a strengthen gain"))
+        e->mainlevel = addLevel(e->mainlevel, n);
+}
+
+void model_equipManager::upgradeOffLevel(const std::string& guid, int64_t n) {
+    if (equipment* e = heldForChange(guid, "a wash gain"))
+        e->offlevel = addLevel(e->offlevel, n);
+}
+
+void model_equipManager::updateYinliang(const std::string& guid, int64_t n) {
+    if (equipment* e = heldForChange(guid, "returned silver"))
+        e->yinliang = saturatingAdd(e->yinliang, n);
+}
+
+void model_equipManager::updateDaoju(const std::string& guid, int64_t n) {
+    if (equipment* e = heldForChange(guid, "returned items"))
+        e->item = saturatingAdd(e->item, n);
 }
 
 } // namespace app

@@ -72,6 +72,21 @@ public:
     std::string getMainType(int id) const;
     std::string getMainTypeByGuid(const std::string& guid) const;
     int64_t getMainAttr(const std::string& guid) const; // 0 for an unheld GUID
+    // The off attribute: its type name ("" when the template has no extra_attr_type) and its value
+    // floor(extra_attr_attr * offlevel) (0 without a template value).
+    std::string getOffType(int id) const;
+    std::string getOffTypeByGuid(const std::string& guid) const;
+    int64_t getOffAttr(const std::string& guid) const;
+    int64_t getOffAttrWithNextLevel(const std::string& guid) const;
+    // The main value one strengthen level up: floor(main_attr + intensify_effect * (mainlevel + 1))
+    // when the template has both, else getMainAttr's rule at mainlevel + 1. 0 for an unheld GUID.
+    int64_t getMainAttrWithNextLevel(const std::string& guid) const;
+    // Add n to mainlevel, offlevel, yinliang or item of the record; an unheld GUID is logged and
+    // changes nothing. The levels saturate at the int range.
+    void upgradeMainLevel(const std::string& guid, int64_t n);
+    void upgradeOffLevel(const std::string& guid, int64_t n);
+    void updateYinliang(const std::string& guid, int64_t n);
+    void updateDaoju(const std::string& guid, int64_t n);
     const std::vector<EquipFragment>& fragments() const { return fragment; }
     const GlobalEventListenerMap& listeners() const { return _globalEventListeners; }
 
@@ -82,6 +97,7 @@ private:
     std::vector<equipment*> ofType(int type) const;
     std::vector<equipment*> ofQuality(int quality) const;
     bool wornInAnyTeam(const equipment& e) const;
+    equipment* heldForChange(const std::string& guid, const char* what) const;
     static void smeltOrder(std::vector<equipment*>& list);
 
     const model_player& owner_;

@@ -80,6 +80,11 @@ public:
     int64_t count_stone_improve = 0;
     int64_t off_attr_1 = 0, off_attr_2 = 0, off_attr_3 = 0, off_attr_4 = 0, off_attr_5 = 0;
     std::vector<EquipExtraAttr> other_attr;
+    // Wash level, returned silver and returned items: only the older equipment screen's panels
+    // raise them; neither the constructor nor any message sets them.
+    int offlevel = 0;
+    int64_t yinliang = 0;
+    int64_t item = 0;
     // Kept as the old record had them; nothing reads them.
     int level = 0, star = 0, viceID = 0, offID = 0;
     bool belong = false, ben = false;

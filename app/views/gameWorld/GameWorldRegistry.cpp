@@ -6,6 +6,8 @@
 #include "app/public/msg_s2c.h"
 #include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
+#include "app/views/gameWorld/equip/equipSystem.h"
+#include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
@@ -93,8 +95,6 @@ Openers openersOf(const std::string& cls) {
         return {{"model_marketManager", "openXiangou"}};
     if (cls == "settingSystem")
         return {{"mainpage_popup_buttons1", "shezhi_touched"}};
-    if (cls == "equipSystem")
-        return {{"model_equipManager", "openequip"}};
     if (cls == "fuliSystem")
         return {{b2, "meirifuli_touched"}};
     if (cls == "mailSystem")
@@ -220,6 +220,10 @@ void loadGameWorldRegistry() {
             system = std::make_shared<backpackSystem>();
         else if (cls == "marketSystem")
             system = std::make_shared<marketSystem>();
+        else if (cls == "equipSystem")
+            system = std::make_shared<equipSystem>();
+        else if (cls == "goodsSystem")
+            system = std::make_shared<goodsSystem>(); // no listener: made and let go
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
         if (cls == "backpackSystem" || cls == "marketSystem")

@@ -2,6 +2,8 @@
 // wear rule and strongest free pieces, and the equipment list as the handler applies it.
 #include "EquipFixture.h"
 
+#include <cmath>
+#include <functional>
 #include <limits>
 
 #include "app/models/player/model_player.h"
@@ -215,6 +217,51 @@ TEST_F(Equipment, EveryTruncationOfAListChangesNothing) {
         EXPECT_EQ(guidsOf(equips().getQuan()), (std::vector<std::string>{"{keep}"}));
         EXPECT_TRUE(equips().fragments().empty());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The older equipment screen's adders: each raises its own field of the record, an update push
+// keeps what they raised (the server never sends those fields), an unheld GUID is logged and
+// changes nothing, and a level saturates instead of wrapping.
+TEST_F(Equipment, TheOlderScreensAddersRaiseTheirFieldAndSurviveAnUpdatePush) {
+    deliverList({piece("{d}", kWeapon60, 1)});
+    app::model_equipManager& m = equips();
+    struct Case {
+        const char* what;
+        std::function<void()> add;
+        int mainlevel, offlevel;
+        int64_t yinliang, item;
+    };
+    const Case cases[] = {
+        {"strengthen 3", [&] { m.upgradeMainLevel("{d}", 3); }, 4, 0, 0, 0},
+        {"wash 2", [&] { m.upgradeOffLevel("{d}", 2); }, 4, 2, 0, 0},
+        {"silver 40", [&] { m.updateYinliang("{d}", 40); }, 4, 2, 40, 0},
+        {"items 7", [&] { m.updateDaoju("{d}", 7); }, 4, 2, 40, 7},
+        {"an unheld piece", [&] { m.upgradeMainLevel("{none}", 5); }, 4, 2, 40, 7},
+        {"wash past the top", [&] { m.upgradeOffLevel("{d}", std::numeric_limits<int64_t>::max()); }, 4,
+         std::numeric_limits<int>::max(), 40, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.add();
+        const app::equipment* e = m.getEquipByGuid("{d}");
+        EXPECT_EQ(e->mainlevel, c.mainlevel);
+        EXPECT_EQ(e->offlevel, c.offlevel);
+        EXPECT_EQ(e->yinliang, c.yinliang);
+        EXPECT_EQ(e->item, c.item);
+    }
+    m.upgradeOffLevel("{d}", -std::numeric_limits<int>::max());
+    deliver(mw::encode(app::MSG_MS2C_EQUIPS_UPDATE, piece("{d}", kWeapon60, 6)));
+    const app::equipment* e = m.getEquipByGuid("{d}");
+    EXPECT_EQ(e->mainlevel, 6) << "the server's level";
+    EXPECT_EQ(e->offlevel, 0);
+    EXPECT_EQ(e->yinliang, 40) << "kept by the update";
+    EXPECT_EQ(m.getMainAttrWithNextLevel("{d}"), int64_t(std::floor(60 * (1 + 7.0 / 10))));
+    EXPECT_EQ(m.getOffTypeByGuid("{d}"), "") << "no shipped template names an off type";
+    EXPECT_EQ(m.getOffAttrWithNextLevel("{none}"), 0);
 }
 
 } // namespace

@@ -115,6 +115,7 @@ TEST_F(TouchLockTest, TapTestAllowsTwentyUnitsOfMovement) {
         }
         EXPECT_EQ(globalTouchEvent(*widget, 2), c.tap) << c.moves.size();
     }
+    EXPECT_TRUE(globalTouchEvent(*widget, 2)) << "an end the test never saw begin is a tap";
     globalTouchEvent(*widget, 0);
     EXPECT_FALSE(globalTouchEvent(*widget, 3)); // cancelled is never a tap
 }

@@ -6,7 +6,8 @@
 
 namespace app {
 
-QuantityStepper::QuantityStepper(engine::Node* host, int64_t repeatFloor) : host_(host), repeatFloor_(repeatFloor) {}
+QuantityStepper::QuantityStepper(engine::Node* host, int64_t repeatFloor, int64_t topStep)
+    : host_(host), repeatFloor_(repeatFloor), topStep_(topStep) {}
 
 QuantityStepper::~QuantityStepper() {
     if (engine::Director::peek())
@@ -37,9 +38,9 @@ void QuantityStepper::setQuantity(int64_t q) {
         changed_(quantity_);
 }
 
-int64_t QuantityStepper::stepFor(float w) {
+int64_t QuantityStepper::stepFor(float w, int64_t topStep) {
     if (w < 0.01f)
-        return 21;
+        return topStep;
     if (w < 0.05f)
         return 5;
     if (w < 0.1f)
@@ -73,7 +74,7 @@ void QuantityStepper::schedule(float wait) {
 
 void QuantityStepper::onWaitEnded(float wait) {
     timer_ = 0;
-    if (!repeatStep(stepFor(wait)))
+    if (!repeatStep(stepFor(wait, topStep_)))
         return;
     setQuantity(quantity_);
     schedule(wait * kWaitFactor);

@@ -30,7 +30,9 @@ public:
     static constexpr float kWaitFactor = 0.8f;
     enum class Direction { Minus, Plus };
 
-    QuantityStepper(engine::Node* host, int64_t repeatFloor);
+    // `topStep`: the step after a wait below 0.01 s (the bag's dialogs take 21, the older item
+    // screen's sale counter 20).
+    QuantityStepper(engine::Node* host, int64_t repeatFloor, int64_t topStep = 21);
     ~QuantityStepper();
     QuantityStepper(const QuantityStepper&) = delete;
     QuantityStepper& operator=(const QuantityStepper&) = delete;
@@ -44,12 +46,14 @@ public:
     bool repeating() const { return timer_ != 0; }
 
     // The step that follows a wait of `w` seconds.
-    static int64_t stepFor(float w);
+    static int64_t stepFor(float w, int64_t topStep = 21);
 
     // The touch phases of one button (what bind wires).
     void touchBegan(Direction d);
     void touchEnded(Direction d);
     void touchCancelled();
+    // Ends a running repeat without a step (a drag that carried the button away).
+    void stopRepeat() { stop(); }
 
 private:
     void schedule(float wait);
@@ -60,6 +64,7 @@ private:
 
     engine::Node* host_;
     int64_t repeatFloor_;
+    int64_t topStep_;
     int64_t bound_ = 0;
     int64_t quantity_ = 0;
     Direction direction_ = Direction::Plus;

@@ -1,0 +1,81 @@
+#include "app/views/gameWorld/equip/equip_common.h"
+
+#include "app/commonLib/GlobalTouchControl.h"
+#include "app/models/GameModel.h"
+#include "app/models/player/model_user.h"
+#include "app/views/UI_Manager.h"
+#include "app/views/base/NodeBinding.h"
+#include "app/views/gameWorld/backpack/BagWidgets.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/ui/Button.h"
+
+namespace app::equipui {
+
+model_equipManager& equips() {
+    return MAIN_PLAYER().getEquipManager();
+}
+
+equipment* held(const std::string& guid) {
+    return guid.empty() ? nullptr : equips().getEquipByGuid(guid);
+}
+
+std::string typeLabel(const std::string& type) {
+    return type.empty() ? std::string() : type + ":";
+}
+
+void putEquipIcon(engine::Node* holder, int templateId, engine::Vec2 at) {
+    if (!holder)
+        return;
+    bag::putIcon(holder, UIManager::CreateDropOutFrame("装备", templateId));
+    for (const engine::NodePtr& child : holder->getChildren())
+        child->setPosition(at);
+}
+
+void fitVisible(engine::Node* node) {
+    if (node)
+        node->setContentSize(engine::Director::getInstance()->getVisibleSize());
+}
+
+engine::NodePtr rowFromTemplate(engine::Node* templateRoot, std::string_view owner) {
+    engine::Node* body = templateRoot ? base::needChild(templateRoot, "main_layout", owner) : nullptr;
+    if (!body)
+        return nullptr;
+    engine::NodePtr row = body->clone();
+    fitVisible(row.get());
+    return row;
+}
+
+namespace {
+using Type = engine::ui::Widget::TouchEventType;
+}
+
+engine::ui::Widget* bindTapButton(engine::Node* parent, std::string_view name, std::string_view owner,
+                                  std::string pressed, std::string normal, std::function<void()> tap) {
+    auto* button = base::needAs<engine::ui::Button>(parent, name, owner);
+    if (!button)
+        return nullptr;
+    button->setSwallowTouches(false);
+    button->setTouchEnabled(true);
+    button->addTouchEventListener([pressed, normal, tap = std::move(tap)](engine::ui::Widget* w, Type t) {
+        auto* b = static_cast<engine::ui::Button*>(w);
+        b->loadTextureNormal(t == Type::BEGAN ? pressed : normal, engine::TextureResType::PLIST);
+        if (globalTouchEvent(*w, int(t)) && t == Type::ENDED)
+            tap();
+    });
+    return button;
+}
+
+void bindPassThroughTap(engine::Node* node, std::function<void()> tap) {
+    auto* widget = dynamic_cast<engine::ui::Widget*>(node);
+    if (!widget)
+        return;
+    widget->setSwallowTouches(false);
+    widget->setTouchEnabled(true);
+    widget->addTouchEventListener([tap = std::move(tap)](engine::ui::Widget* w, Type t) {
+        if (globalTouchEvent(*w, int(t)) && t == Type::ENDED)
+            tap();
+    });
+}
+
+} // namespace app::equipui

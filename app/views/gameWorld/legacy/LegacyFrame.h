@@ -1,0 +1,68 @@
+#pragma once
+// The frame every older screen sits in: its layout's node sized to the visible area and placed at
+// the visible centre − (640, 360), so the 1280 × 720 design sits centred; "shadow_layout" sized to
+// the visible area; the screen's resource keys entered into ResConfig (their sheets loaded) at
+// creation; `popupOut` and `popupBack` on "main_layout" with "shadow_layout"; after the pop-back
+// the view is removed and the keys it releases go (`release_res`). The bus listeners it registers
+// through `listen` are removed when its node leaves the scene ("exit"), however it goes.
+//
+//   class UI_Goods : public legacy::LegacyFrame { ... };
+//   UI_Goods::UI_Goods() : LegacyFrame("UI_Goods", kGoodsLayout, {{kGoodsRes, goodsSheet(), false}}) {...}
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/commonLib/GlobalEvent.h"
+#include "app/config/ResFrameConfig.h"
+#include "app/views/ViewBase.h"
+#include "app/views/gameWorld/mainPage/MainPageWidgets.h"
+
+namespace app::legacy {
+
+// One resource key of a screen: the record entered into ResConfig, and whether the close releases
+// it (a sheet other screens draw from stays).
+struct LegacyResource {
+    std::string key;
+    ResRecord record;
+    bool releaseOnClose = true;
+};
+
+// A sprite-sheet record of one base name in `folder`.
+ResRecord sheetRecord(std::string folder, std::string baseName);
+
+class LegacyFrame : public ViewBase {
+public:
+    LegacyFrame(std::string viewName, std::string layout, std::vector<LegacyResource> resources);
+    std::string_view typeName() const override { return "LegacyFrame"; }
+
+    // The pop-out on "main_layout" with "shadow_layout"; `done` runs when it has finished.
+    void popOut(std::function<void()> done = {});
+    // The pop-back, then the removal (with cleanup) and the release of the keys; once.
+    void close();
+    bool isClosing() const { return closing_; }
+    // The keys the close releases.
+    const std::vector<std::string>& releasedKeys() const { return release_; }
+
+    engine::Node* mainLayout() const;
+    engine::Node* shadowLayout() const;
+    // A named node of the layout; null with one log line naming the screen.
+    engine::Node* part(std::string_view name) const;
+
+protected:
+    // Registers the screen's bus listeners, removed on "exit".
+    void listen(const std::vector<GlobalEventConfig>& rows);
+    const std::string& owner() const { return getViewName(); }
+
+private:
+    void fit();
+    void enter(const std::vector<LegacyResource>& resources);
+
+    std::vector<std::string> release_;
+    bool closing_ = false;
+    mainpage::OwnedListeners listeners_;
+};
+
+// The frame's placement: the visible centre − (640, 360).
+engine::Vec2 legacyFrameOrigin();
+
+} // namespace app::legacy

@@ -1,0 +1,305 @@
+// The older equipment screen on the development server over real sockets, on the manual clock: a
+// role with five pieces (the third worn) and two fragment kinds (one short of a piece). The
+// open event shows the first piece in the info panel; a second open event on the strengthen tab
+// for the second piece builds a second screen; its tenfold strengthen reaches the server with its
+// fields; the decompose of rows 1 and 3 removes the unworn one only and the grid comes back
+// unticked; the full fragment kind composes, the short one is refused with its code's text; the
+// exits release the sheet after the pop-back. A screen open at a logout goes with the game world
+// and opens again after the next login.
+#include "../login/LoginFixture.h"
+#include "tests/server/ServerTablesFixture.h"
+
+#include "app/components/component_layerManager.h"
+#include "app/config/ErrorDescribe.h"
+#include "app/models/player/model_user.h"
+#include "app/public/info_code.h"
+#include "app/public/init.h"
+#include "app/views/GameWorldScene.h"
+#include "app/views/gameWorld/equip/UI_Equip.h"
+#include "app/views/gameWorld/equip/equipSystem.h"
+#include "app/views/gameWorld/equip/equip_conventional_view.h"
+#include "app/views/gameWorld/equip/equip_grids.h"
+#include "app/views/gameWorld/equip/equip_panels.h"
+#include "app/views/loginview/LoginScene.h"
+#include "engine/core/TouchTesting.h"
+#include "engine/texture/SpriteFrameCache.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "server/BattleSim.h"
+#include "server/OnhookRoutes.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 30;
+constexpr const char* kLeader = "{B0000000-0000-4000-8000-000000000001}";
+constexpr int kFullKind = 120011;  // 20 to a piece, 25 held
+constexpr int kShortKind = 130012; // 30 to a piece, 3 held
+constexpr const char* kButtonFrame = "ui_image/equip/zhuangbei012.png";
+
+std::string pieceGuid(int k) {
+    return "{B0000000-0000-4000-8000-0000000002" + std::to_string(10 + k) + "}";
+}
+
+class LegacyEquipRoad : public logintest::LoginTest {
+protected:
+    void SetUp() override {
+        LoginTest::SetUp();
+        app::resetSharedTables();
+        app::loadSharedTables();
+        onhook = std::make_unique<devserver::OnhookRoutes>(server, *loginGame, devserver::OnhookOptions{});
+        devserver::BattleHooks hooks = onhook->battleHooks();
+        hooks.beforeIdle = [](devserver::Session&, int64_t) { return false; };
+        devserver::routeBattles(server, servertest::shippedMonsters(), 7, {}, hooks);
+    }
+    void TearDown() override {
+        server.stop();
+        onhook.reset();
+        app::resetSharedTables();
+        LoginTest::TearDown();
+    }
+    std::string user() {
+        int result = 0;
+        return loginGame->accounts().checkPassword("liubei", "pw-Secret-1", result).value_or("");
+    }
+    static devserver::Role role() {
+        devserver::Role r;
+        r.created = true;
+        r.name = "刘备";
+        r.level = 30;
+        r.gold = 123'456;
+        r.yuanBao = 789;
+        r.equCaps = 100;
+        r.numId = 7008;
+        r.guid = "{B0000000-0000-4000-8000-0000000000AB}";
+        r.heroTemplateId = 100002;
+        devserver::ServerHero h;
+        h.guid = kLeader;
+        h.templateId = 100002;
+        r.holdings.heroes.push_back(h);
+        const int64_t templates[] = {10011, 10012, 10011, 10013, 10014};
+        for (int k = 1; k <= 5; ++k) {
+            devserver::ServerEquip p;
+            p.guid = pieceGuid(k);
+            p.id = templates[k - 1];
+            p.mainlevel = k == 2 ? 2 : 0;
+            r.equipment.pieces.push_back(p);
+        }
+        devserver::ServerTeamPos& leader = r.equipment.teams[0].positions[0];
+        leader.hero = kLeader;
+        leader.warPlace = 1;
+        leader.equips[0] = pieceGuid(3);
+        r.equipment.fragments[kFullKind] = 25;
+        r.equipment.fragments[kShortKind] = 3;
+        return r;
+    }
+    bool enterGameWorld() {
+        useOwnAccount();
+        if (!loginGame->accounts().setRole(user(), role()))
+            return false;
+        recordScenes();
+        if (!connectAndLoad() || !runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
+            return false;
+        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
+        if (!reachGameWorld())
+            return false;
+        return equips().getCount() == 5 && equips().fragment.size() == 2;
+    }
+    bool reachGameWorld() {
+        if (!runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
+                      std::chrono::milliseconds(30000)))
+            return false;
+        advance(3.0);
+        return true;
+    }
+    void advance(double seconds) {
+        const double end = director()->getTime() + seconds;
+        while (director()->getTime() < end)
+            director()->advance(kFrame);
+    }
+    static void tap(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        engine::injectTouch(engine::worldCenterOf(*node));
+        engine::Director::getInstance()->advance(kFrame);
+    }
+    static std::string text(engine::Node* root, std::string_view name) {
+        auto* t = root ? root->findByNameAs<engine::ui::Text>(name) : nullptr;
+        return t ? t->getString() : "<none>";
+    }
+    // A row's own text (its icon repeats some of the row's names).
+    static std::string own(engine::Node* row, const std::string& name) {
+        auto* t = row ? dynamic_cast<engine::ui::Text*>(row->getChildByName(name)) : nullptr;
+        return t ? t->getString() : "<none>";
+    }
+    static app::UI_Equip* shown() {
+        app::equipSystem* s = app::equipSystemOfRegistry();
+        return s ? s->openScreen() : nullptr;
+    }
+    static size_t screensOnPopup() {
+        engine::Node* popup = app::APP->getCurScene()
+                                  ->getComponentAs<app::component_layerManager>("layerManager")
+                                  ->getLayer(app::LAYER_ID_POPUP);
+        size_t n = 0;
+        for (auto& c : popup->getChildren())
+            n += dynamic_cast<app::UI_Equip*>(c.get()) != nullptr;
+        return n;
+    }
+    std::vector<std::string> toasts() const {
+        std::vector<std::string> out;
+        engine::Node* notice = app::APP->getCurScene()
+                                   ->getComponentAs<app::component_layerManager>("layerManager")
+                                   ->getLayer(app::LAYER_ID_NOTICE);
+        for (auto& c : notice->getChildren())
+            if (c->getName() == "UI_Prompt_Bar")
+                out.push_back(text(c.get(), "Text_1"));
+        return out;
+    }
+    static bool sheetLoaded() {
+        return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(kButtonFrame) != nullptr;
+    }
+    void open(app::Value payload) {
+        app::dispatchGlobaleEvent("model_equipManager", "openequip", std::move(payload));
+        advance(0.5);
+    }
+    static std::vector<std::string> shownGrid(const app::equip_fenjie_view& v) {
+        std::vector<std::string> out;
+        for (size_t i = 0; i < v.madeRows(); ++i)
+            if (v.rowNode(i)->isVisible())
+                out.push_back(own(v.rowNode(i), "name"));
+        return out;
+    }
+    std::unique_ptr<devserver::OnhookRoutes> onhook;
+    app::model_equipManager& equips() { return app::MAIN_PLAYER().getEquipManager(); }
+};
+
+TEST_F(LegacyEquipRoad, OpensStrengthensDecomposesComposesAndReleasesItsSheet) {
+    ASSERT_TRUE(enterGameWorld());
+    listen("model_equipManager", "equiphecheng");
+    listen("model_equipManager", "removeEquip");
+    const std::vector<std::string> order = {pieceGuid(1), pieceGuid(2), pieceGuid(3), pieceGuid(4), pieceGuid(5)};
+    std::vector<std::string> held;
+    for (const auto& e : equips().data)
+        held.push_back(e->guid);
+    ASSERT_EQ(held, order);
+
+    // The plain open event: tab 1 with the first piece in the info panel, tab 1 highlighted.
+    open(app::Value::table());
+    app::UI_Equip* first = shown();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(sheetLoaded());
+    EXPECT_EQ(first->shownTab(), "装备列表");
+    EXPECT_EQ(first->bar()->selectedTabs(), std::vector<int>{1});
+    app::equip_panel* info = first->conventional()->panel();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->guid(), pieceGuid(1));
+    EXPECT_EQ(own(info->mainNode(), "name"), equips().getEquipByGuid(pieceGuid(1))->getName());
+    EXPECT_EQ(text(first->getResourceNode(), "yinliang_count"), "123456");
+    EXPECT_EQ(text(first->getResourceNode(), "yuanbao_count"), "789");
+
+    // The strengthen tab on the second piece: a second screen, tab 2 highlighted on that piece.
+    open(app::Value::record({{"target", "装备强化"}, {"guid", pieceGuid(2)}}));
+    app::UI_Equip* second = shown();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(screensOnPopup(), 2u);
+    EXPECT_EQ(second->bar()->selectedTabs(), std::vector<int>{2});
+    app::equip_panel* up = second->conventional()->panel();
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->guid(), pieceGuid(2));
+    EXPECT_EQ(text(up->mainNode()->findByName("lv1"), "count"), "2");
+    EXPECT_EQ(text(up->mainNode()->findByName("lv2"), "count"), "3");
+
+    // The tenfold strengthen reaches the server with its fields; nothing answers it.
+    {
+        engine::LogCapture log(engine::LogLevel::Info);
+        tap(up->mainNode()->findByName("button_up_10"));
+        const std::string line = "MSG_C2MS_EQUIPS_SHENGJI {" + pieceGuid(2) + ", 10}";
+        ASSERT_TRUE(runUntil([&] { return log.count(line) == 1; }));
+    }
+    EXPECT_EQ(equips().getEquipByGuid(pieceGuid(2))->mainlevel, 2);
+
+    // Tab 4: rows 1 and 3 ticked (3 is worn); the removal push brings the grid back unticked.
+    tap(second->bar()->tab(4));
+    ASSERT_EQ(second->shownTab(), "装备分解");
+    app::equip_fenjie_view* grid = second->fenjie();
+    EXPECT_TRUE(grid->visible());
+    EXPECT_FALSE(second->conventional()->visible());
+    tap(grid->rowNode(0)->findByName("bg"));
+    tap(grid->rowNode(2)->findByName("bg"));
+    ASSERT_EQ(grid->ticks(), (std::vector<int>{1, 0, 1, 0, 0}));
+    {
+        engine::LogCapture log(engine::LogLevel::Info);
+        tap(second->part("button_fenjie"));
+        EXPECT_EQ(log.count("发送分解请求消息"), 1u);
+        EXPECT_EQ(log.count("装备guid:" + pieceGuid(1)), 1u);
+        EXPECT_EQ(log.count("装备guid:" + pieceGuid(3)), 1u);
+        ASSERT_TRUE(runUntil([&] { return heardCount("model_equipManager_removeEquip") == 1; }));
+        EXPECT_EQ(log.count(pieceGuid(3) + " is worn; skipped"), 1u);
+    }
+    EXPECT_EQ(equips().getEquipByGuid(pieceGuid(1)), nullptr);
+    EXPECT_NE(equips().getEquipByGuid(pieceGuid(3)), nullptr) << "the worn piece is kept";
+    EXPECT_EQ(grid->ticks(), (std::vector<int>(4, 0)));
+    EXPECT_EQ(shownGrid(*grid).size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_FALSE(grid->row(i)->ticked()) << i;
+
+    // Tab 5: the full kind composes, the short kind gets its code's text.
+    tap(second->bar()->tab(5));
+    app::equip_fragment_view* fragments = second->fragments();
+    ASSERT_TRUE(fragments->visible());
+    ASSERT_EQ(fragments->shown().size(), 2u);
+    ASSERT_EQ(fragments->shown()[0].id, kFullKind);
+    EXPECT_EQ(own(fragments->rowNode(0), "count"), "25/20");
+    EXPECT_EQ(own(fragments->rowNode(1), "count"), "3/30");
+    tap(fragments->rowNode(0)->findByName("button_hecheng"));
+    ASSERT_TRUE(runUntil([&] { return heardCount("model_equipManager_equiphecheng") == 1; }));
+    advance(0.1);
+    EXPECT_EQ(toasts(), std::vector<std::string>{"合成成功"});
+    EXPECT_EQ(own(fragments->rowNode(0), "count"), "5/20") << "the grid is refreshed";
+    EXPECT_EQ(equips().getCount(), 5u);
+    advance(2.0); // the toast goes
+    tap(fragments->rowNode(1)->findByName("button_hecheng"));
+    const std::string refusal = app::ErrorDescribe().at(app::eEquip_NoEnoughPiece);
+    ASSERT_TRUE(runUntil([&] { return toasts() == std::vector<std::string>{refusal}; }));
+    EXPECT_EQ(own(fragments->rowNode(1), "count"), "3/30");
+
+    // The exits: each screen goes after its pop-back and releases the sheet then.
+    tap(second->part("button_exit"));
+    EXPECT_EQ(screensOnPopup(), 2u) << "not before the pop-back";
+    EXPECT_TRUE(sheetLoaded()) << "not before the pop-back";
+    advance(0.5);
+    EXPECT_EQ(screensOnPopup(), 1u);
+    EXPECT_FALSE(sheetLoaded());
+    EXPECT_EQ(shown(), nullptr) << "the newest screen went";
+    tap(first->part("button_exit"));
+    advance(0.5);
+    EXPECT_EQ(screensOnPopup(), 0u);
+}
+
+TEST_F(LegacyEquipRoad, AScreenOpenAtALogoutOpensAgainAfterTheNextLogin) {
+    ASSERT_TRUE(enterGameWorld());
+    open(app::Value::table());
+    ASSERT_NE(shown(), nullptr);
+
+    app::dispatchGlobaleEvent("gameCtrl", "logout");
+    app::APP->toScene(app::SCENE_ID_LOGIN);
+    ASSERT_TRUE(runUntil([] {
+        return dynamic_cast<app::LoginScene*>(app::APP->getCurScene()) &&
+               !engine::Director::getInstance()->isInTransition();
+    }));
+    advance(0.5);
+    ASSERT_TRUE(connectAndLoad());
+    ASSERT_TRUE(reachGameWorld());
+    EXPECT_EQ(shown(), nullptr) << "the screen went with the game world";
+    for (int opening = 1; opening <= 2; ++opening) {
+        open(app::Value::table());
+        app::UI_Equip* screen = shown();
+        ASSERT_NE(screen, nullptr) << opening;
+        EXPECT_TRUE(screen->isRunning()) << opening;
+        EXPECT_EQ(screen->conventional()->panel()->guid(), equips().data.front()->guid) << opening;
+        tap(screen->part("button_exit"));
+        advance(0.5);
+        EXPECT_EQ(shown(), nullptr) << opening;
+    }
+}
+
+} // namespace

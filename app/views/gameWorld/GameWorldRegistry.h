@@ -6,8 +6,8 @@
 //
 // The screens behind these systems come with their own screen work: until then a system that is
 // reached writes one line "<class>: screen not built" with the event and its payload, and changes
-// nothing. The team screen's system is built (team2/teamSystem2.h). The arena system also keeps `display` and gives
-// back the arena entry's touch lock.
+// nothing. The team screen's system is built (team2/teamSystem2.h), and the guild system (guild/guildSystem.h). The
+// arena system also keeps `display` and gives back the arena entry's touch lock.
 #include <memory>
 #include <string>
 #include <utility>
@@ -53,11 +53,12 @@ protected:
 };
 
 class teamSystem2;
+class guildSystem;
 
 // The singletons (null before the registry loads).
 teamSystem2* teamSystem2Instance(); // team2/teamSystem2.h
 ScreenSystem* FormationSystemInstance();
-ScreenSystem* guildSystemInstance();
+guildSystem* guildSystemInstance(); // guild/guildSystem.h
 ScreenSystem* heroSystemInstance();
 ScreenSystem* guyongSystemInstance();
 ScreenSystem* shijiSystemInstance();

@@ -52,14 +52,12 @@ controler_no_guild_juntuan_zhanshi::controler_no_guild_juntuan_zhanshi(engine::N
     listeners_.set(createGlobalEventListenerWithConfig({
         mainpage::on("net", std::to_string(MSG_MS2C_GET_GUILD_LIST),
                      [this](engine::EventCustom& e) { onList(msgDataOf(e).get("msgData")); }),
-        mainpage::on("net", std::to_string(MSG_MS2C_GUILD_JOIN),
-                     [this](engine::EventCustom& e) {
-                         onApplyChanged(msgDataOf(e).get("msgData"), eGUILD_ApplySucced, 1);
-                     }),
-        mainpage::on("net", std::to_string(MSG_MS2C_QUXIAO_SHENQING),
-                     [this](engine::EventCustom& e) {
-                         onApplyChanged(msgDataOf(e).get("msgData"), eGUILD_QuxiaoSucced, 0);
-                     }),
+        mainpage::on(
+            "net", std::to_string(MSG_MS2C_GUILD_JOIN),
+            [this](engine::EventCustom& e) { onApplyChanged(msgDataOf(e).get("msgData"), eGUILD_ApplySucced, 1); }),
+        mainpage::on(
+            "net", std::to_string(MSG_MS2C_QUXIAO_SHENQING),
+            [this](engine::EventCustom& e) { onApplyChanged(msgDataOf(e).get("msgData"), eGUILD_QuxiaoSucced, 0); }),
     }));
     listeners_.removeOnExit(view_);
 }
@@ -87,7 +85,8 @@ void controler_no_guild_juntuan_zhanshi::onApplyChanged(const Value& msgData, Re
             showButtons(row, isApply != 0);
         return;
     }
-    engine::logInfo(kListOwner, "an application reply for guild ", guid, ", which the list does not hold: no row changes");
+    engine::logInfo(kListOwner, "an application reply for guild ", guid,
+                    ", which the list does not hold: no row changes");
 }
 
 Value controler_no_guild_juntuan_zhanshi::entry(int index) const {
@@ -151,7 +150,8 @@ void controler_no_guild_main_layer::openCreateDialog() {
         return;
     engine::NodePtr node = createViewWithLayout(kGuildCreateLayout);
     if (!node) {
-        engine::logError(kLayerOwner, "the creation dialog's layout ", kGuildCreateLayout, " is missing: no dialog opens");
+        engine::logError(kLayerOwner, "the creation dialog's layout ", kGuildCreateLayout,
+                         " is missing: no dialog opens");
         return;
     }
     dialog_ = std::make_unique<controler_guild_create_node>(node);

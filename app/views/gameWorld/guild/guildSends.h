@@ -5,11 +5,11 @@
 
 namespace app::guildsend {
 
-void guildList();                           // MSG_C2MS_GET_GUILD_LIST
-void guildInfo();                           // MSG_C2MS_GUILD_GETINFO
-void cityWarMap();                          // MSG_C2MS_MAPWAR_GET_MAP_INFO
-void join(const std::string& guildName);    // MSG_C2MS_GUILD_JOIN, by the guild's name
-void withdraw(const std::string& guildId);  // MSG_C2MS_QUXIAO_SHENQING, by the guild's GUID
-void create(const std::string& guildName);  // MSG_C2MS_GUILD_CREATE, the name as typed
+void guildList();                          // MSG_C2MS_GET_GUILD_LIST
+void guildInfo();                          // MSG_C2MS_GUILD_GETINFO
+void cityWarMap();                         // MSG_C2MS_MAPWAR_GET_MAP_INFO
+void join(const std::string& guildName);   // MSG_C2MS_GUILD_JOIN, by the guild's name
+void withdraw(const std::string& guildId); // MSG_C2MS_QUXIAO_SHENQING, by the guild's GUID
+void create(const std::string& guildName); // MSG_C2MS_GUILD_CREATE, the name as typed
 
 } // namespace app::guildsend

@@ -119,9 +119,8 @@ void guildSystem::openGuildUI() {
     if (!layer)
         return;
     guild_ = layer;
-    layer->addEventListener([this](GuildLayer* sender, const std::string& event, const Value&) {
-        onLayerEvent(sender, event);
-    });
+    layer->addEventListener(
+        [this](GuildLayer* sender, const std::string& event, const Value&) { onLayerEvent(sender, event); });
     guildOpen_.track(layer->getView(), [this] { guild_.reset(); });
     if (member)
         guildsend::guildInfo();
@@ -194,9 +193,8 @@ void guildSystem::switchToBattle() {
         return;
     battle_ = layer;
     battleClosing_ = false;
-    layer->addEventListener([this](GuildLayer* sender, const std::string& event, const Value&) {
-        onLayerEvent(sender, event);
-    });
+    layer->addEventListener(
+        [this](GuildLayer* sender, const std::string& event, const Value&) { onLayerEvent(sender, event); });
     battleOpen_.track(layer->getView(), [this] {
         battle_.reset();
         battleClosing_ = false;

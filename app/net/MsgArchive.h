@@ -73,6 +73,26 @@ public:
         items = std::move(read);
     }
 
+    // As list(), but a count of 0 or less reads as an empty list and the reading goes on.
+    template <typename T> void listOrEmpty(std::vector<T>& items, uint32_t fieldsPerItem = 1) {
+        const int64_t n = msg_.ReadIntData();
+        if (!ok())
+            return;
+        if (n <= 0) {
+            items.clear();
+            return;
+        }
+        if (uint64_t(n) > msg_.remainingFields() / std::max<uint32_t>(fieldsPerItem, 1))
+            return fail("a count beyond the message");
+        std::vector<T> read(static_cast<size_t>(n));
+        for (T& item : read) {
+            item_(item);
+            if (!ok())
+                return;
+        }
+        items = std::move(read);
+    }
+
     bool ok() const { return !bad_ && !msg_.isBad(); }
     const std::string& why() const { return why_; }
 
@@ -109,6 +129,7 @@ public:
                 self.value(item);
         }
     }
+    template <typename T> void listOrEmpty(std::vector<T>& items, uint32_t n = 1) { list(items, n); }
     bool ok() const { return true; }
 };
 

@@ -1,5 +1,6 @@
 // Reply handlers of the chat family: the world-chat broadcast, decoded whole and handed to the
-// chat model through ("netMsg", id); the room-entry reply and the six others only write a line.
+// chat model through ("netMsg", id); the room-entry reply and the four others only write a line. The two guild-chat
+// replies have no handler: the dispatcher logs and drops them.
 #include "app/commonLib/GlobalEvent.h"
 #include "app/net/ChatMsgs.h"
 #include "app/net/DecodedHandler.h"
@@ -36,7 +37,7 @@ void Msg_MS2C_CHAT_load(MessageLogic& logic) {
         engine::logInfo(kNetLogTag, "chat room entered; its earlier lines are not shown");
     });
     for (MsgId id : {MSG_MS2C_SEND_GETGOODS_CHAT, MSG_MS2C_GET_PLAYER_INFO, MSG_MS2C_GET_PLAYER_TEAM,
-                     MSG_MS2C_GET_ALL_TAKE_NOTICE, MSG_MS2C_GUILD_SENDCHAT, MSG_MS2C_GUILD_OPEN_CHAT})
+                     MSG_MS2C_GET_ALL_TAKE_NOTICE})
         logic.registerHandler(id, logOnly());
 }
 

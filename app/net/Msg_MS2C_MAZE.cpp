@@ -1,10 +1,36 @@
-// Reply handlers: the maze.
-// Its handlers are not written yet: the module loads in its place in the order and registers
-// nothing, so these replies are logged as having no handler.
+// Reply handlers: the maze. The client sends none of the maze's requests; its 23 replies are
+// taken off the line without effect (no toast, no write, no event).
+#include "app/net/MessageLogic.h"
 #include "app/net/handler_modules.h"
+#include "app/public/msg_s2c.h"
 
 namespace app {
 
-void Msg_MS2C_MAZE_load(MessageLogic&) {}
+void Msg_MS2C_MAZE_load(MessageLogic& logic) {
+    for (MsgId id : {MSG_MS2C_MAZE_INFO,
+                     MSG_MS2C_MAZE_ERROR,
+                     MSG_MS2C_MAZE_UPDATE_IN,
+                     MSG_MS2C_MAZE_UPDATE_FLOOR,
+                     MSG_MS2C_MAZE_UPDATE_DEPTH,
+                     MSG_MS2C_MAZE_UPDATE_PK,
+                     MSG_MS2C_MAZE_UPDATE_FLOOR_INFO,
+                     MSG_MS2C_MAZE_EVENT_NORMAL,
+                     MSG_MS2C_MAZE_EVENT_MONSTER,
+                     MSG_MS2C_MAZE_BATTLE_RESULT_MONSTER,
+                     MSG_MS2C_MAZE_EVENT_BOSS,
+                     MSG_MS2C_MAZE_BATTLE_RESULT_BOSS,
+                     MSG_MS2C_MAZE_MEETING,
+                     MSG_MS2C_MAZE_ROBBED_RESULT,
+                     MSG_MS2C_MAZE_BE_ROBBED,
+                     MSG_MS2C_MAZE_DEPTH_EVENT,
+                     MSG_MS2C_MAZE_BOX_EVENT,
+                     MSG_MS2C_MAZE_CHALLENGE_EVENT,
+                     MSG_MS2C_MAZE_BATTLE_RESULT_CHALLENGE,
+                     MSG_MS2C_MAZE_SWAP_EVENT,
+                     MSG_MS2C_MAZE_SWAP_EVENT_RESULT,
+                     MSG_MS2C_MAZE_SELECT_EVENT,
+                     MSG_MS2C_MAZE_SELECT_EVENT_RESULT})
+        logic.registerHandler(id, [](SocketTcp&, engine::CRecvMsg&) {});
+}
 
 } // namespace app

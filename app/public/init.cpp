@@ -14,6 +14,7 @@
 #include "app/public/catalogues.h"
 #include "app/public/formationConfig.h"
 #include "app/public/global_def.h"
+#include "app/public/guildConfig.h"
 #include "app/public/heroConfig.h"
 #include "app/public/itemsCfg.h"
 #include "app/public/qiandaoConfig.h"
@@ -50,6 +51,7 @@ const Module kModules[] = {
     {"PeerageCfg", PeerageCfg_load, PeerageCfg_reset},
     {"WarCfg", WarCfg_load, WarCfg_reset},
     {"qiandaoConfig", qiandaoConfig_load, qiandaoConfig_reset},
+    {"guildConfig", guildConfig_load, guildConfig_reset},
     {"skillLvUpConfig", skillLvUpConfig_load, skillLvUpConfig_reset},
     {"LevelUpConfig", LevelUpConfig_load, LevelUpConfig_reset},
 };

@@ -19,18 +19,12 @@ TEST(RechargeRoutes, ByLoginTypePlatformAndChannel) {
         RechargeRoute want;
     };
     const Case cases[] = {
-        {0, false, "", RechargeRoute::ServerRequest},
-        {0, true, "", RechargeRoute::ServerRequest},
-        {0, true, "googleplay", RechargeRoute::StoreBilling},
-        {0, false, "googleplay", RechargeRoute::ServerRequest},
-        {1, true, "googleplay", RechargeRoute::StoreBilling},
-        {1, false, "uc", RechargeRoute::ServerRequest},
-        {4, true, "", RechargeRoute::ChannelPayment},
-        {4, false, "googleplay", RechargeRoute::ChannelPayment},
-        {6, true, "googleplay", RechargeRoute::ChannelPayment},
-        {6, false, "", RechargeRoute::ChannelPayment},
-        {7, true, "uc", RechargeRoute::ChannelPayment},
-        {7, false, "uc", RechargeRoute::ChannelPayment},
+        {0, false, "", RechargeRoute::ServerRequest},           {0, true, "", RechargeRoute::ServerRequest},
+        {0, true, "googleplay", RechargeRoute::StoreBilling},   {0, false, "googleplay", RechargeRoute::ServerRequest},
+        {1, true, "googleplay", RechargeRoute::StoreBilling},   {1, false, "uc", RechargeRoute::ServerRequest},
+        {4, true, "", RechargeRoute::ChannelPayment},           {4, false, "googleplay", RechargeRoute::ChannelPayment},
+        {6, true, "googleplay", RechargeRoute::ChannelPayment}, {6, false, "", RechargeRoute::ChannelPayment},
+        {7, true, "uc", RechargeRoute::ChannelPayment},         {7, false, "uc", RechargeRoute::ChannelPayment},
     };
     for (const Case& c : cases)
         EXPECT_EQ(app::rechargeRouteFor(c.loginType, c.android, c.channel), c.want)

@@ -48,6 +48,7 @@ TEST_F(UpdatedTables, LoadsOnceSetsTheSkillSwitchAndASecondCallReadsNothing) {
                                             "PeerageCfg",
                                             "WarCfg",
                                             "qiandaoConfig",
+                                            "guildConfig",
                                             "skillLvUpConfig",
                                             "LevelUpConfig"};
     EXPECT_EQ(sharedTableModulesLoaded(), order);

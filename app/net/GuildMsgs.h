@@ -129,8 +129,8 @@ struct GuildMember {
         ar.value(playerGUID);
         ar.value(playerName);
         ar.value(qianMing);
-        for (int64_t* f : {&playerLv, &lastLoginTime, &power, &leaderTempleateID, &addtionHP, &addtionAttack, &post,
-                           &dkp})
+        for (int64_t* f :
+             {&playerLv, &lastLoginTime, &power, &leaderTempleateID, &addtionHP, &addtionAttack, &post, &dkp})
             ar.value(*f);
     }
 };
@@ -190,7 +190,7 @@ using MS2C_LvupKeji = GuildResultReply<GuildTechRaised, eGUILD_KejiLvupSucced>;
 using MS2C_SetXuanyan = GuildResultReply<GuildText, eGUILD_SetXuanyan_Succed>; // the declaration
 using MS2C_SetGonggao = GuildResultReply<GuildText, eGUILD_SetGonggao_Succed>; // the notice
 // The result alone; the success code decides only the toast.
-using MS2C_GuildQuit = GuildResultReply<GuildNoBody, eGUILD_QuitSucced>;       // leave, and expel
+using MS2C_GuildQuit = GuildResultReply<GuildNoBody, eGUILD_QuitSucced>; // leave, and expel
 using MS2C_YuanbaoJingbiao = GuildResultReply<GuildNoBody, eGUILD_Jingbiaochenggong>;
 using MS2C_ZhuanrangGuild = GuildResultReply<GuildNoBody, eGUILD_ShanRang_Succed>;
 

@@ -52,12 +52,18 @@ template <typename Map> bool dense(const Map& rows) {
 void readConstants(RowReader& r, GuildTables& out) {
     GuildConstants& c = out.constants;
     const std::pair<const char*, int*> fields[] = {
-        {"Guild_NeedGold", &c.Guild_NeedGold},       {"Guild_NeedYuanBao", &c.Guild_NeedYuanBao},
-        {"Guild_NeedLevel", &c.Guild_NeedLevel},     {"Guild_Xuanyan", &c.Guild_Xuanyan},
-        {"Guild_Gonggao", &c.Guild_Gonggao},         {"eChatSpaceTime", &c.eChatSpaceTime},
-        {"eCHT_MaxNum", &c.eCHT_MaxNum},             {"eMemberMaxNumber", &c.eMemberMaxNumber},
-        {"eEventMaxNumber", &c.eEventMaxNumber},     {"eBuHuoBaseNumber", &c.eBuHuoBaseNumber},
-        {"eEveryDayBuhuoNum", &c.eEveryDayBuhuoNum}, {"eXiaoHaoRenqi", &c.eXiaoHaoRenqi},
+        {"Guild_NeedGold", &c.Guild_NeedGold},
+        {"Guild_NeedYuanBao", &c.Guild_NeedYuanBao},
+        {"Guild_NeedLevel", &c.Guild_NeedLevel},
+        {"Guild_Xuanyan", &c.Guild_Xuanyan},
+        {"Guild_Gonggao", &c.Guild_Gonggao},
+        {"eChatSpaceTime", &c.eChatSpaceTime},
+        {"eCHT_MaxNum", &c.eCHT_MaxNum},
+        {"eMemberMaxNumber", &c.eMemberMaxNumber},
+        {"eEventMaxNumber", &c.eEventMaxNumber},
+        {"eBuHuoBaseNumber", &c.eBuHuoBaseNumber},
+        {"eEveryDayBuhuoNum", &c.eEveryDayBuhuoNum},
+        {"eXiaoHaoRenqi", &c.eXiaoHaoRenqi},
         {"g_RaceAwardLimitRes", &c.g_RaceAwardLimitRes},
     };
     for (const auto& [name, field] : fields)
@@ -110,8 +116,13 @@ void readKind(RowReader& r, int id, GuildTables& out) {
 }
 
 void readScience(RowReader& r, int id, GuildTables& out) {
-    GuildScienceRow row{r.text("name"), r.text("miaoshu"), r.text("zeroLvMiaoShu"), r.integer("xiaoguo"),
-                        r.integer("maxLv"),  r.text("icon"),    {}};
+    GuildScienceRow row{r.text("name"),
+                        r.text("miaoshu"),
+                        r.text("zeroLvMiaoShu"),
+                        r.integer("xiaoguo"),
+                        r.integer("maxLv"),
+                        r.text("icon"),
+                        {}};
     const Json* levels = r.list("lv_value");
     for (size_t i = 0; levels && i < levels->size(); ++i) {
         RowReader l((*levels)[i]);
@@ -136,7 +147,7 @@ void readRaceAward(RowReader& r, int id, GuildTables& out) {
 
 const std::map<std::string, RowParser>& tableParsers() {
     static const std::map<std::string, RowParser> parsers = {
-        {"guildConfig", readLevel},        {"guildOfficialConfig", readPost}, {"GuildShopItem", readShopRow},
+        {"guildConfig", readLevel},          {"guildOfficialConfig", readPost}, {"GuildShopItem", readShopRow},
         {"ItemRandomConfig", readDrawGroup}, {"GuildShuxingType", readKind},    {"scienceConfig", readScience},
         {"RaceRankAward", readRaceAward},
     };

@@ -69,7 +69,7 @@ struct GuildScienceLevel {
 struct GuildScienceRow {
     std::string name, miaoshu, zeroLvMiaoShu;
     int xiaoguo = 0, maxLv = 0;
-    std::string icon; // file name under "icon/guild_keji/"
+    std::string icon;                        // file name under "icon/guild_keji/"
     std::vector<GuildScienceLevel> lv_value; // level L at index L - 1
 };
 

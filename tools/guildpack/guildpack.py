@@ -158,26 +158,15 @@ def frame_layer(title):
 # ---------------------------------------------------------------- the icons
 
 def science_icons():
-    """The icon file of every science row of the guild table (sorted, once each)."""
+    """The icon file of every row of the guild table's sciences ("scienceConfig"), once each."""
     if not os.path.exists(SRC):
         raise SystemExit("guildpack: the guild table %s is missing" % SRC)
     with open(SRC, encoding="utf-8") as f:
         table = json.load(f)
-    icons = set()
-
-    def walk(v):
-        if isinstance(v, dict):
-            for k, x in v.items():
-                if k == "icon" and isinstance(x, str):
-                    icons.add(x)
-                else:
-                    walk(x)
-        elif isinstance(v, list):
-            for x in v:
-                walk(x)
-
-    walk(table.get("keji", table))
-    return sorted(icons)
+    for record in table:
+        if record.get("id") == "scienceConfig":
+            return sorted({row["icon"] for row in record["rows"]})
+    raise SystemExit("guildpack: the guild table has no scienceConfig")
 
 
 def main():

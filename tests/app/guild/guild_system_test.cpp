@@ -29,10 +29,10 @@ struct SlotCase {
     const char* what;
     std::vector<std::string> setup; // steps before the one under test
     std::string step;
-    std::string guildAfter;        // "none", "no-guild", "own-guild"
-    std::string battleAfter;       // "none", "shown", "hidden"
+    std::string guildAfter;  // "none", "no-guild", "own-guild"
+    std::string battleAfter; // "none", "shown", "hidden"
     std::vector<engine::MsgId> sentByStep;
-    bool freshGuildLayer = false;  // the guild layer after the step is not the one before it
+    bool freshGuildLayer = false; // the guild layer after the step is not the one before it
 };
 
 class GuildSlots : public GuildTest {
@@ -68,8 +68,13 @@ TEST_F(GuildSlots, EachStepInEachSlotStateLeavesTheLayersAndRequestsItShould) {
         {"no guild: the no-guild layer and one list request", {"noGuild"}, "press", "no-guild", "none", {L}},
         {"in a guild: the own-guild layer and one info request", {"inGuild"}, "press", "own-guild", "none", {I}},
         {"the button again while a layer is open", {"noGuild", "press"}, "press", "no-guild", "none", {}},
-        {"a guild push over the no-guild layer", {"noGuild", "press", "inGuild"}, "pushGuild", "own-guild", "none",
-         {I}, true},
+        {"a guild push over the no-guild layer",
+         {"noGuild", "press", "inGuild"},
+         "pushGuild",
+         "own-guild",
+         "none",
+         {I},
+         true},
         {"a guild push with nothing open", {"noGuild"}, "pushGuild", "own-guild", "none", {I}, true},
         {"a guild push over the own-guild layer", {"inGuild", "press"}, "pushGuild", "own-guild", "none", {I}, true},
         {"a guild push over the city war", {"inGuild", "openBattle"}, "pushGuild", "own-guild", "shown", {I}, true},
@@ -79,7 +84,11 @@ TEST_F(GuildSlots, EachStepInEachSlotStateLeavesTheLayersAndRequestsItShould) {
         {"openBattle over the own-guild layer", {"inGuild", "press"}, "openBattle", "none", "shown", {I, M}},
         {"openBattle with the city war open", {"inGuild", "openBattle"}, "openBattle", "none", "shown", {I}},
         {"openBattle without a guild", {"noGuild"}, "openBattle", "none", "none", {}},
-        {"openBattle without a guild over the no-guild layer", {"noGuild", "press"}, "openBattle", "no-guild", "none",
+        {"openBattle without a guild over the no-guild layer",
+         {"noGuild", "press"},
+         "openBattle",
+         "no-guild",
+         "none",
          {}},
         {"a battle starts with no city war", {"inGuild"}, "initialize", "none", "none", {}},
         {"a battle ends with no city war", {"inGuild"}, "battle_over", "none", "none", {}},

@@ -1,10 +1,11 @@
 #include "app/views/gameWorld/guild/controler_guild_create_node.h"
 
 #include "app/models/player/model_user.h"
+#include "app/net/GuildRequests.h"
+#include "app/public/guildConfig.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
-#include "app/views/gameWorld/guild/guildSends.h"
 #include "engine/base/Log.h"
 #include "engine/ui/TextField.h"
 
@@ -24,24 +25,26 @@ size_t utf8Chars(const std::string& s) {
 } // namespace
 
 std::optional<std::string> guildCreateRefusal(const GuildFounder& f) {
+    const GuildConstants& need = guildConstants();
     if (f.name.empty())
         return "请输入军团名称";
-    if (f.gold < Guild_NeedGold)
+    if (f.gold < need.Guild_NeedGold)
         return "银两不足";
-    if (f.yuanBao < Guild_NeedYuanBao)
+    if (f.yuanBao < need.Guild_NeedYuanBao)
         return "元宝不足";
     if (utf8Chars(f.name) > kGuildNameMaxChars)
         return "军团名字最长6个字";
-    if (f.level < Guild_NeedLevel)
+    if (f.level < need.Guild_NeedLevel)
         return "等级不足";
     return std::nullopt;
 }
 
 controler_guild_create_node::controler_guild_create_node(engine::NodePtr root) : GuildLayer(std::move(root), kOwner) {
     engine::Node* view = root_.get();
-    base::setText(base::need(view, "text_yuanBaoValue", kOwner), std::to_string(Guild_NeedYuanBao));
-    base::setText(base::need(view, "text_ylValue", kOwner), std::to_string(Guild_NeedGold));
-    base::setText(base::need(view, "text_playerLvValue", kOwner), std::to_string(Guild_NeedLevel));
+    const GuildConstants& need = guildConstants();
+    base::setText(base::need(view, "text_yuanBaoValue", kOwner), std::to_string(need.Guild_NeedYuanBao));
+    base::setText(base::need(view, "text_ylValue", kOwner), std::to_string(need.Guild_NeedGold));
+    base::setText(base::need(view, "text_playerLvValue", kOwner), std::to_string(need.Guild_NeedLevel));
     base::bindButton(view, "btn_create", kOwner, [this](engine::ui::Widget*) { onCreate(); });
     bindExit(view);
 }
@@ -56,7 +59,7 @@ void controler_guild_create_node::onCreate() {
         UIManager_CreatePrompt_Operate(kOwner, kGuildCreatePromptTitle, *refusal);
         return;
     }
-    guildsend::create(founder.name);
+    sendGuildCreate(founder.name);
 }
 
 } // namespace app

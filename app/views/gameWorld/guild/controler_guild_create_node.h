@@ -15,10 +15,6 @@
 namespace app {
 
 inline constexpr const char* kGuildCreatePromptTitle = "提示";
-// The founding's needs, as the guild tables give them.
-inline constexpr int64_t Guild_NeedGold = 500000;
-inline constexpr int64_t Guild_NeedYuanBao = 500;
-inline constexpr int64_t Guild_NeedLevel = 25;
 inline constexpr size_t kGuildNameMaxChars = 6;
 
 struct GuildFounder {
@@ -27,7 +23,8 @@ struct GuildFounder {
     int64_t yuanBao = 0;
     int64_t level = 0;
 };
-// The text of the first failing check, none when every check passes.
+// The text of the first failing check against the guild table's needs, none when every check
+// passes.
 std::optional<std::string> guildCreateRefusal(const GuildFounder& founder);
 
 class controler_guild_create_node : public GuildLayer {

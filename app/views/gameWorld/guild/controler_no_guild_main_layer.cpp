@@ -2,11 +2,11 @@
 
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/commonLib/LayoutFunctions.h"
+#include "app/net/GuildRequests.h"
 #include "app/public/msg_s2c.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/base/NodeBinding.h"
 #include "app/views/gameWorld/guild/controler_guild_create_node.h"
-#include "app/views/gameWorld/guild/guildSends.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ListView.h"
 
@@ -120,9 +120,9 @@ void controler_no_guild_juntuan_zhanshi::onRowButton(engine::ui::Widget* button,
     }
     AudioManager::playButton();
     if (join)
-        guildsend::join(e.get("name").asText(""));
+        sendGuildJoin(e.get("name").asText(""));
     else
-        guildsend::withdraw(e.get("id").asText(""));
+        sendQuxiaoShenqing(e.get("id").asText(""));
 }
 
 // ---------------------------------------------------------------- the layer

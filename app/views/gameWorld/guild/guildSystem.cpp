@@ -6,12 +6,14 @@
 #include "app/commonLib/resReleaseLogicByFile.h"
 #include "app/components/component_layerManager.h"
 #include "app/models/player/model_user.h"
+#include "app/net/GuildRequests.h"
+#include "app/net/SocketTcp.h"
 #include "app/public/info_code.h"
+#include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/ViewBase.h"
 #include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
-#include "app/views/gameWorld/guild/guildSends.h"
 #include "app/views/gameWorld/guild/guild_least_layers.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
 #include "engine/base/Log.h"
@@ -49,6 +51,11 @@ void popOut(ViewBase* scene, const std::shared_ptr<GuildLayer>& layer) {
     else
         engine::logError(kTag, "no current scene: the guild layer is made but shown nowhere");
     GLOBAL_COMMON_ACTION().popupOut({layer->getView(), nullptr, {}});
+}
+
+// MSG_C2MS_MAPWAR_GET_MAP_INFO, a request without fields.
+void sendCityWarMapRequest() {
+    gameTcp().SendMessage(MSG_C2MS_MAPWAR_GET_MAP_INFO);
 }
 
 const Value& msgDataOf(engine::EventCustom& e) {
@@ -123,9 +130,9 @@ void guildSystem::openGuildUI() {
         [this](GuildLayer* sender, const std::string& event, const Value&) { onLayerEvent(sender, event); });
     guildOpen_.track(layer->getView(), [this] { guild_.reset(); });
     if (member)
-        guildsend::guildInfo();
+        sendGuildGetInfo();
     else
-        guildsend::guildList();
+        sendGetGuildList();
     ViewBase* target = scene ? scene : (APP ? APP->getCurScene() : nullptr);
     popOut(target, layer);
 }
@@ -200,7 +207,7 @@ void guildSystem::switchToBattle() {
         battleClosing_ = false;
     });
     popOut(APP ? APP->getCurScene() : nullptr, layer);
-    guildsend::cityWarMap();
+    sendCityWarMapRequest();
 }
 
 void guildSystem::openBattleFromOutside() {
@@ -208,7 +215,7 @@ void guildSystem::openBattleFromOutside() {
         UIManager::CreateSamplePrompt(kNoGuildToastJoinFirst);
         return;
     }
-    guildsend::guildInfo();
+    sendGuildGetInfo();
     switchToBattle();
 }
 

@@ -152,6 +152,8 @@ void Accounts::load() {
                 tokens_[acc.userID] = token;
             byUser_[acc.userID] = std::move(acc);
         }
+        // A file of an older server has no guilds: they are seeded at the start.
+        guilds_ = guildBookFrom(doc.value("guilds", json::object()));
         engine::logInfo(kTag, "accounts from ", stateFile_, ": ", byUser_.size());
     } catch (const std::exception& e) {
         engine::logError(kTag, stateFile_, " is damaged (", e.what(), "); set aside, starting without accounts");
@@ -159,6 +161,7 @@ void Accounts::load() {
         byName_.clear();
         tokens_.clear();
         nextUser_ = 1;
+        guilds_ = GuildBook{};
         std::error_code ec;
         std::filesystem::rename(stateFile_, stateFile_ + ".corrupt", ec);
     }
@@ -178,7 +181,8 @@ void Accounts::saveLocked() const {
     const std::string tmp = stateFile_ + ".tmp";
     {
         std::ofstream out(tmp, std::ios::trunc);
-        out << json{{"nextUser", nextUser_}, {"accounts", accounts}}.dump(2) << "\n";
+        out << json{{"nextUser", nextUser_}, {"accounts", accounts}, {"guilds", guildBookJson(guilds_)}}.dump(2)
+            << "\n";
         if (!out) {
             engine::logError(kTag, "cannot write ", tmp);
             return;
@@ -331,6 +335,24 @@ std::vector<Account> Accounts::all() const {
     for (const auto& [user, account] : byUser_)
         out.push_back(account);
     return out;
+}
+
+} // namespace devserver
+
+namespace devserver {
+
+GuildBook Accounts::guilds() const {
+    std::lock_guard lock(mutex_);
+    return guilds_;
+}
+
+void Accounts::changeGuilds(const std::function<void(GuildBook&, const RoleOf&)>& change) {
+    std::lock_guard lock(mutex_);
+    change(guilds_, [this](const std::string& user) -> Role* {
+        auto it = byUser_.find(user);
+        return it == byUser_.end() ? nullptr : &it->second.role;
+    });
+    saveLocked();
 }
 
 } // namespace devserver

@@ -18,6 +18,7 @@
 
 #include "app/net/RoleMsgs.h"
 #include "server/EquipState.h"
+#include "server/GuildState.h"
 #include "server/HeroState.h"
 #include "server/PlayState.h"
 #include "server/SocialState.h"
@@ -101,6 +102,13 @@ public:
     // Every account's user id and role, in user-id order.
     std::vector<std::pair<std::string, Role>> roles() const;
 
+    // ---- the guilds, kept in the same file and saved with the accounts
+    GuildBook guilds() const;
+    // Runs `change` on the guilds under the accounts' lock, with `roleOf` giving a user's role to
+    // change with them (null for an unknown user), and saves both at once.
+    using RoleOf = std::function<Role*(const std::string& user)>;
+    void changeGuilds(const std::function<void(GuildBook&, const RoleOf& roleOf)>& change);
+
 private:
     std::string newUserIdLocked();
     void saveLocked() const;
@@ -112,6 +120,7 @@ private:
     std::map<std::string, std::string> byName_; // account name -> user id
     std::map<std::string, std::string> tokens_; // user id -> the latest token's hash (hex)
     int64_t nextUser_ = 1;
+    GuildBook guilds_;
 };
 
 } // namespace devserver

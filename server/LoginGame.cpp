@@ -165,6 +165,10 @@ LoginGame::LoginGame(DevServer& server, LoginGameOptions options)
     routeEquipTeams(server, {accounts_, [this](const Session& s) { return userOf(s); }, seed_});
     routeItems(server, {accounts_, [this](const Session& s) { return userOf(s); }, seed_});
     routeShop(server, {accounts_, [this](const Session& s) { return userOf(s); }, seed_});
+    guilds_ = std::make_unique<GuildRoutes>(
+        server, GuildRouteContext{accounts_, [this](const Session& s) { return userOf(s); },
+                                  [this](const std::string& user) { return sessionsOf(user); },
+                                  [this] { return options_.serverClock(); }, shippedGuildTables()});
 }
 
 LoginGame::~LoginGame() {
@@ -304,6 +308,12 @@ void LoginGame::installGameServer(DevServer& server) {
             engine::logInfo(kTag, "role data withheld after the validation reply (fault switch)");
             return;
         }
+        if (account->role.created && account->role.level < options_.roleLevel) {
+            engine::logInfo(kTag, "role of ", v.userID, " raised from level ", account->role.level, " to ",
+                            options_.roleLevel);
+            accounts_.updateRole(v.userID, [this](Role& r) { r.level = options_.roleLevel; });
+            account->role.level = options_.roleLevel;
+        }
         s.send(mw::encode(app::MSG_MS2C_ROLE_DATA_LOGIN, roleDataLogin(account->role)));
     });
     server.route(app::MSG_C2MS_ROLE_GET_RANDOM_NAME, [this](Session& s, CRecvMsg& msg) {
@@ -338,7 +348,7 @@ void LoginGame::installGameServer(DevServer& server) {
         r.name = c.name;
         r.heroTemplateId = c.heroTemplateId;
         drawRandomFields(r);
-        r.level = kNewRoleLevel;
+        r.level = std::max(kNewRoleLevel, options_.roleLevel);
         r.gold = kNewRoleSilver;
         r.friendsCaps = kNewRoleFriendsCaps;
         r.equCaps = kNewRoleEquipCaps;

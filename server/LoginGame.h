@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
@@ -23,6 +24,7 @@
 #include "app/net/RoleMsgs.h"
 #include "server/Accounts.h"
 #include "server/DevServer.h"
+#include "server/GuildRoutes.h"
 
 namespace devserver {
 
@@ -65,6 +67,9 @@ struct LoginGameOptions {
     // Draws the random fields of new roles (GUID, numeric id): the same seed and the same requests
     // make the same roles. Unset: a seed of its own, logged so that a run can be repeated.
     std::optional<uint64_t> seed;
+    // A role below this level is raised to it at login and at its creation, and kept so in the
+    // state (0: no raise).
+    int64_t roleLevel = 0;
 };
 
 // Installs its routes on `server`, which calls into it until it stops: stop the server before this
@@ -77,6 +82,8 @@ public:
     LoginGame& operator=(const LoginGame&) = delete;
 
     Accounts& accounts() { return accounts_; }
+    // The guilds and their routes.
+    GuildRoutes& guilds() { return *guilds_; }
     // The version text the validation accepts (when not any).
     std::string acceptedVersion() const;
     uint64_t seed() const { return seed_; }
@@ -129,6 +136,7 @@ private:
     uint64_t seed_ = 0;
     std::mt19937_64 random_;
     DevServer* server_ = nullptr;
+    std::unique_ptr<GuildRoutes> guilds_;
 };
 
 } // namespace devserver

@@ -6,7 +6,7 @@ namespace devserver {
 
 std::string usage() {
     return "usage: devserver --ls-port P --ms-port Q [--serve] [--state FILE] [--data DIR] [--any-version]\n"
-           "                [--away SECONDS]\n"
+           "                [--away SECONDS] [--role-level N]\n"
            "       devserver --serve\n"
            "Serves a login server on 127.0.0.1:P and a game server on 127.0.0.1:Q until interrupted,\n"
            "writing every message in and out to standard output (passwords and tokens masked).\n"
@@ -16,7 +16,8 @@ std::string usage() {
            "                  source tree); a table that does not load stops the start\n"
            "  --any-version   accept any client version text at the game server's login\n"
            "  --away SECONDS  count every login as SECONDS away from the idle battle: 60 or more\n"
-           "                  bring the offline result (at most 12 hours of it)\n";
+           "                  bring the offline result (at most 12 hours of it)\n"
+           "  --role-level N  raise a role below level N to N at login (kept in the state)\n";
 }
 
 namespace {
@@ -62,6 +63,16 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.away = seconds;
+            ++i;
+        } else if (a == "--role-level") {
+            int64_t level = 0;
+            const std::string value = i + 1 < args.size() ? args[i + 1] : std::string();
+            const auto r = std::from_chars(value.data(), value.data() + value.size(), level);
+            if (value.empty() || r.ec != std::errc{} || r.ptr != value.data() + value.size() || level < 1) {
+                error = "--role-level needs a whole number from 1 up";
+                return std::nullopt;
+            }
+            line.roleLevel = level;
             ++i;
         } else if (a == "--ls-port" || a == "--ms-port") {
             if (i + 1 >= args.size() || !parsePort(args[i + 1], a == "--ls-port" ? line.lsPort : line.msPort)) {

@@ -23,6 +23,8 @@ struct CommandLine {
     bool anyVersion = false;
     // Every login counts as this many seconds away from the idle battle (its offline result).
     std::optional<int64_t> away;
+    // A role below this level is raised to it at login (0: none).
+    int64_t roleLevel = 0;
 };
 
 // Parses the arguments (without the program name). Nothing, with `error` set, on an unknown

@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
     login.stateFile = line->stateFile;
     login.anyVersion = line->anyVersion;
     login.seed = seed;
+    login.roleLevel = line->roleLevel;
     devserver::LoginGame loginGame(server, login);
     // The idle battle per role, and the battles beside the login: the idle record of the initial
     // batch, boss challenges, played by the role's idle state.

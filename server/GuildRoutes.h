@@ -1,0 +1,64 @@
+#pragma once
+// The development server's guilds (server/GuildState.h) and their requests: the list of guilds
+// to join (with `isApply` for the asking role), the creation (refused in order: already in a
+// guild, level, silver, yuanbao, the name, a name taken; else both prices spent and the role the
+// leader of a new guild), the application by name (no such guild, already in a guild, applied,
+// full; the open guild admits at once), its withdrawal by GUID and the own guild's information.
+// The city-war map request stays unanswered here.
+//
+// Moving a role into or out of a guild (moveIn, moveOut) changes the state and the role's guild
+// and post together and pushes the change to the role's open connections.
+//
+//   devserver::LoginGame login(server, {});   // installs these routes; login.guilds() reaches them
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <vector>
+#include <string>
+
+#include "server/Accounts.h"
+#include "server/DevServer.h"
+#include "server/GuildTables.h"
+
+namespace devserver {
+
+struct GuildRouteContext {
+    Accounts& accounts;
+    std::function<std::string(const Session&)> userOf;                // the validated user, or ""
+    std::function<std::vector<uint64_t>(const std::string&)> sessionsOf; // the user's connections
+    std::function<int64_t()> now;                                      // server seconds
+    const GuildTables& tables;
+};
+
+class GuildRoutes {
+public:
+    GuildRoutes(DevServer& server, GuildRouteContext context);
+    GuildRoutes(const GuildRoutes&) = delete;
+    GuildRoutes& operator=(const GuildRoutes&) = delete;
+
+    // Puts the user's role into the guild of that GUID at `post` (out of any earlier guild and
+    // its applications); false for an unknown user or guild.
+    bool moveIn(const std::string& user, const std::string& guildGuid, int64_t post);
+    // Takes the user's role out of its guild; false when it is in none.
+    bool moveOut(const std::string& user);
+
+private:
+    // Sends the role pushes from `before` to the role now held to the user's open connections.
+    void pushRoleChange(const std::string& user, const Role& before);
+    void install(DevServer& server);
+    void create(Session& s, CRecvMsg& msg);
+    void join(Session& s, CRecvMsg& msg);
+    void withdraw(Session& s, CRecvMsg& msg);
+    void info(Session& s);
+    // The session's user with a created role, or "" with a line that `what` is ignored.
+    std::string roleUser(Session& s, const char* what);
+
+    DevServer& server_;
+    GuildRouteContext context_;
+};
+
+// The number of UTF-8 characters of a well-formed text; none for one that is not UTF-8.
+std::optional<size_t> utf8Chars(std::string_view text);
+
+} // namespace devserver

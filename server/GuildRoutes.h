@@ -13,9 +13,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
-#include <string>
 
 #include "server/Accounts.h"
 #include "server/DevServer.h"
@@ -25,9 +25,9 @@ namespace devserver {
 
 struct GuildRouteContext {
     Accounts& accounts;
-    std::function<std::string(const Session&)> userOf;                // the validated user, or ""
+    std::function<std::string(const Session&)> userOf;                   // the validated user, or ""
     std::function<std::vector<uint64_t>(const std::string&)> sessionsOf; // the user's connections
-    std::function<int64_t()> now;                                      // server seconds
+    std::function<int64_t()> now;                                        // server seconds
     const GuildTables& tables;
 };
 

@@ -56,11 +56,11 @@ std::string GuildBook::newGuid() {
 }
 
 namespace {
-constexpr const char* kGuildNames[kSeededGuilds] = {"桃园结义", "虎豹骑", "白马义从", "陷阵营", "无当飞军", "解烦营",
-                                                    "丹阳兵", "青州兵", "西凉铁骑", "先登死士", "大戟士", "白毦兵"};
-constexpr const char* kRobotNames[] = {"张辽", "徐晃", "张郃", "于禁", "乐进", "典韦", "许褚", "夏侯惇",
-                                       "夏侯渊", "曹仁", "关羽", "张飞", "赵云", "马超", "黄忠", "魏延",
-                                       "周瑜", "鲁肃", "吕蒙", "陆逊", "甘宁", "太史慈", "吕布", "貂蝉"};
+constexpr const char* kGuildNames[kSeededGuilds] = {"桃园结义", "虎豹骑", "白马义从", "陷阵营",   "无当飞军", "解烦营",
+                                                    "丹阳兵",   "青州兵", "西凉铁骑", "先登死士", "大戟士",   "白毦兵"};
+constexpr const char* kRobotNames[] = {"张辽",   "徐晃", "张郃", "于禁", "乐进", "典韦",   "许褚", "夏侯惇",
+                                       "夏侯渊", "曹仁", "关羽", "张飞", "赵云", "马超",   "黄忠", "魏延",
+                                       "周瑜",   "鲁肃", "吕蒙", "陆逊", "甘宁", "太史慈", "吕布", "貂蝉"};
 constexpr int64_t kRobotTemplates[] = {100001, 100002, 100003, 100004};
 
 GuildPerson robot(size_t guild, size_t k, int64_t post, bool online, int64_t now) {
@@ -107,9 +107,16 @@ void seedGuilds(GuildBook& book, size_t sciences, int64_t now) {
 
 namespace {
 json personJson(const GuildPerson& p) {
-    return {{"user", p.user},     {"guid", p.guid},           {"name", p.name},           {"post", p.post},
-            {"level", p.level},   {"power", p.power},         {"leaderTemplate", p.leaderTemplate},
-            {"signature", p.signature}, {"lastLogin", p.lastLogin}, {"contribution", p.contribution}};
+    return {{"user", p.user},
+            {"guid", p.guid},
+            {"name", p.name},
+            {"post", p.post},
+            {"level", p.level},
+            {"power", p.power},
+            {"leaderTemplate", p.leaderTemplate},
+            {"signature", p.signature},
+            {"lastLogin", p.lastLogin},
+            {"contribution", p.contribution}};
 }
 
 GuildPerson personFrom(const json& j) {

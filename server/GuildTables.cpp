@@ -39,7 +39,8 @@ void readGoods(tables::Row& r, GuildTables& t, std::string& error) {
     if (const json* package = r.list("package"))
         for (const json& e : *package) {
             tables::Row p(r.where() + " package", e, error);
-            g.package.push_back({p.integer("obj_type"), p.integer("obj_id"), p.integer("obj_lv"), p.integer("obj_num")});
+            g.package.push_back(
+                {p.integer("obj_type"), p.integer("obj_id"), p.integer("obj_lv"), p.integer("obj_num")});
         }
     t.goods[r.integer("id")] = std::move(g);
 }
@@ -54,17 +55,19 @@ void readTable(const std::string& path, const json& table, GuildTables& t, std::
         t.eventMax = c.integer("eEventMaxNumber");
         t.restockDraws = c.integer("eBuHuoBaseNumber");
     } else if (name == "guildConfig") {
-        eachRow(path, table, "guildConfig", error,
-                [&](tables::Row& r) { t.levels[r.integer("id")] = {r.integer("nextexp"), r.integer("maxmember")}; });
+        eachRow(path, table, "guildConfig", error, [&](tables::Row& r) {
+            t.levels[r.integer("id")] = {r.integer("nextexp"), r.integer("maxmember")};
+        });
     } else if (name == "guildOfficialConfig") {
-        eachRow(path, table, "guildOfficialConfig", error,
-                [&](tables::Row& r) { t.posts[r.integer("id")] = {r.text("OffName"), r.integer("Number")}; });
+        eachRow(path, table, "guildOfficialConfig", error, [&](tables::Row& r) {
+            t.posts[r.integer("id")] = {r.text("OffName"), r.integer("Number")};
+        });
     } else if (name == "GuildShopItem") {
         eachRow(path, table, "GuildShopItem", error, [&](tables::Row& r) { readGoods(r, t, error); });
     } else if (name == "ItemRandomConfig") {
         eachRow(path, table, "ItemRandomConfig", error, [&](tables::Row& r) {
-            t.groups.push_back({r.integer("OddsBase"), r.integer("OddsSign"), r.integer("OddsDivisor"),
-                                r.integers("Item")});
+            t.groups.push_back(
+                {r.integer("OddsBase"), r.integer("OddsSign"), r.integer("OddsDivisor"), r.integers("Item")});
         });
     } else if (name == "scienceConfig") {
         eachRow(path, table, "scienceConfig", error, [&](tables::Row&) { ++t.sciences; });

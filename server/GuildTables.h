@@ -31,7 +31,7 @@ struct GuildDrawGroup {
 
 struct GuildTables {
     int64_t needGold = 0, needYuanBao = 0, needLevel = 0, eventMax = 0, restockDraws = 0;
-    std::map<int64_t, std::pair<int64_t, int64_t>> levels; // level -> (nextexp, maxmember)
+    std::map<int64_t, std::pair<int64_t, int64_t>> levels;    // level -> (nextexp, maxmember)
     std::map<int64_t, std::pair<std::string, int64_t>> posts; // post -> (OffName, Number)
     std::map<int64_t, GuildGoods> goods;
     std::vector<GuildDrawGroup> groups;

@@ -160,7 +160,13 @@ void AutoPlay::beginTourStep(size_t index) {
     sinceStep_ = 0;
     pause_ = 0;
     acted_ = false;
-    engine::logInfo(kTag, "step: waiting for the ", tourSteps()[index].screen);
+    const TourStep& step = tourSteps()[index];
+    if (step.passed && step.passed()) {
+        engine::logInfo(kTag, "step passed over: the ", step.screen, " is not for this role");
+        beginTourStep(index + 1);
+        return;
+    }
+    engine::logInfo(kTag, "step: waiting for the ", step.screen);
 }
 
 bool AutoPlay::act(const TourStep& step, bool opening) {

@@ -2,10 +2,13 @@
 
 #include "app/MyApp.h"
 #include "app/components/component_layerManager.h"
+#include "app/models/player/model_user.h"
 #include "app/views/ViewBase.h"
 #include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
+#include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
+#include "app/views/gameWorld/guild/guildSystem.h"
 #include "app/views/gameWorld/team2/controler_team2_main_layer.h"
 #include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
@@ -27,6 +30,17 @@ bool tabShown(engine::Node* view) {
 UI_Backpack* openBag() {
     backpackSystem* bag = backpackSystemOfRegistry();
     return bag ? bag->openBag() : nullptr;
+}
+
+// The guild list's layer with its first rows.
+controler_no_guild_main_layer* guildList() {
+    guildSystem* guild = guildSystemInstance();
+    return guild ? dynamic_cast<controler_no_guild_main_layer*>(guild->guildLayer()) : nullptr;
+}
+bool guildRowsShown() {
+    controler_no_guild_main_layer* layer = guildList();
+    return layer && layer->guildList() && layer->guildList()->pages() && layer->guildList()->pages()->rowCount() > 0 &&
+           layer->getView()->isVisibleInTree();
 }
 
 // An equipment dialog on the notice layer of the running scene.
@@ -74,6 +88,16 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "formation_tab.png",
          .close = TourAction::tap("formation/btn_close"),
          .closed = [] { return teamScreen() == nullptr; }},
+        // The guild list, from the guild button while the main page is in front (a role in a guild
+        // passes it).
+        {.name = "guild list",
+         .open = TourAction::tap("btn_juntuan"),
+         .screen = "guild list's rows",
+         .shown = guildRowsShown,
+         .screenshot = "guild_list.png",
+         .close = TourAction::tap("no_guild_main_layer/button_exit"),
+         .closed = [] { return guildList() == nullptr; },
+         .passed = [] { return MAIN_PLAYER().getGuild().isInGuild(); }},
         // The running idle battle, brought to the front by the first campaign entry; its entrance
         // takes a few seconds before the picture.
         {.name = "idle battle",

@@ -47,6 +47,8 @@ struct TourStep {
     std::string screenshot;       // the picture's file name in the screenshot folder; empty: none
     TourAction close;             // Nothing: the screen stays for the next step
     std::function<bool()> closed; // the close took (waited for within the limit); null: not waited for
+    // True when the step comes: it is passed over with a log line (the role cannot see its screen).
+    std::function<bool()> passed = {};
 };
 
 // The tour, in order.

@@ -114,7 +114,7 @@ def no_guild_layer():
         button("button_exit", (1160, 620), (60, 60), "X"),
         button("createGuildButton", (600, 40), (180, 52), "创建军团"),
     ])
-    return panel("root", (0, 0), (1280, 720), [
+    return panel("no_guild_main_layer", (0, 0), (1280, 720), [
         backdrop("shadow_layout"),
         background,
         backdrop("popup_mask", visible=False),
@@ -139,13 +139,13 @@ def create_dialog():
         button("btn_create", (300, 55), (160, 52), "创建"),
         button("button_exit", (565, 365), (56, 56), "X"),
     ]
-    return panel("root", (-300, -200), (600, 400), kids, touchEnabled=True)
+    return panel("guild_create_node", (-300, -200), (600, 400), kids, touchEnabled=True)
 
 
 # ---------------------------------------------------------------- the layers that are a frame for now
 
-def frame_layer(title):
-    return panel("root", (0, 0), (1280, 720), [
+def frame_layer(name, title):
+    return panel(name, (0, 0), (1280, 720), [
         backdrop("shadow_layout"),
         panel("background", (40, 30), (1200, 660), [
             image("background_bg", (600, 330), (1200, 660), "guild_panel_bg.png"),
@@ -175,8 +175,8 @@ def main():
         OUT = sys.argv[2]
     layout("ui_instance/guild/no_guild/no_guild_main_layer", no_guild_layer())
     layout("ui_instance/guild/no_guild/guild_create_node", create_dialog())
-    layout("ui_instance/guild/owner_guild/owner_guild_main_layer", frame_layer("军团"))
-    layout("ui_instance/guild/guild_battle/guild_battle_main_layer", frame_layer("城战"))
+    layout("ui_instance/guild/owner_guild/owner_guild_main_layer", frame_layer("owner_guild_main_layer", "军团"))
+    layout("ui_instance/guild/guild_battle/guild_battle_main_layer", frame_layer("guild_battle_main_layer", "城战"))
     sheet(WIDGET_SHEET, WIDGET_FRAMES, (64, 64))
     for level, colour in enumerate(LEVEL_COLOURS, start=1):
         write("icon/guild_lv/ghlv_%d.png" % level, placeholder_files.png(64, 64, colour))

@@ -212,11 +212,11 @@ TEST_F(GuildRoad, ListApplicationCreationRemovalAndASecondAccountsAdmissionAfter
 
     std::string guidAtEvent;
     int64_t postAtEvent = 0;
-    auto created = app::createGlobalEventListener("net", std::to_string(app::MSG_MS2C_GUILD_CREATE),
-                                                  [&](engine::EventCustom&) {
-                                                      guidAtEvent = app::MAIN_PLAYER().getGuild().getGUID();
-                                                      postAtEvent = app::MAIN_PLAYER().getGuild().getPost();
-                                                  });
+    auto created =
+        app::createGlobalEventListener("net", std::to_string(app::MSG_MS2C_GUILD_CREATE), [&](engine::EventCustom&) {
+            guidAtEvent = app::MAIN_PLAYER().getGuild().getGUID();
+            postAtEvent = app::MAIN_PLAYER().getGuild().getPost();
+        });
     listeners.push_back(created);
     const size_t infos = requests("MSG_C2MS_GUILD_GETINFO");
     ASSERT_NO_FATAL_FAILURE(createWith("桃园"));

@@ -6,7 +6,7 @@
 // went out.
 #include "GuildFixture.h"
 
-#include <typeinfo>
+#include "app/public/info_code.h"
 
 #include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
 #include "app/views/gameWorld/guild/guild_least_layers.h"
@@ -48,6 +48,13 @@ protected:
             pushGuildId(kGuild);
         else if (step == "pushNull")
             pushGuildId(NULL_GUID);
+        else if (step == "pushEmpty")
+            pushGuildId("");
+        else if (step == "created")
+            testsupport::deliverLeft(
+                testsupport::written(MSG_MS2C_GUILD_CREATE, {int64_t(eGUILD_CreateSuccess), kGuild, int64_t(1)}));
+        else if (step == "createRefused")
+            testsupport::deliverLeft(testsupport::written(MSG_MS2C_GUILD_CREATE, {int64_t(eGUILD_CreateFalse)}));
         else if (step == "openBattle" || step == "watchBattle")
             dispatchGlobaleEvent("guildSystem", step);
         else
@@ -81,6 +88,16 @@ TEST_F(GuildSlots, EachStepInEachSlotStateLeavesTheLayersAndRequestsItShould) {
         {"no guild pushed with nothing open", {"noGuild"}, "pushNull", "none", "none", {}},
         {"no guild pushed over the city war", {"inGuild", "openBattle"}, "pushNull", "none", "none", {}},
         {"no guild pushed over both", {"inGuild", "openBattle", "pushGuild"}, "pushNull", "none", "none", {}},
+        {"an empty GUID pushed over both", {"inGuild", "openBattle", "pushGuild"}, "pushEmpty", "none", "none", {}},
+        {"a creation over the no-guild layer: its own info request and the layer's",
+         {"noGuild", "press"},
+         "created",
+         "own-guild",
+         "none",
+         {I, I},
+         true},
+        {"a creation with nothing open", {"noGuild"}, "created", "own-guild", "none", {I, I}, true},
+        {"a refused creation", {"noGuild", "press"}, "createRefused", "no-guild", "none", {}},
         {"openBattle over the own-guild layer", {"inGuild", "press"}, "openBattle", "none", "shown", {I, M}},
         {"openBattle with the city war open", {"inGuild", "openBattle"}, "openBattle", "none", "shown", {I}},
         {"openBattle without a guild", {"noGuild"}, "openBattle", "none", "none", {}},

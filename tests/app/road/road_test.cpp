@@ -55,6 +55,11 @@ public:
         devserver::LoginGameOptions options;
         options.serverClock = [] { return int64_t(1'800'000'000); };
         options.seed = 7;
+        // The self-playing player's server as tools/run starts it: the role reaches the guild
+        // button's gate on the tour's way.
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (test.find("SelfPlayingPlayer") != std::string::npos)
+            options.roleLevel = 25;
         loginGame = std::make_unique<devserver::LoginGame>(game, options);
         // The first idle record of the initial data, as the devserver fights it.
         devserver::routeBattles(game, servertest::shippedMonsters(), 7);

@@ -324,6 +324,41 @@ TEST_F(RoadTest, TheSelfPlayingPlayerLogsInWithTheRememberedAccountAndReachesThe
     EXPECT_EQ(log.count("logging in with the remembered account \"zhugeliang\""), 1u);
 }
 
+TEST_F(RoadTest, TheSelfPlayingPlayerOfARoleInAGuildPassesOverTheGuildList) {
+    ASSERT_EQ(loginGame->accounts().registerAccount(kAccount, kPassword), engine::eLET_LoginNoError);
+    int result = 0;
+    const std::string user = loginGame->accounts().checkPassword(kAccount, kPassword, result).value_or("");
+    devserver::Role role;
+    role.created = true;
+    role.guid = "{21212121-3434-5656-7878-909090909091}";
+    role.name = "卧龙";
+    role.heroTemplateId = 100120;
+    role.numId = 4243;
+    std::mt19937_64 random(5);
+    devserver::seedStartingEquipment(role, random);
+    ASSERT_TRUE(loginGame->accounts().setRole(user, role));
+    const devserver::GuildBook guilds = loginGame->accounts().guilds();
+    ASSERT_FALSE(guilds.guilds.empty());
+    ASSERT_TRUE(loginGame->guilds().moveIn(user, guilds.guilds.back().guid, 4));
+    app::Data_Login().account = kAccount;
+    app::Data_Login().password = kPassword;
+    app::Data_Login().saveToLocal();
+
+    engine::LogCapture log(engine::LogLevel::Info);
+    boot();
+    app::AutoPlay player("zhaoyun01");
+    std::vector<std::string> shown, expected;
+    player.setScreenShown([&](const app::TourStep& step) { shown.push_back(step.name); });
+    for (const app::TourStep& step : app::tourSteps())
+        if (step.name != "guild list")
+            expected.push_back(step.name);
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 90))
+        << "stopped at step " << int(player.step()) << " (tour step " << player.tourIndex() << ")";
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(count(Side::Game, "MSG_C2MS_GET_GUILD_LIST"), 0u);
+    EXPECT_EQ(log.count("step passed over: the guild list's rows is not for this role"), 1u);
+}
+
 TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheScreenThatDidNotComeWhenTheRememberedAccountIsRefused) {
     // The save remembers an account this server has never seen.
     app::Data_Login().account = kAccount;

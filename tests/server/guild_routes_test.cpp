@@ -120,9 +120,11 @@ protected:
     // Another connection of the user.
     Peer& connect(const std::string& user) {
         const std::string account = "acc" + std::to_string(peers.size());
-        peers.push_back(std::make_unique<Peer>(server->msPort(), "guild-peer-" + account + std::to_string(peers.size())));
-        peers.back()->send(app::MSG_C2MS_LOGIN_ValidateInfo,
-                           mw::C2MS_LoginValidateInfo{user, login->accounts().issueToken(user), login->acceptedVersion()});
+        peers.push_back(
+            std::make_unique<Peer>(server->msPort(), "guild-peer-" + account + std::to_string(peers.size())));
+        peers.back()->send(
+            app::MSG_C2MS_LOGIN_ValidateInfo,
+            mw::C2MS_LoginValidateInfo{user, login->accounts().issueToken(user), login->acceptedVersion()});
         EXPECT_TRUE(peers.back()->wait(app::MSG_MS2C_ROLE_DATA_LOGIN));
         return *peers.back();
     }
@@ -137,7 +139,8 @@ protected:
         p.send(app::MSG_C2MS_GET_GUILD_LIST, mw::NoFields{});
         return p.reply<mw::MS2C_GetGuildList>(app::MSG_MS2C_GET_GUILD_LIST, n);
     }
-    template <typename Reply> Reply ask(Peer& p, engine::MsgId request, engine::MsgId replyId, const std::string& text) {
+    template <typename Reply>
+    Reply ask(Peer& p, engine::MsgId request, engine::MsgId replyId, const std::string& text) {
         const size_t n = p.count(replyId) + 1;
         p.send(request, mw::C2MS_GuildText{text});
         return p.reply<Reply>(replyId, n);
@@ -208,7 +211,8 @@ TEST_F(GuildServer, CreationIsRefusedInOrderThenSpendsBothPrices) {
     };
     const std::string taken = book().guilds[3].name;
     const Case cases[] = {
-        {"in a guild, and poor and low", [](Role& r) { r.guildGuid = "{G}", r.level = 1, r.gold = 0; }, "", app::eGUILD_HadGuild},
+        {"in a guild, and poor and low", [](Role& r) { r.guildGuid = "{G}", r.level = 1, r.gold = 0; }, "",
+         app::eGUILD_HadGuild},
         {"low, and poor", [](Role& r) { r.level = 24, r.gold = 0; }, "", app::eGUILD_NoenoughLevel},
         {"no silver, no yuanbao", [](Role& r) { r.gold = 499999, r.yuanBao = 0; }, "", app::eGUILD_NoenoughGold},
         {"no yuanbao, a bad name", [](Role& r) { r.yuanBao = 499; }, "", app::eGUILD_NoenoughYuanBao},
@@ -375,6 +379,13 @@ TEST_F(GuildServer, RoleLevelRaisesALowRoleAtLoginAndKeepsIt) {
     online("高", high);
     EXPECT_EQ(role(0).level, 25);
     EXPECT_EQ(role(1).level, 40);
+    // A role created in this run starts at the level too.
+    EXPECT_EQ(login->accounts().registerAccount("fresh", "pw-1"), engine::eLET_LoginNoError);
+    const std::string fresh = *find("fresh");
+    Peer& p = connect(fresh);
+    p.send(app::MSG_C2MS_ROLE_CREATE_ROLE, mw::C2MS_CreateRole{100002, "新人"});
+    EXPECT_EQ(p.reply<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_LEVEL).value, 25);
+    EXPECT_EQ(login->accounts().find(fresh)->role.level, 25);
     stop();
     start(file);
     EXPECT_EQ(login->accounts().find(users[0])->role.level, 25) << "kept in the state";
@@ -384,9 +395,10 @@ TEST_F(GuildServer, RoleLevelRaisesALowRoleAtLoginAndKeepsIt) {
         bool ok;
         int64_t level;
     };
-    for (const Case& c : {Case{{"--serve", "--role-level", "25"}, true, 25}, Case{{"--serve"}, true, 0},
-                          Case{{"--serve", "--role-level", "0"}, false, 0},
-                          Case{{"--serve", "--role-level", "x"}, false, 0}, Case{{"--serve", "--role-level"}, false, 0}}) {
+    for (const Case& c :
+         {Case{{"--serve", "--role-level", "25"}, true, 25}, Case{{"--serve"}, true, 0},
+          Case{{"--serve", "--role-level", "0"}, false, 0}, Case{{"--serve", "--role-level", "x"}, false, 0},
+          Case{{"--serve", "--role-level"}, false, 0}}) {
         std::string error;
         auto line = devserver::parseCommandLine(c.args, error);
         EXPECT_EQ(bool(line), c.ok) << error;

@@ -257,6 +257,64 @@ std::vector<testsupport::FieldOrderCase> wireCases() {
          [] {
              return mw::encode(MSG_MS2C_ZHUANRANG_GUILD, mw::MS2C_ZhuanrangGuild{eGUILD_ShanRang_Succed, {}});
          }},
+        {"notice",
+         MSG_MS2C_SET_GONGGAO,
+         {eGUILD_SetGonggao_Succed, "新公告"},
+         [](engine::CRecvMsg& m) {
+             mw::MS2C_SetGonggao x;
+             return read(m, x) && x.body.value == "新公告";
+         },
+         [] {
+             return mw::encode(MSG_MS2C_SET_GONGGAO, mw::MS2C_SetGonggao{eGUILD_SetGonggao_Succed, {"新公告"}});
+         }},
+        {"notice refused",
+         MSG_MS2C_SET_GONGGAO,
+         {eGUILD_SetGonggao_TaiDuan},
+         [](engine::CRecvMsg& m) {
+             mw::MS2C_SetGonggao x;
+             return read(m, x) && x.result == eGUILD_SetGonggao_TaiDuan && x.body.value.empty();
+         },
+         [] {
+             return mw::encode(MSG_MS2C_SET_GONGGAO, mw::MS2C_SetGonggao{eGUILD_SetGonggao_TaiDuan, {}});
+         }},
+        {"left",
+         MSG_MS2C_GUILD_MEMBER_QUITGUILD,
+         {eGUILD_QuitSucced},
+         [](engine::CRecvMsg& m) {
+             mw::MS2C_GuildQuit x;
+             return read(m, x) && x.succeeded();
+         },
+         [] {
+             return mw::encode(MSG_MS2C_GUILD_MEMBER_QUITGUILD, mw::MS2C_GuildQuit{eGUILD_QuitSucced, {}});
+         }},
+        {"members refused",
+         MSG_MS2C_GUILD_GET_MEMBER,
+         {eGUILD_NoAccess},
+         [](engine::CRecvMsg& m) {
+             mw::MS2C_GuildGetMember x;
+             return read(m, x) && x.result == eGUILD_NoAccess && x.body.memberList.empty();
+         },
+         [] {
+             return mw::encode(MSG_MS2C_GUILD_GET_MEMBER, mw::MS2C_GuildGetMember{eGUILD_NoAccess, {}});
+         }},
+        {"tech refused",
+         MSG_MS2C_LVUP_KEJI,
+         {eGUILD_MaxKeji},
+         [](engine::CRecvMsg& m) {
+             mw::MS2C_LvupKeji x;
+             return read(m, x) && x.result == eGUILD_MaxKeji;
+         },
+         [] {
+             return mw::encode(MSG_MS2C_LVUP_KEJI, mw::MS2C_LvupKeji{eGUILD_MaxKeji, {}});
+         }},
+        {"an empty list",
+         MSG_MS2C_GET_GUILD_LIST,
+         {0},
+         [](engine::CRecvMsg& m) {
+             mw::MS2C_GetGuildList x;
+             return read(m, x) && x.guildList.empty();
+         },
+         [] { return mw::encode(MSG_MS2C_GET_GUILD_LIST, mw::MS2C_GetGuildList{}); }},
         // ---- requests
         {"create request",
          MSG_C2MS_GUILD_CREATE,

@@ -28,15 +28,15 @@ TEST_F(GuildTable, TheConstantsLevelsAndPosts) {
                           c.eEveryDayBuhuoNum, c.eXiaoHaoRenqi, c.g_RaceAwardLimitRes}),
               (std::array{500000, 500, 25, 16, 45, 5, 40, 10, 20, 5, 3, 30000, 100000}));
     const std::array<std::array<int, 3>, 10> levels = {{{1, 7000, 20},
-                                                         {2, 14000, 40},
-                                                         {3, 28000, 60},
-                                                         {4, 50000, 70},
-                                                         {5, 120000, 80},
-                                                         {6, 250000, 90},
-                                                         {7, 600000, 100},
-                                                         {8, 1500000, 110},
-                                                         {9, 5000000, 120},
-                                                         {10, -1, 150}}};
+                                                        {2, 14000, 40},
+                                                        {3, 28000, 60},
+                                                        {4, 50000, 70},
+                                                        {5, 120000, 80},
+                                                        {6, 250000, 90},
+                                                        {7, 600000, 100},
+                                                        {8, 1500000, 110},
+                                                        {9, 5000000, 120},
+                                                        {10, -1, 150}}};
     const auto& t = app::guildTables();
     ASSERT_EQ(t.guildConfig.size(), 10u);
     for (const auto& [level, next, cap] : levels) {
@@ -83,9 +83,9 @@ TEST_F(GuildTable, TheGoodsAndTheirDrawGroups) {
         EXPECT_EQ((std::array{row.type_, row.itemTypeForIcon, row.itemIDForIcon, row.price, row.saleType, row.pinzhi}),
                   (std::array{0, int(app::eDT_Item), g.item, g.price, g.saleType, g.pinzhi}));
         ASSERT_EQ(row.package.size(), 1u);
-        EXPECT_EQ((std::array{row.package[0].obj_type, row.package[0].obj_id, row.package[0].obj_lv,
-                              row.package[0].obj_num}),
-                  (std::array{int(app::eDT_Item), g.item, 0, 1}));
+        EXPECT_EQ(
+            (std::array{row.package[0].obj_type, row.package[0].obj_id, row.package[0].obj_lv, row.package[0].obj_num}),
+            (std::array{int(app::eDT_Item), g.item, 0, 1}));
     }
     // Every goods id from 1 to 41 has a row naming an item the item table holds.
     EXPECT_EQ(shop.size(), 41u);
@@ -99,8 +99,7 @@ TEST_F(GuildTable, TheGoodsAndTheirDrawGroups) {
     ASSERT_EQ(groups.size(), 3u);
     EXPECT_EQ(groups[0].Item, (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 23, 24, 25, 33, 34, 35, 36, 39}));
     EXPECT_EQ(groups[1].Item, (std::vector<int>{12, 15, 28, 29, 30, 31, 32, 38}));
-    EXPECT_EQ(groups[2].Item,
-              (std::vector<int>{1, 2, 3, 4, 13, 14, 16, 17, 18, 19, 20, 21, 22, 26, 27, 37, 40, 41}));
+    EXPECT_EQ(groups[2].Item, (std::vector<int>{1, 2, 3, 4, 13, 14, 16, 17, 18, 19, 20, 21, 22, 26, 27, 37, 40, 41}));
     // 50 + 1000·b, 400 − ⌊1000·b / 2⌋, 550 − ⌊1000·b / 2⌋.
     EXPECT_EQ((std::array{groups[0].OddsBase, groups[0].OddsSign, groups[0].OddsDivisor}), (std::array{50, 1, 1}));
     EXPECT_EQ((std::array{groups[1].OddsBase, groups[1].OddsSign, groups[1].OddsDivisor}), (std::array{400, -1, 2}));
@@ -113,12 +112,21 @@ TEST_F(GuildTable, TheGoodsAndTheirDrawGroups) {
 }
 
 TEST_F(GuildTable, TheEffectKindsSciencesAndRaceAwards) {
-    const std::map<int, std::string> kinds = {
-        {1, "生命值"},         {2, "攻击"},           {6, "物抗"},
-        {7, "法抗"},           {8, "闪避"},           {9, "命中率"},
-        {11, "暴击率"},        {12, "暴击伤害"},      {13, "技能强度等级"},
-        {14, "掉落金钱倍率"},  {15, "公会商店补货次数"}, {16, "公会商店高级物品掉落几率"},
-        {17, "军团战时公会物资获得量"}, {18, "降低寻宝被掠夺数量"}, {19, "军团人员上限提高"}};
+    const std::map<int, std::string> kinds = {{1, "生命值"},
+                                              {2, "攻击"},
+                                              {6, "物抗"},
+                                              {7, "法抗"},
+                                              {8, "闪避"},
+                                              {9, "命中率"},
+                                              {11, "暴击率"},
+                                              {12, "暴击伤害"},
+                                              {13, "技能强度等级"},
+                                              {14, "掉落金钱倍率"},
+                                              {15, "公会商店补货次数"},
+                                              {16, "公会商店高级物品掉落几率"},
+                                              {17, "军团战时公会物资获得量"},
+                                              {18, "降低寻宝被掠夺数量"},
+                                              {19, "军团人员上限提高"}};
     EXPECT_EQ(app::guildTables().GuildShuxingType, kinds);
 
     const auto& sciences = app::guildTables().scienceConfig;
@@ -186,9 +194,9 @@ TEST_F(GuildTable, TheLevelIconAndTheScienceLookUpsAtTheirEdges) {
         int level;
         const char* text;
     };
-    for (const Text& c : {Text{0, "每级提高上阵武将生命1%"}, Text{-1, "每级提高上阵武将生命1%"},
-                          Text{3, "上阵武将生命提高3%"}, Text{7, "上阵武将生命提高7%"},
-                          Text{10, "上阵武将生命提高10%"}, Text{11, "已达最高级"}})
+    for (const Text& c :
+         {Text{0, "每级提高上阵武将生命1%"}, Text{-1, "每级提高上阵武将生命1%"}, Text{3, "上阵武将生命提高3%"},
+          Text{7, "上阵武将生命提高7%"}, Text{10, "上阵武将生命提高10%"}, Text{11, "已达最高级"}})
         EXPECT_EQ(app::Guild_GetKeji_miaoshu(1, c.level), c.text) << c.level;
 
     struct Cost {

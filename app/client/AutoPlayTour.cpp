@@ -32,6 +32,9 @@ UI_Backpack* openBag() {
     return bag ? bag->openBag() : nullptr;
 }
 
+// The main page's guild button answers from this level on (below it, a toast).
+constexpr int64_t kGuildButtonLevel = 25;
+
 // The guild list's layer with its first rows.
 controler_no_guild_main_layer* guildList() {
     guildSystem* guild = guildSystemInstance();
@@ -88,8 +91,8 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "formation_tab.png",
          .close = TourAction::tap("formation/btn_close"),
          .closed = [] { return teamScreen() == nullptr; }},
-        // The guild list, from the guild button while the main page is in front (a role in a guild
-        // passes it).
+        // The guild list, from the guild button while the main page is in front (a role in a guild,
+        // or below the button's level, passes it).
         {.name = "guild list",
          .open = TourAction::tap("btn_juntuan"),
          .screen = "guild list's rows",
@@ -97,7 +100,10 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "guild_list.png",
          .close = TourAction::tap("no_guild_main_layer/button_exit"),
          .closed = [] { return guildList() == nullptr; },
-         .passed = [] { return MAIN_PLAYER().getGuild().isInGuild(); }},
+         .passed =
+             [] {
+                 return MAIN_PLAYER().getGuild().isInGuild() || MAIN_PLAYER().getBaseAttr().getLv() < kGuildButtonLevel;
+             }},
         // The running idle battle, brought to the front by the first campaign entry; its entrance
         // takes a few seconds before the picture.
         {.name = "idle battle",

@@ -30,6 +30,7 @@
 #include "app/views/gameWorld/GameWorldRegistry.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
+#include "app/views/gameWorld/guild/guildSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_functionbuttons_layer.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_head_node.h"
@@ -338,9 +339,10 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             EXPECT_EQ(count(c.request), before + (c.locked ? 1 : 2)) << "second tap inside 1 s";
         }
         if (c.event) {
-            // The team screen and the bag open over the page at the first tap and take the second.
+            // The team screen, the bag and the guild list open over the page at the first tap and
+            // take the second.
             const std::string button = c.button;
-            const long taps = button == "btn_duiwu" || button == "btn_beibao" ? 1 : 2;
+            const long taps = button == "btn_duiwu" || button == "btn_beibao" || button == "btn_juntuan" ? 1 : 2;
             EXPECT_EQ(std::count(events.begin(), events.end(), c.event), taps);
         } else {
             EXPECT_TRUE(events.empty());
@@ -356,6 +358,7 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             app::teamSystem2Instance()->closeTeamView();
         if (app::UI_Backpack* bag = app::backpackSystemOfRegistry()->openBag())
             bag->removeFromParent();
+        app::guildSystemInstance()->closeGuildUI();
     }
     // The popup system heard the avatar; the team system its event.
     EXPECT_GE(app::teamSystem2Instance()->openings(), 1);

@@ -17,6 +17,7 @@
 #include "app/views/gameWorld/guild/guild_least_layers.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "engine/texture/SpriteFrameCache.h"
 
 namespace app {
@@ -67,6 +68,11 @@ const Value& msgDataOf(engine::EventCustom& e) {
 } // namespace
 
 guildSystem::guildSystem() : ScreenSystem("guildSystem", {{"mainpage_popup_buttons2", "juntuan_touched"}}) {}
+
+guildSystem::~guildSystem() {
+    if (engine::Director::peek())
+        listeners_.removeAll();
+}
 
 guildSystem* guildSystem::getInstance() {
     return sharedInstance().get();

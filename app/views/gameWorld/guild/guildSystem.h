@@ -35,6 +35,8 @@ class guildSystemModel {};
 class guildSystem : public ScreenSystem {
 public:
     guildSystem();
+    // Only the process reset ends the instance: its listeners go with it.
+    ~guildSystem() override;
     static guildSystem* getInstance();
     static std::shared_ptr<guildSystem> sharedInstance();
     static void resetInstance();

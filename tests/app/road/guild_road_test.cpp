@@ -250,6 +250,14 @@ TEST_F(GuildRoad, ListApplicationCreationRemovalAndASecondAccountsAdmissionAfter
     ASSERT_NO_FATAL_FAILURE(logOut());
     ASSERT_NO_FATAL_FAILURE(enterAs("sunquan", role("孙权", "{6E100000-0000-4000-8000-0000000000BB}", 7102)));
     EXPECT_EQ(system()->guildLayer(), nullptr) << "the layer went with the game world";
+    // A push before the guild button is pressed in this game world: the layer comes on its scene
+    // (the scene remembered from the last press is gone), and goes with the push that ends it.
+    const std::string other = loginGame->accounts().guilds().guilds.at(1).guid;
+    ASSERT_TRUE(loginGame->guilds().moveIn(userOf("sunquan"), other, 4));
+    ASSERT_TRUE(runUntil([&] { return ownGuildShown(); }));
+    ASSERT_TRUE(loginGame->guilds().moveOut(userOf("sunquan")));
+    ASSERT_TRUE(runUntil([&] { return system()->guildLayer() == nullptr; }));
+    advance(0.5);
     ASSERT_NO_FATAL_FAILURE(openListAndWait());
     tap(row(1)->findByName("btn_join"));
     ASSERT_TRUE(runUntil([&] { return ownGuildShown(); }));

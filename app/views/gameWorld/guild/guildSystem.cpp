@@ -119,8 +119,14 @@ void guildSystem::listenAll() {
 // ---------------------------------------------------------------- the guild layer
 
 void guildSystem::onOpen(const std::string&, const std::string&, const Value&) {
-    scene = APP ? APP->getCurScene() : nullptr;
+    ViewBase* current = APP ? APP->getCurScene() : nullptr;
+    scene_ = current ? current->weak_from_this() : std::weak_ptr<engine::Node>();
     openGuildUI();
+}
+
+ViewBase* guildSystem::rememberedScene() const {
+    engine::NodePtr scene = scene_.lock();
+    return scene && scene->isRunning() ? dynamic_cast<ViewBase*>(scene.get()) : nullptr;
 }
 
 void guildSystem::openGuildUI() {
@@ -139,8 +145,8 @@ void guildSystem::openGuildUI() {
         sendGuildGetInfo();
     else
         sendGetGuildList();
-    ViewBase* target = scene ? scene : (APP ? APP->getCurScene() : nullptr);
-    popOut(target, layer);
+    ViewBase* remembered = rememberedScene();
+    popOut(remembered ? remembered : (APP ? APP->getCurScene() : nullptr), layer);
 }
 
 void guildSystem::rebuildGuildUI() {

@@ -50,8 +50,9 @@ public:
     GuildLayer* guildLayer() const { return guild_.get(); }
     GuildLayer* battleLayer() const { return battle_.get(); }
     bool battleClosing() const { return battleClosing_; }
-    // The scene of the guild button's last press.
-    ViewBase* scene = nullptr;
+    // The scene of the guild button's last press while it lives (null after it has gone, as at a
+    // logout: the current scene takes its place then).
+    ViewBase* rememberedScene() const;
     static const std::vector<std::string>& releasedResources();
 
 protected:
@@ -67,6 +68,7 @@ private:
     void onLayerEvent(GuildLayer* sender, const std::string& event);
     void dropGuildLayer();
 
+    std::weak_ptr<engine::Node> scene_;
     std::shared_ptr<GuildLayer> guild_, battle_;
     bool battleClosing_ = false;
     base::OpenScreen guildOpen_, battleOpen_;

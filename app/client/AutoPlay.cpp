@@ -165,7 +165,8 @@ void AutoPlay::beginTourStep(size_t index) {
     sinceStep_ = 0;
     pause_ = 0;
     acted_ = false;
-    engine::logInfo(kTag, "step: waiting for the ", tourSteps()[index].screen);
+    const TourStep& step = tourSteps()[index];
+    engine::logInfo(kTag, "step: waiting for the ", step.screen);
 }
 
 bool AutoPlay::act(const TourStep& step, bool opening) {

@@ -16,6 +16,8 @@
 #include "app/views/gameWorld/equip/equipSystem.h"
 #include "app/views/gameWorld/goods/UI_Goods.h"
 #include "app/views/gameWorld/goods/goodsSystem.h"
+#include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
+#include "app/views/gameWorld/guild/guildSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/market2/UI_Market.h"
 #include "app/views/gameWorld/market2/charge_view.h"
@@ -73,6 +75,20 @@ bool chargeBadgeGone(int key) {
         shop && shop->charge() ? shop->getResourceNode()->findByName("charge_" + std::to_string(key)) : nullptr;
     engine::Node* badge = row ? row->getChildByName("image_double") : nullptr;
     return badge && !badge->isVisible();
+}
+
+// The main page's guild button answers from this level on (below it, a toast).
+constexpr int64_t kGuildButtonLevel = 25;
+
+// The guild list's layer with its first rows.
+controler_no_guild_main_layer* guildList() {
+    guildSystem* guild = guildSystemInstance();
+    return guild ? dynamic_cast<controler_no_guild_main_layer*>(guild->guildLayer()) : nullptr;
+}
+bool guildRowsShown() {
+    controler_no_guild_main_layer* layer = guildList();
+    return layer && layer->guildList() && layer->guildList()->pages() && layer->guildList()->pages()->rowCount() > 0 &&
+           layer->getView()->isVisibleInTree();
 }
 
 // A view of that name on the notice layer of the running scene.
@@ -189,6 +205,20 @@ const std::vector<TourStep>& tourSteps() {
          .close = TourAction::tap("arena_layer/Button_1_0_0_0"),
          .closed = [] { return openArena() == nullptr; },
          .when = [] { return MAIN_PLAYER().getBaseAttr().getLv() >= kArenaEntryLevel; }},
+        // The guild list, from the guild button while the main page is in front (a role in a guild,
+        // or below the button's level, passes it).
+        {.name = "guild list",
+         .open = TourAction::tap("btn_juntuan"),
+         .screen = "guild list's rows",
+         .shown = guildRowsShown,
+         .screenshot = "guild_list.png",
+         .close = TourAction::tap("no_guild_main_layer/button_exit"),
+         .closed = [] { return guildList() == nullptr; },
+         .when =
+             [] {
+                 return !MAIN_PLAYER().getGuild().isInGuild() &&
+                        MAIN_PLAYER().getBaseAttr().getLv() >= kGuildButtonLevel;
+             }},
         // The running idle battle, brought to the front by the first campaign entry; its entrance
         // takes a few seconds before the picture.
         {.name = "idle battle",

@@ -8,6 +8,7 @@
 #include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/equip/equipSystem.h"
 #include "app/views/gameWorld/goods/goodsSystem.h"
+#include "app/views/gameWorld/guild/guildSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
@@ -81,8 +82,6 @@ Openers openersOf(const std::string& cls) {
     const std::string b2 = "mainpage_popup_buttons2";
     if (cls == "formationSystem")
         return {{"controler_team_ui_layer", "btn_zhenxingTouchEvent"}};
-    if (cls == "guildSystem")
-        return {{b2, "juntuan_touched"}};
     if (cls == "heroSystem")
         return {{b2, "wujiang_touched"}, {"controler_team_heroinfo_node", "btn_wuJiang_shengjiTouchEvent"}};
     if (cls == "guyongSystem")
@@ -161,8 +160,8 @@ void ScreenSystem::onOpen(const std::string& module, const std::string& event, c
 ScreenSystem* FormationSystemInstance() {
     return singleton("FormationSystemInstance");
 }
-ScreenSystem* guildSystemInstance() {
-    return singleton("guildSystemInstance");
+guildSystem* guildSystemInstance() {
+    return static_cast<guildSystem*>(singleton("guildSystemInstance"));
 }
 ScreenSystem* heroSystemInstance() {
     return singleton("heroSystemInstance");
@@ -211,6 +210,10 @@ void loadGameWorldRegistry() {
         }
         if (cls == "teamSystem2") {
             singletons().byGlobal[r.global] = teamSystem2::sharedInstance(); // it listens by itself
+            continue;
+        }
+        if (cls == "guildSystem") {
+            singletons().byGlobal[r.global] = guildSystem::sharedInstance(); // it listens by itself
             continue;
         }
         std::shared_ptr<ScreenSystem> system;

@@ -7,7 +7,7 @@
 // The screens behind these systems come with their own screen work: until then a system that is
 // reached writes one line "<class>: screen not built" with the event and its payload, and changes
 // nothing. The team screen's, the bag's and the arena's systems are built (team2/teamSystem2.h,
-// backpack/backpackSystem.h, arena/arenaSystem.h).
+// backpack/backpackSystem.h, arena/arenaSystem.h), and so is the guild system (guild/guildSystem.h).
 #include <memory>
 #include <string>
 #include <utility>
@@ -42,11 +42,12 @@ private:
 
 class arenaSystem; // arena/arenaSystem.h
 class teamSystem2;
+class guildSystem;
 
 // The singletons (null before the registry loads).
 teamSystem2* teamSystem2Instance(); // team2/teamSystem2.h
 ScreenSystem* FormationSystemInstance();
-ScreenSystem* guildSystemInstance();
+guildSystem* guildSystemInstance(); // guild/guildSystem.h
 ScreenSystem* heroSystemInstance();
 ScreenSystem* guyongSystemInstance();
 ScreenSystem* shijiSystemInstance();

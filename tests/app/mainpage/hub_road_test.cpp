@@ -38,6 +38,7 @@
 #include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
+#include "app/views/gameWorld/guild/guildSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_functionbuttons_layer.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_head_node.h"
@@ -360,13 +361,13 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             EXPECT_EQ(count(c.request), before + (c.locked ? 1 : 2)) << "second tap inside 1 s";
         }
         if (c.event) {
-            // The team screen, the bag and the shop open over the page at the first tap and take the
-            // second.
+            // The team screen, the bag, the shop and the guild list open over the page at the first
+            // tap and take the second.
             const std::string button = c.button;
-            const long taps =
-                button == "btn_duiwu" || button == "btn_beibao" || button == "btn_shangcheng" || button == "btn_puls_yl"
-                    ? 1
-                    : 2;
+            const long taps = button == "btn_duiwu" || button == "btn_beibao" || button == "btn_shangcheng" ||
+                                      button == "btn_puls_yl" || button == "btn_juntuan"
+                                  ? 1
+                                  : 2;
             EXPECT_EQ(std::count(events.begin(), events.end(), c.event), taps);
         } else {
             EXPECT_TRUE(events.empty());
@@ -384,6 +385,7 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             bag->removeFromParent();
         if (app::UI_Market* shop = app::marketSystemOfRegistry()->openShop())
             shop->removeFromParent();
+        app::guildSystemInstance()->closeGuildUI();
     }
     // The popup system heard the avatar; the team system its event.
     EXPECT_GE(app::teamSystem2Instance()->openings(), 1);

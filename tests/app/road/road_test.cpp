@@ -57,6 +57,11 @@ public:
         devserver::LoginGameOptions options;
         options.serverClock = [] { return int64_t(1'800'000'000); };
         options.seed = 7;
+        // The self-playing player's server as tools/run starts it: the role reaches the guild
+        // button's gate on the tour's way.
+        const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (test.find("SelfPlayingPlayer") != std::string::npos)
+            options.roleLevel = 25;
         loginGame = std::make_unique<devserver::LoginGame>(game, options);
         // The first idle record of the initial data, as the devserver fights it.
         devserver::routeBattles(game, servertest::shippedMonsters(), 7);
@@ -281,12 +286,11 @@ TEST_F(RoadTest, TheSelfPlayingPlayerRegistersCreatesItsRoleAndReachesTheGameWor
     ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 90))
         << "stopped at step " << int(player.step()) << " (tour step " << player.tourIndex() << "), scenes "
         << testing::PrintToString(scenes);
-    // A new role is below the arena's level: the step behind it is passed over, with its line.
+    // The server raises the new role to the level of every screen on the tour (as tools/run has it),
+    // and a new role is in no guild: every step is played.
     for (const app::TourStep& step : app::tourSteps())
-        if (!step.when || step.when())
-            expected.push_back(step.name);
-    EXPECT_EQ(expected.size(), app::tourSteps().size() - 1);
-    EXPECT_EQ(log.count("step: the arena is passed over"), 1u);
+        expected.push_back(step.name);
+    EXPECT_EQ(log.count("is passed over"), 0u);
     EXPECT_EQ(player.road(), app::AutoPlay::Road::NewAccount);
     EXPECT_EQ(shown, expected);
     EXPECT_FALSE(app::teamSystem2Instance()->isOpen()) << "closed from the formation tab";
@@ -329,6 +333,41 @@ TEST_F(RoadTest, TheSelfPlayingPlayerLogsInWithTheRememberedAccountAndReachesThe
     EXPECT_EQ(log.count("logging in with the remembered account \"zhugeliang\""), 1u);
     EXPECT_EQ(log.count("is passed over"), 0u) << "every step played";
     EXPECT_EQ(log.count("opening the arena with the button layer_zhanyi3/Button_1"), 1u);
+}
+
+TEST_F(RoadTest, TheSelfPlayingPlayerOfARoleInAGuildPassesOverTheGuildList) {
+    ASSERT_EQ(loginGame->accounts().registerAccount(kAccount, kPassword), engine::eLET_LoginNoError);
+    int result = 0;
+    const std::string user = loginGame->accounts().checkPassword(kAccount, kPassword, result).value_or("");
+    devserver::Role role;
+    role.created = true;
+    role.guid = "{21212121-3434-5656-7878-909090909091}";
+    role.name = "卧龙";
+    role.heroTemplateId = 100120;
+    role.numId = 4243;
+    std::mt19937_64 random(5);
+    devserver::seedStartingEquipment(role, random);
+    ASSERT_TRUE(loginGame->accounts().setRole(user, role));
+    const devserver::GuildBook guilds = loginGame->accounts().guilds();
+    ASSERT_FALSE(guilds.guilds.empty());
+    ASSERT_TRUE(loginGame->guilds().moveIn(user, guilds.guilds.back().guid, 4));
+    app::Data_Login().account = kAccount;
+    app::Data_Login().password = kPassword;
+    app::Data_Login().saveToLocal();
+
+    engine::LogCapture log(engine::LogLevel::Info);
+    boot();
+    app::AutoPlay player("zhaoyun01");
+    std::vector<std::string> shown, expected;
+    player.setScreenShown([&](const app::TourStep& step) { shown.push_back(step.name); });
+    for (const app::TourStep& step : app::tourSteps())
+        if (step.name != "guild list")
+            expected.push_back(step.name);
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 90))
+        << "stopped at step " << int(player.step()) << " (tour step " << player.tourIndex() << ")";
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(count(Side::Game, "MSG_C2MS_GET_GUILD_LIST"), 0u);
+    EXPECT_EQ(log.count("step: the guild list is passed over (its condition does not hold)"), 1u);
 }
 
 TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheScreenThatDidNotComeWhenTheRememberedAccountIsRefused) {

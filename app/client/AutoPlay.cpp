@@ -29,6 +29,7 @@ constexpr double kPause = 0.8;        // between two actions, so that each scree
 constexpr double kStepLimit = 30.0;   // the longest a step before the game world waits for its screen
 constexpr double kReconnectRetry = 3; // a failed reconnect attempt before the tap that retries
 constexpr double kCloseRetry = 2;     // a close that has not taken is tapped again after this
+constexpr double kOpenRetry = 5;      // an opening tap whose screen has not come is tapped again after this
 
 // What the step waits for, as its log lines name it.
 const char* awaited(AutoPlay::Step s) {
@@ -173,8 +174,10 @@ bool AutoPlay::act(const TourStep& step, bool opening) {
     const TourAction& action = opening ? step.open : step.close;
     switch (action.kind) {
     case TourAction::Kind::Tap: {
+        // While touches are locked (a request waiting for its reply, a screen's entrance) a tap
+        // would be swallowed: the button is tried again once they are taken.
         const engine::Node* button = autoplay::findPath(action.path);
-        if (!button)
+        if (!button || GLOBAL_TOUCH_CONTROL().isControl())
             return false;
         engine::logInfo(kTag, opening ? "opening the " : "closing the ", step.name, " with ", action.describe());
         autoplay::tapAt(autoplay::centreOf(*button));
@@ -201,6 +204,10 @@ void AutoPlay::onTour(float dt) {
     case Phase::Opening:
         if (!acted_) {
             acted_ = act(step, true);
+            pause_ = 0;
+        } else if (step.open.kind == TourAction::Kind::Tap && pause_ >= kOpenRetry && !(step.shown && step.shown())) {
+            // The tap was taken by something in front of the button: tap again.
+            act(step, true);
             pause_ = 0;
         }
         if (acted_ && step.shown && step.shown())

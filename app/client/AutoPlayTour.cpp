@@ -18,11 +18,15 @@
 #include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
+#include "app/views/gameWorld/huodong2/UI_Huodong.h"
+#include "app/views/gameWorld/huodong2/huodongSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/market2/UI_Market.h"
 #include "app/views/gameWorld/market2/charge_view.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/market2/zhaomu_view.h"
+#include "app/views/gameWorld/mission2/UI_Mission.h"
+#include "app/views/gameWorld/mission2/missionSystem.h"
 #include "app/views/gameWorld/team2/controler_team2_main_layer.h"
 #include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
@@ -89,6 +93,16 @@ bool guildRowsShown() {
     controler_no_guild_main_layer* layer = guildList();
     return layer && layer->guildList() && layer->guildList()->pages() && layer->guildList()->pages()->rowCount() > 0 &&
            layer->getView()->isVisibleInTree();
+}
+
+UI_Huodong* openActivity() {
+    huodongSystem* s = huodongSystemOfRegistry();
+    return s ? s->openScreen() : nullptr;
+}
+
+UI_Mission* openMissions() {
+    missionSystem* s = missionSystemOfRegistry();
+    return s ? s->openScreen() : nullptr;
 }
 
 // A view of that name on the notice layer of the running scene.
@@ -346,6 +360,41 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "legacy_equipment.png",
          .close = TourAction::tap("equip_layer/button_exit"),
          .closed = [] { return openEquip() == nullptr; }},
+        // The main page again, the battle view put back behind it: the activity and missions buttons
+        // ask for their screens' data, whose replies open them.
+        {.name = "main page",
+         .open = TourAction::send("battleshowlayer", "event_hide"),
+         .screen = "main page without the battle view",
+         .shown = [] { return !battleShowManager().isShow(); },
+         .settle = 0.2,
+         .look = 0.5,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "sign-in",
+         .open = TourAction::tap("btn_huodong"),
+         .screen = "activity screen",
+         .shown = [] { return openActivity() != nullptr; },
+         .screenshot = "signin.png",
+         .close = TourAction::tap("huodong_layer/button_exit"),
+         .closed = [] { return openActivity() == nullptr; }},
+        {.name = "missions",
+         .open = TourAction::tap("btn_renwu"),
+         .screen = "mission screen",
+         .shown = [] { return openMissions() != nullptr; },
+         .screenshot = "missions.png",
+         .close = TourAction::tap("mission_layer/button_exit"),
+         .closed = [] { return openMissions() == nullptr; }},
+        // The idle battle in front again, where the tour found it.
+        {.name = "idle battle again",
+         .open = TourAction::send("battleshowlayer", "event_show"),
+         .screen = "idle battle in front",
+         .shown = [] { return battleShowManager().isShow(); },
+         .settle = 0.2,
+         .look = 0.5,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
     };
     return steps;
 }

@@ -7,8 +7,9 @@ what it writes):
 
 The layouts: huodong_layer (both tab views inside it, the first recharge hidden), qiandao_item,
 mission_layer with its embedded list, mission_item. Every node name the two screens look up is in
-them. The sheets: "ui_image/huodong2/huodong" and "ui_image/mission2/mission", flat coloured boxes.
+them. The sheets: "ui_image/huodong2/huodong" and "ui_image/mission2/mission", boxes of a colour each.
 The first recharge's picture "ui_image/huodong2/bg_shouchong.jpg" is drawn by the icon pack."""
+import json
 import os
 import sys
 
@@ -16,12 +17,25 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "backpackpack"))
 import backpackpack as bp  # noqa: E402
 from backpackpack import button, image, left, node, panel, text, TAB_0  # noqa: E402
+from placeholder_files import strip  # noqa: E402
 
 HUODONG_SHEET = "ui_image/huodong2/huodong"
-HUODONG_FRAMES = ["huodong_bg.png", "qiandao_cell.png", "qiandao_shade.png", "tab_select.png", "tab_back.png"]
+# Each frame its own colour, so that a picture tells them apart; the collected shade darkens the
+# cell under it.
+HUODONG_FRAMES = [("huodong_bg.png", (90, 60, 40, 255)), ("qiandao_cell.png", (150, 110, 60, 255)),
+                  ("qiandao_shade.png", (0, 0, 0, 160)), ("tab_select.png", (220, 170, 60, 255)),
+                  ("tab_back.png", (110, 80, 50, 255))]
 MISSION_SHEET = "ui_image/mission2/mission"
-MISSION_FRAMES = ["mission_bg.png", "mission_row.png", "mission_done.png"]
+MISSION_FRAMES = [("mission_bg.png", (60, 70, 90, 255)), ("mission_row.png", (90, 100, 130, 255)),
+                  ("mission_done.png", (60, 150, 80, 255))]
 SHOUCHONG_PICTURE = "ui_image/huodong2/bg_shouchong.jpg"
+
+
+def sheet(rel, frames, cell=(64, 64)):
+    texture = os.path.basename(rel) + ".png"
+    bp.write(os.path.join(os.path.dirname(rel), texture), strip(cell, [(colour, 0) for _, colour in frames]))
+    bp.write(rel + ".json", json.dumps({"texture": texture, "frames": {
+        n: [i * cell[0], 0, cell[0], cell[1]] for i, (n, _) in enumerate(frames)}}, indent=1) + "\n")
 
 
 def screen(name, body):
@@ -32,6 +46,7 @@ def screen(name, body):
 
 
 def tab(name, pos, title):
+    # The selection mark lies under the caption.
     return image(name, pos, (160, 56), "tab_back.png", touchEnabled=True, children=[
         image("Image_select", (80, 28), (160, 56), "tab_select.png", visible=name == "tab_1"),
         text("title", (80, 28), title, 22)])
@@ -39,7 +54,8 @@ def tab(name, pos, title):
 
 def huodong_layer():
     qiandao = panel("qiandao_view", (90, 60), (1100, 540), children=[
-        panel("Panel_grid", (0, 90), (900, 430)),
+        # Above the main page's chat, which stays over the popup layer at the lower left.
+        panel("Panel_grid", (0, 120), (900, 430)),
         left("Text_leiji", (920, 420), "已签到次数:0", 22),
         left("Text_buqian_caption", (920, 360), "可补签次数:", 22),
         left("Text_kebuqian", (1050, 360), "0", 22),
@@ -77,8 +93,9 @@ def mission_layer():
         image("tab_1", (1150, 520), (60, 120), TAB_0, touchEnabled=True, children=[text("title", (30, 60), "日常", 22)]),
         image("tab_2", (1150, 390), (60, 120), TAB_0, touchEnabled=True, children=[text("title", (30, 60), "任务", 22)]),
         button("button_exit", (1200, 660), (60, 60), "X"),
-        node("Node", "mission_list", (100, 80), (1000, 540), children=[
-            node("ListView", "ListView_1", (0, 0), (1000, 540), direction="vertical", itemsMargin=8)]),
+        # Three rows tall, above the main page's chat at the lower left; the list scrolls.
+        node("Node", "mission_list", (100, 236), (1000, 384), children=[
+            node("ListView", "ListView_1", (0, 0), (1000, 384), direction="vertical", itemsMargin=8)]),
     ])
     return screen("mission_layer", body)
 
@@ -105,8 +122,8 @@ def main():
     bp.layout("ui_instance/huodong2/qiandao_item", qiandao_item())
     bp.layout("ui_instance/mission2/mission_layer", mission_layer())
     bp.layout("ui_instance/mission2/mission_item", mission_item())
-    bp.sheet(HUODONG_SHEET, HUODONG_FRAMES, (64, 64), (90, 60, 40, 255))
-    bp.sheet(MISSION_SHEET, MISSION_FRAMES, (64, 64), (60, 70, 90, 255))
+    sheet(HUODONG_SHEET, HUODONG_FRAMES)
+    sheet(MISSION_SHEET, MISSION_FRAMES)
 
 
 if __name__ == "__main__":

@@ -479,8 +479,8 @@ std::string sheetText(const std::string& texture, const std::vector<Placed>& pla
 }
 
 // The pictures the screens' layouts name by file, outside any sheet: backdrops, buttons, bars
-// and marks of the logo, login, role-creation and loading screens, the tip mark and the battle
-// map. Each is a box of the size the layout gives it, labelled with its file name.
+// and marks of the logo, login, role-creation and loading screens, the tip mark, the first recharge's
+// picture and the battle map. Each is a box of the size the layout gives it, labelled with its file name.
 struct LayoutPicture {
     const char* file;
     int w, h;
@@ -494,6 +494,7 @@ const std::vector<LayoutPicture>& layoutPictures() {
         {"ui_image/common/button_2.png", 180, 64, {96, 70, 36}},
         {"ui_image/common/loading_bar.png", 600, 24, {200, 160, 60}},
         {"ui_image/common/tip_red.png", 28, 28, {220, 40, 40}},
+        {"ui_image/huodong2/bg_shouchong.jpg", 1000, 440, {150, 60, 40}},
         {"ui_image/inithero/random_0.png", 64, 64, {90, 110, 150}},
         {"ui_image/inithero/random_1.png", 64, 64, {110, 130, 170}},
         {"ui_image/load/loadbar.png", 800, 28, {200, 160, 60}},

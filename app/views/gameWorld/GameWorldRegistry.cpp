@@ -9,9 +9,11 @@
 #include "app/views/gameWorld/equip/equipSystem.h"
 #include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
+#include "app/views/gameWorld/huodong2/huodongSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
+#include "app/views/gameWorld/mission2/missionSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 #include "engine/base/Log.h"
 
@@ -86,10 +88,6 @@ Openers openersOf(const std::string& cls) {
         return {{b2, "wujiang_touched"}, {"controler_team_heroinfo_node", "btn_wuJiang_shengjiTouchEvent"}};
     if (cls == "guyongSystem")
         return {{b2, "guyong_touched"}};
-    if (cls == "missionSystem")
-        return {{"model_missionManager", "open_mission"}};
-    if (cls == "huodongSystem")
-        return {{"netMsg", idText(MSG_MS2C_START_QIANDAO)}};
     if (cls == "shijiSystem")
         return {{"model_marketManager", "openXiangou"}};
     if (cls == "settingSystem")
@@ -187,6 +185,12 @@ backpackSystem* backpackSystemOfRegistry() {
 marketSystem* marketSystemOfRegistry() {
     return static_cast<marketSystem*>(singleton("marketSystem"));
 }
+huodongSystem* huodongSystemOfRegistry() {
+    return static_cast<huodongSystem*>(singleton("huodongSystem"));
+}
+missionSystem* missionSystemOfRegistry() {
+    return static_cast<missionSystem*>(singleton("missionSystem"));
+}
 ScreenSystem* rankingSystemInstance() {
     return singleton("rankingSystemInstance");
 }
@@ -227,9 +231,13 @@ void loadGameWorldRegistry() {
             system = std::make_shared<equipSystem>();
         else if (cls == "goodsSystem")
             system = std::make_shared<goodsSystem>(); // no listener: made and let go
+        else if (cls == "huodongSystem")
+            system = std::make_shared<huodongSystem>();
+        else if (cls == "missionSystem")
+            system = std::make_shared<missionSystem>();
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
-        if (cls == "backpackSystem" || cls == "marketSystem")
+        if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem")
             singletons().byGlobal[cls] = system; // held beside its listeners, for the open screen
         if (r.global) {
             singletons().byGlobal[r.global] = system;

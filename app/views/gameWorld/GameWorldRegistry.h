@@ -7,7 +7,8 @@
 // The screens behind these systems come with their own screen work: until then a system that is
 // reached writes one line "<class>: screen not built" with the event and its payload, and changes
 // nothing. The team screen's, the bag's and the arena's systems are built (team2/teamSystem2.h,
-// backpack/backpackSystem.h, arena/arenaSystem.h), and so is the guild system (guild/guildSystem.h).
+// backpack/backpackSystem.h, arena/arenaSystem.h), and so are the guild system, the activity screen's
+// and the mission screen's (guild/, huodong2/, mission2/).
 #include <memory>
 #include <string>
 #include <utility>

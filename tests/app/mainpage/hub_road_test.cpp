@@ -39,6 +39,8 @@
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
+#include "app/views/gameWorld/huodong2/UI_Huodong.h"
+#include "app/views/gameWorld/huodong2/huodongSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_functionbuttons_layer.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_head_node.h"
@@ -48,6 +50,8 @@
 #include "app/views/gameWorld/mainPage/player_info_system.h"
 #include "app/views/gameWorld/market2/UI_Market.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
+#include "app/views/gameWorld/mission2/UI_Mission.h"
+#include "app/views/gameWorld/mission2/missionSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 #include "app/views/loginview/LoginScene.h"
 #include "engine/core/TouchTesting.h"
@@ -224,6 +228,14 @@ public:
         EXPECT_EQ(app::arenaSystemInstance()->arena(), nullptr);
         EXPECT_FALSE(app::arenaSystemInstance()->display);
     }
+    // The activity and mission screens open over the page on their replies: they go before the
+    // next tap.
+    static void closeActivityAndMissions() {
+        while (app::UI_Huodong* s = app::huodongSystemOfRegistry()->openScreen())
+            s->removeFromParent();
+        while (app::UI_Mission* s = app::missionSystemOfRegistry()->openScreen())
+            s->removeFromParent();
+    }
 
     devserver::DevServer game;
     std::unique_ptr<devserver::LoginGame> loginGame;
@@ -386,6 +398,7 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
         if (app::UI_Market* shop = app::marketSystemOfRegistry()->openShop())
             shop->removeFromParent();
         app::guildSystemInstance()->closeGuildUI();
+        closeActivityAndMissions();
     }
     // The popup system heard the avatar; the team system its event.
     EXPECT_GE(app::teamSystem2Instance()->openings(), 1);
@@ -968,6 +981,7 @@ TEST_F(HubRoad, EachOpeningTapReachesItsReplyFromTheAccountsStateAndItsSystemsOp
         EXPECT_TRUE(pumpUntil([&] { return opened == 1; }));
         pumpFor(1.1);
         EXPECT_EQ(opened, 1);
+        closeActivityAndMissions();
         bus->removeEventListener(listener); // `opened` ends with this case; later openings must not reach it
     }
     const app::model_player& p = app::MAIN_PLAYER();
@@ -1005,6 +1019,7 @@ TEST_F(HubRoad, EachOpeningTapReachesItsReplyFromTheAccountsStateAndItsSystemsOp
         EXPECT_TRUE(pumpUntil([&] { return count("MSG_C2MS_START_QIANDAO") == before + 1; }));
         pumpFor(1.1);
         EXPECT_EQ(p.qiandaoManager.jinri, m.jinri);
+        closeActivityAndMissions();
     }
 }
 

@@ -40,6 +40,8 @@
 #include "server/DevServer.h"
 #include "server/EquipRoutes.h"
 #include "server/LoginGame.h"
+#include "server/ModeBattleRoutes.h"
+#include "server/SocialRoutes.h"
 #include "tests/server/ServerTablesFixture.h"
 
 namespace {
@@ -66,6 +68,9 @@ public:
         // The first idle record of the initial data, as the devserver fights it.
         devserver::routeBattles(game, servertest::shippedMonsters(), 7);
         arena = std::make_unique<devserver::ArenaRoutes>(game, *loginGame, devserver::ArenaOptions{});
+        // The sign-in state and the mission list the tour's activity and mission screens ask for.
+        modes = std::make_unique<devserver::ModeBattleRoutes>(game, *loginGame, devserver::ModeBattleOptions{});
+        social = std::make_unique<devserver::SocialRoutes>(game, *loginGame, *modes);
         ASSERT_TRUE(game.start());
 
         // The login server and the server list come from the server-info file the check keeps;
@@ -82,8 +87,12 @@ public:
     }
     void TearDown() override {
         game.stop();
+        social.reset();
+        modes.reset();
         UpdateTest::TearDown();
     }
+    std::unique_ptr<devserver::ModeBattleRoutes> modes;
+    std::unique_ptr<devserver::SocialRoutes> social;
 
     template <typename T> T* current() const { return app::APP ? dynamic_cast<T*>(app::APP->getCurScene()) : nullptr; }
     int lockCount() const { return app::GLOBAL_TOUCH_CONTROL().foreverControlCount; }
@@ -400,6 +409,35 @@ TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheTourScreenThatDidNotCome) {
     EXPECT_EQ(player.missedScreen(), app::tourSteps()[0].screen);
     EXPECT_EQ(log.count("the " + app::tourSteps()[0].screen + " did not come within 30 s; stopping here"), 1u);
     EXPECT_FALSE(player.reachedGameWorld()) << "a run that gave up failed";
+}
+
+// A tour tap is not made while touches are locked (it would be swallowed), and a tap that
+// something in front of the button took is made again.
+TEST_F(RoadTest, TheSelfPlayingPlayerTapsOnlyUnlockedAndTapsAgainWhenItsTapWasTaken) {
+    boot();
+    engine::LogCapture log(engine::LogLevel::Info);
+    app::AutoPlay player("zhaoyun01");
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Tour; }, 60));
+    ASSERT_EQ(player.tourIndex(), 0u);
+    const std::string opening = "opening the " + app::tourSteps()[0].name + " with";
+    app::GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(1, app::GlobalTouchControl::CONTROL_TYPE_FOREVER);
+    director()->advance(5);
+    EXPECT_EQ(log.count(opening), 0u) << "no tap while touches are locked";
+    EXPECT_FALSE(app::teamSystem2Instance()->isOpen());
+
+    // A cover over the whole scene takes the first tap; it goes before the retry.
+    auto cover = engine::ui::Widget::create();
+    cover->setContentSize(director()->getWinSize());
+    cover->setTouchEnabled(true);
+    director()->getRunningScene()->addChild(cover, 100000);
+    app::GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(-1, app::GlobalTouchControl::CONTROL_TYPE_FOREVER);
+    ASSERT_TRUE(pumpUntil([&] { return log.count(opening) == 1; }, 5));
+    director()->advance(1);
+    EXPECT_FALSE(app::teamSystem2Instance()->isOpen()) << "the cover took the tap";
+    cover->removeFromParent();
+    ASSERT_TRUE(pumpUntil([&] { return player.tourIndex() > 0; }, 15));
+    EXPECT_EQ(log.count(opening), 2u);
+    EXPECT_NE(player.step(), app::AutoPlay::Step::GaveUp);
 }
 
 TEST_F(RoadTest, TheSelfPlayingPlayerGivesUpWhenItsScreenNeverComes) {

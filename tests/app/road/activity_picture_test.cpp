@@ -1,0 +1,148 @@
+// The activity and mission screens as the software renderer draws them over the game world, the
+// sign-in state and the mission list from the development server: the grid's cells, the first
+// cell's collected shade over it after a sign-in, the counts, the first recharge's picture, and
+// a mission row with its reward icon, each drawn with its own pixels where it stands on screen.
+#include "ActivityRoadFixture.h"
+
+#include <cmath>
+
+#include "app/config/ClientConstants.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/texture/ImageRef.h"
+#include "engine/texture/Texture2D.h"
+#include "engine/ui/ImageView.h"
+
+namespace {
+
+using namespace activitytest;
+
+class ActivityPicture : public ActivityRoad {
+protected:
+    void TearDown() override {
+        renderer = nullptr;
+        director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        ActivityRoad::TearDown();
+    }
+    void drawFromNowOn() {
+        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
+        std::string error;
+        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
+        ASSERT_TRUE(r) << error;
+        renderer = r.get();
+        director()->setRenderer(std::move(r));
+    }
+    engine::Color4B at(const engine::FrameImage& f, engine::Vec2 world) const {
+        const float s = engine::Director::getInstance()->getContentScale();
+        return f.at(int(world.x * s), int(float(f.height) - world.y * s));
+    }
+    // The share of 7 x 7 points inside the image's box where the screen shows the image's own
+    // opaque pixel (one of the texels around it, the picture being scaled).
+    double ownShare(const engine::FrameImage& f, const engine::Node* node) const {
+        const auto* view = dynamic_cast<const engine::ui::ImageView*>(node);
+        if (!view || view->getImage().empty())
+            return 0;
+        const engine::ResolvedImage img = engine::resolveImage(view->getImage());
+        if (!img.texture || img.texture->isPlaceholder())
+            return 0;
+        const engine::Size size = node->getContentSize();
+        int shown = 0, counted = 0;
+        for (int i = 0; i <= 6; ++i)
+            for (int j = 0; j <= 6; ++j) {
+                const engine::Vec2 p{0.15f + 0.7f * float(i) / 6, 0.15f + 0.7f * float(j) / 6};
+                const int tx = int(img.rect.getMinX() + p.x * img.rect.size.width);
+                const int ty = int(img.rect.getMinY() + (1 - p.y) * img.rect.size.height);
+                const engine::Color4B got = at(f, node->convertToWorldSpace({p.x * size.width, p.y * size.height}));
+                bool opaque = true, same = false;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        const engine::Color4B want = img.texture->pixelAt(tx + dx, ty + dy);
+                        opaque = opaque && want.a == 255;
+                        same = same || (std::abs(got.r - want.r) <= 6 && std::abs(got.g - want.g) <= 6 &&
+                                        std::abs(got.b - want.b) <= 6);
+                    }
+                counted += opaque;
+                shown += opaque && same;
+            }
+        return counted ? double(shown) / counted : 0;
+    }
+    // Pixels of a text's box that differ from the colour at its box's corner (the ink of its glyphs).
+    int inkOf(const engine::FrameImage& f, engine::Node* label) const {
+        if (!label) {
+            ADD_FAILURE() << "no label";
+            return 0;
+        }
+        const engine::Size size = label->getContentSize();
+        const engine::Color4B ground = at(f, label->convertToWorldSpace({0, 0}));
+        int ink = 0;
+        for (float x = 0; x < size.width; x += 1)
+            for (float y = 0; y < size.height; y += 1) {
+                const engine::Color4B c = at(f, label->convertToWorldSpace({x, y}));
+                ink += std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b) > 90;
+            }
+        return ink;
+    }
+    static int brightness(engine::Color4B c) { return (c.r + c.g + c.b) / 3; }
+
+    std::shared_ptr<engine::FontLibrary> fonts;
+    engine::SdlRenderer* renderer = nullptr;
+};
+
+} // namespace
+
+TEST_F(ActivityPicture, TheGridItsShadeTheCountsAndTheFirstRechargeAreDrawnUncovered) {
+    ASSERT_TRUE(enterGameWorld());
+    drawFromNowOn();
+    app::UI_Huodong* screen = open("btn_huodong", &ActivityRoad::activity);
+    ASSERT_NE(screen, nullptr);
+    tap(screen->part("button_qiandao"));
+    ASSERT_TRUE(runUntil([&] { return screen->signInView()->cell(1)->shaded(); }));
+    closeGains();
+    const engine::FrameImage f = renderer->capture();
+
+    const app::qiandao_view& grid = *screen->signInView();
+    for (size_t day : {size_t(2), size_t(9), size_t(10), size_t(28)}) {
+        SCOPED_TRACE(day);
+        engine::Node* cell = grid.cell(day)->view();
+        engine::Node* icon = cell->findByName("Panel_icon")->getChildren().front().get();
+        EXPECT_GE(ownShare(f, icon->findByName("icon")), 0.6) << "the reward's icon";
+        EXPECT_GT(inkOf(f, cell->findByName("Text_num")), 10) << "the count";
+    }
+    // The shade darkens the collected cell's frame where it shows beside the icon.
+    auto frameCorner = [&](size_t day) {
+        engine::Node* frame = grid.cell(day)->view()->findByName("Image_cell");
+        return at(f, frame->convertToWorldSpace({6, frame->getContentSize().height - 6}));
+    };
+    EXPECT_LT(brightness(frameCorner(1)) + 30, brightness(frameCorner(2)));
+    EXPECT_GT(inkOf(f, screen->part("Text_leiji")), 40);
+    EXPECT_GT(inkOf(f, screen->part("Text_kebuqian")), 5);
+
+    tap(screen->part("tab_2"));
+    advance(0.2);
+    const engine::FrameImage g = renderer->capture();
+    EXPECT_GE(ownShare(g, screen->part("Image_bg")), 0.8) << "the first recharge's picture (the chat aside)";
+    EXPECT_GE(ownShare(g, screen->part("tab_2")->findByName("Image_select")), 0.6) << "the tab's mark";
+}
+
+TEST_F(ActivityPicture, AMissionRowAndItsRewardAreDrawnUncovered) {
+    ASSERT_TRUE(enterGameWorld([](devserver::Role& r) { r.social.awakenings = 1; }));
+    drawFromNowOn();
+    app::UI_Mission* screen = open("btn_renwu", &ActivityRoad::missions);
+    ASSERT_NE(screen, nullptr);
+    tap(screen->part("tab_2"));
+    advance(0.2);
+    const engine::FrameImage f = renderer->capture();
+    ASSERT_GE(screen->list()->rowCount(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        engine::Node* row = screen->list()->row(i)->view();
+        EXPECT_GE(ownShare(f, row->findByName("Image_row")), 0.5) << "the row's backdrop beside its texts";
+        engine::Node* icon = row->findByName("Panel_reward")->getChildren().front().get();
+        EXPECT_GE(ownShare(f, icon->findByName("icon")), 0.6) << "the reward's icon";
+        EXPECT_GT(inkOf(f, row->findByName("Text_name")), 40) << "the caption";
+    }
+    engine::Node* first = screen->list()->row(0)->view(); // mission 1, one awakening of one
+    EXPECT_GE(ownShare(f, first->findByName("Image_complete")), 0.3) << "the completed label";
+    engine::Node* second = screen->list()->row(1)->view();
+    EXPECT_GT(inkOf(f, second->findByName("Text_progress")), 20) << "the progress of mission 2";
+}

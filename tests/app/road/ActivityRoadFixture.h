@@ -1,8 +1,7 @@
 #pragma once
 // A role in the game world over real sockets on the manual clock, with the development server's
 // sign-in and missions: the activity and mission screens as the main page's buttons open them.
-#include "../login/LoginFixture.h"
-#include "tests/server/ServerTablesFixture.h"
+#include "ScreenRoadFixture.h"
 
 #include <algorithm>
 
@@ -26,28 +25,17 @@
 
 namespace activitytest {
 
-constexpr double kFrame = 1.0 / 30;
-
-class ActivityRoad : public logintest::LoginTest {
+class ActivityRoad : public roadtest::ScreenRoad {
 protected:
     void SetUp() override {
-        LoginTest::SetUp();
-        app::resetSharedTables();
-        app::loadSharedTables();
+        ScreenRoad::SetUp();
         devserver::routeBattles(server, servertest::shippedMonsters(), 7);
         modes = std::make_unique<devserver::ModeBattleRoutes>(server, *loginGame, devserver::ModeBattleOptions{});
         social = std::make_unique<devserver::SocialRoutes>(server, *loginGame, *modes);
     }
-    void TearDown() override {
-        server.stop();
+    void dropRoutes() override {
         social.reset();
         modes.reset();
-        app::resetSharedTables();
-        LoginTest::TearDown();
-    }
-    std::string user() {
-        int result = 0;
-        return loginGame->accounts().checkPassword("liubei", "pw-Secret-1", result).value_or("");
     }
     static devserver::Role role() {
         devserver::Role r;
@@ -73,30 +61,9 @@ protected:
     // From the login server on to a settled game world.
     bool reenter() {
         recordScenes();
-        if (!connectAndLoad() || !runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
-            return false;
-        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
-        if (!runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
-                      std::chrono::milliseconds(30000)))
-            return false;
-        advance(3.0);
-        return true;
+        return reachGameWorld();
     }
 
-    void advance(double seconds) {
-        const double end = director()->getTime() + seconds;
-        while (director()->getTime() < end)
-            director()->advance(kFrame);
-    }
-    static void tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        engine::injectTouch(engine::worldCenterOf(*node));
-        engine::Director::getInstance()->advance(kFrame);
-    }
-    static std::string text(engine::Node* root, std::string_view name) {
-        auto* t = root ? root->findByNameAs<engine::ui::Text>(name) : nullptr;
-        return t ? t->getString() : "<none>";
-    }
     static bool shown(engine::Node* root, std::string_view name) {
         engine::Node* n = root ? root->findByName(name) : nullptr;
         return n && n->isVisibleInTree();
@@ -108,9 +75,6 @@ protected:
     static app::UI_Mission* missions() {
         app::missionSystem* s = app::missionSystemOfRegistry();
         return s ? s->openScreen() : nullptr;
-    }
-    static engine::Node* layer(const char* id) {
-        return app::APP->getCurScene()->getComponentAs<app::component_layerManager>("layerManager")->getLayer(id);
     }
     template <typename T> static size_t onPopup() {
         size_t n = 0;
@@ -153,17 +117,6 @@ protected:
             return nullptr;
         advance(1.0);
         return screen();
-    }
-    // The game world left by a logout, the login scene settled.
-    bool logout() {
-        app::dispatchGlobaleEvent("gameCtrl", "logout");
-        app::APP->toScene(app::SCENE_ID_LOGIN);
-        const bool settled = runUntil([] {
-            return dynamic_cast<app::LoginScene*>(app::APP->getCurScene()) &&
-                   !engine::Director::getInstance()->isInTransition();
-        });
-        advance(0.5);
-        return settled;
     }
 
     std::unique_ptr<devserver::ModeBattleRoutes> modes;

@@ -5,8 +5,7 @@
 // and brings the screen back redrawn; the shop refuses a purchase without the tokens and makes
 // one with them; the ranking tab's first page opens a ladder player's team. A second road leaves
 // the screen open across a logout and opens it again after the next login.
-#include "../login/LoginFixture.h"
-#include "tests/server/ServerTablesFixture.h"
+#include "ScreenRoadFixture.h"
 
 #include "app/components/component_layerManager.h"
 #include "app/models/player/model_user.h"
@@ -32,15 +31,12 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30;
 constexpr int64_t kTokens = 5;
 
-class ArenaScreenRoad : public logintest::LoginTest {
+class ArenaScreenRoad : public roadtest::ScreenRoad {
 protected:
     void SetUp() override {
-        LoginTest::SetUp();
-        app::resetSharedTables();
-        app::loadSharedTables();
+        ScreenRoad::SetUp();
         app::PVPQC.clear();
         onhook = std::make_unique<devserver::OnhookRoutes>(server, *loginGame, devserver::OnhookOptions{});
         devserver::routeBattles(server, servertest::shippedMonsters(), 7, {}, onhook->battleHooks());
@@ -48,17 +44,7 @@ protected:
         options.seed = 5;
         arena = std::make_unique<devserver::ArenaRoutes>(server, *loginGame, options);
     }
-    void TearDown() override {
-        server.stop();
-        arena.reset();
-        onhook.reset();
-        app::resetSharedTables();
-        LoginTest::TearDown();
-    }
-    std::string user() {
-        int result = 0;
-        return loginGame->accounts().checkPassword("liubei", "pw-Secret-1", result).value_or("");
-    }
+    void dropRoutes() override { arena.reset(); }
     static devserver::Role role() {
         devserver::Role r;
         r.created = true;
@@ -72,37 +58,7 @@ protected:
         r.items = {{app::eSTID_ShenJiangLing, kTokens}};
         return r;
     }
-    bool enterGameWorld() {
-        if (!runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
-            return false;
-        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
-        if (!runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
-                      std::chrono::milliseconds(30000)))
-            return false;
-        advance(3.0);
-        return true;
-    }
-    bool firstLogin() {
-        useOwnAccount();
-        if (!loginGame->accounts().setRole(user(), role()))
-            return false;
-        recordScenes();
-        return connectAndLoad() && enterGameWorld();
-    }
-    void advance(double seconds) {
-        const double end = director()->getTime() + seconds;
-        while (director()->getTime() < end)
-            director()->advance(kFrame);
-    }
-    static void tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        engine::injectTouch(engine::worldCenterOf(*node));
-        engine::Director::getInstance()->advance(kFrame);
-    }
-    static std::string text(engine::Node* root, std::string_view name) {
-        auto* t = root ? root->findByNameAs<engine::ui::Text>(name) : nullptr;
-        return t ? t->getString() : "<none>";
-    }
+    bool firstLogin() { return enterWithRole(role()); }
     static std::string ownText(engine::Node* node) {
         auto* t = dynamic_cast<engine::ui::Text*>(node);
         return t ? t->getString() : "<none>";
@@ -114,18 +70,6 @@ protected:
     static void tapEntry3() {
         auto* zhanyi = app::MainPageSystemInstance()->uiLayer()->selecteZhanyi.get();
         tap(zhanyi->entryLayer(3)->findByName("Button_1"));
-    }
-    engine::Node* notice() const {
-        return app::APP->getCurScene()
-            ->getComponentAs<app::component_layerManager>("layerManager")
-            ->getLayer(app::LAYER_ID_NOTICE);
-    }
-    std::vector<std::string> toasts() const {
-        std::vector<std::string> out;
-        for (auto& c : notice()->getChildren())
-            if (c->getName() == "UI_Prompt_Bar")
-                out.push_back(text(c.get(), "Text_1"));
-        return out;
     }
     template <typename T> T* onNotice() const {
         for (auto& c : notice()->getChildren())
@@ -167,7 +111,6 @@ protected:
         ASSERT_TRUE(screen()->challengeTab().getView()->isVisible());
     }
 
-    std::unique_ptr<devserver::OnhookRoutes> onhook;
     std::unique_ptr<devserver::ArenaRoutes> arena;
 };
 
@@ -290,15 +233,8 @@ TEST_F(ArenaScreenRoad, TheArenaOpenAtALogoutOpensAgainAfterTheNextLogin) {
     ASSERT_TRUE(firstLogin());
     ASSERT_NO_FATAL_FAILURE(openArena());
 
-    app::dispatchGlobaleEvent("gameCtrl", "logout");
-    app::APP->toScene(app::SCENE_ID_LOGIN);
-    ASSERT_TRUE(runUntil([] {
-        return dynamic_cast<app::LoginScene*>(app::APP->getCurScene()) &&
-               !engine::Director::getInstance()->isInTransition();
-    }));
-    advance(0.5);
-    ASSERT_TRUE(connectAndLoad());
-    ASSERT_TRUE(enterGameWorld());
+    ASSERT_TRUE(logout());
+    ASSERT_TRUE(reachGameWorld());
     EXPECT_EQ(screen(), nullptr) << "the screen went with the game world";
     EXPECT_FALSE(app::arenaSystemInstance()->display);
     for (int opening = 1; opening <= 2; ++opening) {

@@ -4,8 +4,7 @@
 // up the authored artifact; chests open with their keys (one popup) and a use without enough
 // boxes is refused; a sale refits the items tab; a combine, a capacity purchase and the smelting
 // button; the goods sheet stays after the close.
-#include "../login/LoginFixture.h"
-#include "tests/server/ServerTablesFixture.h"
+#include "ScreenRoadFixture.h"
 
 #include "app/components/component_layerManager.h"
 #include "app/models/GameModel.h"
@@ -18,7 +17,6 @@
 #include "app/views/dialogs/GoodsDialogs.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
-#include "app/views/loginview/LoginScene.h"
 #include "engine/core/TouchTesting.h"
 #include "engine/texture/SpriteFrameCache.h"
 #include "engine/ui/Text.h"
@@ -27,33 +25,16 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30;
 constexpr const char* kLeader = "{B0000000-0000-4000-8000-000000000001}";
 constexpr const char* kArtifact = "{B0000000-0000-4000-8000-0000000000A1}";
 constexpr const char* kHelmet = "{B0000000-0000-4000-8000-0000000000A2}";
 constexpr int kFragment = 120011; // 20 to a piece
 
-class BagRoad : public logintest::LoginTest {
+class BagRoad : public roadtest::ScreenRoad {
 protected:
     void SetUp() override {
-        LoginTest::SetUp();
-        app::resetSharedTables();
-        app::loadSharedTables();
-        // The idle routes hold the item list; the idle battle itself is left unanswered.
-        onhook = std::make_unique<devserver::OnhookRoutes>(server, *loginGame, devserver::OnhookOptions{});
-        devserver::BattleHooks hooks = onhook->battleHooks();
-        hooks.beforeIdle = [](devserver::Session&, int64_t) { return false; };
-        devserver::routeBattles(server, servertest::shippedMonsters(), 7, {}, hooks);
-    }
-    void TearDown() override {
-        server.stop();
-        onhook.reset();
-        app::resetSharedTables();
-        LoginTest::TearDown();
-    }
-    std::string user() {
-        int result = 0;
-        return loginGame->accounts().checkPassword("liubei", "pw-Secret-1", result).value_or("");
+        ScreenRoad::SetUp();
+        routeIdleUnanswered(); // the idle routes hold the item list
     }
     static devserver::Role role() {
         devserver::Role r;
@@ -96,35 +77,9 @@ protected:
         return r;
     }
 
-    void advance(double seconds) {
-        const double end = director()->getTime() + seconds;
-        while (director()->getTime() < end)
-            director()->advance(kFrame);
-    }
-    static void tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        engine::injectTouch(engine::worldCenterOf(*node));
-        engine::Director::getInstance()->advance(kFrame);
-    }
-    static std::string text(engine::Node* root, std::string_view name) {
-        auto* t = root ? root->findByNameAs<engine::ui::Text>(name) : nullptr;
-        return t ? t->getString() : "<none>";
-    }
     app::UI_Backpack* bag() const {
         app::backpackSystem* s = app::backpackSystemOfRegistry();
         return s ? s->openBag() : nullptr;
-    }
-    engine::Node* notice() const {
-        return app::APP->getCurScene()
-            ->getComponentAs<app::component_layerManager>("layerManager")
-            ->getLayer(app::LAYER_ID_NOTICE);
-    }
-    template <typename T> T* onNotice(std::string_view name) const {
-        T* found = nullptr;
-        for (auto& c : notice()->getChildren())
-            if (c->getName() == name)
-                found = dynamic_cast<T*>(c.get());
-        return found;
     }
     size_t countOnNotice(std::string_view name) const {
         size_t n = 0;
@@ -132,37 +87,15 @@ protected:
             n += c->getName() == name;
         return n;
     }
-    std::vector<std::string> toasts() const {
-        std::vector<std::string> out;
-        for (auto& c : notice()->getChildren())
-            if (c->getName() == "UI_Prompt_Bar")
-                out.push_back(text(c.get(), "Text_1"));
-        return out;
-    }
     size_t reactions(const std::string& action) const {
         size_t n = 0;
         for (const logintest::Heard& h : heard)
             n += h.name == "newbieguide_reaction" && h.payload.get(2).asText("") == action;
         return n;
     }
-    std::unique_ptr<devserver::OnhookRoutes> onhook;
     app::model_equipManager& equips() { return app::MAIN_PLAYER().getEquipManager(); }
     app::model_goodsManager& goods() { return app::MAIN_PLAYER().getGoodsManager(); }
-    bool enterGameWorld() {
-        useOwnAccount();
-        if (!loginGame->accounts().setRole(user(), role()))
-            return false;
-        recordScenes();
-        if (!connectAndLoad() || !runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
-            return false;
-        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
-        // The loading scene runs to its end (its sheets loaded), then the game world fades in.
-        if (!runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
-                      std::chrono::milliseconds(30000)))
-            return false;
-        advance(3.0);
-        return equips().getCount() == 23;
-    }
+    bool enterGameWorld() { return enterWithRole(role()) && equips().getCount() == 23; }
     // The first equipment dialog's piece from slot 1 of page 1.
     app::backpack_equip_dialog* openFirstPiece() {
         engine::Node* slot = bag()->page(1)->slotView(1);
@@ -331,17 +264,8 @@ TEST_F(BagRoad, TheBagOpenAtALogoutOpensAgainAfterTheNextLogin) {
     advance(0.5);
     ASSERT_NE(bag(), nullptr);
 
-    app::dispatchGlobaleEvent("gameCtrl", "logout");
-    app::APP->toScene(app::SCENE_ID_LOGIN);
-    ASSERT_TRUE(runUntil([] {
-        return dynamic_cast<app::LoginScene*>(app::APP->getCurScene()) &&
-               !engine::Director::getInstance()->isInTransition();
-    }));
-    advance(0.5);
-    ASSERT_TRUE(connectAndLoad());
-    ASSERT_TRUE(runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
-                         std::chrono::milliseconds(30000)));
-    advance(3.0);
+    ASSERT_TRUE(logout());
+    ASSERT_TRUE(reachGameWorld());
     EXPECT_EQ(bag(), nullptr) << "the bag went with the game world";
     for (int opening = 1; opening <= 2; ++opening) {
         ASSERT_TRUE(engine::tapNodeByName("btn_beibao")) << opening;

@@ -6,8 +6,7 @@
 // unticked; the full fragment kind composes, the short one is refused with its code's text; the
 // exits release the sheet after the pop-back. A screen open at a logout goes with the game world
 // and opens again after the next login.
-#include "../login/LoginFixture.h"
-#include "tests/server/ServerTablesFixture.h"
+#include "ScreenRoadFixture.h"
 
 #include "app/components/component_layerManager.h"
 #include "app/config/ErrorDescribe.h"
@@ -30,7 +29,6 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30;
 constexpr const char* kLeader = "{B0000000-0000-4000-8000-000000000001}";
 constexpr int kFullKind = 120011;  // 20 to a piece, 25 held
 constexpr int kShortKind = 130012; // 30 to a piece, 3 held
@@ -40,26 +38,11 @@ std::string pieceGuid(int k) {
     return "{B0000000-0000-4000-8000-0000000002" + std::to_string(10 + k) + "}";
 }
 
-class LegacyEquipRoad : public logintest::LoginTest {
+class LegacyEquipRoad : public roadtest::ScreenRoad {
 protected:
     void SetUp() override {
-        LoginTest::SetUp();
-        app::resetSharedTables();
-        app::loadSharedTables();
-        onhook = std::make_unique<devserver::OnhookRoutes>(server, *loginGame, devserver::OnhookOptions{});
-        devserver::BattleHooks hooks = onhook->battleHooks();
-        hooks.beforeIdle = [](devserver::Session&, int64_t) { return false; };
-        devserver::routeBattles(server, servertest::shippedMonsters(), 7, {}, hooks);
-    }
-    void TearDown() override {
-        server.stop();
-        onhook.reset();
-        app::resetSharedTables();
-        LoginTest::TearDown();
-    }
-    std::string user() {
-        int result = 0;
-        return loginGame->accounts().checkPassword("liubei", "pw-Secret-1", result).value_or("");
+        ScreenRoad::SetUp();
+        routeIdleUnanswered();
     }
     static devserver::Role role() {
         devserver::Role r;
@@ -92,39 +75,7 @@ protected:
         r.equipment.fragments[kShortKind] = 3;
         return r;
     }
-    bool enterGameWorld() {
-        useOwnAccount();
-        if (!loginGame->accounts().setRole(user(), role()))
-            return false;
-        recordScenes();
-        if (!connectAndLoad() || !runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
-            return false;
-        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
-        if (!reachGameWorld())
-            return false;
-        return equips().getCount() == 5 && equips().fragment.size() == 2;
-    }
-    bool reachGameWorld() {
-        if (!runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
-                      std::chrono::milliseconds(30000)))
-            return false;
-        advance(3.0);
-        return true;
-    }
-    void advance(double seconds) {
-        const double end = director()->getTime() + seconds;
-        while (director()->getTime() < end)
-            director()->advance(kFrame);
-    }
-    static void tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        engine::injectTouch(engine::worldCenterOf(*node));
-        engine::Director::getInstance()->advance(kFrame);
-    }
-    static std::string text(engine::Node* root, std::string_view name) {
-        auto* t = root ? root->findByNameAs<engine::ui::Text>(name) : nullptr;
-        return t ? t->getString() : "<none>";
-    }
+    bool enterGameWorld() { return enterWithRole(role()) && equips().getCount() == 5 && equips().fragment.size() == 2; }
     // A row's own text (its icon repeats some of the row's names).
     static std::string own(engine::Node* row, const std::string& name) {
         auto* t = row ? dynamic_cast<engine::ui::Text*>(row->getChildByName(name)) : nullptr;
@@ -135,23 +86,10 @@ protected:
         return s ? s->openScreen() : nullptr;
     }
     static size_t screensOnPopup() {
-        engine::Node* popup = app::APP->getCurScene()
-                                  ->getComponentAs<app::component_layerManager>("layerManager")
-                                  ->getLayer(app::LAYER_ID_POPUP);
         size_t n = 0;
-        for (auto& c : popup->getChildren())
+        for (auto& c : layer(app::LAYER_ID_POPUP)->getChildren())
             n += dynamic_cast<app::UI_Equip*>(c.get()) != nullptr;
         return n;
-    }
-    std::vector<std::string> toasts() const {
-        std::vector<std::string> out;
-        engine::Node* notice = app::APP->getCurScene()
-                                   ->getComponentAs<app::component_layerManager>("layerManager")
-                                   ->getLayer(app::LAYER_ID_NOTICE);
-        for (auto& c : notice->getChildren())
-            if (c->getName() == "UI_Prompt_Bar")
-                out.push_back(text(c.get(), "Text_1"));
-        return out;
     }
     static bool sheetLoaded() {
         return engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(kButtonFrame) != nullptr;
@@ -167,7 +105,6 @@ protected:
                 out.push_back(own(v.rowNode(i), "name"));
         return out;
     }
-    std::unique_ptr<devserver::OnhookRoutes> onhook;
     app::model_equipManager& equips() { return app::MAIN_PLAYER().getEquipManager(); }
 };
 
@@ -280,14 +217,7 @@ TEST_F(LegacyEquipRoad, AScreenOpenAtALogoutOpensAgainAfterTheNextLogin) {
     open(app::Value::table());
     ASSERT_NE(shown(), nullptr);
 
-    app::dispatchGlobaleEvent("gameCtrl", "logout");
-    app::APP->toScene(app::SCENE_ID_LOGIN);
-    ASSERT_TRUE(runUntil([] {
-        return dynamic_cast<app::LoginScene*>(app::APP->getCurScene()) &&
-               !engine::Director::getInstance()->isInTransition();
-    }));
-    advance(0.5);
-    ASSERT_TRUE(connectAndLoad());
+    ASSERT_TRUE(logout());
     ASSERT_TRUE(reachGameWorld());
     EXPECT_EQ(shown(), nullptr) << "the screen went with the game world";
     for (int opening = 1; opening <= 2; ++opening) {

@@ -5,8 +5,7 @@
 // by the schedule up to the count held; the sale's pushes rebuild the rows at 0 and redraw the
 // silver; the exit removes the screen after the pop-back and the goods sheet stays. A screen open
 // at a logout goes with the game world, and the door opens a new one after the next login.
-#include "../login/LoginFixture.h"
-#include "tests/server/ServerTablesFixture.h"
+#include "ScreenRoadFixture.h"
 
 #include "app/components/component_layerManager.h"
 #include "app/config/ClientConstants.h"
@@ -34,34 +33,21 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30;
 constexpr int kTwelve = 20001;    // usable, granting nothing
 constexpr int kThree = 20002;     // usable, granting nothing
 constexpr int kSellable = 10001;  // 2000 a piece
 constexpr int kPriceless = 10004; // price 0
 
-class LegacyGoodsRoad : public logintest::LoginTest {
+class LegacyGoodsRoad : public roadtest::ScreenRoad {
 protected:
     void SetUp() override {
-        LoginTest::SetUp();
-        app::resetSharedTables();
-        app::loadSharedTables();
-        onhook = std::make_unique<devserver::OnhookRoutes>(server, *loginGame, devserver::OnhookOptions{});
-        devserver::BattleHooks hooks = onhook->battleHooks();
-        hooks.beforeIdle = [](devserver::Session&, int64_t) { return false; };
-        devserver::routeBattles(server, servertest::shippedMonsters(), 7, {}, hooks);
+        ScreenRoad::SetUp();
+        routeIdleUnanswered();
     }
     void TearDown() override {
         renderer = nullptr;
         director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
-        server.stop();
-        onhook.reset();
-        app::resetSharedTables();
-        LoginTest::TearDown();
-    }
-    std::string user() {
-        int result = 0;
-        return loginGame->accounts().checkPassword("liubei", "pw-Secret-1", result).value_or("");
+        ScreenRoad::TearDown();
     }
     static devserver::Role role() {
         devserver::Role r;
@@ -81,46 +67,12 @@ protected:
         r.items = {{kTwelve, 12}, {kThree, 3}, {kSellable, 5}, {kPriceless, 2}};
         return r;
     }
-    void advance(double seconds) {
-        const double end = director()->getTime() + seconds;
-        while (director()->getTime() < end)
-            director()->advance(kFrame);
-    }
-    static void tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        engine::injectTouch(engine::worldCenterOf(*node));
-        engine::Director::getInstance()->advance(kFrame);
-    }
     static std::string own(engine::Node* row, const char* name) {
         auto* t = row ? dynamic_cast<engine::ui::Text*>(row->getChildByName(name)) : nullptr;
         return t ? t->getString() : "<none>";
     }
-    std::vector<std::string> toasts() const {
-        std::vector<std::string> out;
-        engine::Node* notice = app::APP->getCurScene()
-                                   ->getComponentAs<app::component_layerManager>("layerManager")
-                                   ->getLayer(app::LAYER_ID_NOTICE);
-        for (auto& c : notice->getChildren())
-            if (c->getName() == "UI_Prompt_Bar")
-                if (auto* t = c->findByNameAs<engine::ui::Text>("Text_1"))
-                    out.push_back(t->getString());
-        return out;
-    }
     app::model_goodsManager& goods() { return app::MAIN_PLAYER().getGoodsManager(); }
-    bool enterGameWorld() {
-        useOwnAccount();
-        if (!loginGame->accounts().setRole(user(), role()))
-            return false;
-        recordScenes();
-        if (!connectAndLoad() || !runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
-            return false;
-        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
-        if (!runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
-                      std::chrono::milliseconds(30000)))
-            return false;
-        advance(3.0);
-        return goods().getCount(kTwelve) == 12;
-    }
+    bool enterGameWorld() { return enterWithRole(role()) && goods().getCount(kTwelve) == 12; }
     // The row of the shown tab for item `id`, or null.
     static engine::Node* rowOf(app::UI_Goods* g, int id) {
         for (size_t i = 0; i < g->list()->rowCount(); ++i) {
@@ -165,7 +117,6 @@ protected:
         }
         return true;
     }
-    std::unique_ptr<devserver::OnhookRoutes> onhook;
     app::goodsSystem door;
     std::shared_ptr<engine::FontLibrary> fonts;
     engine::SdlRenderer* renderer = nullptr;
@@ -254,13 +205,7 @@ TEST_F(LegacyGoodsRoad, AScreenOpenAtALogoutGoesAndTheDoorOpensANewOneAfterTheNe
     advance(0.5);
     ASSERT_NE(door.openScreen(), nullptr);
 
-    app::dispatchGlobaleEvent("gameCtrl", "logout");
-    app::APP->toScene(app::SCENE_ID_LOGIN);
-    ASSERT_TRUE(runUntil([] {
-        return dynamic_cast<app::LoginScene*>(app::APP->getCurScene()) &&
-               !engine::Director::getInstance()->isInTransition();
-    }));
-    advance(0.5);
+    ASSERT_TRUE(logout());
     ASSERT_TRUE(runUntil([this] {
         engine::Scene* running = director()->getRunningScene();
         return running && running->getName() != "GameWorldScene" && !director()->isInTransition();

@@ -7,8 +7,7 @@
 // what the yuanbao pay for; the "+" beside yuanbao opens recharge, where key 105 is bought: its
 // badge goes and the header shows the new grade. A logout with the shop open, then another
 // account: none of the first account's marks, its own waiting cards turned.
-#include "../login/LoginFixture.h"
-#include "tests/server/ServerTablesFixture.h"
+#include "ScreenRoadFixture.h"
 
 #include "app/components/component_layerManager.h"
 #include "app/config/ErrorDescribe.h"
@@ -33,29 +32,11 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 30;
-
-class ShopRoad : public logintest::LoginTest {
+class ShopRoad : public roadtest::ScreenRoad {
 protected:
     void SetUp() override {
-        LoginTest::SetUp();
-        app::resetSharedTables();
-        app::loadSharedTables();
-        // The idle routes hold the item list; the idle battle itself is left unanswered.
-        onhook = std::make_unique<devserver::OnhookRoutes>(server, *loginGame, devserver::OnhookOptions{});
-        devserver::BattleHooks hooks = onhook->battleHooks();
-        hooks.beforeIdle = [](devserver::Session&, int64_t) { return false; };
-        devserver::routeBattles(server, servertest::shippedMonsters(), 7, {}, hooks);
-    }
-    void TearDown() override {
-        server.stop();
-        onhook.reset();
-        app::resetSharedTables();
-        LoginTest::TearDown();
-    }
-    std::string userOf(const std::string& account) {
-        int result = 0;
-        return loginGame->accounts().checkPassword(account, "pw-Secret-1", result).value_or("");
+        ScreenRoad::SetUp();
+        routeIdleUnanswered(); // the idle routes hold the item list
     }
     static devserver::Role role(const std::string& name, const std::string& guid, int64_t yuanBao) {
         devserver::Role r;
@@ -70,16 +51,6 @@ protected:
         r.drawsToPurple = 4; // VIP 0 has one free draw a day, not yet used
         return r;
     }
-    void advance(double seconds) {
-        const double end = director()->getTime() + seconds;
-        while (director()->getTime() < end)
-            director()->advance(kFrame);
-    }
-    static void tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        engine::injectTouch(engine::worldCenterOf(*node));
-        engine::Director::getInstance()->advance(kFrame);
-    }
     static void touchBegan(engine::Node* node) {
         engine::Director::getInstance()->getEventDispatcher()->handleTouch(engine::TouchPhase::Began,
                                                                            engine::worldCenterOf(*node));
@@ -90,10 +61,6 @@ protected:
         auto* w = dynamic_cast<engine::ui::Widget*>(n);
         return w && w->isVisible() && w->isEnabled();
     }
-    static std::string text(engine::Node* root, std::string_view name) {
-        auto* t = root ? root->findByNameAs<engine::ui::Text>(name) : nullptr;
-        return t ? t->getString() : "<none>";
-    }
     static bool shown(engine::Node* root, std::string_view name) {
         engine::Node* n = root ? root->findByName(name) : nullptr;
         return n && n->isVisible();
@@ -101,25 +68,6 @@ protected:
     static app::UI_Market* shop() {
         app::marketSystem* s = app::marketSystemOfRegistry();
         return s ? s->openShop() : nullptr;
-    }
-    engine::Node* notice() const {
-        return app::APP->getCurScene()
-            ->getComponentAs<app::component_layerManager>("layerManager")
-            ->getLayer(app::LAYER_ID_NOTICE);
-    }
-    std::vector<std::string> toasts() const {
-        std::vector<std::string> out;
-        for (auto& c : notice()->getChildren())
-            if (c->getName() == "UI_Prompt_Bar")
-                out.push_back(text(c.get(), "Text_1"));
-        return out;
-    }
-    template <typename T> T* onNotice(std::string_view name) const {
-        T* found = nullptr;
-        for (auto& c : notice()->getChildren())
-            if (c->getName() == name)
-                found = dynamic_cast<T*>(c.get());
-        return found;
     }
     size_t reactions(const std::string& action) const {
         size_t n = 0;
@@ -143,34 +91,11 @@ protected:
             n += e.direction == devserver::TranscriptEntry::Direction::In && e.name == name;
         return n;
     }
-    bool reachGameWorld() {
-        if (!connectAndLoad() || !runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
-            return false;
-        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
-        if (!runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
-                      std::chrono::milliseconds(30000)))
-            return false;
-        advance(3.0);
-        return true;
-    }
-    bool enterGameWorld() {
-        useOwnAccount();
-        if (!loginGame->accounts().setRole(userOf("liubei"),
-                                           role("刘备", "{C0000000-0000-4000-8000-0000000000AA}", 25)))
-            return false;
-        recordScenes();
-        return reachGameWorld();
-    }
+    bool enterGameWorld() { return enterWithRole(role("刘备", "{C0000000-0000-4000-8000-0000000000AA}", 25)); }
     // A logout with whatever is open, then the login of `account` (registered with its role).
     bool switchAccount(const std::string& account, const devserver::Role& r) {
-        app::dispatchGlobaleEvent("gameCtrl", "logout");
-        app::APP->toScene(app::SCENE_ID_LOGIN);
-        if (!runUntil([] {
-                return dynamic_cast<app::LoginScene*>(app::APP->getCurScene()) &&
-                       !engine::Director::getInstance()->isInTransition();
-            }))
+        if (!logout())
             return false;
-        advance(0.5);
         if (loginGame->accounts().registerAccount(account, "pw-Secret-1") != engine::eLET_LoginNoError ||
             !loginGame->accounts().setRole(userOf(account), r))
             return false;
@@ -179,7 +104,6 @@ protected:
         login.password = "pw-Secret-1";
         return reachGameWorld();
     }
-    std::unique_ptr<devserver::OnhookRoutes> onhook;
 };
 
 TEST_F(ShopRoad, TheShopRefusesBuysSilverAndGoodsRechargesAndForgetsTheAccountAtALogout) {

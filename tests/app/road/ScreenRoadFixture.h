@@ -1,0 +1,130 @@
+#pragma once
+// A role's road over real sockets on the manual clock, the shared tables loaded the way the client
+// loads them: what the screens' road tests share. Each suite adds the server's routes its screen
+// talks to, and the role it logs in with.
+#include "../login/LoginFixture.h"
+#include "tests/server/ServerTablesFixture.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/components/component_layerManager.h"
+#include "app/models/GameModel.h"
+#include "app/public/init.h"
+#include "app/views/GameWorldScene.h"
+#include "app/views/loginview/LoginScene.h"
+#include "engine/core/TouchTesting.h"
+#include "engine/ui/Text.h"
+#include "server/BattleSim.h"
+#include "server/OnhookRoutes.h"
+
+namespace roadtest {
+
+constexpr double kFrame = 1.0 / 30;
+constexpr const char* kPassword = "pw-Secret-1";
+
+class ScreenRoad : public logintest::LoginTest {
+protected:
+    void SetUp() override {
+        LoginTest::SetUp();
+        app::resetSharedTables();
+        app::loadSharedTables();
+    }
+    // The server stops before the suite's routes go (they answer from its thread).
+    void TearDown() override {
+        server.stop();
+        dropRoutes();
+        onhook.reset();
+        app::resetSharedTables();
+        LoginTest::TearDown();
+    }
+    // Where a suite lets go of the routes it added, after the server has stopped.
+    virtual void dropRoutes() {}
+
+    // The idle routes holding the role's items and equipment; the idle battle itself unanswered.
+    void routeIdleUnanswered() {
+        onhook = std::make_unique<devserver::OnhookRoutes>(server, *loginGame, devserver::OnhookOptions{});
+        devserver::BattleHooks hooks = onhook->battleHooks();
+        hooks.beforeIdle = [](devserver::Session&, int64_t) { return false; };
+        devserver::routeBattles(server, servertest::shippedMonsters(), 7, {}, hooks);
+    }
+
+    std::string userOf(const std::string& account) {
+        int result = 0;
+        return loginGame->accounts().checkPassword(account, kPassword, result).value_or("");
+    }
+    std::string user() { return userOf("liubei"); }
+
+    // From the login server on to a settled game world (its heartbeat stopped, the entrance over).
+    bool reachGameWorld() {
+        if (!connectAndLoad() || !runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
+            return false;
+        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
+        if (!runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
+                      std::chrono::milliseconds(30000)))
+            return false;
+        advance(3.0);
+        return true;
+    }
+    // The own account's role set on the server, then the road to the game world.
+    bool enterWithRole(const devserver::Role& role) {
+        useOwnAccount();
+        if (!loginGame->accounts().setRole(user(), role))
+            return false;
+        recordScenes();
+        return reachGameWorld();
+    }
+    // The game world left by a logout with whatever is open, the login scene settled.
+    bool logout() {
+        app::dispatchGlobaleEvent("gameCtrl", "logout");
+        app::APP->toScene(app::SCENE_ID_LOGIN);
+        const bool settled = runUntil([] {
+            return dynamic_cast<app::LoginScene*>(app::APP->getCurScene()) &&
+                   !engine::Director::getInstance()->isInTransition();
+        });
+        advance(0.5);
+        return settled;
+    }
+
+    void advance(double seconds) {
+        const double end = director()->getTime() + seconds;
+        while (director()->getTime() < end)
+            director()->advance(kFrame);
+    }
+    static void tap(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        engine::injectTouch(engine::worldCenterOf(*node));
+        engine::Director::getInstance()->advance(kFrame);
+    }
+    static std::string text(engine::Node* root, std::string_view name) {
+        auto* t = root ? root->findByNameAs<engine::ui::Text>(name) : nullptr;
+        return t ? t->getString() : "<none>";
+    }
+    static engine::Node* layer(const char* id) {
+        return app::APP->getCurScene()->getComponentAs<app::component_layerManager>("layerManager")->getLayer(id);
+    }
+    static engine::Node* notice() { return layer(app::LAYER_ID_NOTICE); }
+    // The texts of the toasts on the notice layer, oldest first.
+    static std::vector<std::string> toasts() {
+        std::vector<std::string> out;
+        for (auto& c : notice()->getChildren())
+            if (c->getName() == "UI_Prompt_Bar")
+                out.push_back(text(c.get(), "Text_1"));
+        return out;
+    }
+    // The last view of that name on the notice layer, as a T.
+    template <typename T> static T* onNotice(std::string_view name) {
+        T* found = nullptr;
+        for (auto& c : notice()->getChildren())
+            if (c->getName() == name)
+                found = dynamic_cast<T*>(c.get());
+        return found;
+    }
+
+    std::unique_ptr<devserver::OnhookRoutes> onhook;
+};
+
+} // namespace roadtest

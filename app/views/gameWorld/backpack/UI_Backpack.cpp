@@ -15,6 +15,7 @@
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/base/PopupScreen.h"
 #include "app/views/gameWorld/backpack/BagWidgets.h"
 #include "app/views/gameWorld/backpack/EquipFilter.h"
 #include "engine/base/Log.h"
@@ -99,16 +100,7 @@ engine::Node* UI_Backpack::part(std::string_view name) const {
 }
 
 void UI_Backpack::fitToVisible() {
-    auto* director = engine::Director::getInstance();
-    const engine::Size visible = director->getVisibleSize();
-    setPosition(director->getVisibleOrigin());
-    if (engine::Node* root = getResourceNode()) {
-        root->setContentSize(visible);
-        if (engine::Node* shadow = root->getChildByName("shadow_layout"))
-            shadow->setContentSize(visible);
-        if (engine::Node* body = root->getChildByName("main_layout"))
-            body->setPosition(visible.width / 2, visible.height / 2);
-    }
+    base::fitPopupToVisible(*this, getResourceNode());
 }
 
 void UI_Backpack::listen() {
@@ -371,19 +363,8 @@ void UI_Backpack::close() {
     if (mode_ == kEquip)
         if (backpack_page* pg = page(currentPage_))
             pg->removeArmatures();
-    engine::Node* root = getResourceNode();
-    engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
-    std::weak_ptr<engine::Node> self = shared_from_this();
-    auto remove = [self] {
-        // The goods sheet stays: other screens draw from the same key's frames.
-        if (auto view = self.lock())
-            view->removeFromParent();
-    };
-    if (!body || !getParent()) {
-        remove();
-        return;
-    }
-    GLOBAL_COMMON_ACTION().popupBack({body, root->getChildByName("shadow_layout"), remove});
+    // The goods sheet stays: other screens draw from the same key's frames.
+    base::popBackAndRemove(*this, getResourceNode());
 }
 
 } // namespace app

@@ -9,6 +9,7 @@
 #include "app/public/saleConfig.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/base/PopupScreen.h"
 #include "app/views/gameWorld/backpack/BagWidgets.h"
 #include "app/views/gameWorld/market2/MarketParts.h"
 #include "app/views/gameWorld/market2/charge_view.h"
@@ -95,16 +96,7 @@ void UI_Market::wireTab(int index) {
 }
 
 void UI_Market::fitToVisible() {
-    auto* director = engine::Director::getInstance();
-    const engine::Size visible = director->getVisibleSize();
-    setPosition(director->getVisibleOrigin());
-    if (engine::Node* root = getResourceNode()) {
-        root->setContentSize(visible);
-        if (engine::Node* shadow = root->getChildByName("shadow_layout"))
-            shadow->setContentSize(visible);
-        if (engine::Node* body = root->getChildByName("main_layout"))
-            body->setPosition(visible.width / 2, visible.height / 2);
-    }
+    base::fitPopupToVisible(*this, getResourceNode());
 }
 
 // ---------------------------------------------------------------- tabs
@@ -186,18 +178,7 @@ void UI_Market::close() {
     if (closing_)
         return;
     closing_ = true;
-    engine::Node* root = getResourceNode();
-    engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
-    std::weak_ptr<engine::Node> self = shared_from_this();
-    auto remove = [self] {
-        if (auto view = self.lock())
-            view->removeFromParent();
-    };
-    if (!body || !getParent()) {
-        remove();
-        return;
-    }
-    GLOBAL_COMMON_ACTION().popupBack({body, root->getChildByName("shadow_layout"), remove});
+    base::popBackAndRemove(*this, getResourceNode());
 }
 
 } // namespace app

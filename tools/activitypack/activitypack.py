@@ -117,7 +117,7 @@ def mission_item():
 
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--out":
-        bp.OUT = sys.argv[2]
+        bp.layout_nodes.set_out(sys.argv[2])
     bp.layout("ui_instance/huodong2/huodong_layer", huodong_layer())
     bp.layout("ui_instance/huodong2/qiandao_item", qiandao_item())
     bp.layout("ui_instance/mission2/mission_layer", mission_layer())

@@ -15,6 +15,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packcommon"))
 import placeholder_files  # noqa: E402
+import layout_nodes  # noqa: E402
+from layout_nodes import button, layout, node, write  # noqa: E402
 from placeholder_files import png  # noqa: E402
 
 OUT = placeholder_files.OUT
@@ -30,30 +32,12 @@ ROWS = 5  # target rows of the challenge tab, players on a ranking page
 TAB = (960, 620)  # the tabs' container
 
 
-def write(rel, data):
-    placeholder_files.write(rel, data, OUT)
-
-
-def layout(rel, root):
-    write(rel + ".json", json.dumps({"designSize": [1280, 720], "root": root}, ensure_ascii=False, indent=1) + "\n")
-
-
 def sheet(rel, looks, cell):
     texture = os.path.basename(rel) + ".png"
     w, h = cell
     write(os.path.join(os.path.dirname(rel), texture), placeholder_files.strip(cell, [(c, 0) for _, c in looks]))
     write(rel + ".json", json.dumps({"texture": texture, "frames": {
         n: [i * w, 0, w, h] for i, (n, _) in enumerate(looks)}}, indent=1) + "\n")
-
-
-def node(kind, name, pos=(0, 0), size=None, children=(), **extra):
-    n = {"type": kind, "name": name, "position": list(pos)}
-    if size:
-        n["size"] = list(size)
-    n.update(extra)
-    if children:
-        n["children"] = list(children)
-    return n
 
 
 def panel(name, pos, size, children=(), colour=None, **extra):
@@ -64,10 +48,6 @@ def panel(name, pos, size, children=(), colour=None, **extra):
 
 def left(name, pos, value="", size=20, **extra):
     return node("Text", name, pos, text=value, font=FONT, fontSize=size, anchor=[0, 0.5], **extra)
-
-
-def button(name, pos, size=(110, 46), title="", **extra):
-    return node("Button", name, pos, size, title=title, titleFont=FONT, titleFontSize=20, **extra)
 
 
 def image(name, pos, size, frame, **extra):
@@ -167,6 +147,7 @@ def main():
     global OUT
     if len(sys.argv) == 3 and sys.argv[1] == "--out":
         OUT = sys.argv[2]
+        layout_nodes.set_out(OUT)
     base = "ui_instance/arena/"
     layout(base + "arena_layer", arena_layer())
     layout(base + "arean_log_node", log_node())

@@ -15,6 +15,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packcommon"))
 import placeholder_files  # noqa: E402
+import layout_nodes  # noqa: E402
+from layout_nodes import button, image, layout, left, node, text, write  # noqa: E402
 from placeholder_files import png, strip  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "legacypack"))
@@ -33,14 +35,6 @@ COMMON_FRAMES = [TAB_0, TAB_1]
 EQUIP_PAGE, GOODS_PAGE, FRAGMENT_PAGE = (7, 3), (7, 3), (4, 2)
 
 
-def write(rel, data):
-    placeholder_files.write(rel, data, OUT)
-
-
-def layout(rel, root):
-    write(rel + ".json", json.dumps({"designSize": [1280, 720], "root": root}, ensure_ascii=False, indent=1) + "\n")
-
-
 def sheet(rel, frames, cell, colour):
     texture = os.path.basename(rel) + ".png"
     write(os.path.join(os.path.dirname(rel), texture), png(cell[0] * len(frames), cell[1], colour))
@@ -48,38 +42,10 @@ def sheet(rel, frames, cell, colour):
         n: [i * cell[0], 0, cell[0], cell[1]] for i, n in enumerate(frames)}}, indent=1) + "\n")
 
 
-def node(kind, name, pos=(0, 0), size=None, children=(), **extra):
-    n = {"type": kind, "name": name, "position": list(pos)}
-    if size:
-        n["size"] = list(size)
-    n.update(extra)
-    if children:
-        n["children"] = list(children)
-    return n
-
-
 def panel(name, pos, size, children=(), colour=None, **extra):
     if colour:
         extra.update(bgColorType="solid", bgColor=colour, bgOpacity=230)
     return node("Panel", name, pos, size, children, **extra)
-
-
-def text(name, pos, value="", size=20, **extra):
-    return node("Text", name, pos, text=value, font=FONT, fontSize=size, **extra)
-
-
-def left(name, pos, value="", size=20, **extra):
-    return text(name, pos, value, size, anchor=[0, 0.5], **extra)
-
-
-def button(name, pos, size=(110, 46), title="", **extra):
-    return node("Button", name, pos, size, title=title, titleFont=FONT, titleFontSize=20, **extra)
-
-
-def image(name, pos, size, frame=None, **extra):
-    if frame:
-        extra["image"] = {"frame": frame}
-    return node("ImageView", name, pos, size, **extra)
 
 
 def holder(name, pos, size=(110, 110)):
@@ -292,6 +258,7 @@ def main():
     global OUT
     if len(sys.argv) == 3 and sys.argv[1] == "--out":
         OUT = sys.argv[2]
+        layout_nodes.set_out(OUT)
     base = "ui_instance/backpack/"
     layout(base + "backpack_layer", bag_layer())
     layout(base + "backpack_equip", page("backpack_equip", EQUIP_PAGE))

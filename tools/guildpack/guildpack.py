@@ -15,6 +15,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packcommon"))
 import placeholder_files  # noqa: E402
+import layout_nodes  # noqa: E402
+from layout_nodes import layout, node, sheet, text, write  # noqa: E402
 from placeholder_files import strip  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -32,39 +34,10 @@ LEVEL_COLOURS = [(150, 120, 70, 255), (170, 170, 190, 255), (220, 180, 60, 255)]
 SCIENCE_COLOUR = (70, 110, 150, 255)
 
 
-def write(rel, data):
-    placeholder_files.write(rel, data, OUT)
-
-
-def layout(rel, root):
-    write(rel + ".json", json.dumps({"designSize": [1280, 720], "root": root}, ensure_ascii=False, indent=1) + "\n")
-
-
-def sheet(rel, frames, cell):
-    texture = os.path.basename(rel) + ".png"
-    write(os.path.join(os.path.dirname(rel), texture), strip(cell, list(frames.values())))
-    write(rel + ".json", json.dumps({"texture": texture, "frames": {
-        n: [i * cell[0], 0, cell[0], cell[1]] for i, n in enumerate(frames)}}, indent=1) + "\n")
-
-
-def node(kind, name, pos=(0, 0), size=None, children=(), **extra):
-    n = {"type": kind, "name": name, "position": list(pos)}
-    if size:
-        n["size"] = list(size)
-    n.update(extra)
-    if children:
-        n["children"] = list(children)
-    return n
-
-
 def panel(name, pos, size, children=(), colour=None, opacity=220, **extra):
     if colour:
         extra.update(bgColorType="solid", bgColor=colour, bgOpacity=opacity)
     return node("Panel", name, pos, size, children, **extra)
-
-
-def text(name, pos, value="", size=20, **extra):
-    return node("Text", name, pos, text=value, font=FONT, fontSize=size, **extra)
 
 
 def label(name, pos, value, size=20):
@@ -173,6 +146,7 @@ def main():
     global OUT
     if len(sys.argv) == 3 and sys.argv[1] == "--out":
         OUT = sys.argv[2]
+        layout_nodes.set_out(OUT)
     layout("ui_instance/guild/no_guild/no_guild_main_layer", no_guild_layer())
     layout("ui_instance/guild/no_guild/guild_create_node", create_dialog())
     layout("ui_instance/guild/owner_guild/owner_guild_main_layer", frame_layer("owner_guild_main_layer", "军团"))

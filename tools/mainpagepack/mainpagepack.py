@@ -12,13 +12,11 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packcommon"))
 import placeholder_files  # noqa: E402
+import layout_nodes  # noqa: E402
+from layout_nodes import node, write  # noqa: E402
 from placeholder_files import png  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bundle", "res")
-
-
-def write(rel, data):
-    placeholder_files.write(rel, data, OUT)
 
 
 def layout(rel, root, timeline=None):
@@ -26,16 +24,6 @@ def layout(rel, root, timeline=None):
     if timeline:
         doc["timeline"] = timeline
     write(rel + ".json", json.dumps(doc, ensure_ascii=False, indent=1) + "\n")
-
-
-def node(kind, name, pos=(0, 0), size=None, children=(), **extra):
-    n = {"type": kind, "name": name, "position": list(pos)}
-    if size:
-        n["size"] = list(size)
-    n.update(extra)
-    if children:
-        n["children"] = list(children)
-    return n
 
 
 def text(name, pos, value="", size=22, **extra):
@@ -62,6 +50,7 @@ def main():
     global OUT
     if len(sys.argv) == 3 and sys.argv[1] == "--out":
         OUT = sys.argv[2]
+        layout_nodes.set_out(OUT)
     lit = "ui_image/mainpage/function_buttons/img_mfb_arrow22.png"
     dim = "ui_image/mainpage/function_buttons/img_mfb_arrow21.png"
 

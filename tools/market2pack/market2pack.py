@@ -16,6 +16,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packcommon"))
 import placeholder_files  # noqa: E402
+import layout_nodes  # noqa: E402
+from layout_nodes import button, layout, left, node, text, write  # noqa: E402
 from placeholder_files import png, strip  # noqa: E402
 
 OUT = placeholder_files.OUT
@@ -27,40 +29,10 @@ DOUBLE, YUANBAO, BAR = PICS + "double.png", PICS + "yuanbao.png", PICS + "vip_ba
 CARD = (170, 240)
 
 
-def write(rel, data):
-    placeholder_files.write(rel, data, OUT)
-
-
-def layout(rel, root):
-    write(rel + ".json", json.dumps({"designSize": [1280, 720], "root": root}, ensure_ascii=False, indent=1) + "\n")
-
-
-def node(kind, name, pos=(0, 0), size=None, children=(), **extra):
-    n = {"type": kind, "name": name, "position": list(pos)}
-    if size:
-        n["size"] = list(size)
-    n.update(extra)
-    if children:
-        n["children"] = list(children)
-    return n
-
-
 def panel(name, pos, size, children=(), colour=None, opacity=230, **extra):
     if colour:
         extra.update(bgColorType="solid", bgColor=colour, bgOpacity=opacity)
     return node("Panel", name, pos, size, children, **extra)
-
-
-def text(name, pos, value="", size=20, **extra):
-    return node("Text", name, pos, text=value, font=FONT, fontSize=size, **extra)
-
-
-def left(name, pos, value="", size=20, **extra):
-    return text(name, pos, value, size, anchor=[0, 0.5], **extra)
-
-
-def button(name, pos, size=(110, 46), title="", **extra):
-    return node("Button", name, pos, size, title=title, titleFont=FONT, titleFontSize=20, **extra)
 
 
 def image(name, pos, size, file, **extra):
@@ -204,6 +176,7 @@ def main():
     global OUT
     if len(sys.argv) == 3 and sys.argv[1] == "--out":
         OUT = sys.argv[2]
+        layout_nodes.set_out(OUT)
     base = "ui_instance/market2/"
     layout(base + "market_layer", market_layer())
     layout(base + "vip_item", vip_item())

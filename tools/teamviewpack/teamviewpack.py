@@ -19,6 +19,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "packcommon"))
 sys.path.insert(0, os.path.join(HERE, "..", "team2pack"))
 import placeholder_files  # noqa: E402
+import layout_nodes  # noqa: E402
+from layout_nodes import layout, write  # noqa: E402
 from placeholder_files import png, strip  # noqa: E402
 from team2pack import button, node, panel, text  # noqa: E402
 
@@ -33,14 +35,6 @@ LOOKS = {
     "lv_badge.png": ((34, 22), (112, 92, 52, 255), 0),
     "hero_frame.png": ((240, 300), (90, 110, 160, 255), 0),
 }
-
-
-def write(rel, data):
-    placeholder_files.write(rel, data, OUT)
-
-
-def layout(rel, root):
-    write(rel + ".json", json.dumps({"designSize": [1280, 720], "root": root}, ensure_ascii=False, indent=1) + "\n")
 
 
 def picture(name, pos, size, file=None, **extra):
@@ -141,6 +135,7 @@ def main():
     global OUT
     if len(sys.argv) == 3 and sys.argv[1] == "--out":
         OUT = sys.argv[2]
+        layout_nodes.set_out(OUT)
     layout("ui_instance/friends2/team/team2_team_node", team_node())
     layout("ui_instance/friends2/team/team2_hero_all_skill_info_item_node", skill_row())
     for name, (size, rgba, ring) in LOOKS.items():

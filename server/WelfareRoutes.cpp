@@ -233,7 +233,7 @@ ShopOutcome LimitedMarket::buy(Role& r, int64_t index, int64_t now, std::mt19937
 // ---------------------------------------------------------------- the routes
 
 WelfareRoutes::WelfareRoutes(DevServer& server, LoginGame& login, WelfareOptions options)
-    : login_(login), options_(std::move(options)), random_(login.seed() ^ 0x46756c69ull),
+    : server_(server), login_(login), options_(std::move(options)), random_(login.seed() ^ 0x46756c69ull),
       market_(
           shippedLimitedTables(), options_.random ? options_.random : [this](int64_t least, int64_t most) {
               std::lock_guard lock(mutex_);
@@ -249,7 +249,7 @@ void WelfareRoutes::act(Session& s, const char* what, const std::function<ShopOu
             s.send(m);
 }
 
-void WelfareRoutes::pushListOnce(Session& s, const std::string& user) {
+void WelfareRoutes::pushListOnce(uint64_t connection, const std::string& user) {
     std::optional<Account> a = user.empty() ? std::nullopt : login_.accounts().find(user);
     const int64_t now = login_.serverNow();
     if (!a || !a->role.created || a->role.welfare.limitedPushDay == marketDay(now))
@@ -259,10 +259,21 @@ void WelfareRoutes::pushListOnce(Session& s, const std::string& user) {
         list = market_.listFor(r, now);
         r.welfare.limitedPushDay = marketDay(now);
     });
-    s.send(mw::encode(app::MSG_MS2C_OPEN_XIANGOU_SHOPLIST, list));
+    server_.pushTo(connection, mw::encode(app::MSG_MS2C_OPEN_XIANGOU_SHOPLIST, list));
 }
 
 void WelfareRoutes::hints(const std::string& user, std::array<int64_t, 19>& flags) {
+    // The game world's first hint request after the initial data: the market can open now.
+    std::optional<uint64_t> waiting;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = listWaiting_.find(user); it != listWaiting_.end()) {
+            waiting = it->second;
+            listWaiting_.erase(it);
+        }
+    }
+    if (waiting)
+        pushListOnce(*waiting, user);
     std::optional<Account> a = login_.accounts().find(user);
     if (!a || !a->role.created)
         return;
@@ -344,7 +355,12 @@ void WelfareRoutes::install(DevServer& server) {
     });
     login_.addHintSource([this](const std::string& user, std::array<int64_t, 19>& flags) { hints(user, flags); });
     if (options_.limitedPurchase)
-        login_.afterInitReturn([this](Session& s, const std::string& user) { pushListOnce(s, user); });
+        login_.afterInitReturn([this](Session& s, const std::string& user) {
+            if (user.empty())
+                return;
+            std::lock_guard lock(mutex_);
+            listWaiting_[user] = s.id();
+        });
 }
 
 } // namespace devserver

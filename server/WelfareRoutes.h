@@ -8,7 +8,9 @@
 // running server and is built again when it starts.
 //
 // No control of the client asks for the limited-purchase list; with `limitedPurchase` set the
-// server pushes it once a market day after a role's initial data.
+// server pushes it once a market day after a role's initial data, with the answer to the game
+// world's first hint request (pushed with the initial data's end, it came while the client was
+// still loading, before its game world could open a market).
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -93,16 +95,21 @@ public:
 private:
     void install(DevServer& server);
     void hints(const std::string& user, std::array<int64_t, 19>& flags);
-    void pushListOnce(Session& s, const std::string& user);
+    // Pushes the day's list to the connection unless the role had it this market day.
+    void pushListOnce(uint64_t connection, const std::string& user);
     // Runs `decide` on a copy of the role, which the role takes only when the request stands; the
     // outcome's messages go out either way.
     void act(Session& s, const char* what, const std::function<ShopOutcome(Role&)>& decide);
 
+    DevServer& server_;
     LoginGame& login_;
     WelfareOptions options_;
     std::mt19937_64 random_;
     std::mutex mutex_;
     LimitedMarket market_;
+    // Roles whose initial data ended with the list not yet pushed: the connection, until the game
+    // world's first hint request (a list that came before the game world had nothing to open).
+    std::map<std::string, uint64_t> listWaiting_;
 };
 
 } // namespace devserver

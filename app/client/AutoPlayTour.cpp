@@ -1,6 +1,7 @@
 #include "app/client/AutoPlayTour.h"
 
 #include <memory>
+#include <optional>
 
 #include "app/MyApp.h"
 #include "app/commonLib/GlobalEvent.h"
@@ -14,6 +15,8 @@
 #include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/equip/UI_Equip.h"
 #include "app/views/gameWorld/equip/equipSystem.h"
+#include "app/views/gameWorld/fuli/UI_Fuli.h"
+#include "app/views/gameWorld/fuli/fuliSystem.h"
 #include "app/views/gameWorld/goods/UI_Goods.h"
 #include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
@@ -27,10 +30,13 @@
 #include "app/views/gameWorld/market2/zhaomu_view.h"
 #include "app/views/gameWorld/mission2/UI_Mission.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
+#include "app/views/gameWorld/shiji/UI_Shiji.h"
+#include "app/views/gameWorld/shiji/shijiSystem.h"
 #include "app/views/gameWorld/team2/controler_team2_main_layer.h"
 #include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Widget.h"
 
@@ -105,6 +111,33 @@ UI_Mission* openMissions() {
     return s ? s->openScreen() : nullptr;
 }
 
+UI_Fuli* openWelfare() {
+    fuliSystem* s = fuliSystemOfRegistry();
+    return s ? s->openScreen() : nullptr;
+}
+
+UI_Shiji* openLimitedMarket() {
+    shijiSystem* s = shijiSystemInstance();
+    return s ? s->openScreen() : nullptr;
+}
+
+// Game seconds the tour waits at its start for the limited-purchase list the server pushes after
+// the initial data; the first look at the wait starts them.
+constexpr double kLimitedMarketPatience = 5;
+std::optional<double>& limitedMarketWaitStart() {
+    static std::optional<double> start;
+    return start;
+}
+bool limitedMarketOrPatienceSpent() {
+    if (openLimitedMarket())
+        return true;
+    const double now = engine::Director::getInstance()->getTime();
+    std::optional<double>& start = limitedMarketWaitStart();
+    if (!start)
+        start = now;
+    return now - *start >= kLimitedMarketPatience;
+}
+
 // A view of that name on the notice layer of the running scene.
 bool noticeShows(const char* name) {
     ViewBase* scene = APP ? APP->getCurScene() : nullptr;
@@ -165,6 +198,7 @@ goodsSystem& tourGoods() {
 
 void resetTourScreens() {
     tourGoodsSlot().reset();
+    limitedMarketWaitStart().reset();
 }
 
 std::string TourAction::describe() const {
@@ -183,6 +217,26 @@ std::string TourAction::describe() const {
 
 const std::vector<TourStep>& tourSteps() {
     static const std::vector<TourStep> steps = {
+        // The limited-purchase market the server pushes after the initial data (tools/run starts
+        // it with --limited-purchase): waited for a few seconds, then closed by its exit; passed
+        // over when no list came.
+        {.name = "limited market's list",
+         .open = {},
+         .screen = "limited-purchase market, or the wait for it",
+         .shown = limitedMarketOrPatienceSpent,
+         .settle = 0,
+         .look = 0,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "limited market",
+         .open = {},
+         .screen = "limited-purchase market",
+         .shown = [] { return openLimitedMarket() != nullptr; },
+         .screenshot = "limited_market.png",
+         .close = TourAction::tap("shiji_layer/button_exit"),
+         .closed = [] { return openLimitedMarket() == nullptr; },
+         .when = [] { return openLimitedMarket() != nullptr; }},
         {.name = "team tab",
          .open = TourAction::tap("btn_duiwu"),
          .screen = "team screen",
@@ -385,6 +439,14 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "missions.png",
          .close = TourAction::tap("mission_layer/button_exit"),
          .closed = [] { return openMissions() == nullptr; }},
+        // The welfare screen from its button while the main page is in front, closed by its exit.
+        {.name = "welfare",
+         .open = TourAction::tap("btn_fuli"),
+         .screen = "welfare screen",
+         .shown = [] { return openWelfare() != nullptr; },
+         .screenshot = "welfare.png",
+         .close = TourAction::tap("fuli_layer/button_exit"),
+         .closed = [] { return openWelfare() == nullptr; }},
         // The idle battle in front again, where the tour found it.
         {.name = "idle battle again",
          .open = TourAction::send("battleshowlayer", "event_show"),

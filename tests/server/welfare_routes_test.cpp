@@ -376,6 +376,7 @@ protected:
 TEST_F(WelfareServer, TheListIsPushedOnceAMarketDayAndAPurchaseTakesStockAndYuanbao) {
     const std::string user = account(5000, 2);
     servertest::Peer& p = online(user);
+    hints(p); // the game world's first hint request
     const auto pushed = p.reply<mw::MS2C_XianGouList>(app::MSG_MS2C_OPEN_XIANGOU_SHOPLIST);
     ASSERT_EQ(pushed.goods.size(), 10u);
     EXPECT_EQ(pushed.goods[0].index, 1);
@@ -406,6 +407,7 @@ TEST_F(WelfareServer, TheListIsPushedOnceAMarketDayAndAPurchaseTakesStockAndYuan
     // The next market day brings a new list, pushed again, and the counts start again.
     clock = kMidnight + 86400 + devserver::kMarketDayStart;
     servertest::Peer& next = online(user);
+    hints(next);
     const auto tomorrow = next.reply<mw::MS2C_XianGouList>(app::MSG_MS2C_OPEN_XIANGOU_SHOPLIST);
     for (const mw::XianGouGoodsWire& x : tomorrow.goods)
         EXPECT_EQ(x.buycount, 0);

@@ -7,6 +7,7 @@
 #include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/equip/equipSystem.h"
+#include "app/views/gameWorld/fuli/fuliSystem.h"
 #include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
 #include "app/views/gameWorld/huodong2/huodongSystem.h"
@@ -14,6 +15,7 @@
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
+#include "app/views/gameWorld/shiji/shijiSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 #include "engine/base/Log.h"
 
@@ -88,12 +90,8 @@ Openers openersOf(const std::string& cls) {
         return {{b2, "wujiang_touched"}, {"controler_team_heroinfo_node", "btn_wuJiang_shengjiTouchEvent"}};
     if (cls == "guyongSystem")
         return {{b2, "guyong_touched"}};
-    if (cls == "shijiSystem")
-        return {{"model_marketManager", "openXiangou"}};
     if (cls == "settingSystem")
         return {{"mainpage_popup_buttons1", "shezhi_touched"}};
-    if (cls == "fuliSystem")
-        return {{b2, "meirifuli_touched"}};
     if (cls == "mailSystem")
         return {{"netMsg", idText(MSG_MS2C_MAIL_DATA)}};
     if (cls == "friendsSystem")
@@ -167,8 +165,8 @@ ScreenSystem* heroSystemInstance() {
 ScreenSystem* guyongSystemInstance() {
     return singleton("guyongSystemInstance");
 }
-ScreenSystem* shijiSystemInstance() {
-    return singleton("shijiSystemInstance");
+shijiSystem* shijiSystemInstance() {
+    return static_cast<shijiSystem*>(singleton("shijiSystemInstance"));
 }
 ScreenSystem* equipSystemInstance() {
     return singleton("equipSystemInstance");
@@ -187,6 +185,9 @@ marketSystem* marketSystemOfRegistry() {
 }
 huodongSystem* huodongSystemOfRegistry() {
     return static_cast<huodongSystem*>(singleton("huodongSystem"));
+}
+fuliSystem* fuliSystemOfRegistry() {
+    return static_cast<fuliSystem*>(singleton("fuliSystem"));
 }
 missionSystem* missionSystemOfRegistry() {
     return static_cast<missionSystem*>(singleton("missionSystem"));
@@ -235,9 +236,14 @@ void loadGameWorldRegistry() {
             system = std::make_shared<huodongSystem>();
         else if (cls == "missionSystem")
             system = std::make_shared<missionSystem>();
+        else if (cls == "fuliSystem")
+            system = std::make_shared<fuliSystem>();
+        else if (cls == "shijiSystem")
+            system = std::make_shared<shijiSystem>();
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
-        if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem")
+        if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem" ||
+            cls == "fuliSystem")
             singletons().byGlobal[cls] = system; // held beside its listeners, for the open screen
         if (r.global) {
             singletons().byGlobal[r.global] = system;

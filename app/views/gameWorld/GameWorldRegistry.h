@@ -7,8 +7,9 @@
 // The screens behind these systems come with their own screen work: until then a system that is
 // reached writes one line "<class>: screen not built" with the event and its payload, and changes
 // nothing. The team screen's, the bag's and the arena's systems are built (team2/teamSystem2.h,
-// backpack/backpackSystem.h, arena/arenaSystem.h), and so are the guild system, the activity screen's
-// and the mission screen's (guild/, huodong2/, mission2/).
+// backpack/backpackSystem.h, arena/arenaSystem.h), and so are the guild system, the activity screen's,
+// the mission screen's, the welfare screen's and the limited-purchase market's (guild/, huodong2/,
+// mission2/, fuli/, shiji/).
 #include <memory>
 #include <string>
 #include <utility>
@@ -44,6 +45,7 @@ private:
 class arenaSystem; // arena/arenaSystem.h
 class teamSystem2;
 class guildSystem;
+class shijiSystem;
 
 // The singletons (null before the registry loads).
 teamSystem2* teamSystem2Instance(); // team2/teamSystem2.h
@@ -51,7 +53,7 @@ ScreenSystem* FormationSystemInstance();
 guildSystem* guildSystemInstance(); // guild/guildSystem.h
 ScreenSystem* heroSystemInstance();
 ScreenSystem* guyongSystemInstance();
-ScreenSystem* shijiSystemInstance();
+shijiSystem* shijiSystemInstance(); // shiji/shijiSystem.h
 ScreenSystem* equipSystemInstance();
 arenaSystem* arenaSystemInstance();
 ScreenSystem* chooseSystemInstance();

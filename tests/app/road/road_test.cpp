@@ -42,6 +42,7 @@
 #include "server/LoginGame.h"
 #include "server/ModeBattleRoutes.h"
 #include "server/SocialRoutes.h"
+#include "server/WelfareRoutes.h"
 #include "tests/server/ServerTablesFixture.h"
 
 namespace {
@@ -71,6 +72,10 @@ public:
         // The sign-in state and the mission list the tour's activity and mission screens ask for.
         modes = std::make_unique<devserver::ModeBattleRoutes>(game, *loginGame, devserver::ModeBattleOptions{});
         social = std::make_unique<devserver::SocialRoutes>(game, *loginGame, *modes);
+        // The limited-purchase list pushed after the initial data, as tools/run has it.
+        devserver::WelfareOptions welfareOptions;
+        welfareOptions.limitedPurchase = test.find("SelfPlayingPlayer") != std::string::npos;
+        welfare = std::make_unique<devserver::WelfareRoutes>(game, *loginGame, welfareOptions);
         ASSERT_TRUE(game.start());
 
         // The login server and the server list come from the server-info file the check keeps;
@@ -87,12 +92,23 @@ public:
     }
     void TearDown() override {
         game.stop();
+        welfare.reset();
         social.reset();
         modes.reset();
         UpdateTest::TearDown();
     }
     std::unique_ptr<devserver::ModeBattleRoutes> modes;
     std::unique_ptr<devserver::SocialRoutes> social;
+    std::unique_ptr<devserver::WelfareRoutes> welfare;
+
+    // The first tour step opened by a tap on a button (the team tab; the pushed market's steps
+    // before it open nothing).
+    static size_t firstTapStep() {
+        for (size_t i = 0; i < app::tourSteps().size(); ++i)
+            if (app::tourSteps()[i].open.kind == app::TourAction::Kind::Tap)
+                return i;
+        return 0;
+    }
 
     template <typename T> T* current() const { return app::APP ? dynamic_cast<T*>(app::APP->getCurScene()) : nullptr; }
     int lockCount() const { return app::GLOBAL_TOUCH_CONTROL().foreverControlCount; }
@@ -400,14 +416,15 @@ TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheTourScreenThatDidNotCome) {
     boot();
     engine::LogCapture log(engine::LogLevel::Info);
     app::AutoPlay player("zhaoyun01");
-    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Tour; }, 60));
-    ASSERT_EQ(player.tourIndex(), 0u);
-    engine::Node* button = director()->getRunningScene()->findByName(app::tourSteps()[0].open.path);
+    const size_t first = firstTapStep();
+    ASSERT_TRUE(
+        pumpUntil([&] { return player.step() == app::AutoPlay::Step::Tour && player.tourIndex() == first; }, 60));
+    engine::Node* button = director()->getRunningScene()->findByName(app::tourSteps()[first].open.path);
     ASSERT_NE(button, nullptr);
     button->setVisible(false);
     ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::GaveUp; }, 60));
-    EXPECT_EQ(player.missedScreen(), app::tourSteps()[0].screen);
-    EXPECT_EQ(log.count("the " + app::tourSteps()[0].screen + " did not come within 30 s; stopping here"), 1u);
+    EXPECT_EQ(player.missedScreen(), app::tourSteps()[first].screen);
+    EXPECT_EQ(log.count("the " + app::tourSteps()[first].screen + " did not come within 30 s; stopping here"), 1u);
     EXPECT_FALSE(player.reachedGameWorld()) << "a run that gave up failed";
 }
 
@@ -417,9 +434,10 @@ TEST_F(RoadTest, TheSelfPlayingPlayerTapsOnlyUnlockedAndTapsAgainWhenItsTapWasTa
     boot();
     engine::LogCapture log(engine::LogLevel::Info);
     app::AutoPlay player("zhaoyun01");
-    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Tour; }, 60));
-    ASSERT_EQ(player.tourIndex(), 0u);
-    const std::string opening = "opening the " + app::tourSteps()[0].name + " with";
+    const size_t first = firstTapStep();
+    ASSERT_TRUE(
+        pumpUntil([&] { return player.step() == app::AutoPlay::Step::Tour && player.tourIndex() == first; }, 60));
+    const std::string opening = "opening the " + app::tourSteps()[first].name + " with";
     app::GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(1, app::GlobalTouchControl::CONTROL_TYPE_FOREVER);
     director()->advance(5);
     EXPECT_EQ(log.count(opening), 0u) << "no tap while touches are locked";
@@ -435,7 +453,7 @@ TEST_F(RoadTest, TheSelfPlayingPlayerTapsOnlyUnlockedAndTapsAgainWhenItsTapWasTa
     director()->advance(1);
     EXPECT_FALSE(app::teamSystem2Instance()->isOpen()) << "the cover took the tap";
     cover->removeFromParent();
-    ASSERT_TRUE(pumpUntil([&] { return player.tourIndex() > 0; }, 15));
+    ASSERT_TRUE(pumpUntil([&] { return player.tourIndex() > first; }, 15));
     EXPECT_EQ(log.count(opening), 2u);
     EXPECT_NE(player.step(), app::AutoPlay::Step::GaveUp);
 }

@@ -1,0 +1,179 @@
+// The limited-purchase market and the welfare screen as the software renderer draws them over the
+// game world, the list and the VIP grade from the development server: the market's goods with
+// their icons, names, stock and prices; the welfare screen's gift rows with their icons, names and
+// prices, the bought mark of a pack bought, and the monthly cards' days and buttons; each drawn
+// with its own pixels where it stands on screen.
+#include "ActivityRoadFixture.h"
+
+#include <cmath>
+
+#include "app/config/ClientConstants.h"
+#include "app/views/gameWorld/fuli/UI_Fuli.h"
+#include "app/views/gameWorld/fuli/fuliSystem.h"
+#include "app/views/gameWorld/shiji/UI_Shiji.h"
+#include "app/views/gameWorld/shiji/shijiSystem.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/texture/ImageRef.h"
+#include "engine/texture/Texture2D.h"
+#include "engine/ui/ImageView.h"
+#include "server/WelfareRoutes.h"
+
+namespace {
+
+using namespace activitytest;
+
+class WelfarePicture : public ActivityRoad {
+protected:
+    void TearDown() override {
+        renderer = nullptr;
+        director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        server.stop();
+        welfare.reset();
+        ActivityRoad::TearDown();
+    }
+    void SetUp() override {
+        ActivityRoad::SetUp();
+        serverClock = 20'000LL * 86400 + 11 * 3600;
+        devserver::WelfareOptions options;
+        options.limitedPurchase = true;
+        welfare = std::make_unique<devserver::WelfareRoutes>(server, *loginGame, options);
+    }
+    static app::UI_Shiji* market() {
+        app::shijiSystem* s = app::shijiSystemInstance();
+        return s ? s->openScreen() : nullptr;
+    }
+    static app::UI_Fuli* welfareScreen() {
+        app::fuliSystem* s = app::fuliSystemOfRegistry();
+        return s ? s->openScreen() : nullptr;
+    }
+    std::unique_ptr<devserver::WelfareRoutes> welfare;
+    void drawFromNowOn() {
+        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
+        std::string error;
+        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
+        ASSERT_TRUE(r) << error;
+        renderer = r.get();
+        director()->setRenderer(std::move(r));
+    }
+    engine::Color4B at(const engine::FrameImage& f, engine::Vec2 world) const {
+        const float s = engine::Director::getInstance()->getContentScale();
+        return f.at(int(world.x * s), int(float(f.height) - world.y * s));
+    }
+    // The share of 7 x 7 points inside the image's box where the screen shows the image's own
+    // opaque pixel (one of the texels around it, the picture being scaled).
+    double ownShare(const engine::FrameImage& f, const engine::Node* node) const {
+        const auto* view = dynamic_cast<const engine::ui::ImageView*>(node);
+        if (!view || view->getImage().empty())
+            return 0;
+        const engine::ResolvedImage img = engine::resolveImage(view->getImage());
+        if (!img.texture || img.texture->isPlaceholder())
+            return 0;
+        const engine::Size size = node->getContentSize();
+        int shown = 0, counted = 0;
+        for (int i = 0; i <= 6; ++i)
+            for (int j = 0; j <= 6; ++j) {
+                const engine::Vec2 p{0.15f + 0.7f * float(i) / 6, 0.15f + 0.7f * float(j) / 6};
+                const int tx = int(img.rect.getMinX() + p.x * img.rect.size.width);
+                const int ty = int(img.rect.getMinY() + (1 - p.y) * img.rect.size.height);
+                const engine::Color4B got = at(f, node->convertToWorldSpace({p.x * size.width, p.y * size.height}));
+                bool opaque = true, same = false;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        const engine::Color4B want = img.texture->pixelAt(tx + dx, ty + dy);
+                        opaque = opaque && want.a == 255;
+                        same = same || (std::abs(got.r - want.r) <= 6 && std::abs(got.g - want.g) <= 6 &&
+                                        std::abs(got.b - want.b) <= 6);
+                    }
+                counted += opaque;
+                shown += opaque && same;
+            }
+        return counted ? double(shown) / counted : 0;
+    }
+    // Pixels of a text's box that differ from the colour at its box's corner (the ink of its glyphs).
+    int inkOf(const engine::FrameImage& f, engine::Node* label) const {
+        if (!label) {
+            ADD_FAILURE() << "no label";
+            return 0;
+        }
+        const engine::Size size = label->getContentSize();
+        const engine::Color4B ground = at(f, label->convertToWorldSpace({0, 0}));
+        int ink = 0;
+        for (float x = 0; x < size.width; x += 1)
+            for (float y = 0; y < size.height; y += 1) {
+                const engine::Color4B c = at(f, label->convertToWorldSpace({x, y}));
+                ink += std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b) > 90;
+            }
+        return ink;
+    }
+    static int brightness(engine::Color4B c) { return (c.r + c.g + c.b) / 3; }
+
+    std::shared_ptr<engine::FontLibrary> fonts;
+    engine::SdlRenderer* renderer = nullptr;
+};
+
+} // namespace
+
+TEST_F(WelfarePicture, TheMarketsGoodsAreDrawnUncovered) {
+    ASSERT_TRUE(enterGameWorld([](devserver::Role& r) { r.yuanBao = 5000; }));
+    drawFromNowOn();
+    ASSERT_TRUE(runUntil([] { return market() != nullptr; }));
+    advance(1.0);
+    const engine::FrameImage f = renderer->capture();
+    app::shiji_scrollview* list = market()->listView();
+    ASSERT_GE(list->itemCount(), 8u);
+    for (size_t i = 0; i < 8; ++i) { // the four rows in view
+        SCOPED_TRACE(i + 1);
+        engine::Node* item = list->item(i)->view();
+        EXPECT_GE(ownShare(f, item->findByName("Image_bg")), 0.3) << "the goods' backdrop beside its texts";
+        engine::Node* icon = item->findByName("Panel_icon")->getChildren().front().get();
+        EXPECT_GE(ownShare(f, icon->findByName("icon")), 0.6) << "the goods' icon";
+        EXPECT_GT(inkOf(f, item->findByName("Text_name")), 40) << "its name";
+        EXPECT_GT(inkOf(f, item->findByName("Text_count")), 10) << "its stock";
+        EXPECT_GT(inkOf(f, item->findByName("Text_price2")), 5) << "its sale price";
+    }
+    EXPECT_GT(inkOf(f, market()->part("Text_yuanbao")), 10) << "the top bar's yuanbao";
+}
+
+TEST_F(WelfarePicture, TheGiftRowsAndTheCardsAreDrawnUncovered) {
+    ASSERT_TRUE(enterGameWorld([](devserver::Role& r) {
+        r.idle.vip = 2;
+        r.yuanBao = 100000;
+    }));
+    ASSERT_TRUE(runUntil([] { return market() != nullptr; }));
+    advance(1.0);
+    tap(market()->part("button_exit"));
+    ASSERT_TRUE(runUntil([] { return market() == nullptr; }));
+    drawFromNowOn();
+    app::UI_Fuli* screen = open("btn_fuli", &WelfarePicture::welfareScreen);
+    ASSERT_NE(screen, nullptr);
+    tap(screen->vipView()->row(1)->part("button_buy"));
+    ASSERT_TRUE(runUntil([&] { return screen->vipView()->row(1)->part("Image_bought")->isVisible(); }));
+    advance(1.0);
+    while (app::GameDialog* popup = onNotice("goods_get")) {
+        tap(popup->layoutNode("button_exit"));
+        advance(0.5);
+    }
+    const engine::FrameImage f = renderer->capture();
+    for (size_t level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(level);
+        app::fuli_item* row = screen->vipView()->row(level);
+        engine::Node* icon = row->part("Panel_icon")->getChildren().front().get();
+        EXPECT_GE(ownShare(f, icon->findByName("icon")), 0.6) << "the pack's icon";
+        EXPECT_GT(inkOf(f, row->part("Text_name")), 40) << "its name";
+        EXPECT_GT(inkOf(f, row->part("Text_price1")), 5) << "its price";
+        EXPECT_GT(inkOf(f, row->part("Text_price2")), 5) << "its second price";
+    }
+    EXPECT_GE(ownShare(f, screen->vipView()->row(1)->part("Image_bought")), 0.3) << "pack 1's mark";
+
+    tap(screen->part("tab_2"));
+    ASSERT_TRUE(runUntil([&] { return screen->shownTab() == app::UI_Fuli::kMonthly; }));
+    advance(0.2);
+    const engine::FrameImage g = renderer->capture();
+    for (int type : {1, 2}) {
+        SCOPED_TRACE(type);
+        engine::Node* panel = screen->monthlyView()->panel(type);
+        EXPECT_GT(inkOf(g, panel->findByName("Text_days")), 5) << "the days left";
+        EXPECT_GT(inkOf(g, panel->findByName("Text_title")), 40) << "the card's name";
+    }
+}

@@ -15,6 +15,8 @@
 #include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
+#include "app/views/gameWorld/wujiang/wujiangSystem.h"
+#include "app/views/gameWorld/wujiangup/wujiangupSystem.h"
 #include "engine/base/Log.h"
 
 namespace app {
@@ -98,10 +100,6 @@ Openers openersOf(const std::string& cls) {
         return {{"netMsg", idText(MSG_MS2C_MAIL_DATA)}};
     if (cls == "friendsSystem")
         return {{"model_friendsManager", "openfriends"}};
-    if (cls == "wujiangSystem")
-        return {{"netMsg", idText(MSG_MS2C_PIECE_HERO_DATA)}};
-    if (cls == "wujiangupSystem")
-        return {{"wujiangup_ctrl", "open"}};
     if (cls == "ronglianSystem")
         return {{b2, "ronglian_touched"}};
     if (cls == "chooseSystem")
@@ -191,6 +189,12 @@ huodongSystem* huodongSystemOfRegistry() {
 missionSystem* missionSystemOfRegistry() {
     return static_cast<missionSystem*>(singleton("missionSystem"));
 }
+wujiangSystem* wujiangSystemOfRegistry() {
+    return static_cast<wujiangSystem*>(singleton("wujiangSystem"));
+}
+wujiangupSystem* wujiangupSystemOfRegistry() {
+    return static_cast<wujiangupSystem*>(singleton("wujiangupSystem"));
+}
 ScreenSystem* rankingSystemInstance() {
     return singleton("rankingSystemInstance");
 }
@@ -235,9 +239,14 @@ void loadGameWorldRegistry() {
             system = std::make_shared<huodongSystem>();
         else if (cls == "missionSystem")
             system = std::make_shared<missionSystem>();
+        else if (cls == "wujiangSystem")
+            system = std::make_shared<wujiangSystem>();
+        else if (cls == "wujiangupSystem")
+            system = std::make_shared<wujiangupSystem>();
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
-        if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem")
+        if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem" ||
+            cls == "wujiangSystem" || cls == "wujiangupSystem")
             singletons().byGlobal[cls] = system; // held beside its listeners, for the open screen
         if (r.global) {
             singletons().byGlobal[r.global] = system;

@@ -133,7 +133,7 @@ bool AutoPlay::showHandbook(engine::Node& scene, UI_InviHero& screen) {
         return true;
     }
     engine::Node* dialog = scene.findByName("atlas_dialog");
-    engine::Node* exit = dialog ? dialog->findByName("button_exit") : nullptr;
+    engine::Node* exit = dialog ? dialog->findByName("Button_2") : nullptr;
     if (!exit && ++handbookTries_ < 10) { // a tap refused while the scene settled: once more
         handbook_ = 0;
         return true;

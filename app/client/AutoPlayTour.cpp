@@ -36,6 +36,10 @@
 #include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
+#include "app/views/gameWorld/wujiang/UI_Wujiang.h"
+#include "app/views/gameWorld/wujiang/wujiangSystem.h"
+#include "app/views/gameWorld/wujiangup/UI_Wujiangup.h"
+#include "app/views/gameWorld/wujiangup/wujiangupSystem.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Widget.h"
@@ -136,6 +140,16 @@ bool limitedMarketOrPatienceSpent() {
     if (!start)
         start = now;
     return now - *start >= kLimitedMarketPatience;
+}
+
+UI_Wujiang* openCollection() {
+    wujiangSystem* s = wujiangSystemOfRegistry();
+    return s ? s->openScreen() : nullptr;
+}
+
+UI_Wujiangup* openUpgrade() {
+    wujiangupSystem* s = wujiangupSystemOfRegistry();
+    return s ? s->openScreen() : nullptr;
 }
 
 // A view of that name on the notice layer of the running scene.
@@ -447,6 +461,27 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "welfare.png",
          .close = TourAction::tap("fuli_layer/button_exit"),
          .closed = [] { return openWelfare() == nullptr; }},
+        // The hero collection by the hero button (its fragment reply opens it), on its heroes tab;
+        // then the first hero's view button, which leaves it for the hero upgrade screen, closed
+        // by its exit.
+        {.name = "hero collection",
+         .open = TourAction::tap("btn_wujiang"),
+         .screen = "hero collection's heroes tab",
+         .shown =
+             [] {
+                 UI_Wujiang* screen = openCollection();
+                 return screen && screen->displayMode() == UI_Wujiang::kHeroes && screen->pageCount() > 0;
+             },
+         .screenshot = "hero_collection.png",
+         .close = {},
+         .closed = {}},
+        {.name = "hero upgrade",
+         .open = TourAction::tap("wujiang_layer/pageview/btn_ck"),
+         .screen = "hero upgrade screen",
+         .shown = [] { return openUpgrade() != nullptr && openCollection() == nullptr; },
+         .screenshot = "hero_upgrade.png",
+         .close = TourAction::tap("wujiangup_layer/button_exit"),
+         .closed = [] { return openUpgrade() == nullptr; }},
         // The idle battle in front again, where the tour found it.
         {.name = "idle battle again",
          .open = TourAction::send("battleshowlayer", "event_show"),

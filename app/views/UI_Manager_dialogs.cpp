@@ -16,6 +16,7 @@
 #include "app/views/gameWorld/backpack/equip_screen.h"
 #include "app/views/gameWorld/friends2/team/teamUI.h"
 #include "app/views/gameWorld/market2/market_view.h"
+#include "app/views/gameWorld/wujiang/wujiang_dialogs.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/ui/Widget.h"
@@ -310,7 +311,9 @@ void createGoodsUseDialog(const Value& entry) {
     atCentre(dialog);
 }
 void createFragmentFjDialog(const Value& entry) {
-    openWith("fragment_fj_dialog", "ui_instance/wujiang/fragment_fj_dialog", entry);
+    auto dialog = std::make_shared<wujiang_fragment_dialog>();
+    dialog->update(entry);
+    atCentre(dialog);
 }
 void createMarketBuyDialog(const Value& row) {
     auto dialog = std::make_shared<market_dialog>();
@@ -324,7 +327,9 @@ void createChooseScreenDialog() {
     openBare("choose_screen_dialog", "ui_instance/wujiang/choose_screen_dialog");
 }
 void createAtlasDialog(const Value& hero) {
-    openWith("atlas_dialog", "ui_instance/wujiang/atlas_dialog", hero);
+    auto dialog = std::make_shared<atlas_dialog>();
+    dialog->update(hero);
+    atCentre(dialog);
 }
 void createEquipScreenDialog() {
     atCentre(std::make_shared<equip_screen>());

@@ -65,7 +65,7 @@ leader="$(awk '/team 1 formation/ { t = 1; next } t && /position 1 hero/ { print
 [ -n "$leader" ] && [ "$leader" != "{00000000-0000-0000-0000-000000000000}" ] ||
     fail "the first run's team 1 holds no chosen hero at position 1"
 # Role creation's screenshot shows the chosen hero's handbook entry, opened from its detail button.
-handbook="$(grep -n 'atlas_dialog: its screen is not built' "$work/run1.log" | head -n 1 | cut -d: -f1)"
+handbook="$(grep -n 'atlas dialog of hero' "$work/run1.log" | head -n 1 | cut -d: -f1)"
 shot="$(grep -n 'scene InitHeroScene at .* written' "$work/run1.log" | head -n 1 | cut -d: -f1)"
 [ -n "$handbook" ] || fail "the first run did not open the hero's handbook entry"
 [ -n "$shot" ] && [ "$handbook" -lt "$shot" ] ||

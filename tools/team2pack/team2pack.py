@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the team screen's placeholder layouts, the hero filter dialog's layout and the team
-screen's two sprite sheets into bundle/res/ (run from the source tree; commit what it writes):
+"""Writes the team screen's placeholder layouts and its two sprite sheets into bundle/res/ (run
+from the source tree; commit what it writes); the hero filter dialog it opens is tools/heropack's:
 
   tools/team2pack/team2pack.py [--out DIR]
 
@@ -260,26 +260,6 @@ def change_equip_panel():
     ], colour="#283040")
 
 
-# ---------------------------------------------------------------- the hero filter dialog
-
-def wujiang_screen():
-    counts = ["text_wei", "text_shu", "text_wu", "text_qun", "text_fu", "text_ming", "text_shen"]
-    buttons = [("btn_wei", "魏"), ("btn_shu", "蜀"), ("btn_wu", "吴"), ("btn_qun", "群"), ("btn_fu", "副将"),
-               ("btn_ming", "名将"), ("btn_shen", "神将"), ("btn_quan", "全部")]
-    kids = [text("Text_title", (300, 364), "武将筛选", 26, textColor="#ffe08a"),
-            button("button_exit", (566, 366), (56, 56), "X")]
-    for k, (name, title) in enumerate(buttons):
-        x, y = 90 + (k % 4) * 140, 260 - (k // 4) * 120
-        kids.append(button(name, (x, y), (120, 50), title))
-        if k < len(counts):
-            kids.append(text(counts[k], (x, y - 45), "", 18))
-    return node("Node", "wujiang_screen", (0, 0), (1280, 720), [
-        panel("shadow_layout", (0, 0), (1280, 720), touchEnabled=True, bgColorType="solid", bgColor="#000000",
-              bgOpacity=128),
-        panel("main_layout", (640, 360), (600, 400), kids, anchor=[0.5, 0.5], touchEnabled=True,
-              bgColorType="solid", bgColor="#2a1e14", bgOpacity=240)])
-
-
 def main():
     global OUT
     if len(sys.argv) == 3 and sys.argv[1] == "--out":
@@ -290,7 +270,6 @@ def main():
     layout("ui_instance/team2/team/team2_hero_all_skill_info_node", skill_panel())
     layout("ui_instance/team2/team/team2_change_hero_node", change_hero_panel())
     layout("ui_instance/team2/team/team2_change_equip_node", change_equip_panel())
-    layout("ui_instance/wujiang/wujiang_screen", wujiang_screen())
     sheet(WIDGET_SHEET, WIDGET_FRAMES, (64, 64))
     sheet(BACKGROUND_SHEET, BACKGROUND_FRAMES, (128, 72))
 

@@ -8,20 +8,22 @@
 
 namespace app {
 
-const wujiang_screen::Category wujiang_screen::kCategories[8] = {{"btn_wei", 1},  {"btn_shu", 2}, {"btn_wu", 3},
-                                                                 {"btn_qun", 4},  {"btn_fu", 5},  {"btn_ming", 6},
-                                                                 {"btn_shen", 7}, {"btn_quan", 0}};
+const wujiang_screen::Category wujiang_screen::kCategories[8] = {
+    {"Button_1", 1},   {"Button_1_2", 2},   {"Button_1_0", 3},   {"Button_1_1", 4},
+    {"Button_1_3", 5}, {"Button_1_3_0", 6}, {"Button_1_3_1", 7}, {"Button_1_3_1_0", 0}};
+const char* const wujiang_screen::kCounts[7] = {"Text_5",   "Text_5_0",   "Text_5_1",    "Text_5_2",
+                                                "Text_5_3", "Text_5_3_0", "Text_5_3_0_0"};
 
 wujiang_screen::wujiang_screen() : GameDialog("wujiang_screen", "ui_instance/wujiang/wujiang_screen") {
     const model_heroManager& heroes = MAIN_PLAYER().getHeroManager();
     const std::pair<const char*, std::string> counts[] = {
-        {"text_wei", "魏x" + std::to_string(heroes.getHerosWei().size())},
-        {"text_shu", "蜀x" + std::to_string(heroes.getHerosShu().size())},
-        {"text_wu", "吴x" + std::to_string(heroes.getHerosWu().size())},
-        {"text_qun", "群x" + std::to_string(heroes.getHerosQun().size())},
-        {"text_fu", "副将x" + std::to_string(heroes.getHerosFu().size())},
-        {"text_ming", "名将x" + std::to_string(heroes.getHerosMing().size())},
-        {"text_shen", "神将x" + std::to_string(heroes.getHerosShen().size())},
+        {kCounts[0], "魏x" + std::to_string(heroes.getHerosWei().size())},
+        {kCounts[1], "蜀x" + std::to_string(heroes.getHerosShu().size())},
+        {kCounts[2], "吴x" + std::to_string(heroes.getHerosWu().size())},
+        {kCounts[3], "群x" + std::to_string(heroes.getHerosQun().size())},
+        {kCounts[4], "副将x" + std::to_string(heroes.getHerosFu().size())},
+        {kCounts[5], "名将x" + std::to_string(heroes.getHerosMing().size())},
+        {kCounts[6], "神将x" + std::to_string(heroes.getHerosShen().size())},
     };
     for (const auto& [name, text] : counts)
         if (auto* t = dynamic_cast<engine::ui::Text*>(layoutNode(name)))
@@ -33,9 +35,25 @@ wujiang_screen::wujiang_screen() : GameDialog("wujiang_screen", "ui_instance/wuj
                 dispatchGlobaleEvent("wujiang_ctrl", "updateScreen", Value::record({{"screen", screen}}));
                 close();
             });
-    if (auto* exit = button("button_exit"))
-        exit->addClickEventListener([this](engine::ui::Widget*) { close(); });
+    if (auto* exit = button("Button_10"))
+        exit->addClickEventListener([this](engine::ui::Widget*) {
+            AudioManager::playButton();
+            close();
+        });
     popOut();
+}
+
+} // namespace app
+
+namespace app {
+
+// At once, without the pop-back.
+void wujiang_screen::close() {
+    if (closing_)
+        return;
+    closing_ = true;
+    auto keep = shared_from_this();
+    removeFromParent();
 }
 
 } // namespace app

@@ -1,9 +1,9 @@
 #pragma once
-// The hero filter dialog the team screen opens, in the least form that screen needs until the
-// hero screens bring their full one:
-// - the hero filter dialog (`wujiang_screen`, createWujiangScreenDialog): the counts of owned
-//   heroes per faction and star grade, eight category buttons that fire
-//   ("wujiang_ctrl", "updateScreen", {screen}) and close, and a close button that only closes.
+// The hero filter dialog (`wujiang_screen`, createWujiangScreenDialog) that the hero collection,
+// the hero upgrade screen's list and the team screen's change-hero panel open: the counts of owned
+// heroes per faction and star grade ("Text_5" to "Text_5_3_0_0"), eight category buttons that fire
+// ("wujiang_ctrl", "updateScreen", {screen}) and close, and "Button_10", which only closes. Each
+// button plays the button sound; the dialog closes at once, without the pop-back.
 #include "app/views/dialogs/GameDialogs.h"
 
 namespace app {
@@ -16,9 +16,10 @@ public:
         int screen;
     };
     static const Category kCategories[8];
+    static const char* const kCounts[7];
     wujiang_screen();
     std::string_view typeName() const override { return "wujiang_screen"; }
-    void close() override { GameDialog::close(); }
+    void close() override;
 };
 
 } // namespace app

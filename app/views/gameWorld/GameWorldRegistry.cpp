@@ -17,6 +17,8 @@
 #include "app/views/gameWorld/mission2/missionSystem.h"
 #include "app/views/gameWorld/shiji/shijiSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
+#include "app/views/gameWorld/wujiang/wujiangSystem.h"
+#include "app/views/gameWorld/wujiangup/wujiangupSystem.h"
 #include "engine/base/Log.h"
 
 namespace app {
@@ -96,10 +98,6 @@ Openers openersOf(const std::string& cls) {
         return {{"netMsg", idText(MSG_MS2C_MAIL_DATA)}};
     if (cls == "friendsSystem")
         return {{"model_friendsManager", "openfriends"}};
-    if (cls == "wujiangSystem")
-        return {{"netMsg", idText(MSG_MS2C_PIECE_HERO_DATA)}};
-    if (cls == "wujiangupSystem")
-        return {{"wujiangup_ctrl", "open"}};
     if (cls == "ronglianSystem")
         return {{b2, "ronglian_touched"}};
     if (cls == "chooseSystem")
@@ -192,6 +190,12 @@ fuliSystem* fuliSystemOfRegistry() {
 missionSystem* missionSystemOfRegistry() {
     return static_cast<missionSystem*>(singleton("missionSystem"));
 }
+wujiangSystem* wujiangSystemOfRegistry() {
+    return static_cast<wujiangSystem*>(singleton("wujiangSystem"));
+}
+wujiangupSystem* wujiangupSystemOfRegistry() {
+    return static_cast<wujiangupSystem*>(singleton("wujiangupSystem"));
+}
 ScreenSystem* rankingSystemInstance() {
     return singleton("rankingSystemInstance");
 }
@@ -240,10 +244,14 @@ void loadGameWorldRegistry() {
             system = std::make_shared<fuliSystem>();
         else if (cls == "shijiSystem")
             system = std::make_shared<shijiSystem>();
+        else if (cls == "wujiangSystem")
+            system = std::make_shared<wujiangSystem>();
+        else if (cls == "wujiangupSystem")
+            system = std::make_shared<wujiangupSystem>();
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
         if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem" ||
-            cls == "fuliSystem")
+            cls == "fuliSystem" || cls == "wujiangSystem" || cls == "wujiangupSystem")
             singletons().byGlobal[cls] = system; // held beside its listeners, for the open screen
         if (r.global) {
             singletons().byGlobal[r.global] = system;

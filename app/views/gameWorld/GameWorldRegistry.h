@@ -8,8 +8,8 @@
 // reached writes one line "<class>: screen not built" with the event and its payload, and changes
 // nothing. The team screen's, the bag's and the arena's systems are built (team2/teamSystem2.h,
 // backpack/backpackSystem.h, arena/arenaSystem.h), and so are the guild system, the activity screen's,
-// the mission screen's, the welfare screen's and the limited-purchase market's (guild/, huodong2/,
-// mission2/, fuli/, shiji/).
+// the mission screen's, the welfare screen's, the limited-purchase market's, the hero collection's and
+// the hero upgrade screen's (guild/, huodong2/, mission2/, fuli/, shiji/, wujiang/, wujiangup/).
 #include <memory>
 #include <string>
 #include <utility>

@@ -53,6 +53,7 @@
 #include "app/views/gameWorld/mission2/UI_Mission.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
+#include "app/views/gameWorld/wujiang/UI_Wujiang.h"
 #include "app/views/loginview/LoginScene.h"
 #include "engine/core/TouchTesting.h"
 #include "engine/ui/ImageView.h"
@@ -399,6 +400,14 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             shop->removeFromParent();
         app::guildSystemInstance()->closeGuildUI();
         closeActivityAndMissions();
+        // The hero button's replies open a collection each (closed at once by their own button).
+        std::vector<app::UI_Wujiang*> collections;
+        auto* layers = app::APP->getCurScene()->getComponentAs<app::component_layerManager>("layerManager");
+        for (const auto& child : layers->getLayer(app::LAYER_ID_POPUP)->getChildren())
+            if (auto* heroes = dynamic_cast<app::UI_Wujiang*>(child.get()))
+                collections.push_back(heroes);
+        for (app::UI_Wujiang* heroes : collections)
+            heroes->close();
     }
     // The popup system heard the avatar; the team system its event.
     EXPECT_GE(app::teamSystem2Instance()->openings(), 1);

@@ -92,10 +92,11 @@ TEST_F(Team2Layouts, EveryBoundNodeStandsUnderItsParent) {
                                       "btn_leftTurnPage", "btn_rightTurnPage",
                                       "btn_close",        "text_pageValue"};
     add(equip, piecePanel("curSelEquipInfo"));
-    std::vector<std::string> screen = {"main_layout/button_exit"};
-    for (const char* n : {"text_wei", "text_shu", "text_wu", "text_qun", "text_fu", "text_ming", "text_shen", "btn_wei",
-                          "btn_shu", "btn_wu", "btn_qun", "btn_fu", "btn_ming", "btn_shen", "btn_quan"})
+    std::vector<std::string> screen = {"main_layout/Button_10"};
+    for (const char* n : app::wujiang_screen::kCounts)
         screen.push_back(std::string("main_layout/") + n);
+    for (const app::wujiang_screen::Category& c : app::wujiang_screen::kCategories)
+        screen.push_back(std::string("main_layout/") + c.button);
     struct Case {
         std::string layout;
         std::vector<std::string> paths;
@@ -186,8 +187,8 @@ TEST_F(HeroFilterDialog, CountsTheHeroesReportsACategoryAndCloses) {
     };
     auto dialog = open();
     const std::pair<const char*, const char*> counts[] = {
-        {"text_wei", "魏x2"},  {"text_shu", "蜀x0"},    {"text_wu", "吴x1"},    {"text_qun", "群x2"},
-        {"text_fu", "副将x0"}, {"text_ming", "名将x2"}, {"text_shen", "神将x3"}};
+        {"Text_5", "魏x2"},     {"Text_5_0", "蜀x0"},     {"Text_5_1", "吴x1"},      {"Text_5_2", "群x2"},
+        {"Text_5_3", "副将x0"}, {"Text_5_3_0", "名将x2"}, {"Text_5_3_0_0", "神将x3"}};
     for (const auto& [node, text] : counts)
         EXPECT_EQ(dynamic_cast<engine::ui::Text*>(dialog->layoutNode(node))->getString(), text) << node;
     for (const app::wujiang_screen::Category& c : app::wujiang_screen::kCategories) {
@@ -203,8 +204,8 @@ TEST_F(HeroFilterDialog, CountsTheHeroesReportsACategoryAndCloses) {
     dialog = open();
     advance(0.3);
     chosen.clear();
-    tap(dialog->layoutNode("button_exit"));
-    advance(0.5);
+    tap(dialog->layoutNode("Button_10"));
+    EXPECT_EQ(dialog->getParent(), nullptr) << "closed at once";
     EXPECT_TRUE(chosen.empty());
     EXPECT_EQ(dialog->getParent(), nullptr);
 }

@@ -359,11 +359,15 @@ TEST_F(UiServicesTest, EveryShortcutOpensItsDialogWhereItBelongsAndClosesFromIts
         {"backpack_goods_dialog", [&] { UIManager::createGoodsDialog(arg); }, true},
         {"backpack_goods_sale_dialog", [&] { UIManager::createGoodsSaleDialog(arg); }, true},
         {"backpack_goods_use_dialog", [&] { UIManager::createGoodsUseDialog(arg); }, true},
-        {"fragment_fj_dialog", [&] { UIManager::createFragmentFjDialog(arg); }, true},
+        {"wujiang_fragment_dialog", [&] { UIManager::createFragmentFjDialog(arg); }, true, "Button_16"},
         {"market_dialog", [&] { UIManager::createMarketBuyDialog(arg); }, true},
-        {"wujiang_screen", [] { UIManager::createWujiangScreenDialog(); }, true},
+        {"wujiang_screen", [] { UIManager::createWujiangScreenDialog(); }, true, "Button_10"},
         {"choose_screen_dialog", [] { UIManager::createChooseScreenDialog(); }, true},
-        {"atlas_dialog", [&] { UIManager::createAtlasDialog(arg); }, true},
+        {"atlas_dialog",
+         [&] {
+             UIManager::createAtlasDialog(Value::record({{"id", 100002}}));
+         },
+         true, "Button_2"},
         {"equip_screen", [] { UIManager::createEquipScreenDialog(); }, true, "Button_10"},
         {"teamUI", [&] { UIManager::createFriendTeamDialog(arg); }, true, "btn_close"},
         {"trial_boss_dialog", [] { UIManager::createBossDialog(101); }, true},

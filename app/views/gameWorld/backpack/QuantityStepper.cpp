@@ -19,10 +19,15 @@ void QuantityStepper::bind(engine::ui::Widget* minus, engine::ui::Widget* plus) 
     auto wire = [this](engine::ui::Widget* button, Direction d) {
         if (!button)
             return;
-        button->addTouchEventListener([this, d](engine::ui::Widget*, Type type) {
-            if (type == Type::BEGAN)
+        button->addTouchEventListener([this, d](engine::ui::Widget* w, Type type) {
+            const std::optional<float> limit = d == Direction::Plus ? slidePlus_ : slideMinus_;
+            if (type == Type::BEGAN) {
+                heldAt_ = w->convertToWorldSpace({0, 0});
                 touchBegan(d);
-            else if (type == Type::ENDED)
+            } else if (type == Type::MOVED) {
+                if (limit && w->convertToWorldSpace({0, 0}).distance(heldAt_) > *limit)
+                    stopRepeat();
+            } else if (type == Type::ENDED)
                 touchEnded(d);
             else if (type == Type::CANCELED)
                 touchCancelled();

@@ -17,6 +17,7 @@
 // node, so it ends with the dialog.
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/core/Node.h"
 #include "engine/core/Scheduler.h"
@@ -38,6 +39,12 @@ public:
     QuantityStepper& operator=(const QuantityStepper&) = delete;
 
     void bind(engine::ui::Widget* minus, engine::ui::Widget* plus);
+    // A held button carried further than this from where it stood when the touch began (its own
+    // place on screen, not the finger's) ends the repeat; none: never (the bag's dialogs).
+    void setSlideLimits(std::optional<float> minus, std::optional<float> plus) {
+        slideMinus_ = minus;
+        slidePlus_ = plus;
+    }
     void setBound(int64_t bound) { bound_ = bound < 0 ? 0 : bound; }
     int64_t bound() const { return bound_; }
     void setQuantity(int64_t q);
@@ -69,6 +76,8 @@ private:
     int64_t quantity_ = 0;
     Direction direction_ = Direction::Plus;
     engine::SchedulerHandle timer_ = 0;
+    std::optional<float> slideMinus_, slidePlus_;
+    engine::Vec2 heldAt_;
     std::function<void(int64_t)> changed_;
 };
 

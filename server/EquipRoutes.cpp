@@ -438,8 +438,6 @@ Outcome Routes::smelt(Role& r, const std::vector<std::string>& guids) {
         const EquipTemplate* tpl = e ? t().equip(e->id) : nullptr;
         if (!tpl || !seen.insert(g).second)
             return refuse<Reply>(id, app::eEquip_NoEquipsInfo);
-        if (tpl->quality >= 6) // red pieces go to rebirth, as the smelting picker leaves them out
-            return refuse<Reply>(id, app::eEquip_CantSmelt);
         if (r.equipment.wornAt(g).first >= 0)
             return refuse<Reply>(id, app::eEquip_Wearing);
         value += tpl->smelt_value;

@@ -295,6 +295,10 @@ Outcome Routes::split(Role& r, const std::vector<std::string>& guids) {
             return refuse<Reply>(id, app::ePH_SplitTargetLock);
         if (t().hero(h->templateId)->split <= 0)
             return refuse<Reply>(id, app::ePH_CantSplit);
+        for (const ServerTeam& team : r.equipment.teams) // a hero standing in a team stays
+            for (const ServerTeamPos& p : team.positions)
+                if (p.hero == g)
+                    return refuse<Reply>(id, app::ePH_CantSplit);
     }
     if (guids.empty())
         return refuse<Reply>(id, app::ePH_NoSplitTarget);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace devserver {
 
 namespace {
@@ -52,6 +54,30 @@ std::map<int64_t, int64_t> pairsFrom(const json& list) {
                 m[e[0].get<int64_t>()] = e[1].get<int64_t>();
     return m;
 }
+json ronglianJson(const RonglianHoldings& h) {
+    json goods = json::array();
+    for (const app::msgwire::RonglianGoodsWire& g : h.goods)
+        goods.push_back({g.type_, g.id, g.lv, g.num, g.pricetype, g.price, g.discount});
+    return {{"drawn", h.drawn}, {"freetimes", h.freetimes}, {"freetime", h.freetime}, {"goods", goods}};
+}
+
+// A good that is not seven whole numbers is left out.
+RonglianHoldings ronglianFrom(const json& j) {
+    RonglianHoldings h;
+    if (!j.is_object())
+        return h;
+    h.drawn = j.value("drawn", false);
+    h.freetimes = j.value("freetimes", int64_t(0));
+    h.freetime = j.value("freetime", int64_t(0));
+    for (const json& g : j.value("goods", json::array())) {
+        if (!g.is_array() || g.size() != 7 ||
+            !std::all_of(g.begin(), g.end(), [](const json& v) { return v.is_number_integer(); }))
+            continue;
+        h.goods.push_back({g[0].get<int64_t>(), g[1].get<int64_t>(), g[2].get<int64_t>(), g[3].get<int64_t>(),
+                           g[4].get<int64_t>(), g[5].get<int64_t>(), g[6].get<int64_t>()});
+    }
+    return h;
+}
 } // namespace
 
 json welfareJson(const WelfareHoldings& h) {
@@ -61,7 +87,8 @@ json welfareJson(const WelfareHoldings& h) {
             {"supplyDay", h.supplyDay},
             {"giftCodes", h.giftCodes},
             {"cardEnd", pairs(h.cardEnd)},
-            {"cardClaimDay", pairs(h.cardClaimDay)}};
+            {"cardClaimDay", pairs(h.cardClaimDay)},
+            {"ronglian", ronglianJson(h.ronglian)}};
 }
 
 WelfareHoldings welfareFrom(const json& j) {
@@ -77,6 +104,7 @@ WelfareHoldings welfareFrom(const json& j) {
             h.giftCodes.insert(c.get<std::string>());
     h.cardEnd = pairsFrom(j.value("cardEnd", json::array()));
     h.cardClaimDay = pairsFrom(j.value("cardClaimDay", json::array()));
+    h.ronglian = ronglianFrom(j.value("ronglian", json::object()));
     return h;
 }
 

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "app/net/WelfareMsgs.h"
+
 namespace devserver {
 
 // The arena token, an item of the role's item store.
@@ -80,6 +82,14 @@ struct ShopHoldings {
 // in the list), the market day of the last list pushed to it, the server day of its last daily
 // supply, the gift codes it used, and per monthly card key the server day its days end and the
 // day of its last claim.
+// The smelting exchange shop of a role (server/RonglianShop.h): drawn at the first open.
+struct RonglianHoldings {
+    bool drawn = false;
+    int64_t freetimes = 0, freetime = 0;
+    std::vector<app::msgwire::RonglianGoodsWire> goods;
+    bool operator==(const RonglianHoldings&) const = default;
+};
+
 struct WelfareHoldings {
     int64_t limitedDay = 0;
     std::map<int64_t, int64_t> limitedCounts; // index -> purchases
@@ -87,6 +97,7 @@ struct WelfareHoldings {
     int64_t supplyDay = 0;
     std::set<std::string> giftCodes;
     std::map<int64_t, int64_t> cardEnd, cardClaimDay;
+    RonglianHoldings ronglian;
     bool operator==(const WelfareHoldings&) const = default;
 };
 

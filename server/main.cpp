@@ -14,6 +14,7 @@
 #include "server/MailRoutes.h"
 #include "server/ModeBattleRoutes.h"
 #include "server/OnhookRoutes.h"
+#include "server/RonglianShop.h"
 #include "server/ServerTables.h"
 #include "server/SocialRoutes.h"
 #include "server/UpdateServer.h"
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
     devserver::WelfareOptions welfareOptions;
     welfareOptions.limitedPurchase = limitedPurchase;
     devserver::WelfareRoutes welfare(server, loginGame, welfareOptions);
+    devserver::RonglianRoutes ronglian(server, loginGame);
     std::printf("devserver: seed %llu\n", (unsigned long long)loginGame.seed());
     if (!server.start())
         return 1;

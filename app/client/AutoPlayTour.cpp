@@ -30,6 +30,8 @@
 #include "app/views/gameWorld/market2/zhaomu_view.h"
 #include "app/views/gameWorld/mission2/UI_Mission.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
+#include "app/views/gameWorld/ronglian/UI_Ronglian.h"
+#include "app/views/gameWorld/ronglian/ronglianSystem.h"
 #include "app/views/gameWorld/shiji/UI_Shiji.h"
 #include "app/views/gameWorld/shiji/shijiSystem.h"
 #include "app/views/gameWorld/team2/controler_team2_main_layer.h"
@@ -149,6 +151,11 @@ UI_Wujiang* openCollection() {
 
 UI_Wujiangup* openUpgrade() {
     wujiangupSystem* s = wujiangupSystemOfRegistry();
+    return s ? s->openScreen() : nullptr;
+}
+
+UI_Ronglian* openSmelting() {
+    ronglianSystem* s = ronglianSystemOfRegistry();
     return s ? s->openScreen() : nullptr;
 }
 
@@ -482,6 +489,31 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "hero_upgrade.png",
          .close = TourAction::tap("wujiangup_layer/button_exit"),
          .closed = [] { return openUpgrade() == nullptr; }},
+        // The smelting screen: its one-key equipment fills the slots, then tab 3 asks for the
+        // exchange shop, whose reply shows it.
+        {.name = "smelting",
+         .open = TourAction::tap("btn_ronglian"),
+         .screen = "smelting screen",
+         .shown = [] { return openSmelting() != nullptr; },
+         .settle = 0.5,
+         .look = 0.2,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "smelting one-key equipment",
+         .open = TourAction::tap("ronglian_layer/Button_1_0"),
+         .screen = "smelting slots filled",
+         .shown = [] { return openSmelting() && openSmelting()->ronglian()->mode() == ronglian_view::kEquipment; },
+         .screenshot = "smelting.png",
+         .close = {},
+         .closed = {}},
+        {.name = "exchange shop",
+         .open = TourAction::tap("ronglian_layer/tab_chongzhu"),
+         .screen = "exchange shop",
+         .shown = [] { return openSmelting() && openSmelting()->currentTab() == 3; },
+         .screenshot = "exchange_shop.png",
+         .close = TourAction::tap("ronglian_layer/button_exit"),
+         .closed = [] { return openSmelting() == nullptr; }},
         // The idle battle in front again, where the tour found it.
         {.name = "idle battle again",
          .open = TourAction::send("battleshowlayer", "event_show"),

@@ -67,6 +67,7 @@ void onBuyXianGou(CRecvMsg&, const ResultReply& r) {
 void takeRonglianState(const msgwire::RonglianShopState& s) {
     model_marketManager& market = MAIN_PLAYER().marketManager;
     market.ronglianShop.clear();
+    ++market.ronglianGeneration;
     market.freetimes = s.freetimes;
     market.freetime = s.freetime;
     for (const msgwire::RonglianGoodsWire& g : s.goods)
@@ -91,6 +92,7 @@ void onRushRonglian(CRecvMsg& m, const msgwire::MS2C_RushRonglianShop& r) {
 void onBuyRonglian(CRecvMsg&, const msgwire::MS2C_BuyRonglianItem& r) {
     model_marketManager& market = MAIN_PLAYER().marketManager;
     market.ronglianShop.clear();
+    ++market.ronglianGeneration;
     market.freetimes = r.freetimes;
     market.freetime = r.freetime;
     UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(r.result));

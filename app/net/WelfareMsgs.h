@@ -95,6 +95,12 @@ struct C2MS_BuyXianGouItem {
     template <typename Ar> void Serialize(Ar& ar) { ar.value(index); }
 };
 
+// MSG_C2MS_BUY_RONGLIANSHOP_ITEM: the good's position in the smelting shop's list, 1 to 8.
+struct C2MS_BuyRonglianItem {
+    int64_t position = 0;
+    template <typename Ar> void Serialize(Ar& ar) { ar.value(position); }
+};
+
 // MSG_C2MS_LINGQU_YUEKA: the card's type, 1 the monthly card, 2 the premium one.
 struct C2MS_LingquYueka {
     int64_t type = 0;

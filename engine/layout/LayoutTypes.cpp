@@ -1,4 +1,6 @@
 // How each built-in kind reads its own members from a layout file.
+#include "engine/animation/Armature.h"
+#include "engine/animation/ArmatureDataManager.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/UI.h"
 
@@ -274,6 +276,19 @@ bool readSprite(Sprite& s, const Fields& f) {
 
 } // namespace
 
+// An armature placed in a layout: the holder loads the animation file and carries the armature
+// as its child "armature", which the screen plays.
+bool readArmatureNode(Node& holder, const Fields& f) {
+    std::string file, name;
+    if (!f.string("file", file, true, true) || !f.string("armature", name, true, true))
+        return false;
+    ArmatureDataManager::getInstance()->addArmatureFileInfo(file);
+    std::shared_ptr<Armature> armature = Armature::create(name);
+    armature->setName("armature");
+    holder.addChild(armature);
+    return true;
+}
+
 std::vector<std::pair<std::string, LayoutNodeType>> builtinLayoutTypes() {
     std::vector<std::pair<std::string, LayoutNodeType>> types;
     // A plain container; a widget so that it can take a relative layout and, if asked, touches.
@@ -297,6 +312,12 @@ std::vector<std::pair<std::string, LayoutNodeType>> builtinLayoutTypes() {
     types.emplace_back("ListView", kind<ListView>(readListView));
     types.emplace_back("PageView", kind<PageView>(readPageView));
     types.emplace_back("Sprite", kind<Sprite>(readSprite));
+    types.emplace_back("ArmatureNode", LayoutNodeType{[] {
+                                                          auto w = Widget::create();
+                                                          w->setAnchorPoint({0, 0});
+                                                          return std::static_pointer_cast<Node>(w);
+                                                      },
+                                                      readArmatureNode});
     return types;
 }
 

@@ -54,6 +54,9 @@ public:
     std::map<int64_t, int> shuangbei;         // recharge product key -> 1 when its double bonus was used
     std::vector<XianGouRecord> shijiData;     // the limited-purchase list, in wire order
     std::vector<RonglianRecord> ronglianShop; // the smelting shop's goods, in wire order
+    // How many smelting-shop lists were stored (or emptied) in this process: a good is known by
+    // its position in the list of a generation.
+    int64_t ronglianGeneration = 0;
     // The smelting shop's free refreshes and the time stamp (seconds) of their recovery: unset
     // until the first smelting-shop reply.
     std::optional<int64_t> freetimes;

@@ -15,6 +15,7 @@
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
+#include "app/views/gameWorld/ronglian/ronglianSystem.h"
 #include "app/views/gameWorld/shiji/shijiSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 #include "app/views/gameWorld/wujiang/wujiangSystem.h"
@@ -196,6 +197,9 @@ wujiangSystem* wujiangSystemOfRegistry() {
 wujiangupSystem* wujiangupSystemOfRegistry() {
     return static_cast<wujiangupSystem*>(singleton("wujiangupSystem"));
 }
+ronglianSystem* ronglianSystemOfRegistry() {
+    return static_cast<ronglianSystem*>(singleton("ronglianSystem"));
+}
 ScreenSystem* rankingSystemInstance() {
     return singleton("rankingSystemInstance");
 }
@@ -248,10 +252,12 @@ void loadGameWorldRegistry() {
             system = std::make_shared<wujiangSystem>();
         else if (cls == "wujiangupSystem")
             system = std::make_shared<wujiangupSystem>();
+        else if (cls == "ronglianSystem")
+            system = std::make_shared<ronglianSystem>();
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
         if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem" ||
-            cls == "fuliSystem" || cls == "wujiangSystem" || cls == "wujiangupSystem")
+            cls == "fuliSystem" || cls == "wujiangSystem" || cls == "wujiangupSystem" || cls == "ronglianSystem")
             singletons().byGlobal[cls] = system; // held beside its listeners, for the open screen
         if (r.global) {
             singletons().byGlobal[r.global] = system;

@@ -52,6 +52,7 @@ TEST_F(UpdatedTables, LoadsOnceSetsTheSkillSwitchAndASecondCallReadsNothing) {
                                             "qiandaoConfig",
                                             "guildConfig",
                                             "skillLvUpConfig",
+                                            "shenmiShopCfg",
                                             "LevelUpConfig"};
     EXPECT_EQ(sharedTableModulesLoaded(), order);
 

@@ -9,11 +9,14 @@
 #include "app/views/gameWorld/equip/equipSystem.h"
 #include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
+#include "app/views/gameWorld/guyong/guyongSystem.h"
 #include "app/views/gameWorld/huodong2/huodongSystem.h"
+#include "app/views/gameWorld/juewei/jueweiSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
+#include "app/views/gameWorld/ranking/rankingSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 #include "engine/base/Log.h"
 
@@ -191,6 +194,9 @@ huodongSystem* huodongSystemOfRegistry() {
 missionSystem* missionSystemOfRegistry() {
     return static_cast<missionSystem*>(singleton("missionSystem"));
 }
+jueweiSystem* jueweiSystemOfRegistry() {
+    return static_cast<jueweiSystem*>(singleton("jueweiSystem"));
+}
 ScreenSystem* rankingSystemInstance() {
     return singleton("rankingSystemInstance");
 }
@@ -235,9 +241,16 @@ void loadGameWorldRegistry() {
             system = std::make_shared<huodongSystem>();
         else if (cls == "missionSystem")
             system = std::make_shared<missionSystem>();
+        else if (cls == "guyongSystem")
+            system = std::make_shared<guyongSystem>();
+        else if (cls == "rankingSystem")
+            system = std::make_shared<rankingSystem>();
+        else if (cls == "jueweiSystem")
+            system = std::make_shared<jueweiSystem>();
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
-        if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem")
+        if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem" ||
+            cls == "jueweiSystem")
             singletons().byGlobal[cls] = system; // held beside its listeners, for the open screen
         if (r.global) {
             singletons().byGlobal[r.global] = system;

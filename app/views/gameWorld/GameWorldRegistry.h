@@ -8,7 +8,8 @@
 // reached writes one line "<class>: screen not built" with the event and its payload, and changes
 // nothing. The team screen's, the bag's and the arena's systems are built (team2/teamSystem2.h,
 // backpack/backpackSystem.h, arena/arenaSystem.h), and so are the guild system, the activity screen's
-// and the mission screen's (guild/, huodong2/, mission2/).
+// and the mission screen's (guild/, huodong2/, mission2/), the hiring screen's, the rankings' and the
+// peerage screen's (guyong/, ranking/, juewei/).
 #include <memory>
 #include <string>
 #include <utility>

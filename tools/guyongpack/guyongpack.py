@@ -60,17 +60,18 @@ def rank_system_main_layer():
         image("image_background", (550, 300), (1100, 600), "gy_bg.png"),
         text("Text_title", (550, 570), "排行榜", 30, textColor="#ffe08a"),
         button("btn_close", (1060, 560), (60, 60), "X"),
-        node("Node", "rankList", (50, 110), (1000, 400), children=[
-            node("ListView", "ListView", (0, 0), (1000, 400), direction="vertical", itemsMargin=4)]),
+        # Above the main page's chat, which stays over the popup layer at the lower left.
+        node("Node", "rankList", (50, 190), (1000, 320), children=[
+            node("ListView", "ListView", (0, 0), (1000, 320), direction="vertical", itemsMargin=4)]),
         left("head_rank", (60, 525), "排名", 20), left("head_name", (190, 525), "名字", 20),
         left("head_grade", (420, 525), "等级", 20), left("head_vip", (540, 525), "VIP", 20),
         left("head_power", (650, 525), "战力", 20), left("head_gold", (850, 525), "银两", 20),
-        node("Node", "playerRank", (60, 60), (300, 40), children=[
+        node("Node", "playerRank", (480, 150), (300, 40), children=[
             left("caption", (0, 20), "我的排名:", 22), left("infotext_0", (110, 20), "0", 22, textColor="#ffe08a")]),
-        node("Node", "playerInfo", (330, 60), (400, 40), children=[left("infotext", (0, 20), "", 22)]),
-        button("right_btn", (720, 60), (110, 46), "上一页"),
-        node("Node", "pageNode", (800, 40), (120, 40), children=[text("text_pageValue", (60, 20), "1/10", 22)]),
-        button("left_btn", (980, 60), (110, 46), "下一页"),
+        node("Node", "playerInfo", (480, 110), (400, 40), children=[left("infotext", (0, 20), "", 22)]),
+        button("right_btn", (620, 50), (110, 46), "上一页"),
+        node("Node", "pageNode", (700, 30), (120, 40), children=[text("text_pageValue", (60, 20), "1/10", 22)]),
+        button("left_btn", (900, 50), (110, 46), "下一页"),
     ])
     tabs = node("Node", "tabList", (90, 640), (600, 60), children=[
         tab("tab1", (95, 30), "战力榜", 1, True), tab("tab2", (285, 30), "等级榜", 2), tab("tab3", (475, 30), "财富榜", 3)])
@@ -95,7 +96,7 @@ def juewei_layer():
     def stats(prefix_names, x):
         rows = []
         for i, (label, name) in enumerate(zip(("攻击:", "生命:", "物防:", "法防:"), prefix_names)):
-            rows += [left(name + "_label", (x, 250 - 40 * i), label, 20), left(name, (x + 70, 250 - 40 * i), "0", 20,
+            rows += [left(name + "_label", (x, 270 - 36 * i), label, 20), left(name, (x + 70, 270 - 36 * i), "0", 20,
                                                                               textColor="#ffe08a")]
         return rows
     guide = node("Node", "guide", (0, 0), (900, 560), children=[
@@ -104,12 +105,13 @@ def juewei_layer():
             text("next_caption", (620, 380), "下一爵位", 22),
             image("Image_9", (200, 320), (56, 56), JW_FRAME),
             image("Image_9_0", (620, 320), (56, 56), JW_FRAME),
-            left("exp_label", (20, 60), "爵位经验:", 20), left("Text_8_0_0", (120, 60), "0", 20, textColor="#ffe08a"),
-            left("today_label", (20, 20), "今日经验:", 20),
-            left("Text_8_0_0_0", (120, 20), "0", 20, textColor="#ffe08a"),
-            left("need_label", (440, 60), "晋升所需:", 20), left("Text_8_0_0_1", (540, 60), "0", 20, textColor="#ffe08a"),
-            left("silver_label", (440, 20), "晋升银两:", 20),
-            left("Text_8_0_0_1_0", (540, 20), "0", 20, textColor="#ffe08a"),
+            # The lowest rows above the main page's chat at the lower left.
+            left("exp_label", (20, 100), "爵位经验:", 20), left("Text_8_0_0", (120, 100), "0", 20, textColor="#ffe08a"),
+            left("today_label", (20, 60), "今日经验:", 20),
+            left("Text_8_0_0_0", (120, 60), "0", 20, textColor="#ffe08a"),
+            left("need_label", (440, 100), "晋升所需:", 20), left("Text_8_0_0_1", (540, 100), "0", 20, textColor="#ffe08a"),
+            left("silver_label", (440, 60), "晋升银两:", 20),
+            left("Text_8_0_0_1_0", (540, 60), "0", 20, textColor="#ffe08a"),
         ] + stats(("Text_8_0_2_0", "Text_8_0_2_0_0", "Text_8_0_2_0_1", "Text_8_0_2_0_0_0"), 110)
           + stats(("Text_8_0_2_0_2", "Text_8_0_2_0_0_1", "Text_8_0_2_0_1_0", "Text_8_0_2_0_0_0_0"), 530))])
     body = panel("main_layout", (640, 360), (900, 560), anchor=[0.5, 0.5], touchEnabled=True, bgColorType="solid",
@@ -117,7 +119,7 @@ def juewei_layer():
                      text("Text_title", (450, 530), "爵位", 30, textColor="#ffe08a"),
                      button("button_exit", (860, 520), (60, 60), "X"),
                      guide,
-                     button("Button_1", (450, 50), (160, 56), "晋升")])
+                     button("Button_1", (580, 50), (160, 56), "晋升")])
     return node("Node", "juewei_layer", (0, 0), (1280, 720), [shade(), body])
 
 
@@ -154,12 +156,12 @@ def guyong_panel():
         left("gy_time_label", (240, 290), "已雇佣:", 22), left("text_gy_time_value", (330, 290), "--", 22),
         left("sj_label", (540, 290), "当前身价:", 22), left("text_sj_value", (650, 290), "0", 22),
         left("text_bh_time", (240, 230), "保护倒计时:", 22), left("text_bh_time_value", (370, 230), "--", 22),
-        image("bar_bg", (550, 180), (700, 24), "gy_bar_bg.png"),
-        node("LoadingBar", "lb_bh_time", (550, 180), (700, 24), image={"frame": "gy_bar_bh.png"}, percent=0,
+        image("bar_bg", (550, 200), (700, 24), "gy_bar_bg.png"),
+        node("LoadingBar", "lb_bh_time", (550, 200), (700, 24), image={"frame": "gy_bar_bh.png"}, percent=0,
              direction="left", visible=False),
-        node("LoadingBar", "lb_jj_time", (550, 180), (700, 24), image={"frame": "gy_bar_jj.png"}, percent=0,
+        node("LoadingBar", "lb_jj_time", (550, 200), (700, 24), image={"frame": "gy_bar_jj.png"}, percent=0,
              direction="left", visible=False),
-        button("btn_lqsy", (550, 80), (180, 56), "领取收益"),
+        button("btn_lqsy", (760, 90), (180, 56), "领取收益"),
     ])
 
 
@@ -179,13 +181,14 @@ def yongjun_list_panel():
         image("image_background", (550, 290), (1100, 580), "gy_bg.png"),
         text("Text_title", (550, 550), "佣军列表", 28, textColor="#ffe08a"),
         button("btn_close", (1060, 540), (60, 60), "X"),
-        node("Node", "heroList", (50, 90), (1000, 430), children=[
-            node("PageView", "PageView_1", (0, 0), (1000, 430), children=[
-                panel("page", (0, 0), (1000, 430), children=[
-                    node("ListView", "ListView", (0, 0), (1000, 430), direction="vertical", itemsMargin=4)])]),
+        # Above the main page's chat, which stays over the popup layer at the lower left.
+        node("Node", "heroList", (50, 180), (1000, 344), children=[
+            node("PageView", "PageView_1", (0, 0), (1000, 344), children=[
+                panel("page", (0, 0), (1000, 344), children=[
+                    node("ListView", "ListView", (0, 0), (1000, 344), direction="vertical", itemsMargin=4)])]),
             yongjun_row() | {"visible": False}]),
-        button("btn_shuaxin", (200, 50), (140, 50), "刷新"),
-        text("text_pageValue", (550, 50), "1/1", 22),
+        button("btn_shuaxin", (900, 90), (140, 50), "刷新"),
+        text("text_pageValue", (700, 90), "1/1", 22),
     ])
 
 

@@ -654,6 +654,16 @@ void routeHeroes(DevServer& server, HeroRouteContext context) {
         r.name = names[i % std::size(names)];
         r.level = std::uniform_int_distribution<int64_t>(5, 40)(random);
         r.heroTemplateId = pool[std::uniform_int_distribution<size_t>(0, pool.size() - 1)(random)]->id;
+        // One robot in each state of the hire rules: the first protected for another half hour (a
+        // hire that began half an hour ago), the second hired long ago and cut to the floor, the
+        // rest never hired (coolTime 0).
+        const int64_t now = world->ctx.serverClock ? world->ctx.serverClock() : 0;
+        if (i == 0)
+            r.terms = {defaultPrice(r.level), now - app::HIRE_FREEZE_SEC / 2, now + app::HIRE_FREEZE_SEC / 2,
+                       now + app::HIRE_FREEZE_SEC / 2};
+        else if (i == 1)
+            r.terms = {defaultPrice(r.level), now - 30 * int64_t(app::HIRE_REDUCE_SEC) - app::HIRE_FREEZE_SEC,
+                       now - 30 * int64_t(app::HIRE_REDUCE_SEC), now - 30 * int64_t(app::HIRE_REDUCE_SEC)};
         world->robots.push_back(std::move(r));
     }
     std::make_shared<Routes>(world)->install(server);

@@ -19,6 +19,7 @@
 #include "server/HeroRoutes.h"
 #include "server/ItemRoutes.h"
 #include "server/ItemStore.h"
+#include "server/PeerageRules.h"
 #include "server/ShopDraws.h"
 #include "server/ShopRoutes.h"
 #include "server/TeamBattle.h"
@@ -487,6 +488,28 @@ void LoginGame::installRoleRequests(DevServer& server) {
             return engine::logInfo(kTag, "no advert gift left today for ", user);
         for (const CSendMsg& push : rolePushes(*before, accounts_.find(user)->role))
             s.send(push);
+    });
+    // A peerage promotion: one title up, the experience and the silver spent, then the peerage
+    // push and the silver push; the request has no reply, so a refusal is a log line only.
+    server.route(app::MSG_C2MS_PEERAGE_UPGRADE, [this](Session& s, CRecvMsg&) {
+        const std::string user = userOf(s);
+        std::optional<Account> account = user.empty() ? std::nullopt : accounts_.find(user);
+        if (!account || !account->role.created)
+            return engine::logWarn(kTag, "peerage promotion without a role; ignored");
+        std::string why;
+        bool promoted = false;
+        accounts_.updateRole(user, [&](Role& r) {
+            Role trial = r;
+            if ((promoted = promotePeerage(trial, shippedPeerage(), why)))
+                r = trial;
+        });
+        if (!promoted)
+            return engine::logInfo(kTag, "no peerage promotion for ", user, ": ", why);
+        const Role after = accounts_.find(user)->role;
+        engine::logInfo(kTag, user, " promoted to title ", after.title);
+        s.send(mw::encode(app::MSG_MS2C_ROLE_UPDATA_PEERAGE_INFO,
+                          mw::RolePeerage{after.titleExp, after.title, after.titleExpToday}));
+        s.send(valuePush(app::MSG_MS2C_ROLE_UPDATA_GOLD, after.gold));
     });
 }
 

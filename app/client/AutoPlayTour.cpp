@@ -21,8 +21,14 @@
 #include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
+#include "app/views/gameWorld/guyong/controler_guyong_main_node.h"
+#include "app/views/gameWorld/guyong/controler_guyong_system_main_layer.h"
+#include "app/views/gameWorld/guyong/guyongSystem.h"
+#include "app/views/gameWorld/guyong/yongjun_list/controler_yongjun_list_main_node.h"
 #include "app/views/gameWorld/huodong2/UI_Huodong.h"
 #include "app/views/gameWorld/huodong2/huodongSystem.h"
+#include "app/views/gameWorld/juewei/UI_Juewei.h"
+#include "app/views/gameWorld/juewei/jueweiSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/market2/UI_Market.h"
 #include "app/views/gameWorld/market2/charge_view.h"
@@ -30,6 +36,8 @@
 #include "app/views/gameWorld/market2/zhaomu_view.h"
 #include "app/views/gameWorld/mission2/UI_Mission.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
+#include "app/views/gameWorld/ranking/UI_Ranking.h"
+#include "app/views/gameWorld/ranking/rankingSystem.h"
 #include "app/views/gameWorld/ronglian/UI_Ronglian.h"
 #include "app/views/gameWorld/ronglian/ronglianSystem.h"
 #include "app/views/gameWorld/shiji/UI_Shiji.h"
@@ -156,6 +164,32 @@ UI_Wujiangup* openUpgrade() {
 
 UI_Ronglian* openSmelting() {
     ronglianSystem* s = ronglianSystemOfRegistry();
+    return s ? s->openScreen() : nullptr;
+}
+
+UI_Ranking* openRankings() {
+    rankingSystem* s = rankingSystem::getInstance();
+    return s ? s->openScreen() : nullptr;
+}
+// The rankings screen with its first board's rows on view.
+bool boardShown() {
+    UI_Ranking* screen = openRankings();
+    return screen && screen->list() && screen->list()->isVisible() && screen->list()->showSum() > 0;
+}
+
+controler_guyong_system_main_layer* openHiring() {
+    guyongSystem* s = guyongSystem::getInstance();
+    return s ? s->root() : nullptr;
+}
+// The hireling list on view with its first page's rows.
+bool hirelingsShown() {
+    controler_guyong_system_main_layer* root = openHiring();
+    return root && root->current() == 2 && root->listPanel()->heroList() &&
+           !root->listPanel()->heroList()->rows().empty();
+}
+
+UI_Juewei* openPeerage() {
+    jueweiSystem* s = jueweiSystemOfRegistry();
     return s ? s->openScreen() : nullptr;
 }
 
@@ -514,6 +548,40 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "exchange_shop.png",
          .close = TourAction::tap("ronglian_layer/button_exit"),
          .closed = [] { return openSmelting() == nullptr; }},
+        // The hiring screen by the main page's hire button, on its own hire panel; then its
+        // hireling list's first page, closed by the list's close button.
+        {.name = "hiring",
+         .open = TourAction::tap("btn_guyong"),
+         .screen = "hiring screen",
+         .shown = [] { return openHiring() != nullptr && openHiring()->current() == 1; },
+         .settle = 0.5,
+         .look = 0.5,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "hireling list",
+         .open = TourAction::tap("guyong_system_main_layer/tab2"),
+         .screen = "hireling list with its first page",
+         .shown = hirelingsShown,
+         .screenshot = "hiring.png",
+         .close = TourAction::tap("yongjun_list/btn_close"),
+         .closed = [] { return openHiring() == nullptr; }},
+        // The rankings by the main page's ranking entry, on the power board.
+        {.name = "rankings",
+         .open = TourAction::send("controler_mainpage_zhanyi2_layer", "zhanyi_touched"),
+         .screen = "rankings screen with the power board",
+         .shown = boardShown,
+         .screenshot = "rankings.png",
+         .close = TourAction::tap("rank_system_main_layer/btn_close"),
+         .closed = [] { return openRankings() == nullptr; }},
+        // The peerage screen by the main page's title button.
+        {.name = "peerage",
+         .open = TourAction::send("mainpage_popup_buttons2", "juewei_touched"),
+         .screen = "peerage screen",
+         .shown = [] { return openPeerage() != nullptr; },
+         .screenshot = "peerage.png",
+         .close = TourAction::tap("juewei_layer/button_exit"),
+         .closed = [] { return openPeerage() == nullptr; }},
         // The idle battle in front again, where the tour found it.
         {.name = "idle battle again",
          .open = TourAction::send("battleshowlayer", "event_show"),

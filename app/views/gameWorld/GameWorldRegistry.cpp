@@ -10,11 +10,14 @@
 #include "app/views/gameWorld/fuli/fuliSystem.h"
 #include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
+#include "app/views/gameWorld/guyong/guyongSystem.h"
 #include "app/views/gameWorld/huodong2/huodongSystem.h"
+#include "app/views/gameWorld/juewei/jueweiSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
+#include "app/views/gameWorld/ranking/rankingSystem.h"
 #include "app/views/gameWorld/ronglian/ronglianSystem.h"
 #include "app/views/gameWorld/shiji/shijiSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
@@ -200,6 +203,9 @@ wujiangupSystem* wujiangupSystemOfRegistry() {
 ronglianSystem* ronglianSystemOfRegistry() {
     return static_cast<ronglianSystem*>(singleton("ronglianSystem"));
 }
+jueweiSystem* jueweiSystemOfRegistry() {
+    return static_cast<jueweiSystem*>(singleton("jueweiSystem"));
+}
 ScreenSystem* rankingSystemInstance() {
     return singleton("rankingSystemInstance");
 }
@@ -254,10 +260,17 @@ void loadGameWorldRegistry() {
             system = std::make_shared<wujiangupSystem>();
         else if (cls == "ronglianSystem")
             system = std::make_shared<ronglianSystem>();
+        else if (cls == "guyongSystem")
+            system = std::make_shared<guyongSystem>();
+        else if (cls == "rankingSystem")
+            system = std::make_shared<rankingSystem>();
+        else if (cls == "jueweiSystem")
+            system = std::make_shared<jueweiSystem>();
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
         if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem" ||
-            cls == "fuliSystem" || cls == "wujiangSystem" || cls == "wujiangupSystem" || cls == "ronglianSystem")
+            cls == "fuliSystem" || cls == "wujiangSystem" || cls == "wujiangupSystem" || cls == "ronglianSystem" ||
+            cls == "jueweiSystem")
             singletons().byGlobal[cls] = system; // held beside its listeners, for the open screen
         if (r.global) {
             singletons().byGlobal[r.global] = system;

@@ -4,12 +4,9 @@
 // Each system's constructor registers the bus listeners that open its screen. A singleton lives in
 // its global (teamSystem2Instance(), ...); a constructed one is held only by its listeners.
 //
-// The screens behind these systems come with their own screen work: until then a system that is
-// reached writes one line "<class>: screen not built" with the event and its payload, and changes
-// nothing. The team screen's, the bag's and the arena's systems are built (team2/teamSystem2.h,
-// backpack/backpackSystem.h, arena/arenaSystem.h), and so are the guild system, the activity screen's,
-// the mission screen's, the welfare screen's, the limited-purchase market's, the hero collection's and
-// the hero upgrade screen's (guild/, huodong2/, mission2/, fuli/, shiji/, wujiang/, wujiangup/).
+// A system whose screen is built has a class of its own, which loadGameWorldRegistry() makes by the
+// row's class name; every other system writes one line "<class>: screen not built" with the event
+// and its payload when it is reached, and changes nothing.
 #include <memory>
 #include <string>
 #include <utility>

@@ -10,11 +10,14 @@
 #include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
 #include "app/views/gameWorld/huodong2/huodongSystem.h"
+#include "app/views/gameWorld/mail2/mailSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
+#include "app/views/gameWorld/setting/settingSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
+#include "app/views/gameWorld/trial/trialSystem.h"
 #include "engine/base/Log.h"
 
 namespace app {
@@ -90,12 +93,8 @@ Openers openersOf(const std::string& cls) {
         return {{b2, "guyong_touched"}};
     if (cls == "shijiSystem")
         return {{"model_marketManager", "openXiangou"}};
-    if (cls == "settingSystem")
-        return {{"mainpage_popup_buttons1", "shezhi_touched"}};
     if (cls == "fuliSystem")
         return {{b2, "meirifuli_touched"}};
-    if (cls == "mailSystem")
-        return {{"netMsg", idText(MSG_MS2C_MAIL_DATA)}};
     if (cls == "friendsSystem")
         return {{"model_friendsManager", "openfriends"}};
     if (cls == "wujiangSystem")
@@ -188,6 +187,15 @@ marketSystem* marketSystemOfRegistry() {
 huodongSystem* huodongSystemOfRegistry() {
     return static_cast<huodongSystem*>(singleton("huodongSystem"));
 }
+settingSystem* settingSystemOfRegistry() {
+    return static_cast<settingSystem*>(singleton("settingSystem"));
+}
+trialSystem* trialSystemOfRegistry() {
+    return static_cast<trialSystem*>(singleton("trialSystem"));
+}
+mailSystem* mailSystemOfRegistry() {
+    return static_cast<mailSystem*>(singleton("mailSystem"));
+}
 missionSystem* missionSystemOfRegistry() {
     return static_cast<missionSystem*>(singleton("missionSystem"));
 }
@@ -235,9 +243,16 @@ void loadGameWorldRegistry() {
             system = std::make_shared<huodongSystem>();
         else if (cls == "missionSystem")
             system = std::make_shared<missionSystem>();
+        else if (cls == "mailSystem")
+            system = std::make_shared<mailSystem>();
+        else if (cls == "settingSystem")
+            system = std::make_shared<settingSystem>();
+        else if (cls == "trialSystem")
+            system = std::make_shared<trialSystem>();
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
-        if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem")
+        if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem" ||
+            cls == "mailSystem" || cls == "settingSystem" || cls == "trialSystem")
             singletons().byGlobal[cls] = system; // held beside its listeners, for the open screen
         if (r.global) {
             singletons().byGlobal[r.global] = system;

@@ -40,6 +40,7 @@
 #include "server/DevServer.h"
 #include "server/EquipRoutes.h"
 #include "server/LoginGame.h"
+#include "server/MailRoutes.h"
 #include "server/ModeBattleRoutes.h"
 #include "server/SocialRoutes.h"
 #include "tests/server/ServerTablesFixture.h"
@@ -71,6 +72,8 @@ public:
         // The sign-in state and the mission list the tour's activity and mission screens ask for.
         modes = std::make_unique<devserver::ModeBattleRoutes>(game, *loginGame, devserver::ModeBattleOptions{});
         social = std::make_unique<devserver::SocialRoutes>(game, *loginGame, *modes);
+        // The mailbox the tour's mail screen shows.
+        mail = std::make_unique<devserver::MailRoutes>(game, *loginGame);
         ASSERT_TRUE(game.start());
 
         // The login server and the server list come from the server-info file the check keeps;
@@ -87,10 +90,12 @@ public:
     }
     void TearDown() override {
         game.stop();
+        mail.reset();
         social.reset();
         modes.reset();
         UpdateTest::TearDown();
     }
+    std::unique_ptr<devserver::MailRoutes> mail;
     std::unique_ptr<devserver::ModeBattleRoutes> modes;
     std::unique_ptr<devserver::SocialRoutes> social;
 

@@ -54,9 +54,9 @@ def labelled(name, pos, size, title):
 
 def mail_layer():
     guide = node("Node", "guide", (0, 0), (1280, 720), children=[
-        # Above the main page's chat at the lower left; the list scrolls.
-        node("Node", "ProjectNode_1", (100, 150), (980, 460), children=[
-            node("ListView", "ListView_1", (0, 0), (980, 460), direction="vertical", itemsMargin=8)]),
+        # Three rows tall, above the main page's chat at the lower left; the list scrolls.
+        node("Node", "ProjectNode_1", (100, 236), (980, 384), children=[
+            node("ListView", "ListView_1", (0, 0), (980, 384), direction="vertical", itemsMargin=8)]),
         labelled("Button_12", (1160, 220), (150, 56), "一键收取"),
         labelled("Button_12_0", (1160, 140), (150, 56), "一键删除"),
     ])

@@ -7,6 +7,7 @@
 
 #include "app/views/ViewBase.h"
 #include "engine/texture/SpriteFrameCache.h"
+#include "engine/ui/TextField.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -39,6 +40,12 @@ TEST_F(MailLayouts, EveryBoundNodeIsInItsLayout) {
         for (const std::string& name : c.names)
             EXPECT_NE(root->findByName(name), nullptr) << name;
     }
+    // The gift-code field takes at most 32 characters.
+    engine::NodePtr gift = app::loadLayoutNode("ui_instance/setting/setting_dialog");
+    auto* field = gift->findByNameAs<engine::ui::TextField>("TextField_2");
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->isMaxLengthEnabled());
+    EXPECT_EQ(field->getMaxLength(), 32);
     // Both row buttons carry their own label.
     engine::NodePtr row = app::loadLayoutNode("ui_instance/mail2/mail_item");
     for (const char* button : {"btn_1", "btn_2"})

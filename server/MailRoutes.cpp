@@ -5,10 +5,16 @@
 
 #include "app/commonLib/GlobalEvent.h"
 #include "app/net/ActivitorMsgs.h"
+#include "app/net/LoginMsgs.h"
+#include "app/public/global_def.h"
+#include "app/public/info_code.h"
+#include "app/public/itemsCfg.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "engine/base/Log.h"
+#include "server/ItemRoutes.h"
 #include "server/LoginGame.h"
+#include "server/RoleRequest.h"
 
 namespace devserver {
 
@@ -18,8 +24,9 @@ namespace {
 constexpr const char* kTag = "devserver.mail";
 constexpr int64_t kSeedTime = 1'800'000'000;
 
-// A new role's mailbox: a system mail with two tokens attached and a player's letter, their GUIDs
-// made from the role's own so that they differ between roles.
+// A new role's mailbox: a system mail with two tokens attached, a player's letter, a notice
+// without attachment and a gift of three strengthening stones, their GUIDs made from the role's
+// own so that they differ between roles.
 std::vector<mw::MailRecord> seedMailbox(const std::string& roleGuid) {
     const std::string tail =
         roleGuid.size() > 13 ? roleGuid.substr(roleGuid.size() - 13) : std::string("000000000000}");
@@ -27,7 +34,7 @@ std::vector<mw::MailRecord> seedMailbox(const std::string& roleGuid) {
     welcome.guid = "{4D41494C-0001-4000-8000-" + tail;
     welcome.sendGuid = app::NULL_GUID;
     welcome.sendName = "系统";
-    welcome.adjunctType = 1;
+    welcome.adjunctType = app::eDT_Item;
     welcome.adjunctId = 10004;
     welcome.adjunctGrade = 1;
     welcome.adjunctNum = 2;
@@ -40,11 +47,38 @@ std::vector<mw::MailRecord> seedMailbox(const std::string& roleGuid) {
     letter.iconId = 100120;
     letter.sendTime = kSeedTime + 60;
     letter.content = "主公，隆中一别，望早日相见。";
-    return {welcome, letter};
+    mw::MailRecord notice;
+    notice.guid = "{4D41494C-0003-4000-8000-" + tail;
+    notice.sendGuid = app::NULL_GUID;
+    notice.sendName = "系统";
+    notice.sendTime = kSeedTime + 120;
+    notice.content = "服务器将于每日凌晨维护，请主公留意。";
+    mw::MailRecord gift;
+    gift.guid = "{4D41494C-0004-4000-8000-" + tail;
+    gift.sendGuid = app::NULL_GUID;
+    gift.sendName = "系统";
+    gift.adjunctType = app::eDT_Item;
+    gift.adjunctId = app::eSTID_Euip_SS;
+    gift.adjunctGrade = 1;
+    gift.adjunctNum = 3;
+    gift.sendTime = kSeedTime + 180;
+    gift.content = "开服礼物：强化石三枚。";
+    return {welcome, letter, notice, gift};
+}
+
+mw::MailRecord* mailOf(Role& r, const std::string& guid) {
+    for (mw::MailRecord& m : r.social.mails)
+        if (m.guid == guid)
+            return &m;
+    return nullptr;
+}
+
+engine::CSendMsg outcome(app::MsgId id, int64_t code, const std::string& guid) {
+    return mw::encode(id, mw::MS2C_MailOutcome{code, guid});
 }
 } // namespace
 
-MailRoutes::MailRoutes(DevServer& server, LoginGame& login) : login_(login) {
+MailRoutes::MailRoutes(DevServer& server, LoginGame& login) : login_(login), random_(login.seed() ^ 0x4d61696cull) {
     server.route(app::MSG_C2MS_MAIL_GET, [this](Session& s, CRecvMsg&) {
         const std::string user = login_.userOf(s);
         if (user.empty()) {
@@ -52,6 +86,28 @@ MailRoutes::MailRoutes(DevServer& server, LoginGame& login) : login_(login) {
             return;
         }
         s.send(mw::encode(app::MSG_MS2C_MAIL_DATA, mw::MS2C_MailData{mailboxOf(user)}));
+    });
+    server.route(app::MSG_C2MS_MAIL_OPEN, [this](Session& s, CRecvMsg& msg) {
+        mw::C2MS_MailGuid q;
+        const std::string user = login_.userOf(s);
+        if (user.empty() || !readRequest(msg, q, "mail open"))
+            return;
+        (void)mailboxOf(user); // seeded first, as a mailbox request would
+        const int64_t now = login_.serverNow();
+        login_.accounts().updateRole(user, [&](Role& r) {
+            if (mw::MailRecord* m = mailOf(r, q.guid))
+                m->readTime = now > 0 ? now : 1;
+        });
+    });
+    server.route(app::MSG_C2MS_MAIL_TAKE_ATTACHMENT, [this](Session& s, CRecvMsg& msg) {
+        mw::C2MS_MailGuid q;
+        if (readRequest(msg, q, "mail take"))
+            take(s, q.guid);
+    });
+    server.route(app::MSG_C2MS_MAIL_DEL, [this](Session& s, CRecvMsg& msg) {
+        mw::C2MS_MailDel q;
+        if (readRequest(msg, q, "mail deletion"))
+            remove(s, q.guids);
     });
     login_.addHintSource([this](const std::string& user, std::array<int64_t, 19>& flags) {
         bool unread = false;
@@ -61,6 +117,62 @@ MailRoutes::MailRoutes(DevServer& server, LoginGame& login) : login_(login) {
             if (mw::kGameHintTipIds[i] == "yj_noReadMail")
                 flags[i] = unread ? 1 : 0;
     });
+}
+
+void MailRoutes::take(Session& s, const std::string& guid) {
+    const std::string user = login_.userOf(s);
+    if (user.empty()) {
+        engine::logWarn(kTag, "mail take from a connection without a role; refused");
+        return;
+    }
+    (void)mailboxOf(user);
+    const int64_t now = login_.serverNow();
+    int64_t code = app::eMail_None;
+    std::vector<CSendMsg> gains;
+    login_.accounts().updateRole(user, [&](Role& r) {
+        mw::MailRecord* m = mailOf(r, guid);
+        if (!m)
+            return;
+        if (m->adjunctNum <= 0) {
+            code = app::eMail_NoAttach;
+            return;
+        }
+        const std::vector<mw::GainWire> entry{{m->adjunctType, m->adjunctId, m->adjunctGrade, m->adjunctNum}};
+        m->readTime = now > 0 ? now : 1;
+        m->adjunctNum = 0;
+        m->adjunctType = 0;
+        std::lock_guard lock(randomLock_);
+        grantAndNotify(r, entry, random_, gains, now);
+        code = app::eMail_Success;
+    });
+    if (code != app::eMail_Success)
+        engine::logInfo(kTag, "mail take refused (", code, ")");
+    s.send(outcome(app::MSG_MS2C_MAIL_TAKE_ATTACHMENT_RE, code, guid));
+    for (const CSendMsg& m : gains)
+        s.send(m);
+}
+
+void MailRoutes::remove(Session& s, const std::vector<std::string>& guids) {
+    const std::string user = login_.userOf(s);
+    if (user.empty()) {
+        engine::logWarn(kTag, "mail deletion from a connection without a role; refused");
+        return;
+    }
+    (void)mailboxOf(user);
+    std::vector<CSendMsg> answers;
+    login_.accounts().updateRole(user, [&](Role& r) {
+        for (const std::string& guid : guids) {
+            const mw::MailRecord* m = mailOf(r, guid);
+            const int64_t code = !m ? app::eMail_None : m->adjunctNum > 0 ? app::eMail_HasAttach : app::eMail_Success;
+            if (code == app::eMail_Success)
+                std::erase_if(r.social.mails, [&](const mw::MailRecord& x) { return x.guid == guid; });
+            else
+                engine::logInfo(kTag, "mail deletion refused (", code, ")");
+            answers.push_back(outcome(app::MSG_MS2C_MAIL_DEL_RE, code, guid));
+        }
+    });
+    for (const CSendMsg& m : answers)
+        s.send(m);
 }
 
 std::vector<mw::MailRecord> MailRoutes::mailboxOf(const std::string& user) {

@@ -29,6 +29,8 @@
 #include "app/views/gameWorld/huodong2/huodongSystem.h"
 #include "app/views/gameWorld/juewei/UI_Juewei.h"
 #include "app/views/gameWorld/juewei/jueweiSystem.h"
+#include "app/views/gameWorld/mail2/UI_Mail.h"
+#include "app/views/gameWorld/mail2/mailSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/market2/UI_Market.h"
 #include "app/views/gameWorld/market2/charge_view.h"
@@ -40,6 +42,8 @@
 #include "app/views/gameWorld/ranking/rankingSystem.h"
 #include "app/views/gameWorld/ronglian/UI_Ronglian.h"
 #include "app/views/gameWorld/ronglian/ronglianSystem.h"
+#include "app/views/gameWorld/setting/UI_Setting.h"
+#include "app/views/gameWorld/setting/settingSystem.h"
 #include "app/views/gameWorld/shiji/UI_Shiji.h"
 #include "app/views/gameWorld/shiji/shijiSystem.h"
 #include "app/views/gameWorld/team2/controler_team2_main_layer.h"
@@ -117,6 +121,16 @@ bool guildRowsShown() {
 
 UI_Huodong* openActivity() {
     huodongSystem* s = huodongSystemOfRegistry();
+    return s ? s->openScreen() : nullptr;
+}
+
+UI_Mail* openMail() {
+    mailSystem* s = mailSystemOfRegistry();
+    return s ? s->openScreen() : nullptr;
+}
+
+UI_Setting* openSettings() {
+    settingSystem* s = settingSystemOfRegistry();
     return s ? s->openScreen() : nullptr;
 }
 
@@ -582,6 +596,21 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "peerage.png",
          .close = TourAction::tap("juewei_layer/button_exit"),
          .closed = [] { return openPeerage() == nullptr; }},
+        {.name = "mail",
+         .open = TourAction::tap("btn_youjian"),
+         .screen = "mail screen",
+         .shown = [] { return openMail() != nullptr; },
+         .screenshot = "mail.png",
+         .close = TourAction::tap("mail_layer/button_exit"),
+         .closed = [] { return openMail() == nullptr; }},
+        // The settings looked at and closed by their exit button, never logging out.
+        {.name = "settings",
+         .open = TourAction::tap("btn_shezhi"),
+         .screen = "settings screen",
+         .shown = [] { return openSettings() != nullptr; },
+         .screenshot = "settings.png",
+         .close = TourAction::tap("setting_layer/button_exit"),
+         .closed = [] { return openSettings() == nullptr; }},
         // The idle battle in front again, where the tour found it.
         {.name = "idle battle again",
          .open = TourAction::send("battleshowlayer", "event_show"),

@@ -1,10 +1,12 @@
 #pragma once
-// The mailbox on the wire (MSG_MS2C_MAIL_DATA). The development server encodes the same structs.
+// The mail family on the wire: the mailbox (MSG_MS2C_MAIL_DATA), the take and delete outcomes and
+// the requests the mail screen sends. The development server encodes and reads the same structs.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "app/net/MsgArchive.h"
+#include "app/public/info_code.h"
 
 namespace app::msgwire {
 
@@ -32,6 +34,30 @@ struct MailRecord {
 struct MS2C_MailData {
     std::vector<MailRecord> mails;
     template <typename Ar> void Serialize(Ar& ar) { ar.list(mails, 11); }
+};
+
+// MSG_MS2C_MAIL_TAKE_ATTACHMENT_RE and MSG_MS2C_MAIL_DEL_RE: a result code, then, on
+// eMail_Success only, the mail's GUID.
+struct MS2C_MailOutcome {
+    int64_t result = 0;
+    std::string guid;
+    template <typename Ar> void Serialize(Ar& ar) {
+        ar.value(result);
+        if (result == app::eMail_Success)
+            ar.value(guid);
+    }
+};
+
+// MSG_C2MS_MAIL_OPEN and MSG_C2MS_MAIL_TAKE_ATTACHMENT: the mail's GUID.
+struct C2MS_MailGuid {
+    std::string guid;
+    template <typename Ar> void Serialize(Ar& ar) { ar.value(guid); }
+};
+
+// MSG_C2MS_MAIL_DEL: a count, then that many mail GUIDs.
+struct C2MS_MailDel {
+    std::vector<std::string> guids;
+    template <typename Ar> void Serialize(Ar& ar) { ar.list(guids, 1); }
 };
 
 } // namespace app::msgwire

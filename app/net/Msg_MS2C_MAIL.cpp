@@ -1,6 +1,7 @@
 // Reply handlers: mail. The mailbox reply is decoded whole, then replaces the mailbox and opens the
 // mail screen through ("netMsg", id). The take, delete and send outcomes come with the mail screens.
 #include "app/commonLib/GlobalEvent.h"
+#include "app/config/ErrorDescribe.h"
 #include "app/models/player/model_user.h"
 #include "app/net/DecodedHandler.h"
 #include "app/net/MailMsgs.h"
@@ -36,10 +37,20 @@ void onMailData(CRecvMsg& m, const msgwire::MS2C_MailData& reply) {
     dispatchGlobaleEvent("netMsg", msgIdText(m));
 }
 
+void onMailOutcome(CRecvMsg& m, const msgwire::MS2C_MailOutcome& reply) {
+    if (reply.result != eMail_Success) {
+        engine::logInfo(kNetLogTag, msgName(m.GetType()), ": ", reply.result, " ", getErrorDescribe(reply.result));
+        return;
+    }
+    dispatchGlobaleEvent("netMsg", msgIdText(m), Value::record({{"guid", Value(reply.guid)}}));
+}
+
 } // namespace
 
 void Msg_MS2C_MAIL_load(MessageLogic& logic) {
     logic.registerHandler(MSG_MS2C_MAIL_DATA, decodedHandler<msgwire::MS2C_MailData>(onMailData));
+    logic.registerHandler(MSG_MS2C_MAIL_TAKE_ATTACHMENT_RE, decodedHandler<msgwire::MS2C_MailOutcome>(onMailOutcome));
+    logic.registerHandler(MSG_MS2C_MAIL_DEL_RE, decodedHandler<msgwire::MS2C_MailOutcome>(onMailOutcome));
 }
 
 } // namespace app

@@ -16,6 +16,7 @@
 #include "app/views/gameWorld/backpack/equip_screen.h"
 #include "app/views/gameWorld/friends2/team/teamUI.h"
 #include "app/views/gameWorld/market2/market_view.h"
+#include "app/views/gameWorld/setting/setting_dialog.h"
 #include "app/views/gameWorld/wujiang/wujiang_dialogs.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -261,7 +262,7 @@ void createFriendsMailDialog(const Value& addressee) {
     openWith("friends_mail_dialog", "ui_instance/friends/friends_mail_dialog", addressee);
 }
 void createSettingDialog() {
-    openBare("setting_dialog", "ui_instance/setting/setting_dialog");
+    atCentre(std::make_shared<setting_dialog>());
 }
 void createBossDialog(int64_t k) {
     auto dialog = std::make_shared<trial_boss_dialog>();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/commonLib/GlobalEvent.h"
+#include "app/public/global_def.h"
 #include "server/Accounts.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
@@ -115,12 +116,17 @@ TEST(SocialState, TheSeededMailboxIsKeptInTheStateFileAcrossARestart) {
         EXPECT_TRUE(mail.mailboxOf(roleless).empty()) << "no role, no mailbox";
         EXPECT_FALSE(login.accounts().find(roleless)->role.social.mailSeeded);
         first = mail.mailboxOf(user);
-        ASSERT_EQ(first.size(), 2u);
+        ASSERT_EQ(first.size(), 4u);
         EXPECT_EQ(first[0].sendGuid, app::NULL_GUID) << "a system mail";
         EXPECT_GT(first[0].adjunctNum, 0) << "with its attachment";
         EXPECT_NE(first[1].sendGuid, app::NULL_GUID) << "a player's letter";
         EXPECT_EQ(first[1].adjunctNum, 0);
         EXPECT_NE(first[0].guid, first[1].guid);
+        EXPECT_EQ(first[2].sendGuid, app::NULL_GUID) << "a system mail without attachment";
+        EXPECT_EQ(first[2].adjunctNum, 0);
+        EXPECT_EQ(first[3].sendGuid, app::NULL_GUID) << "a system mail with three items";
+        EXPECT_EQ(first[3].adjunctType, app::eDT_Item);
+        EXPECT_EQ(first[3].adjunctNum, 3);
         EXPECT_EQ(login.accounts().find(user)->role.social.mails, first) << "kept with the role";
         EXPECT_EQ(mail.mailboxOf(user), first) << "seeded once";
     }
@@ -134,7 +140,7 @@ TEST(SocialState, TheSeededMailboxIsKeptInTheStateFileAcrossARestart) {
     login.accounts().updateRole(user, [](devserver::Role& r) { r.social.mails[0].readTime = 77; });
     devserver::MailRoutes mail(server, login);
     const auto again = mail.mailboxOf(user);
-    ASSERT_EQ(again.size(), 2u);
+    ASSERT_EQ(again.size(), 4u);
     EXPECT_EQ(again[0].readTime, 77);
     EXPECT_EQ(again[1], first[1]);
 }

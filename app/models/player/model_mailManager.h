@@ -1,9 +1,19 @@
 #pragma once
 // The mail manager: the player's mailbox, mail GUID -> mail. Made with the player root, before
-// any login, and kept for the process; each mailbox reply replaces it whole.
+// any login, and kept for the process; each mailbox reply replaces it whole. It hears the take and
+// delete outcomes (("netMsg", the reply's id as text, {guid})) for its whole life: a taken
+// attachment marks the mail read at the device time and clears its attachment, then fires
+// ("model_mailManager", "refreshlist") and "refreshdialog"; a deletion removes the mail, then
+// fires "refreshlist". A GUID the mailbox lacks changes nothing, and the events still fire.
 #include <cstdint>
 #include <map>
 #include <string>
+
+#include "app/commonLib/GlobalEvent.h"
+
+namespace engine {
+class EventDispatcher;
+}
 
 namespace app {
 
@@ -22,6 +32,12 @@ struct mail {
 
 class model_mailManager {
 public:
+    // Registers the two outcome listeners; throws when the message catalogue is not loaded yet.
+    model_mailManager();
+    ~model_mailManager();
+    model_mailManager(const model_mailManager&) = delete;
+    model_mailManager& operator=(const model_mailManager&) = delete;
+
     void addMail(mail m) { data[m.guid] = std::move(m); }
     void removeMail(const std::string& guid) { data.erase(guid); }
     void CleanMail() { data.clear(); }
@@ -35,7 +51,16 @@ public:
             it->second.adjunctType = 0;
         }
     }
+    // The record of `guid`; null when the mailbox lacks it.
+    mail* find(const std::string& guid) {
+        auto it = data.find(guid);
+        return it == data.end() ? nullptr : &it->second;
+    }
     std::map<std::string, mail> data;
+
+private:
+    GlobalEventListenerMap listeners_;
+    engine::EventDispatcher* registeredOn_ = nullptr;
 };
 
 } // namespace app

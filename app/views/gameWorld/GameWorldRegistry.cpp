@@ -13,14 +13,17 @@
 #include "app/views/gameWorld/guyong/guyongSystem.h"
 #include "app/views/gameWorld/huodong2/huodongSystem.h"
 #include "app/views/gameWorld/juewei/jueweiSystem.h"
+#include "app/views/gameWorld/mail2/mailSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
 #include "app/views/gameWorld/ranking/rankingSystem.h"
 #include "app/views/gameWorld/ronglian/ronglianSystem.h"
+#include "app/views/gameWorld/setting/settingSystem.h"
 #include "app/views/gameWorld/shiji/shijiSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
+#include "app/views/gameWorld/trial/trialSystem.h"
 #include "app/views/gameWorld/wujiang/wujiangSystem.h"
 #include "app/views/gameWorld/wujiangup/wujiangupSystem.h"
 #include "engine/base/Log.h"
@@ -96,10 +99,6 @@ Openers openersOf(const std::string& cls) {
         return {{b2, "wujiang_touched"}, {"controler_team_heroinfo_node", "btn_wuJiang_shengjiTouchEvent"}};
     if (cls == "guyongSystem")
         return {{b2, "guyong_touched"}};
-    if (cls == "settingSystem")
-        return {{"mainpage_popup_buttons1", "shezhi_touched"}};
-    if (cls == "mailSystem")
-        return {{"netMsg", idText(MSG_MS2C_MAIL_DATA)}};
     if (cls == "friendsSystem")
         return {{"model_friendsManager", "openfriends"}};
     if (cls == "ronglianSystem")
@@ -191,6 +190,15 @@ huodongSystem* huodongSystemOfRegistry() {
 fuliSystem* fuliSystemOfRegistry() {
     return static_cast<fuliSystem*>(singleton("fuliSystem"));
 }
+settingSystem* settingSystemOfRegistry() {
+    return static_cast<settingSystem*>(singleton("settingSystem"));
+}
+trialSystem* trialSystemOfRegistry() {
+    return static_cast<trialSystem*>(singleton("trialSystem"));
+}
+mailSystem* mailSystemOfRegistry() {
+    return static_cast<mailSystem*>(singleton("mailSystem"));
+}
 missionSystem* missionSystemOfRegistry() {
     return static_cast<missionSystem*>(singleton("missionSystem"));
 }
@@ -266,11 +274,17 @@ void loadGameWorldRegistry() {
             system = std::make_shared<rankingSystem>();
         else if (cls == "jueweiSystem")
             system = std::make_shared<jueweiSystem>();
+        else if (cls == "mailSystem")
+            system = std::make_shared<mailSystem>();
+        else if (cls == "settingSystem")
+            system = std::make_shared<settingSystem>();
+        else if (cls == "trialSystem")
+            system = std::make_shared<trialSystem>();
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
         if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem" ||
             cls == "fuliSystem" || cls == "wujiangSystem" || cls == "wujiangupSystem" || cls == "ronglianSystem" ||
-            cls == "jueweiSystem")
+            cls == "jueweiSystem" || cls == "mailSystem" || cls == "settingSystem" || cls == "trialSystem")
             singletons().byGlobal[cls] = system; // held beside its listeners, for the open screen
         if (r.global) {
             singletons().byGlobal[r.global] = system;

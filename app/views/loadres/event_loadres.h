@@ -40,7 +40,8 @@ inline constexpr const char* LOAD_TITLE_MOVEMENT = "Animation2";
 inline constexpr const char* LOGIN_RES_LIST = "app/views/loginview/resconfig";
 inline constexpr const char* LOADRES_ICON_MARK = "event_inithero";
 // The icon atlases, each with the sprite sheet of its name; then the bag's sheet and the common
-// sheet with the tab frames, which the game world's screens draw from.
+// sheet with the tab frames, which the game world's screens draw from, and the settings sheet with
+// the switch frames.
 inline const std::vector<std::string>& loadResIconAtlases() {
     static const std::vector<std::string> atlases = {"icon/heros.png",
                                                      "icon/skills.png",
@@ -48,7 +49,8 @@ inline const std::vector<std::string>& loadResIconAtlases() {
                                                      "icon/goods.png",
                                                      "icon/formations.png",
                                                      "ui_image/goods/goods.png",
-                                                     "ui_image/common/common.png"};
+                                                     "ui_image/common/common.png",
+                                                     "ui_image/setting/setting.png"};
     return atlases;
 }
 

@@ -41,6 +41,8 @@
 #include "app/views/gameWorld/guild/guildSystem.h"
 #include "app/views/gameWorld/huodong2/UI_Huodong.h"
 #include "app/views/gameWorld/huodong2/huodongSystem.h"
+#include "app/views/gameWorld/mail2/UI_Mail.h"
+#include "app/views/gameWorld/mail2/mailSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_functionbuttons_layer.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_head_node.h"
@@ -52,6 +54,8 @@
 #include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/mission2/UI_Mission.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
+#include "app/views/gameWorld/setting/UI_Setting.h"
+#include "app/views/gameWorld/setting/settingSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 #include "app/views/gameWorld/wujiang/UI_Wujiang.h"
 #include "app/views/loginview/LoginScene.h"
@@ -236,6 +240,10 @@ public:
             s->removeFromParent();
         while (app::UI_Mission* s = app::missionSystemOfRegistry()->openScreen())
             s->removeFromParent();
+        while (app::UI_Mail* s = app::mailSystemOfRegistry()->openScreen())
+            s->removeFromParent();
+        while (app::UI_Setting* s = app::settingSystemOfRegistry()->openScreen())
+            s->removeFromParent();
     }
 
     devserver::DevServer game;
@@ -374,11 +382,11 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             EXPECT_EQ(count(c.request), before + (c.locked ? 1 : 2)) << "second tap inside 1 s";
         }
         if (c.event) {
-            // The team screen, the bag, the shop and the guild list open over the page at the first
-            // tap and take the second.
+            // The team screen, the bag, the shop, the guild list and the settings open over the page
+            // at the first tap and take the second.
             const std::string button = c.button;
             const long taps = button == "btn_duiwu" || button == "btn_beibao" || button == "btn_shangcheng" ||
-                                      button == "btn_puls_yl" || button == "btn_juntuan"
+                                      button == "btn_puls_yl" || button == "btn_juntuan" || button == "btn_shezhi"
                                   ? 1
                                   : 2;
             EXPECT_EQ(std::count(events.begin(), events.end(), c.event), taps);
@@ -886,7 +894,7 @@ TEST_F(HubRoad, TheMailButtonBringsTheSeededMailboxAndItsUnreadDot) {
     ASSERT_TRUE(engine::tapNodeByName("btn_youjian"));
     ASSERT_TRUE(pumpUntil([&] { return opened == 1; }));
     const auto& box = app::MAIN_PLAYER().mailManager.data;
-    ASSERT_EQ(box.size(), 2u);
+    ASSERT_EQ(box.size(), 4u);
     int system = 0, attached = 0;
     for (const auto& [guid, m] : box) {
         system += m.Type == 1;
@@ -894,8 +902,8 @@ TEST_F(HubRoad, TheMailButtonBringsTheSeededMailboxAndItsUnreadDot) {
         EXPECT_EQ(m.Title, m.SendName);
         EXPECT_EQ(m.Read_Time, 0);
     }
-    EXPECT_EQ(system, 1);
-    EXPECT_EQ(attached, 1);
+    EXPECT_EQ(system, 3);
+    EXPECT_EQ(attached, 2);
 }
 
 TEST_F(HubRoad, GuideRectanglesFromTheButtonsAndLevelLabelsByTheirGates) {

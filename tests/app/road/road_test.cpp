@@ -40,6 +40,7 @@
 #include "server/DevServer.h"
 #include "server/EquipRoutes.h"
 #include "server/LoginGame.h"
+#include "server/MailRoutes.h"
 #include "server/ModeBattleRoutes.h"
 #include "server/SocialRoutes.h"
 #include "server/WelfareRoutes.h"
@@ -76,6 +77,8 @@ public:
         devserver::WelfareOptions welfareOptions;
         welfareOptions.limitedPurchase = test.find("SelfPlayingPlayer") != std::string::npos;
         welfare = std::make_unique<devserver::WelfareRoutes>(game, *loginGame, welfareOptions);
+        // The mailbox the tour's mail screen shows.
+        mail = std::make_unique<devserver::MailRoutes>(game, *loginGame);
         ASSERT_TRUE(game.start());
 
         // The login server and the server list come from the server-info file the check keeps;
@@ -93,10 +96,12 @@ public:
     void TearDown() override {
         game.stop();
         welfare.reset();
+        mail.reset();
         social.reset();
         modes.reset();
         UpdateTest::TearDown();
     }
+    std::unique_ptr<devserver::MailRoutes> mail;
     std::unique_ptr<devserver::ModeBattleRoutes> modes;
     std::unique_ptr<devserver::SocialRoutes> social;
     std::unique_ptr<devserver::WelfareRoutes> welfare;

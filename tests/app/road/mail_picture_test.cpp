@@ -1,0 +1,145 @@
+// The mail and settings screens as the software renderer draws them over the game world, the
+// mailbox from the development server: the rows above the main page's chat with their backdrop,
+// icon, sender, time, button label and unread mark, and the settings' two switches, each drawn
+// with its own pixels where it stands on screen.
+#include "ActivityRoadFixture.h"
+
+#include <cmath>
+
+#include "app/config/ClientConstants.h"
+#include "app/views/gameWorld/mail2/UI_Mail.h"
+#include "app/views/gameWorld/mail2/mailSystem.h"
+#include "app/views/gameWorld/setting/UI_Setting.h"
+#include "app/views/gameWorld/setting/settingSystem.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/texture/ImageRef.h"
+#include "engine/texture/Texture2D.h"
+#include "engine/ui/ImageView.h"
+#include "server/MailRoutes.h"
+
+namespace {
+
+using namespace activitytest;
+
+class MailPicture : public ActivityRoad {
+protected:
+    void SetUp() override {
+        ActivityRoad::SetUp();
+        mailRoutes = std::make_unique<devserver::MailRoutes>(server, *loginGame);
+    }
+    void TearDown() override {
+        server.stop();
+        mailRoutes.reset();
+        renderer = nullptr;
+        director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        ActivityRoad::TearDown();
+    }
+    void drawFromNowOn() {
+        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
+        std::string error;
+        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
+        ASSERT_TRUE(r) << error;
+        renderer = r.get();
+        director()->setRenderer(std::move(r));
+    }
+    engine::Color4B at(const engine::FrameImage& f, engine::Vec2 world) const {
+        const float s = engine::Director::getInstance()->getContentScale();
+        return f.at(int(world.x * s), int(float(f.height) - world.y * s));
+    }
+    // The share of 7 x 7 points inside the image's box where the screen shows the image's own
+    // opaque pixel (one of the texels around it, the picture being scaled).
+    double ownShare(const engine::FrameImage& f, const engine::Node* node) const {
+        const auto* view = dynamic_cast<const engine::ui::ImageView*>(node);
+        if (!view || view->getImage().empty())
+            return 0;
+        const engine::ResolvedImage img = engine::resolveImage(view->getImage());
+        if (!img.texture || img.texture->isPlaceholder())
+            return 0;
+        const engine::Size size = node->getContentSize();
+        int shown = 0, counted = 0;
+        for (int i = 0; i <= 6; ++i)
+            for (int j = 0; j <= 6; ++j) {
+                const engine::Vec2 p{0.15f + 0.7f * float(i) / 6, 0.15f + 0.7f * float(j) / 6};
+                const int tx = int(img.rect.getMinX() + p.x * img.rect.size.width);
+                const int ty = int(img.rect.getMinY() + (1 - p.y) * img.rect.size.height);
+                const engine::Color4B got = at(f, node->convertToWorldSpace({p.x * size.width, p.y * size.height}));
+                bool opaque = true, same = false;
+                for (int dy = -2; dy <= 2; ++dy)
+                    for (int dx = -2; dx <= 2; ++dx) {
+                        const engine::Color4B want = img.texture->pixelAt(tx + dx, ty + dy);
+                        opaque = opaque && want.a == 255;
+                        same = same || (std::abs(got.r - want.r) <= 6 && std::abs(got.g - want.g) <= 6 &&
+                                        std::abs(got.b - want.b) <= 6);
+                    }
+                counted += opaque;
+                shown += opaque && same;
+            }
+        return counted ? double(shown) / counted : 0;
+    }
+    // Pixels of a text's box that differ from the colour at its box's corner (the ink of its glyphs).
+    int inkOf(const engine::FrameImage& f, engine::Node* label) const {
+        if (!label) {
+            ADD_FAILURE() << "no label";
+            return 0;
+        }
+        const engine::Size size = label->getContentSize();
+        const engine::Color4B ground = at(f, label->convertToWorldSpace({0, 0}));
+        int ink = 0;
+        for (float x = 0; x < size.width; x += 1)
+            for (float y = 0; y < size.height; y += 1) {
+                const engine::Color4B c = at(f, label->convertToWorldSpace({x, y}));
+                ink += std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b) > 90;
+            }
+        return ink;
+    }
+    static int brightness(engine::Color4B c) { return (c.r + c.g + c.b) / 3; }
+
+    static app::UI_Mail* mailScreen() {
+        app::mailSystem* s = app::mailSystemOfRegistry();
+        return s ? s->openScreen() : nullptr;
+    }
+    static app::UI_Setting* settings() {
+        app::settingSystem* s = app::settingSystemOfRegistry();
+        return s ? s->openScreen() : nullptr;
+    }
+
+    std::unique_ptr<devserver::MailRoutes> mailRoutes;
+    std::shared_ptr<engine::FontLibrary> fonts;
+    engine::SdlRenderer* renderer = nullptr;
+};
+
+} // namespace
+
+TEST_F(MailPicture, TheRowsAndTheSwitchesAreDrawnUncovered) {
+    ASSERT_TRUE(enterGameWorld());
+    drawFromNowOn();
+    app::UI_Mail* screen = open("btn_youjian", &MailPicture::mailScreen);
+    ASSERT_NE(screen, nullptr);
+    advance(0.2);
+    const engine::FrameImage f = renderer->capture();
+    ASSERT_GE(screen->list()->rowCount(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        app::mail_item* row = screen->list()->row(i);
+        engine::Node* view = row->getResourceNode();
+        EXPECT_GE(ownShare(f, view->findByName("Image_row")), 0.4) << "the row's backdrop beside its texts";
+        ASSERT_EQ(view->findByName("Panel_2")->getChildrenCount(), 1u);
+        engine::Node* icon = view->findByName("Panel_2")->getChildren().front().get();
+        EXPECT_GE(ownShare(f, icon->findByName("icon")), 0.6) << "the icon";
+        EXPECT_GT(inkOf(f, view->findByName("Text_1")), 30) << "the sender";
+        EXPECT_GT(inkOf(f, view->findByName("Text_1_1")), 30) << "the time";
+        EXPECT_GT(inkOf(f, row->part("btn_2")->findByName("name")), 30) << "take or delete";
+        EXPECT_GE(ownShare(f, view->findByName("Image_2")), 0.6) << "the unread mark";
+    }
+    tap(screen->part("button_exit"));
+    advance(0.5);
+
+    ASSERT_TRUE(engine::tapNodeByName("btn_shezhi"));
+    ASSERT_TRUE(runUntil([] { return settings() != nullptr; }));
+    advance(1.0);
+    const engine::FrameImage g = renderer->capture();
+    EXPECT_GE(ownShare(g, settings()->part("Image_1_0")), 0.8) << "the sound switch";
+    EXPECT_GE(ownShare(g, settings()->part("Image_1")), 0.8) << "the music switch";
+    EXPECT_GT(inkOf(g, settings()->part("tuichu")->findByName("name")), 30) << "the logout label";
+}

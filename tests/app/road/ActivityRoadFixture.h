@@ -25,6 +25,8 @@
 
 namespace activitytest {
 
+using roadtest::kFrame;
+
 class ActivityRoad : public roadtest::ScreenRoad {
 protected:
     void SetUp() override {

@@ -178,6 +178,14 @@ TEST_F(HeroCollectionRoad, TheHeroButtonOpensTheCollectionAndThePlayerWorksItsTa
     tapTab(screen, "tab_suipian");
     EXPECT_EQ(screen->ids(), (std::vector<int>{kShortFragment, kFullFragment, kOwnedFragment})) << "full list";
 
+    // The merge dialog's second button sends nothing.
+    tap(itemOf<app::wujiang_fragment_item>(screen, kFullFragment)->getResourceNode()->findByName("btn_hc"));
+    advance(0.5);
+    ASSERT_TRUE(engine::tapNodeByName("cancel"));
+    advance(1.0);
+    EXPECT_EQ(stored().holdings.fragments.at(kFullFragment), 30);
+    EXPECT_EQ(app::MAIN_PLAYER().getHeroManager().heros.size(), 9u);
+
     // A merge at 30/30: the pushes, then "hecheng" refills the tab.
     tap(itemOf<app::wujiang_fragment_item>(screen, kFullFragment)->getResourceNode()->findByName("btn_hc"));
     advance(0.5);

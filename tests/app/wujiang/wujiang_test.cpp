@@ -150,6 +150,20 @@ TEST_F(WujiangTest, FragmentRefreshFollowsTheTabShownAndThePageClamps) {
     EXPECT_EQ(screen->ids(), (std::vector<int>{100101, 100006, 100102}));
 }
 
+TEST_F(WujiangTest, AnEntryWithoutATemplateRowIsAnEmptySlot) {
+    wujiang_fragment_item fragment;
+    fragment.update(100399999);
+    EXPECT_EQ(fragment.fragmentId(), 0);
+    EXPECT_FALSE(fragment.getResourceNode()->isVisible());
+    wujiang_atlas_item atlas;
+    atlas.update(100399999);
+    EXPECT_EQ(atlas.templateId(), 0);
+    EXPECT_FALSE(atlas.getResourceNode()->isVisible());
+    atlas.update(100002);
+    EXPECT_EQ(atlas.templateId(), 100002);
+    EXPECT_TRUE(atlas.getResourceNode()->isVisible());
+}
+
 // ---------------------------------------------------------------- the atlas dialog
 
 TEST_F(WujiangTest, TheAtlasDialogsSlotsFallBackToThePassiveSkill) {

@@ -10,6 +10,8 @@
 #include "app/config/ErrorDescribe.h"
 #include "app/config/ResFrameConfig.h"
 #include "app/net/HeroMsgs.h"
+#include "app/views/gameWorld/market2/UI_Market.h"
+#include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 #include "app/views/gameWorld/wujiang/UI_Wujiang.h"
 #include "app/views/gameWorld/wujiang/wujiangSystem.h"
@@ -176,6 +178,14 @@ TEST_F(HeroCollectionRoad, TheHeroButtonOpensTheCollectionAndThePlayerWorksItsTa
     tapTab(screen, "tab_suipian");
     EXPECT_EQ(screen->ids(), (std::vector<int>{kShortFragment, kFullFragment, kOwnedFragment})) << "full list";
 
+    // The merge dialog's second button sends nothing.
+    tap(itemOf<app::wujiang_fragment_item>(screen, kFullFragment)->getResourceNode()->findByName("btn_hc"));
+    advance(0.5);
+    ASSERT_TRUE(engine::tapNodeByName("cancel"));
+    advance(1.0);
+    EXPECT_EQ(stored().holdings.fragments.at(kFullFragment), 30);
+    EXPECT_EQ(app::MAIN_PLAYER().getHeroManager().heros.size(), 9u);
+
     // A merge at 30/30: the pushes, then "hecheng" refills the tab.
     tap(itemOf<app::wujiang_fragment_item>(screen, kFullFragment)->getResourceNode()->findByName("btn_hc"));
     advance(0.5);
@@ -306,6 +316,33 @@ TEST_F(HeroCollectionRoad, TheTeamScreensStrengthenButtonOpensTheUpgradeScreen) 
                               app::Value::record({{"data", app::Value::record({{"guid", "{nobody}"}})}}));
     advance(0.5);
     EXPECT_EQ(onPopup<app::UI_Wujiangup>(), 1u);
+}
+
+TEST_F(HeroCollectionRoad, TheRecruitButtonsLeaveForTheShopsRecruitTab) {
+    ASSERT_TRUE(enter());
+    auto shopOnRecruit = [] {
+        app::UI_Market* shop = app::marketSystemOfRegistry()->openShop();
+        return shop && shop->current() == app::UI_Market::kRecruit;
+    };
+    app::UI_Wujiang* screen = openCollection();
+    ASSERT_NE(screen, nullptr);
+    tap(screen->part("Button_1"));
+    EXPECT_EQ(collection(), nullptr) << "closed at once";
+    ASSERT_TRUE(runUntil(shopOnRecruit));
+    advance(1.0);
+    app::marketSystemOfRegistry()->openShop()->removeFromParent();
+    advance(0.3);
+    // The upgrade screen's recruit: the pop-back, the shop at once.
+    screen = openCollection();
+    ASSERT_NE(screen, nullptr);
+    tap(screen->pageAt(0)->item(0)->getResourceNode()->findByName("btn_ck"));
+    ASSERT_TRUE(runUntil([] { return upgrade() != nullptr; }));
+    advance(1.0);
+    tap(upgrade()->part("Button_17_0"));
+    EXPECT_TRUE(upgrade() && upgrade()->isClosing());
+    ASSERT_TRUE(runUntil(shopOnRecruit));
+    advance(1.0);
+    EXPECT_EQ(upgrade(), nullptr);
 }
 
 TEST_F(HeroCollectionRoad, ALogoutWithTheCollectionOpenThenItOpensAgain) {

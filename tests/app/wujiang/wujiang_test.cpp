@@ -150,6 +150,20 @@ TEST_F(WujiangTest, FragmentRefreshFollowsTheTabShownAndThePageClamps) {
     EXPECT_EQ(screen->ids(), (std::vector<int>{100101, 100006, 100102}));
 }
 
+TEST_F(WujiangTest, AnEntryWithoutATemplateRowIsAnEmptySlot) {
+    wujiang_fragment_item fragment;
+    fragment.update(100399999);
+    EXPECT_EQ(fragment.fragmentId(), 0);
+    EXPECT_FALSE(fragment.getResourceNode()->isVisible());
+    wujiang_atlas_item atlas;
+    atlas.update(100399999);
+    EXPECT_EQ(atlas.templateId(), 0);
+    EXPECT_FALSE(atlas.getResourceNode()->isVisible());
+    atlas.update(100002);
+    EXPECT_EQ(atlas.templateId(), 100002);
+    EXPECT_TRUE(atlas.getResourceNode()->isVisible());
+}
+
 // ---------------------------------------------------------------- the atlas dialog
 
 TEST_F(WujiangTest, TheAtlasDialogsSlotsFallBackToThePassiveSkill) {
@@ -179,6 +193,13 @@ TEST_F(WujiangTest, TheAtlasDialogsSlotsFallBackToThePassiveSkill) {
         EXPECT_EQ(skills->getChildByName("Panel_5_1")->isVisible(), c.slots[2] != 0);
         EXPECT_FALSE(skills->isVisible()) << "the attributes page first";
         EXPECT_EQ(label(dialog->getResourceNode(), "Text_1_0_3_1"), "--") << "the layout's own text";
+        // Both templates: hit 0.95, miss 0, crit 0.05, crit damage 0.5.
+        const std::pair<const char*, const char*> rates[] = {{"Text_1_0_3_1_1", "95%"},
+                                                             {"Text_1_0_3_1_0_1", "0%"},
+                                                             {"Text_1_0_3_1_0_0_0", "5%"},
+                                                             {"Text_1_0_3_1_0_0_0_0", "150%"}};
+        for (const auto& [node, text] : rates)
+            EXPECT_EQ(label(dialog->getResourceNode(), node), text) << node;
         dialog->close();
         settle();
         EXPECT_EQ(onNotice<atlas_dialog>("atlas_dialog"), nullptr);
@@ -310,8 +331,12 @@ TEST_F(WujiangTest, MembersMoveToTheFrontWalkingFirstToLast) {
 }
 
 TEST_F(WujiangTest, TheUpgradeFrameSwitchesPagesListsRowsAndKeepsTheGoodsKey) {
-    for (int id : {100001, 100002, 100005, 100102, 100104})
+    for (int id : {100001, 101002, 100005, 100102, 100104})
         hold(id);
+    // The goods sheet as the bag leaves it loaded.
+    GLOBAL_SPRITE_FRAMES_CACHE()->addSpriteFramesWithFile(std::string(kWujiangupGoodsRes) + ".plist");
+    const char* goodsFrame = "ui_image/goods/goods_navigation_button_0_0.png";
+    ASSERT_NE(GLOBAL_SPRITE_FRAMES_CACHE()->getSpriteFrameByName(goodsFrame), nullptr);
     auto screen = std::make_shared<UI_Wujiangup>();
     screen->updateTo(guidOf(100005));
     layer(LAYER_ID_POPUP)->addChild(screen);
@@ -341,6 +366,15 @@ TEST_F(WujiangTest, TheUpgradeFrameSwitchesPagesListsRowsAndKeepsTheGoodsKey) {
         EXPECT_FLOAT_EQ(list->row(k)->getResourceNode()->getPosition().y, 440 - 110 * float(k)) << k;
     EXPECT_FLOAT_EQ(list->scroll()->getInnerContainerSize().height, 550);
     EXPECT_TRUE(list->row(0)->chosen() == (list->row(0)->guid() == guidOf(100005)));
+    // "+N": the awakening level, hidden at 0.
+    for (size_t k = 0; k < list->rowCount(); ++k) {
+        engine::Node* upgrade = list->row(k)->getResourceNode()->findByName("count_0");
+        ASSERT_NE(upgrade, nullptr);
+        const bool awakened = list->row(k)->guid() == guidOf(101002);
+        EXPECT_EQ(upgrade->isVisible(), awakened) << k;
+        if (awakened)
+            EXPECT_EQ(label(list->row(k)->getResourceNode(), "count_0"), "+1");
+    }
     // An empty group: no rows, the pages still on the hero.
     dispatchGlobaleEvent("wujiang_ctrl", "updateScreen", Value::record({{"screen", 5}}));
     EXPECT_EQ(list->rowCount(), 0u);
@@ -364,6 +398,7 @@ TEST_F(WujiangTest, TheUpgradeFrameSwitchesPagesListsRowsAndKeepsTheGoodsKey) {
     settle();
     EXPECT_EQ(screen->getParent(), nullptr);
     EXPECT_TRUE(ResConfig().count(kWujiangupGoodsRes));
+    EXPECT_NE(GLOBAL_SPRITE_FRAMES_CACHE()->getSpriteFrameByName(goodsFrame), nullptr) << "the sheet kept";
 }
 
 // ---------------------------------------------------------------- layouts

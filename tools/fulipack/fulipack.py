@@ -148,7 +148,7 @@ def shiji_item_node():
 
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--out":
-        bp.OUT = sys.argv[2]
+        bp.layout_nodes.set_out(sys.argv[2])
     bp.layout("ui_instance/fuli/fuli_layer", fuli_layer())
     bp.layout("ui_instance/fuli/fuli_item", fuli_item())
     bp.layout("ui_instance/fuli/fuli_navigation_item_node", fuli_navigation_item_node())

@@ -201,7 +201,7 @@ def guyong_system_main_layer():
 
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--out":
-        bp.OUT = sys.argv[2]
+        bp.layout_nodes.set_out(sys.argv[2])
     bp.layout("ui_instance/ranking/rank_system_main_layer", rank_system_main_layer())
     bp.layout("ui_instance/ranking/rank_list/rank_item", rank_item())
     bp.layout("ui_instance/juewei/juewei_layer", juewei_layer())

@@ -140,7 +140,7 @@ def trial_layer():
 
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--out":
-        bp.OUT = sys.argv[2]
+        bp.layout_nodes.set_out(sys.argv[2])
     bp.layout("ui_instance/mail2/mail_layer", mail_layer())
     bp.layout("ui_instance/mail2/mail_item", mail_item())
     bp.layout("ui_instance/setting/setting_layer", setting_layer())

@@ -142,7 +142,7 @@ def sale_item():
 
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--out":
-        bp.OUT = sys.argv[2]
+        bp.layout_nodes.set_out(sys.argv[2])
     bp.layout("ui_instance/ronglian/ronglian_layer", ronglian_layer())
     bp.layout("ui_instance/ronglian/ronglian_log_item", ronglian_log_item())
     bp.layout("ui_instance/ronglian/sale_item", sale_item())

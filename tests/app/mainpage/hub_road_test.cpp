@@ -38,6 +38,8 @@
 #include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
+#include "app/views/gameWorld/fuli/UI_Fuli.h"
+#include "app/views/gameWorld/fuli/fuliSystem.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
 #include "app/views/gameWorld/huodong2/UI_Huodong.h"
 #include "app/views/gameWorld/huodong2/huodongSystem.h"
@@ -382,11 +384,12 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             EXPECT_EQ(count(c.request), before + (c.locked ? 1 : 2)) << "second tap inside 1 s";
         }
         if (c.event) {
-            // The team screen, the bag, the shop, the guild list and the settings open over the page
-            // at the first tap and take the second.
+            // The team screen, the bag, the shop, the guild list, the settings and the welfare screen
+            // open over the page at the first tap and take the second.
             const std::string button = c.button;
             const long taps = button == "btn_duiwu" || button == "btn_beibao" || button == "btn_shangcheng" ||
-                                      button == "btn_puls_yl" || button == "btn_juntuan" || button == "btn_shezhi"
+                                      button == "btn_puls_yl" || button == "btn_juntuan" || button == "btn_shezhi" ||
+                                      button == "btn_fuli"
                                   ? 1
                                   : 2;
             EXPECT_EQ(std::count(events.begin(), events.end(), c.event), taps);
@@ -407,6 +410,8 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
         if (app::UI_Market* shop = app::marketSystemOfRegistry()->openShop())
             shop->removeFromParent();
         app::guildSystemInstance()->closeGuildUI();
+        if (app::UI_Fuli* welfare = app::fuliSystemOfRegistry()->openScreen())
+            welfare->removeFromParent();
         closeActivityAndMissions();
         // The hero button's replies open a collection each (closed at once by their own button).
         std::vector<app::UI_Wujiang*> collections;

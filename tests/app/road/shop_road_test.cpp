@@ -17,6 +17,8 @@
 #include "app/public/init.h"
 #include "app/public/msg_s2c.h"
 #include "app/views/GameWorldScene.h"
+#include "app/views/gameWorld/fuli/UI_Fuli.h"
+#include "app/views/gameWorld/fuli/fuliSystem.h"
 #include "app/views/gameWorld/market2/UI_Market.h"
 #include "app/views/gameWorld/market2/charge_view.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
@@ -326,6 +328,11 @@ TEST_F(ShopRoad, EachOpenerShowsItsTabAndTheExitAndTheWelfareShortcutClose) {
         EXPECT_EQ(heardCount("mainpage_popup_buttons2_meirifuli_touched"), welfare);
         advance(0.5);
         EXPECT_EQ(shop(), nullptr);
+        // The welfare shortcut's screen stands over the page: it goes before the next opener.
+        app::UI_Fuli* welfareScreen = app::fuliSystemOfRegistry()->openScreen();
+        EXPECT_EQ(welfareScreen != nullptr, !viaExit);
+        if (welfareScreen)
+            welfareScreen->removeFromParent();
     }
 }
 

@@ -91,9 +91,9 @@ mw::RonglianShopState stateOf(const Role& r) {
 ShopOutcome refusedBuy(const Role& r, int64_t code) {
     ShopOutcome o;
     o.refusal = code;
-    o.pushes.push_back(mw::encode(app::MSG_MS2C_BUY_RONGLIANSHOP_ITEM,
-                                  mw::MS2C_BuyRonglianItem{code, r.welfare.ronglian.freetimes,
-                                                           r.welfare.ronglian.freetime}));
+    o.pushes.push_back(
+        mw::encode(app::MSG_MS2C_BUY_RONGLIANSHOP_ITEM,
+                   mw::MS2C_BuyRonglianItem{code, r.welfare.ronglian.freetimes, r.welfare.ronglian.freetime}));
     return o;
 }
 } // namespace
@@ -109,8 +109,9 @@ std::optional<RonglianTables> readRonglianTables(const std::string& clientTables
     readRows(clientTables + "/Rl_Shop_Item_list.json", error, [&](tables::Row& r) {
         t.goods[r.integer("id")] = {r.integer("jiageleixing"), r.integer("jiage"), r.integer("package")};
     });
-    readRows(clientTables + "/Rl_output_OddConfig.json", error,
-             [&](tables::Row& r) { t.output.push_back({r.integer("itemOdds"), integers(r, "itemList", error)}); });
+    readRows(clientTables + "/Rl_output_OddConfig.json", error, [&](tables::Row& r) {
+        t.output.push_back({r.integer("itemOdds"), integers(r, "itemList", error)});
+    });
     readRows(clientTables + "/Rl_zhekou_OddConfig.json", error, [&](tables::Row& r) {
         t.discounts.push_back({r.integer("zhekouOdds"), integers(r, "zhekouList", error)});
     });
@@ -274,8 +275,7 @@ ShopOutcome buyRonglianGood(Role& r, int64_t position, int64_t cap, int64_t now,
 
 // ---------------------------------------------------------------- the routes
 
-RonglianRoutes::RonglianRoutes(DevServer& server, LoginGame& login, RandomBetween random,
-                               const RonglianTables* tables)
+RonglianRoutes::RonglianRoutes(DevServer& server, LoginGame& login, RandomBetween random, const RonglianTables* tables)
     : login_(login), tables_(tables ? *tables : shippedRonglianTables()), engine_(login.seed() ^ 0x526f6e67ull),
       random_(std::move(random)) {
     if (!random_)

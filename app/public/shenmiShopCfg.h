@@ -10,9 +10,9 @@
 namespace app {
 
 struct ShenmiShopConstants {
-    int item_rush_num = 8;     // goods offered by one draw
-    int rush_yuanbao = 20;     // yuanbao price of a refresh without free refresh or item
-    int rush_item_id = 10012;  // the item one refresh takes
+    int item_rush_num = 8;    // goods offered by one draw
+    int rush_yuanbao = 20;    // yuanbao price of a refresh without free refresh or item
+    int rush_item_id = 10012; // the item one refresh takes
 };
 
 struct RlShopGood {

@@ -81,9 +81,9 @@ TEST(RonglianServerTable, TheShippedRowsGroupsAndConstants) {
         int64_t key, currency, price;
     };
     for (const Case& c : {Case{1, sv, 1000}, Case{2, sv, 4000}, Case{5, sv, 10000}, Case{6, yb, 20}, Case{8, yb, 100},
-                          Case{11, sv, 20000}, Case{18, yb, 8}, Case{36, yb, 2}, Case{54, sv, 25000},
-                          Case{70, yb, 200}, Case{74, sv, 5000}, Case{82, sv, 25000}, Case{94, yb, 250},
-                          Case{97, sv, 30000}, Case{100, yb, 300}, Case{102, yb, 50}}) {
+                          Case{11, sv, 20000}, Case{18, yb, 8}, Case{36, yb, 2}, Case{54, sv, 25000}, Case{70, yb, 200},
+                          Case{74, sv, 5000}, Case{82, sv, 25000}, Case{94, yb, 250}, Case{97, sv, 30000},
+                          Case{100, yb, 300}, Case{102, yb, 50}}) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(t.goods.at(c.key).currency, c.currency);
         EXPECT_EQ(t.goods.at(c.key).price, c.price);
@@ -107,9 +107,11 @@ TEST(RonglianServerTable, TheShippedRowsGroupsAndConstants) {
 
 TEST(RonglianServerTable, APackageNamingNothingTheTablesHoldIsRefusedWhenRead) {
     testsupport::TempDir tmp;
-    std::ofstream(tmp.path() + "/RonglianPackages.json") << R"([{"id": 1, "obj_type": 5, "obj_id": 999, "obj_lv": 0, "obj_num": 1}])";
+    std::ofstream(tmp.path() + "/RonglianPackages.json")
+        << R"([{"id": 1, "obj_type": 5, "obj_id": 999, "obj_lv": 0, "obj_num": 1}])";
     std::string error;
-    EXPECT_FALSE(devserver::readRonglianTables(std::string(CLIENT_APP_SOURCES) + "/../bundle/src/public", tmp.path(), error));
+    EXPECT_FALSE(
+        devserver::readRonglianTables(std::string(CLIENT_APP_SOURCES) + "/../bundle/src/public", tmp.path(), error));
     EXPECT_NE(error.find("RonglianPackages.json"), std::string::npos) << error;
 }
 
@@ -188,7 +190,8 @@ TEST_F(RonglianRules, FreeRefreshesRecoverUpToTheCapAndARefreshTakesFreeThenItem
     EXPECT_EQ(ids(o), (std::vector<engine::MsgId>{app::MSG_MS2C_ITEMS_DEL, app::MSG_MS2C_RUSH_RONGLIAN_SHOP}));
     o = devserver::rushRonglianShop(r, 2, kNow + 400, t, random); // 20 yuanbao
     EXPECT_EQ(r.yuanBao, 80);
-    EXPECT_EQ(ids(o), (std::vector<engine::MsgId>{app::MSG_MS2C_ROLE_UPDATA_YUANBAO, app::MSG_MS2C_RUSH_RONGLIAN_SHOP}));
+    EXPECT_EQ(ids(o),
+              (std::vector<engine::MsgId>{app::MSG_MS2C_ROLE_UPDATA_YUANBAO, app::MSG_MS2C_RUSH_RONGLIAN_SHOP}));
     r.yuanBao = 19;
     o = devserver::rushRonglianShop(r, 2, kNow + 500, t, random);
     EXPECT_EQ(o.refusal, app::eXGS_RushRl_NoYuanbao);
@@ -216,9 +219,9 @@ TEST_F(RonglianRules, APurchaseChargesTheDiscountedPriceGivesTheGoodAndTakesItOf
     struct Case {
         int64_t position, code;
     };
-    for (const Case& c : {Case{0, app::eXGS_FindItem_error}, Case{5, app::eXGS_FindItem_error},
-                          Case{9, app::eXGS_FindItem_error}, Case{3, app::eXGS_Buy_No_SmeltValue},
-                          Case{4, app::eXGS_YuanBaoBuzu}}) {
+    for (const Case& c :
+         {Case{0, app::eXGS_FindItem_error}, Case{5, app::eXGS_FindItem_error}, Case{9, app::eXGS_FindItem_error},
+          Case{3, app::eXGS_Buy_No_SmeltValue}, Case{4, app::eXGS_YuanBaoBuzu}}) {
         SCOPED_TRACE(c.position);
         Role copy = r;
         devserver::ShopOutcome o = devserver::buyRonglianGood(copy, c.position, 2, kNow, engine);

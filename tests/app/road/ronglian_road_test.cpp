@@ -10,22 +10,22 @@
 // shop after the second login.
 #include "ActivityRoadFixture.h"
 
+#include "app/config/ErrorDescribe.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/models/player/model_marketManager.h"
 #include "app/public/info_code.h"
+#include "app/public/msg_c2s.h"
+#include "app/public/msg_s2c.h"
 #include "app/tools/TIME_HELPER.h"
-#include "app/config/ErrorDescribe.h"
 #include "app/views/gameWorld/ronglian/UI_Ronglian.h"
-#include "app/views/prompt/UI_Prompt_Operate.h"
 #include "app/views/gameWorld/ronglian/ronglianSystem.h"
+#include "app/views/prompt/UI_Prompt_Operate.h"
 #include "engine/animation/Armature.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
-#include "app/public/msg_c2s.h"
-#include "app/public/msg_s2c.h"
 #include "server/ItemStore.h"
-#include "server/ShopRoutes.h"
 #include "server/RonglianShop.h"
+#include "server/ShopRoutes.h"
 
 namespace {
 
@@ -89,6 +89,15 @@ protected:
         app::ronglianSystem* s = app::ronglianSystemOfRegistry();
         return s ? s->openScreen() : nullptr;
     }
+    // A label of the exchange page itself (its goods carry labels of the same names).
+    static std::string own(engine::Node* page, const char* name) {
+        auto* t = dynamic_cast<engine::ui::Text*>(page->getChildByName(name));
+        return t ? t->getString() : "<none>";
+    }
+    static bool ownShown(engine::Node* page, const char* name) {
+        engine::Node* n = page->getChildByName(name);
+        return n && n->isVisibleInTree();
+    }
     static std::vector<std::string> toasts() {
         std::vector<std::string> out;
         for (auto& c : layer(app::LAYER_ID_NOTICE)->getChildren())
@@ -119,7 +128,8 @@ protected:
     }
     // The open two-button dialog, searched for in the running scene; null for none.
     static app::UI_Prompt_Operate_1* dialog() {
-        std::function<app::UI_Prompt_Operate_1*(engine::Node*)> find = [&](engine::Node* n) -> app::UI_Prompt_Operate_1* {
+        std::function<app::UI_Prompt_Operate_1*(engine::Node*)> find =
+            [&](engine::Node* n) -> app::UI_Prompt_Operate_1* {
             if (auto* d = dynamic_cast<app::UI_Prompt_Operate_1*>(n); d && d->isRunning())
                 return d;
             for (auto& c : n->getChildren())
@@ -209,7 +219,8 @@ TEST_F(RonglianRoad, SmeltRebirthAndTheExchangeShopAcrossALogout) {
     EXPECT_NE(slotPanel(0)->getChildren().size(), 0u) << "the slots keep their icons until the effect ends";
     EXPECT_TRUE(s->ronglian()->selection().empty());
     EXPECT_EQ(s->ronglian()->logRows(), 1u);
-    EXPECT_EQ(text(s->ronglian()->getResourceNode(), "Text_1_0"), std::to_string(5000 + 50 * 3 + 100 * 2 + 150 * 2 + 200));
+    EXPECT_EQ(text(s->ronglian()->getResourceNode(), "Text_1_0"),
+              std::to_string(5000 + 50 * 3 + 100 * 2 + 150 * 2 + 200));
     ASSERT_TRUE(runUntil([&] { return !s->ronglian()->effectPlaying(); }));
     EXPECT_TRUE(shown(body, "Button_1_1"));
     EXPECT_EQ(slotPanel(0)->getChildren().size(), 0u);
@@ -222,10 +233,10 @@ TEST_F(RonglianRoad, SmeltRebirthAndTheExchangeShopAcrossALogout) {
     EXPECT_EQ(heard.back().payload.get("num").asInt(), 8);
     EXPECT_EQ(heard.back().payload.get("mode").asInt(), 1);
     EXPECT_EQ(heard.back().payload.get("type_").asInt(), 1);
-    app::dispatchGlobaleEvent("choose", "updatedata",
-                              app::Value::record({{"mode", app::Value(int64_t(1))},
-                                                  {"data", app::Value::list({app::Value(pieceGuid(4)),
-                                                                             app::Value(pieceGuid(0))})}}));
+    app::dispatchGlobaleEvent(
+        "choose", "updatedata",
+        app::Value::record({{"mode", app::Value(int64_t(1))},
+                            {"data", app::Value::list({app::Value(pieceGuid(4)), app::Value(pieceGuid(0))})}}));
     EXPECT_EQ(slotIds(), (std::vector<int>{50011, 40012}));
     tap(body->findByName("Button_1_1"));
     EXPECT_EQ(smeltReactions("ronglian_button_ok"), 2u) << "at once, the dialog still open";
@@ -265,36 +276,36 @@ TEST_F(RonglianRoad, SmeltRebirthAndTheExchangeShopAcrossALogout) {
     EXPECT_EQ(smeltReactions("ronglian_button_shop"), 1u);
     ASSERT_TRUE(runUntil([&] { return s->currentTab() == 3; }));
     engine::Node* shop = s->chongzhu()->getResourceNode();
-    EXPECT_EQ(text(shop, "Text_1"), "免费刷新:2次");
-    EXPECT_EQ(text(shop, "Text_1_0_0"), "恢复时间:00:00:00");
+    EXPECT_EQ(own(shop, "Text_1"), "免费刷新:2次");
+    EXPECT_EQ(own(shop, "Text_1_0_0"), "恢复时间:00:00:00");
     EXPECT_FALSE(s->chongzhu()->running());
     ASSERT_EQ(s->chongzhu()->items().size(), 8u);
     const std::vector<app::RonglianRecord> firstShop = app::MAIN_PLAYER().marketManager.ronglianShop;
 
     // A free refresh: below the cap the countdown runs from 02:00:00 (the server's clock stands).
     tap(shop->findByName("Button_2"));
-    ASSERT_TRUE(runUntil([&] { return text(shop, "Text_1") == "免费刷新:1次"; }));
+    ASSERT_TRUE(runUntil([&] { return own(shop, "Text_1") == "免费刷新:1次"; }));
     EXPECT_TRUE(s->chongzhu()->running());
     // The server's clock stands while the client's runs on: the time left is the server's moment
     // of recovery less the client's server time, and falls by one a second.
     const int64_t left = s->chongzhu()->timeLeft();
     EXPECT_EQ(left, app::MAIN_PLAYER().marketManager.freetime.value_or(0) + 7200 - app::TIME_HELPER::serverNow());
     EXPECT_GT(left, 7200 - 60);
-    EXPECT_EQ(text(shop, "Text_1_0_0"), "恢复时间:" + app::chongzhu_view::gettime(left));
+    EXPECT_EQ(own(shop, "Text_1_0_0"), "恢复时间:" + app::chongzhu_view::gettime(left));
     advance(1.05);
-    EXPECT_EQ(text(shop, "Text_1_0_0"), "恢复时间:" + app::chongzhu_view::gettime(left - 1));
+    EXPECT_EQ(own(shop, "Text_1_0_0"), "恢复时间:" + app::chongzhu_view::gettime(left - 1));
     // The second free one, then the items, then yuanbao.
     tap(shop->findByName("Button_2"));
-    ASSERT_TRUE(runUntil([&] { return shown(shop, "Text_2_0"); }));
-    auto* count = dynamic_cast<engine::ui::Text*>(shop->getChildByName("Text_1_0")); // the root's own
-    ASSERT_NE(count, nullptr);
-    EXPECT_EQ(count->getString(), "道具数量:2");
+    ASSERT_TRUE(runUntil([&] { return ownShown(shop, "Text_2_0"); }));
+    EXPECT_EQ(own(shop, "Text_1_0"), "道具数量:2");
+    EXPECT_FALSE(ownShown(shop, "Text_1"));
     for (int item = 1; item >= 0; --item) {
         tap(shop->findByName("Button_2"));
-        ASSERT_TRUE(runUntil([&] { return serverRole().items.count(10012) ? serverRole().items.at(10012) == item : item == 0; }));
+        ASSERT_TRUE(runUntil(
+            [&] { return serverRole().items.count(10012) ? serverRole().items.at(10012) == item : item == 0; }));
     }
-    ASSERT_TRUE(runUntil([&] { return shown(shop, "Text_1_0_1"); }));
-    EXPECT_EQ(text(shop, "Text_1_0_1"), "20");
+    ASSERT_TRUE(runUntil([&] { return ownShown(shop, "Text_1_0_1"); }));
+    EXPECT_EQ(own(shop, "Text_1_0_1"), "20");
     tap(shop->findByName("Button_2"));
     ASSERT_TRUE(runUntil([&] { return serverRole().yuanBao == 80; }));
 

@@ -20,7 +20,7 @@ using Kind = app::SendArg::Kind;
 template <typename T> std::vector<std::string> argsOf(T fields) {
     std::vector<std::string> out;
     for (const app::SendArg& a : app::msgwire::toSendArgs(std::move(fields)))
-        out.push_back(a.kind() == Kind::Integer ? "i:" + std::to_string(a.integer())
+        out.push_back(a.kind() == Kind::Integer  ? "i:" + std::to_string(a.integer())
                       : a.kind() == Kind::String ? "s:" + a.text()
                                                  : "?");
     return out;
@@ -43,8 +43,8 @@ TEST(RonglianShopRules, PricesAndTheCountdownText) {
     struct Price {
         int64_t price, discount, shown;
     };
-    for (const Price& p : {Price{15, 1, 2}, Price{1000, 8, 800}, Price{2, 1, 1}, Price{100, 10, 100}, Price{25, 5, 13},
-                           Price{0, 8, 0}})
+    for (const Price& p :
+         {Price{15, 1, 2}, Price{1000, 8, 800}, Price{2, 1, 1}, Price{100, 10, 100}, Price{25, 5, 13}, Price{0, 8, 0}})
         EXPECT_EQ(app::chongzhu_view::price(p.price, p.discount), p.shown) << p.price << " at " << p.discount;
     struct Time {
         int64_t seconds;

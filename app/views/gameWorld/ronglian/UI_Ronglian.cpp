@@ -74,7 +74,8 @@ void UI_Ronglian::fitToVisible() {
 void UI_Ronglian::listen() {
     std::vector<GlobalEventConfig> config;
     for (MsgId id : {MSG_MS2C_OPEN_RONGLIAN_SHOP, MSG_MS2C_RUSH_RONGLIAN_SHOP, MSG_MS2C_BUY_RONGLIANSHOP_ITEM})
-        config.push_back(mainpage::on("netMsg", std::to_string(id), [this](engine::EventCustom&) { openronglianshop(); }));
+        config.push_back(
+            mainpage::on("netMsg", std::to_string(id), [this](engine::EventCustom&) { openronglianshop(); }));
     listeners_.set(createGlobalEventListenerWithConfig(config));
     listeners_.removeOnExit(this);
 }

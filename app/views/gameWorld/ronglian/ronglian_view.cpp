@@ -115,7 +115,8 @@ void ronglian_view::wire() {
             Value choose = Value::table();
             for (const Chosen& c : data_)
                 choose.push(Value(c.guid));
-            Value payload = Value::record({{"num", Value(int64_t(8))}, {"mode", Value(int64_t(1))}, {"choose", choose}});
+            Value payload =
+                Value::record({{"num", Value(int64_t(8))}, {"mode", Value(int64_t(1))}, {"choose", choose}});
             if (mode_)
                 payload.set("type_", Value(int64_t(mode_)));
             dispatchGlobaleEvent("choose_ctrl", "open", payload);

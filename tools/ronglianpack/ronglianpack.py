@@ -82,11 +82,11 @@ def chongsheng_view():
 
 def chongzhu_view():
     return panel("chongzhu_view", (0, 0), (1280, 720), visible=False, children=[
-        panel("pageview", (100, 250), (1060, 400)),
-        panel("Panel_53", (120, 680), (300, 30), children=[
+        panel("pageview", (100, 240), (1060, 380)),
+        panel("Panel_53", (120, 630), (300, 30), children=[
             left("Text_caption", (0, 15), "熔炼值:", 22),
             left("Text_1_0", (90, 15), "0", 22, textColor="#ffe08a")]),
-        left("Text_1_0_0", (450, 680), "恢复时间:00:00:00", 22),
+        left("Text_1_0_0", (450, 645), "恢复时间:00:00:00", 22),
         left("Text_1", (760, 215), "免费刷新:0次", 22),
         left("Text_2", (660, 215), "刷新:", 22),
         left("Text_2_0", (660, 215), "刷新令:", 22, visible=False),
@@ -129,13 +129,13 @@ def sale_item():
     return node("Node", "sale_item", (0, 0), (250, 190), [
         panel("main_layout", (0, 0), (250, 190), children=[
             image("Image_bg", (125, 95), (250, 190), P + "good_bg.png"),
-            node("Node", "icon_node", (70, 70), (110, 110)),
-            image("Image_2", (40, 160), (50, 40), P + "zhe_8.png"),
-            text("Text_3", (125, 170), "", 20),
+            node("Node", "icon_node", (75, 62), (100, 100)),
+            image("Image_2", (36, 140), (50, 40), P + "zhe_8.png"),
+            text("Text_3", (125, 176), "", 20),
             text("Text_3_0", (125, 45), "", 20, textColor="#ffe08a"),
-            image("Image_1", (165, 84), (44, 24), P + "level_badge.png"),
-            text("Text_1_0", (165, 84), "", 18),
-            text("Text_1", (165, 84), "", 18),
+            image("Image_1", (190, 76), (44, 24), P + "level_badge.png"),
+            text("Text_1_0", (190, 76), "", 18),
+            text("Text_1", (200, 76), "", 18),
             button("Button_1", (125, 18), (120, 34), "兑换", propagateTouches=True),
         ])])
 

@@ -89,6 +89,15 @@ protected:
         app::ronglianSystem* s = app::ronglianSystemOfRegistry();
         return s ? s->openScreen() : nullptr;
     }
+    // A label of the exchange page itself (its goods carry labels of the same names).
+    static std::string own(engine::Node* page, const char* name) {
+        auto* t = dynamic_cast<engine::ui::Text*>(page->getChildByName(name));
+        return t ? t->getString() : "<none>";
+    }
+    static bool ownShown(engine::Node* page, const char* name) {
+        engine::Node* n = page->getChildByName(name);
+        return n && n->isVisibleInTree();
+    }
     static std::vector<std::string> toasts() {
         std::vector<std::string> out;
         for (auto& c : layer(app::LAYER_ID_NOTICE)->getChildren())
@@ -267,37 +276,36 @@ TEST_F(RonglianRoad, SmeltRebirthAndTheExchangeShopAcrossALogout) {
     EXPECT_EQ(smeltReactions("ronglian_button_shop"), 1u);
     ASSERT_TRUE(runUntil([&] { return s->currentTab() == 3; }));
     engine::Node* shop = s->chongzhu()->getResourceNode();
-    EXPECT_EQ(text(shop, "Text_1"), "免费刷新:2次");
-    EXPECT_EQ(text(shop, "Text_1_0_0"), "恢复时间:00:00:00");
+    EXPECT_EQ(own(shop, "Text_1"), "免费刷新:2次");
+    EXPECT_EQ(own(shop, "Text_1_0_0"), "恢复时间:00:00:00");
     EXPECT_FALSE(s->chongzhu()->running());
     ASSERT_EQ(s->chongzhu()->items().size(), 8u);
     const std::vector<app::RonglianRecord> firstShop = app::MAIN_PLAYER().marketManager.ronglianShop;
 
     // A free refresh: below the cap the countdown runs from 02:00:00 (the server's clock stands).
     tap(shop->findByName("Button_2"));
-    ASSERT_TRUE(runUntil([&] { return text(shop, "Text_1") == "免费刷新:1次"; }));
+    ASSERT_TRUE(runUntil([&] { return own(shop, "Text_1") == "免费刷新:1次"; }));
     EXPECT_TRUE(s->chongzhu()->running());
     // The server's clock stands while the client's runs on: the time left is the server's moment
     // of recovery less the client's server time, and falls by one a second.
     const int64_t left = s->chongzhu()->timeLeft();
     EXPECT_EQ(left, app::MAIN_PLAYER().marketManager.freetime.value_or(0) + 7200 - app::TIME_HELPER::serverNow());
     EXPECT_GT(left, 7200 - 60);
-    EXPECT_EQ(text(shop, "Text_1_0_0"), "恢复时间:" + app::chongzhu_view::gettime(left));
+    EXPECT_EQ(own(shop, "Text_1_0_0"), "恢复时间:" + app::chongzhu_view::gettime(left));
     advance(1.05);
-    EXPECT_EQ(text(shop, "Text_1_0_0"), "恢复时间:" + app::chongzhu_view::gettime(left - 1));
+    EXPECT_EQ(own(shop, "Text_1_0_0"), "恢复时间:" + app::chongzhu_view::gettime(left - 1));
     // The second free one, then the items, then yuanbao.
     tap(shop->findByName("Button_2"));
-    ASSERT_TRUE(runUntil([&] { return shown(shop, "Text_2_0"); }));
-    auto* count = dynamic_cast<engine::ui::Text*>(shop->getChildByName("Text_1_0")); // the root's own
-    ASSERT_NE(count, nullptr);
-    EXPECT_EQ(count->getString(), "道具数量:2");
+    ASSERT_TRUE(runUntil([&] { return ownShown(shop, "Text_2_0"); }));
+    EXPECT_EQ(own(shop, "Text_1_0"), "道具数量:2");
+    EXPECT_FALSE(ownShown(shop, "Text_1"));
     for (int item = 1; item >= 0; --item) {
         tap(shop->findByName("Button_2"));
         ASSERT_TRUE(runUntil(
             [&] { return serverRole().items.count(10012) ? serverRole().items.at(10012) == item : item == 0; }));
     }
-    ASSERT_TRUE(runUntil([&] { return shown(shop, "Text_1_0_1"); }));
-    EXPECT_EQ(text(shop, "Text_1_0_1"), "20");
+    ASSERT_TRUE(runUntil([&] { return ownShown(shop, "Text_1_0_1"); }));
+    EXPECT_EQ(own(shop, "Text_1_0_1"), "20");
     tap(shop->findByName("Button_2"));
     ASSERT_TRUE(runUntil([&] { return serverRole().yuanBao == 80; }));
 

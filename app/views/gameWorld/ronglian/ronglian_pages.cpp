@@ -255,56 +255,69 @@ bool chongzhu_view::update() {
     const int64_t cap = vip ? vip->every_day.refresh_save : 0;
     time_ = market().freetime.value_or(0) + kFreeRefreshSeconds - TIME_HELPER::serverNow();
     const std::string left = "恢复时间:" + gettime(time_);
-    // The item count is the root's own "Text_1_0" (the value label's is inside "Panel_53").
-    engine::Node* count = nullptr;
-    if (root_)
-        for (const auto& child : root_->getChildren())
-            if (child->getName() == "Text_1_0")
-                count = child.get();
+    // The page's own labels are its root's children (the goods carry labels of the same names,
+    // and the value label's "Text_1_0" is inside "Panel_53").
+    auto own = [this](const char* name) -> engine::Node* {
+        if (root_)
+            for (const auto& child : root_->getChildren())
+                if (child->getName() == name)
+                    return child.get();
+        engine::logWarn(kTag, "the exchange shop has no label ", name);
+        return nullptr;
+    };
+    auto show = [&](const char* name, bool on) {
+        if (engine::Node* n = own(name))
+            n->setVisible(on);
+    };
+    auto write = [&](const char* name, const std::string& value) {
+        if (engine::Node* n = own(name))
+            base::setText(n, value);
+    };
+    engine::Node* count = own("Text_1_0");
     auto showCount = [&](bool on) {
         if (count)
             count->setVisible(on);
     };
     if (f != 0 && f < cap) {
-        say(root_, "Text_1_0_0", left, owner);
-        shown(root_, "Text_2", true, owner);
-        shown(root_, "Text_1", true, owner);
-        say(root_, "Text_1", "免费刷新:" + std::to_string(f) + "次", owner);
-        shown(root_, "Text_2_0", false, owner);
+        write("Text_1_0_0", left);
+        show("Text_2", true);
+        show("Text_1", true);
+        write("Text_1", "免费刷新:" + std::to_string(f) + "次");
+        show("Text_2_0", false);
         showCount(false);
-        shown(root_, "Text_1_0_1", false, owner);
-        shown(root_, "Image_1", false, owner);
+        show("Text_1_0_1", false);
+        show("Image_1", false);
         return true;
     }
     if (f != 0 && f >= cap) { // at the cap (a count above it shows as at the cap)
         stop();
-        say(root_, "Text_1_0_0", "恢复时间:00:00:00", owner);
-        shown(root_, "Text_2", true, owner);
-        shown(root_, "Text_1", true, owner);
-        say(root_, "Text_1", "免费刷新:" + std::to_string(f) + "次", owner);
-        shown(root_, "Text_2_0", false, owner);
+        write("Text_1_0_0", "恢复时间:00:00:00");
+        show("Text_2", true);
+        show("Text_1", true);
+        write("Text_1", "免费刷新:" + std::to_string(f) + "次");
+        show("Text_2_0", false);
         showCount(false);
-        shown(root_, "Text_1_0_1", false, owner);
-        shown(root_, "Image_1", false, owner);
+        show("Text_1_0_1", false);
+        show("Image_1", false);
         return false;
     }
-    say(root_, "Text_1_0_0", left, owner);
+    write("Text_1_0_0", left);
     const int64_t items = MAIN_PLAYER().goodsManager.getCount(shenmiShopCfg().rush_item_id);
-    shown(root_, "Text_1", false, owner);
+    show("Text_1", false);
     if (items > 0) {
-        shown(root_, "Text_2_0", true, owner);
+        show("Text_2_0", true);
         showCount(true);
         if (count)
             base::setText(count, "道具数量:" + std::to_string(items));
-        shown(root_, "Text_2", false, owner);
-        shown(root_, "Text_1_0_1", false, owner);
-        shown(root_, "Image_1", false, owner);
+        show("Text_2", false);
+        show("Text_1_0_1", false);
+        show("Image_1", false);
     } else {
-        shown(root_, "Text_2", true, owner);
-        shown(root_, "Text_1_0_1", true, owner);
-        say(root_, "Text_1_0_1", std::to_string(shenmiShopCfg().rush_yuanbao), owner);
-        shown(root_, "Image_1", true, owner);
-        shown(root_, "Text_2_0", false, owner);
+        show("Text_2", true);
+        show("Text_1_0_1", true);
+        write("Text_1_0_1", std::to_string(shenmiShopCfg().rush_yuanbao));
+        show("Image_1", true);
+        show("Text_2_0", false);
         showCount(false);
     }
     return true;
@@ -327,7 +340,8 @@ void chongzhu_view::stop() {
 void chongzhu_view::tick() {
     if (time_ > 0) {
         --time_;
-        say(root_, "Text_1_0_0", "恢复时间:" + gettime(time_), "chongzhu_view");
+        if (engine::Node* label = root_ ? root_->getChildByName("Text_1_0_0") : nullptr)
+            base::setText(label, "恢复时间:" + gettime(time_));
         return;
     }
     stop();

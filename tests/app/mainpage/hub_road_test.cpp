@@ -39,8 +39,12 @@
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
+#include "app/views/gameWorld/guyong/controler_guyong_system_main_layer.h"
+#include "app/views/gameWorld/guyong/guyongSystem.h"
 #include "app/views/gameWorld/huodong2/UI_Huodong.h"
 #include "app/views/gameWorld/huodong2/huodongSystem.h"
+#include "app/views/gameWorld/juewei/UI_Juewei.h"
+#include "app/views/gameWorld/juewei/jueweiSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_functionbuttons_layer.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_head_node.h"
@@ -373,11 +377,12 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             EXPECT_EQ(count(c.request), before + (c.locked ? 1 : 2)) << "second tap inside 1 s";
         }
         if (c.event) {
-            // The team screen, the bag, the shop and the guild list open over the page at the first
-            // tap and take the second.
+            // The team screen, the bag, the shop, the guild list and the peerage screen open over the
+            // page at the first tap and take the second (the hiring screen, without a shade, grows
+            // from its middle and lets the second through).
             const std::string button = c.button;
             const long taps = button == "btn_duiwu" || button == "btn_beibao" || button == "btn_shangcheng" ||
-                                      button == "btn_puls_yl" || button == "btn_juntuan"
+                                      button == "btn_puls_yl" || button == "btn_juntuan" || button == "btn_juewei"
                                   ? 1
                                   : 2;
             EXPECT_EQ(std::count(events.begin(), events.end(), c.event), taps);
@@ -398,6 +403,10 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
         if (app::UI_Market* shop = app::marketSystemOfRegistry()->openShop())
             shop->removeFromParent();
         app::guildSystemInstance()->closeGuildUI();
+        if (app::controler_guyong_system_main_layer* hiring = app::guyongSystem::getInstance()->root())
+            hiring->getView()->removeFromParent();
+        if (app::UI_Juewei* peerage = app::jueweiSystemOfRegistry()->openScreen())
+            peerage->removeFromParent();
         closeActivityAndMissions();
     }
     // The popup system heard the avatar; the team system its event.

@@ -196,7 +196,8 @@ def guyong_system_main_layer():
     tabs = node("Node", "tabList", (90, 640), (400, 60), children=[
         tab("tab1", (95, 30), "雇佣", 1), tab("tab2", (285, 30), "佣军列表", 2)])
     return node("Node", "guyong_system_main_layer", (0, 0), (1280, 720), [
-        shade(120), yongjun_list_panel(), guyong_panel(), tabs])
+        # The list panel, hidden until its tab is chosen, lies over the own panel.
+        shade(120), guyong_panel(), yongjun_list_panel(), tabs])
 
 
 def main():

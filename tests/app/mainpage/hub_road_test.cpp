@@ -41,8 +41,12 @@
 #include "app/views/gameWorld/fuli/UI_Fuli.h"
 #include "app/views/gameWorld/fuli/fuliSystem.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
+#include "app/views/gameWorld/guyong/controler_guyong_system_main_layer.h"
+#include "app/views/gameWorld/guyong/guyongSystem.h"
 #include "app/views/gameWorld/huodong2/UI_Huodong.h"
 #include "app/views/gameWorld/huodong2/huodongSystem.h"
+#include "app/views/gameWorld/juewei/UI_Juewei.h"
+#include "app/views/gameWorld/juewei/jueweiSystem.h"
 #include "app/views/gameWorld/mail2/UI_Mail.h"
 #include "app/views/gameWorld/mail2/mailSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
@@ -384,14 +388,13 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             EXPECT_EQ(count(c.request), before + (c.locked ? 1 : 2)) << "second tap inside 1 s";
         }
         if (c.event) {
-            // The team screen, the bag, the shop, the guild list, the settings and the welfare screen
-            // open over the page at the first tap and take the second.
-            const std::string button = c.button;
-            const long taps = button == "btn_duiwu" || button == "btn_beibao" || button == "btn_shangcheng" ||
-                                      button == "btn_puls_yl" || button == "btn_juntuan" || button == "btn_shezhi" ||
-                                      button == "btn_fuli"
-                                  ? 1
-                                  : 2;
+            // The screens that open over the page at the first tap take the second: the team
+            // screen, the bag, the shop, the guild list, the settings, the welfare and the peerage
+            // screen (the hiring screen, without a shade, grows from its middle and lets the second
+            // through).
+            static const std::set<std::string> covering = {"btn_duiwu",   "btn_beibao", "btn_shangcheng", "btn_puls_yl",
+                                                           "btn_juntuan", "btn_shezhi", "btn_fuli",       "btn_juewei"};
+            const long taps = covering.count(c.button) ? 1 : 2;
             EXPECT_EQ(std::count(events.begin(), events.end(), c.event), taps);
         } else {
             EXPECT_TRUE(events.empty());
@@ -412,6 +415,10 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
         app::guildSystemInstance()->closeGuildUI();
         if (app::UI_Fuli* welfare = app::fuliSystemOfRegistry()->openScreen())
             welfare->removeFromParent();
+        if (app::controler_guyong_system_main_layer* hiring = app::guyongSystem::getInstance()->root())
+            hiring->getView()->removeFromParent();
+        if (app::UI_Juewei* peerage = app::jueweiSystemOfRegistry()->openScreen())
+            peerage->removeFromParent();
         closeActivityAndMissions();
         // The hero button's replies open a collection each (closed at once by their own button).
         std::vector<app::UI_Wujiang*> collections;

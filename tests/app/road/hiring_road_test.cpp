@@ -307,6 +307,17 @@ TEST_F(HiringRoad, TheOwnPanelDrawsEachPhaseAndNobodyAfterAHire) {
     EXPECT_EQ(text(own(), "text_jyValue"), "0");
     advance(2.0);
     EXPECT_EQ(text(own(), "text_bh_time_value"), "--") << "ticks redraw nothing";
+    // A record naming an unknown hero, and one without its price: a log line each, nothing drawn.
+    engine::LogCapture log(engine::LogLevel::Warn);
+    app::Value unknownHero = record(now + 1800, now + 1800);
+    unknownHero.set("heroTempleateID", int64_t(999999));
+    app::Value noPrice = record(now + 1800, now + 1800);
+    noPrice.set("price", app::Value());
+    panel->onHireInfo(unknownHero);
+    panel->onHireInfo(noPrice);
+    EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_FALSE(panel->hired());
+    EXPECT_EQ(text(own(), "pn_value"), "");
 }
 
 // The hiring screen open at a logout goes with the game world; the button opens it again after.
@@ -320,6 +331,16 @@ TEST_F(HiringRoad, TheHiringScreenOpenAtALogoutOpensAgainAfterTheNextLogin) {
     infoBefore = 0;
     ASSERT_TRUE(openHiring());
     EXPECT_EQ(app::guyongSheetHolders(), 1);
+    // List, own, list: the own information twice in all (the opening's and one), the page twice.
+    const size_t info = heardOf(app::MSG_MS2C_HIRESYS_INFO), pages = heardOf(app::MSG_MS2C_HIRESYS_HIRELING_INFO);
+    for (int t : {2, 1, 2}) {
+        tap(root()->tabs()->tab(t));
+        advance(0.5);
+    }
+    ASSERT_TRUE(runUntil([&] { return heardOf(app::MSG_MS2C_HIRESYS_HIRELING_INFO) >= pages + 2; }));
+    advance(0.5);
+    EXPECT_EQ(heardOf(app::MSG_MS2C_HIRESYS_INFO), info + 1);
+    EXPECT_EQ(heardOf(app::MSG_MS2C_HIRESYS_HIRELING_INFO), pages + 2);
     hiring()->closeGuYongView();
     advance(0.6);
     EXPECT_EQ(root(), nullptr);

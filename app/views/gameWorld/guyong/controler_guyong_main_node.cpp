@@ -9,6 +9,7 @@
 #include "app/public/msg_s2c.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/gameWorld/guyong/yongjun_list/controler_yongjun_list_main_node.h"
 #include "app/views/ui_templeate/icons.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -19,14 +20,6 @@ namespace app {
 namespace {
 constexpr const char* kOwner = "controler_guyong_main_node";
 
-// A record's field as the handler wrote it; none for one it lacks (logged once per reply).
-bool hasRecord(const Value& info) {
-    for (const char* f : {"playerName", "playerLv", "vipLv", "power", "heroTempleateID", "gyTime", "perSecGetExp",
-                          "perSecGetGold", "price", "coolTime", "reducePriceTime"})
-        if (info.get(f).isNone())
-            return false;
-    return true;
-}
 } // namespace
 
 controler_guyong_main_node::controler_guyong_main_node(engine::Node* view) : view_(view) {
@@ -65,8 +58,9 @@ bool controler_guyong_main_node::hired() const {
 
 void controler_guyong_main_node::onHireInfo(const Value& payload) {
     Value copy = payload.clone();
-    if (!copy.get("gyStrID").isText() || (!copy.get("gyStrID").asText().empty() && !hasRecord(copy))) {
-        engine::logWarn("guyong", "an own hire reply without its id or its record's fields; nothing drawn from it");
+    if (!copy.get("gyStrID").isText() || (!copy.get("gyStrID").asText().empty() && !isHireRecord(copy))) {
+        engine::logWarn("guyong", "an own hire reply without its id, a field of its record or a known hero "
+                                  "template; nothing drawn from it");
         return;
     }
     info_ = std::move(copy);

@@ -197,6 +197,20 @@ TEST_F(MailSettingRoad, TheMailScreenReadsTakesDeletesAnswersAndFiltersItsMail) 
     tap(screen->part("tab_quanbu"));
     EXPECT_EQ(rowGuids(screen), (std::vector<std::string>{letter, tokens, stones}));
 
+    // A row whose mail the mailbox no longer holds (a newer mailbox replaced it) does nothing.
+    const size_t opens = requests("MSG_C2MS_MAIL_OPEN"), deletions = requests("MSG_C2MS_MAIL_DEL");
+    app::mail kept = *app::MAIN_PLAYER().mailManager.find(stones);
+    app::MAIN_PLAYER().mailManager.removeMail(stones);
+    tapRow(screen, stones, "btn_2");
+    tapRow(screen, stones, nullptr);
+    app::MAIN_PLAYER().mailManager.addMail(kept);
+    tapRow(screen, letter, nullptr); // a request behind them, to wait for
+    ASSERT_TRUE(runUntil([&] { return requests("MSG_C2MS_MAIL_OPEN") == opens + 1; }));
+    advance(0.3);
+    EXPECT_EQ(requests("MSG_C2MS_MAIL_OPEN"), opens + 1);
+    EXPECT_EQ(requests("MSG_C2MS_MAIL_DEL"), deletions);
+    EXPECT_EQ(lastRequest("MSG_C2MS_MAIL_OPEN")->fields.at(0).text, letter);
+
     // A logout with the screen open, a login, the screen again.
     ASSERT_TRUE(logout());
     ASSERT_TRUE(reenter());

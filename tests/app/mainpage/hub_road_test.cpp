@@ -60,6 +60,8 @@
 #include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/mission2/UI_Mission.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
+#include "app/views/gameWorld/ronglian/UI_Ronglian.h"
+#include "app/views/gameWorld/ronglian/ronglianSystem.h"
 #include "app/views/gameWorld/setting/UI_Setting.h"
 #include "app/views/gameWorld/setting/settingSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
@@ -389,11 +391,12 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
         }
         if (c.event) {
             // The screens that open over the page at the first tap take the second: the team
-            // screen, the bag, the shop, the guild list, the settings, the welfare and the peerage
-            // screen (the hiring screen, without a shade, grows from its middle and lets the second
+            // screen, the bag, the shop, the guild list, the settings, the welfare, the peerage and
+            // the smelting screen (the hiring screen, without a shade, grows from its middle and lets the second
             // through).
-            static const std::set<std::string> covering = {"btn_duiwu",   "btn_beibao", "btn_shangcheng", "btn_puls_yl",
-                                                           "btn_juntuan", "btn_shezhi", "btn_fuli",       "btn_juewei"};
+            static const std::set<std::string> covering = {"btn_duiwu",   "btn_beibao",  "btn_shangcheng",
+                                                           "btn_puls_yl", "btn_juntuan", "btn_shezhi",
+                                                           "btn_fuli",    "btn_juewei",  "btn_ronglian"};
             const long taps = covering.count(c.button) ? 1 : 2;
             EXPECT_EQ(std::count(events.begin(), events.end(), c.event), taps);
         } else {
@@ -412,6 +415,8 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             bag->removeFromParent();
         if (app::UI_Market* shop = app::marketSystemOfRegistry()->openShop())
             shop->removeFromParent();
+        if (app::UI_Ronglian* smelting = app::ronglianSystemOfRegistry()->openScreen())
+            smelting->close();
         app::guildSystemInstance()->closeGuildUI();
         if (app::UI_Fuli* welfare = app::fuliSystemOfRegistry()->openScreen())
             welfare->removeFromParent();

@@ -14,6 +14,8 @@
 #include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/equip/UI_Equip.h"
 #include "app/views/gameWorld/equip/equipSystem.h"
+#include "app/views/gameWorld/friends2/UI_Friends.h"
+#include "app/views/gameWorld/friends2/friendsSystem.h"
 #include "app/views/gameWorld/goods/UI_Goods.h"
 #include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
@@ -97,6 +99,11 @@ bool guildRowsShown() {
 
 UI_Huodong* openActivity() {
     huodongSystem* s = huodongSystemOfRegistry();
+    return s ? s->openScreen() : nullptr;
+}
+
+UI_Friends* openFriends() {
+    friendsSystem* s = friendsSystemOfRegistry();
     return s ? s->openScreen() : nullptr;
 }
 
@@ -385,6 +392,13 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "missions.png",
          .close = TourAction::tap("mission_layer/button_exit"),
          .closed = [] { return openMissions() == nullptr; }},
+        {.name = "friends",
+         .open = TourAction::tap("btn_haoyou"),
+         .screen = "friends screen",
+         .shown = [] { return openFriends() != nullptr; },
+         .screenshot = "friends.png",
+         .close = TourAction::tap("friends_layer/button_exit"),
+         .closed = [] { return openFriends() == nullptr; }},
         // The idle battle in front again, where the tour found it.
         {.name = "idle battle again",
          .open = TourAction::send("battleshowlayer", "event_show"),

@@ -7,6 +7,7 @@
 #include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/equip/equipSystem.h"
+#include "app/views/gameWorld/friends2/friendsSystem.h"
 #include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
 #include "app/views/gameWorld/huodong2/huodongSystem.h"
@@ -96,8 +97,6 @@ Openers openersOf(const std::string& cls) {
         return {{b2, "meirifuli_touched"}};
     if (cls == "mailSystem")
         return {{"netMsg", idText(MSG_MS2C_MAIL_DATA)}};
-    if (cls == "friendsSystem")
-        return {{"model_friendsManager", "openfriends"}};
     if (cls == "wujiangSystem")
         return {{"netMsg", idText(MSG_MS2C_PIECE_HERO_DATA)}};
     if (cls == "wujiangupSystem")
@@ -191,6 +190,9 @@ huodongSystem* huodongSystemOfRegistry() {
 missionSystem* missionSystemOfRegistry() {
     return static_cast<missionSystem*>(singleton("missionSystem"));
 }
+friendsSystem* friendsSystemOfRegistry() {
+    return static_cast<friendsSystem*>(singleton("friendsSystem"));
+}
 ScreenSystem* rankingSystemInstance() {
     return singleton("rankingSystemInstance");
 }
@@ -235,9 +237,12 @@ void loadGameWorldRegistry() {
             system = std::make_shared<huodongSystem>();
         else if (cls == "missionSystem")
             system = std::make_shared<missionSystem>();
+        else if (cls == "friendsSystem")
+            system = std::make_shared<friendsSystem>();
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
-        if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem")
+        if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem" ||
+            cls == "friendsSystem")
             singletons().byGlobal[cls] = system; // held beside its listeners, for the open screen
         if (r.global) {
             singletons().byGlobal[r.global] = system;

@@ -40,9 +40,11 @@ def tab(name, pos, title):
 
 
 def friends_layer():
-    guide = node("Node", "guide", (90, 110), (1100, 470), children=[
-        node("PageView", "PageView_1", (0, 40), (1100, 430)),
-        text("Text_1", (550, 16), "当前页:1/1", 20),
+    # Everything stands above the main page's chat, which stays over the popup layer at the lower
+    # left; the name field and its button at the lower right, clear of it.
+    guide = node("Node", "guide", (90, 236), (1100, 364), children=[
+        node("PageView", "PageView_1", (0, 34), (1100, 330)),
+        text("Text_1", (550, 14), "当前页:1/1", 20),
     ])
     body = panel("main_layout", (640, 360), (1280, 720), anchor=[0.5, 0.5], touchEnabled=True, children=[
         image("image_background", (640, 360), (1200, 660), "friends_bg.png"),
@@ -55,34 +57,34 @@ def friends_layer():
         button("button_invite_0", (930, 620), (120, 48), "扩充"),
         button("button_exit", (1200, 660), (60, 60), "X"),
         guide,
-        image("field_bg", (760, 70), (320, 44), "friends_field.png"),
-        node("TextField", "TextField_1", (610, 70), (300, 44), placeholder="输入玩家名字", font=FONT, fontSize=22,
+        image("field_bg", (760, 180), (320, 44), "friends_field.png"),
+        node("TextField", "TextField_1", (610, 180), (300, 44), placeholder="输入玩家名字", font=FONT, fontSize=22,
              anchor=[0, 0.5], maxLength=12, textColor="#202020"),
-        button("button_invite", (1010, 70), (140, 48), "添加好友"),
+        button("button_invite", (1010, 180), (140, 48), "添加好友"),
     ])
     return node("Node", "friends_layer", (0, 0), (1280, 720), [shadow(), body])
 
 
 def friends_view():
-    return node("Node", "friends_view", (0, 0), (1100, 430), [panel("Panel_1", (0, 0), (1100, 430))])
+    return node("Node", "friends_view", (0, 0), (1100, 330), [panel("Panel_1", (0, 0), (1100, 330))])
 
 
 def friends_item():
-    return node("Node", "friends_item", (0, 0), (250, 190), [
-        panel("main_layout", (0, 0), (250, 190), children=[
-            image("Image_row", (125, 95), (250, 190), "friends_row.png"),
-            node("Node", "icon_node", (10, 90), (90, 90)),
-            left("Text_3", (110, 160), "", 22, textColor="#ffe08a"),
-            left("Text_lv", (110, 125), "等级:", 18),
-            left("Text_3_0_0", (165, 125), "", 18),
-            left("Text_vip", (110, 95), "VIP:", 18),
-            left("Text_3_0_0_0", (165, 95), "", 18),
-            left("Text_power", (10, 70), "战力:", 18),
-            left("Text_3_0", (65, 70), "", 18),
-            button("button_ck", (125, 28), (110, 40), "查看"),
-            button("button_jhy", (125, 28), (110, 40), "加好友"),
-            button("button_jujue", (65, 28), (100, 40), "拒绝"),
-            button("button_agree", (185, 28), (100, 40), "同意"),
+    return node("Node", "friends_item", (0, 0), (250, 150), [
+        panel("main_layout", (0, 0), (250, 150), children=[
+            image("Image_row", (125, 75), (250, 150), "friends_row.png"),
+            node("Node", "icon_node", (8, 58), (84, 84)),
+            left("Text_3", (100, 128), "", 22, textColor="#ffe08a"),
+            left("Text_lv", (100, 100), "等级:", 18),
+            left("Text_3_0_0", (155, 100), "", 18),
+            left("Text_vip", (100, 74), "VIP:", 18),
+            left("Text_3_0_0_0", (155, 74), "", 18),
+            left("Text_power", (10, 46), "战力:", 18),
+            left("Text_3_0", (65, 46), "", 18),
+            button("button_ck", (125, 20), (110, 34), "查看"),
+            button("button_jhy", (125, 20), (110, 34), "加好友"),
+            button("button_jujue", (65, 20), (100, 34), "拒绝"),
+            button("button_agree", (185, 20), (100, 34), "同意"),
         ])])
 
 

@@ -68,7 +68,8 @@ TEST_F(FriendReplies, RequestsGoOutInTheirFieldOrder) {
 TEST_F(FriendReplies, TheRequestOutcomeIsAToastAndChangesNothing) {
     deliverLeft(written(app::MSG_MS2C_FRIEND_APPLY_RESULT, {fi(1)}));
     deliverLeft(written(app::MSG_MS2C_FRIEND_APPLY_RESULT, {fi(6)}));
-    EXPECT_EQ(toasts(), (std::vector<std::string>{"已飞鸽传书，等待对方回复", app::getErrorDescribe(app::eFI_HasBeen)}));
+    EXPECT_EQ(toasts(),
+              (std::vector<std::string>{"已飞鸽传书，等待对方回复", app::getErrorDescribe(app::eFI_HasBeen)}));
     EXPECT_TRUE(heard.empty());
 }
 
@@ -120,8 +121,8 @@ TEST_F(FriendReplies, AnswersToApplicantsByTheirBranch) {
     EXPECT_TRUE(fm().verifyPool.empty());
     EXPECT_EQ(fm().FriendsVerifyNum, verify - 2);
     EXPECT_FALSE(fm().checkFriendsByGUID("{Q}"));
-    EXPECT_EQ(heardNames(), (std::vector<std::string>{"model_friendsManager_refreshinvite",
-                                                      "model_friendsManager_refreshinvite"}));
+    EXPECT_EQ(heardNames(),
+              (std::vector<std::string>{"model_friendsManager_refreshinvite", "model_friendsManager_refreshinvite"}));
     EXPECT_TRUE(toasts().empty());
 }
 

@@ -10,6 +10,7 @@
 #include "app/public/info_code.h"
 #include "app/views/gameWorld/friends2/UI_Friends.h"
 #include "app/views/gameWorld/friends2/friendsSystem.h"
+#include "app/views/gameWorld/friends2/friends_dialog.h"
 #include "app/views/gameWorld/friends2/team/teamUI.h"
 #include "engine/ui/TextField.h"
 #include "server/FriendRoutes.h"
@@ -132,7 +133,8 @@ TEST_F(FriendsRoad, TwoAccountsAskAcceptMailLookSparExpandAndDelete) {
     EXPECT_EQ(received("MSG_C2MS_GET_APPLICANT_DATA"), 1u);
     EXPECT_EQ(a->mode(), 1);
     EXPECT_EQ(text(a->part("guide"), "Text_1"), "当前页:1/1");
-    EXPECT_EQ(text(a->getResourceNode(), "page_0"), std::to_string(app::MAIN_PLAYER().friendsManager.getCount()) + "/20");
+    EXPECT_EQ(text(a->getResourceNode(), "page_0"),
+              std::to_string(app::MAIN_PLAYER().friendsManager.getCount()) + "/20");
     auto* field = dynamic_cast<engine::ui::TextField*>(a->part("TextField_1"));
     ASSERT_NE(field, nullptr);
     field->setString("曹操");
@@ -215,19 +217,37 @@ TEST_F(FriendsRoad, TwoAccountsAskAcceptMailLookSparExpandAndDelete) {
     ASSERT_EQ(duel.size(), 2u);
     EXPECT_EQ(duel[0].text, kGuidA);
     advanceUntil([&] { return !heard.empty() && heard.back().name == "netMsg_friendfight_result"; }, 20);
-    auto fight = std::find_if(heard.begin(), heard.end(), [](const logintest::Heard& h) {
-        return h.name == "netMsg_friendfight_result";
-    });
+    auto fight = std::find_if(heard.begin(), heard.end(),
+                              [](const logintest::Heard& h) { return h.name == "netMsg_friendfight_result"; });
     ASSERT_NE(fight, heard.end());
-    advanceUntil([&] { return std::any_of(heard.begin(), heard.end(), [](const logintest::Heard& h) {
-                           return h.name == "model_friendsManager_unhide";
-                       }); },
-                 240);
+    advanceUntil(
+        [&] {
+            return std::any_of(heard.begin(), heard.end(),
+                               [](const logintest::Heard& h) { return h.name == "model_friendsManager_unhide"; });
+        },
+        240);
     EXPECT_TRUE(b->isVisible());
     EXPECT_TRUE(dialog->isVisible());
 
     // Expand: the prompt, confirmed; ten more places.
     testsupport::clearShownPrompts();
+    // A spar on a friend the server no longer has: refused, the screens back all the same.
+    const std::vector<devserver::SeededFriend> kept = modes->listsOf(userB()).friends;
+    loginGame->accounts().updateRole(userB(), [](devserver::Role& r) {
+        std::erase_if(r.modes.friends, [](const devserver::SeededFriend& f) { return f.guid == kGuidA; });
+    });
+    advance(11); // the battlefield's watchdog after the last duel
+    heard.clear();
+    static_cast<app::friends_dialog*>(dialog)->spar(); // what its spar button runs
+    EXPECT_FALSE(b->isVisible());
+    ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_FRIEND_COMBAT") == 2; }));
+    advanceUntil([&] { return !heard.empty(); }, 5);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].name, "model_friendsManager_unhide");
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_TRUE(dialog->isVisible());
+    loginGame->accounts().updateRole(userB(), [&](devserver::Role& r) { r.modes.friends = kept; });
+
     tap(dialog->layoutNode("button_exit"));
     advance(0.6);
     ASSERT_EQ(onNotice("friends_dialog"), nullptr);
@@ -239,7 +259,8 @@ TEST_F(FriendsRoad, TwoAccountsAskAcceptMailLookSparExpandAndDelete) {
     ASSERT_TRUE(runUntil([] { return app::MAIN_PLAYER().getBaseAttr().FriendsCaps == 30; }));
     EXPECT_TRUE(toastShown(app::getErrorDescribe(app::eBGS_Success)));
     advance(0.2);
-    EXPECT_EQ(text(b->getResourceNode(), "page_0"), std::to_string(app::MAIN_PLAYER().friendsManager.getCount()) + "/30");
+    EXPECT_EQ(text(b->getResourceNode(), "page_0"),
+              std::to_string(app::MAIN_PLAYER().friendsManager.getCount()) + "/30");
 
     // Delete: "refreshfriends", then the toast; A is gone on both sides.
     heard.clear();

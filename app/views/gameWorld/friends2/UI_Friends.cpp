@@ -221,8 +221,9 @@ void UI_Friends::updateCaps() {
 void UI_Friends::drawTabTip() {
     const bool wanted = GAME_MODEL().getTipManager().getTipState("hy_sq").value_or(0) == 1;
     engine::Node* tab = part("tab_3");
-    mainpage::showTip(tab, wanted, tab ? engine::Vec2{tab->getContentSize().width - 10, tab->getContentSize().height - 10}
-                                       : engine::Vec2{});
+    mainpage::showTip(tab, wanted,
+                      tab ? engine::Vec2{tab->getContentSize().width - 10, tab->getContentSize().height - 10}
+                          : engine::Vec2{});
 }
 
 void UI_Friends::hide() {

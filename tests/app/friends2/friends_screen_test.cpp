@@ -137,7 +137,8 @@ TEST_F(FriendsScreen, RowsShowTheirListsButtonsAndKeepTheirRecords) {
     EXPECT_EQ(s->page(1)->row(0)->record()->Name, shown);
 
     // Recommended: asking removes the player at once and redraws tab 2 from page 1.
-    deliver(MSG_MS2C_FRIEND_MAKE_LIST, {int64_t(1), "{R}", "赵云", int64_t(20), int64_t(1), int64_t(10003), int64_t(0)});
+    deliver(MSG_MS2C_FRIEND_MAKE_LIST,
+            {int64_t(1), "{R}", "赵云", int64_t(20), int64_t(1), int64_t(10003), int64_t(0)});
     s->updateButton(2);
     s->updateDisplay(2);
     friends_item* ask = s->page(1)->row(0);

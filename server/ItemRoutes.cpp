@@ -332,7 +332,26 @@ ItemOutcome sellItems(Role& r, const std::vector<mw::IdCount>& items, const Item
     return o;
 }
 
+namespace {
+ItemOutcome buyFriendCapacity(Role& r) {
+    ItemOutcome o;
+    if (r.friendsCaps >= kFriendCapsMax)
+        o.refusal = app::eBGS_FullMAX;
+    else if (r.yuanBao < kFriendCapsPrice)
+        o.refusal = app::eBGS_NotEnougthYuanBao;
+    if (o.refusal)
+        return o;
+    r.yuanBao -= kFriendCapsPrice;
+    r.friendsCaps += kFriendCapsStep;
+    o.pushes.push_back(valuePush(app::MSG_MS2C_ROLE_UPDATA_YUANBAO, r.yuanBao));
+    o.pushes.push_back(valuePush(app::MSG_MS2C_ROLE_UPDATA_FRIENDLIMIT, r.friendsCaps));
+    return o;
+}
+} // namespace
+
 ItemOutcome buyGoods(Role& r, int64_t kind, const ItemTables& t) {
+    if (kind == mw::kBuyFriendCapacity)
+        return buyFriendCapacity(r);
     ItemOutcome o;
     const std::vector<int64_t>& limits = t.equipBagPurchases;
     const int64_t limit =

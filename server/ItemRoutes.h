@@ -48,6 +48,8 @@ const ItemTables& shippedItemTables();
 
 inline constexpr int64_t kMostUsedAtOnce = 30;
 inline constexpr int64_t kEquipBagStep = 10, kEquipBagPrice = 100;
+// Ten more places on the friend list for 100 yuanbao, while the limit is below 100.
+inline constexpr int64_t kFriendCapsStep = 10, kFriendCapsPrice = 100, kFriendCapsMax = 100;
 
 // What a change of the role sends, in order: the pushes, then the notice of what was gained
 // (when the rule sends one).

@@ -177,7 +177,12 @@ void ModeBattleRoutes::install(DevServer& server) {
         }
         reply.head.result = app::eFI_Success;
         engine::CSendMsg out = mw::encode(app::MSG_MS2C_FRIEND_COMBAT_RE, reply.head);
-        fight(s, out, f->seed, f->level);
+        // A role friend fights with its team 1 as it stands; a robot with its seeded team.
+        BattleSetup setup = setupAgainst(s, f->seed, f->level);
+        for (const auto& [other, role] : login_.accounts().roles())
+            if (role.created && role.guid == f->guid)
+                setup.defend = {teamOneSide(role).value_or(defaultPlayerTeam())};
+        writeBattleRecord(out, setup);
         s.send(out);
     });
 

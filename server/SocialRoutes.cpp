@@ -1,6 +1,7 @@
 #include "server/SocialRoutes.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "app/net/ActivitorMsgs.h"
@@ -57,7 +58,26 @@ SocialHoldings seed() {
     return h;
 }
 
-mw::FriendEntry entryOf(const SeededFriend& f) {
+} // namespace
+
+std::vector<SeededFriend> recommendedRobots() {
+    std::vector<SeededFriend> out;
+    for (const Robot& r : kRecommended) {
+        SeededFriend f;
+        f.guid = r.guid;
+        f.name = r.name;
+        f.level = r.level;
+        f.vip = r.vip;
+        f.captain = r.captain;
+        f.power = r.power;
+        f.online = 1;
+        f.seed = std::hash<std::string>{}(r.guid);
+        out.push_back(f);
+    }
+    return out;
+}
+
+mw::FriendEntry friendEntryOf(const SeededFriend& f) {
     mw::FriendEntry e;
     e.online = f.online == 1 ? 1 : 0;
     e.guid = f.guid;
@@ -69,6 +89,11 @@ mw::FriendEntry entryOf(const SeededFriend& f) {
         e.captain = f.captain;
     }
     return e;
+}
+
+namespace {
+mw::FriendEntry entryOf(const SeededFriend& f) {
+    return friendEntryOf(f);
 }
 } // namespace
 

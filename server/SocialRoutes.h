@@ -15,7 +15,9 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "app/net/SocialMsgs.h"
 #include "server/DevServer.h"
 #include "server/SocialState.h"
 
@@ -26,6 +28,11 @@ class ModeBattleRoutes;
 
 inline constexpr int64_t kSeededMakeUps = 3;
 inline constexpr size_t kRecommendedRobots = 2;
+
+// The recommended robots (a request by name to one of them is accepted at once).
+std::vector<SeededFriend> recommendedRobots();
+// A friend or applicant as a list carries it: level, VIP, power and leader only when online.
+app::msgwire::FriendEntry friendEntryOf(const SeededFriend& f);
 
 class SocialRoutes {
 public:

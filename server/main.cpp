@@ -10,6 +10,7 @@
 #include "server/BattleSim.h"
 #include "server/ChatRoutes.h"
 #include "server/DevServer.h"
+#include "server/FriendRoutes.h"
 #include "server/LoginGame.h"
 #include "server/MailRoutes.h"
 #include "server/ModeBattleRoutes.h"
@@ -155,6 +156,7 @@ int main(int argc, char** argv) {
     devserver::ChatRoutes chat(server, loginGame);
     devserver::MailRoutes mail(server, loginGame);
     devserver::SocialRoutes social(server, loginGame, modes);
+    devserver::FriendRoutes friendRoutes(server, loginGame, modes, social, mail);
     // Limited purchase, VIP packs, monthly cards, the daily supply and gift codes.
     devserver::WelfareOptions welfareOptions;
     welfareOptions.limitedPurchase = limitedPurchase;

@@ -15,6 +15,8 @@
 #include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/equip/UI_Equip.h"
 #include "app/views/gameWorld/equip/equipSystem.h"
+#include "app/views/gameWorld/friends2/UI_Friends.h"
+#include "app/views/gameWorld/friends2/friendsSystem.h"
 #include "app/views/gameWorld/fuli/UI_Fuli.h"
 #include "app/views/gameWorld/fuli/fuliSystem.h"
 #include "app/views/gameWorld/goods/UI_Goods.h"
@@ -131,6 +133,11 @@ UI_Mail* openMail() {
 
 UI_Setting* openSettings() {
     settingSystem* s = settingSystemOfRegistry();
+    return s ? s->openScreen() : nullptr;
+}
+
+UI_Friends* openFriends() {
+    friendsSystem* s = friendsSystemOfRegistry();
     return s ? s->openScreen() : nullptr;
 }
 
@@ -611,6 +618,13 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "settings.png",
          .close = TourAction::tap("setting_layer/button_exit"),
          .closed = [] { return openSettings() == nullptr; }},
+        {.name = "friends",
+         .open = TourAction::tap("btn_haoyou"),
+         .screen = "friends screen",
+         .shown = [] { return openFriends() != nullptr; },
+         .screenshot = "friends.png",
+         .close = TourAction::tap("friends_layer/button_exit"),
+         .closed = [] { return openFriends() == nullptr; }},
         // The idle battle in front again, where the tour found it.
         {.name = "idle battle again",
          .open = TourAction::send("battleshowlayer", "event_show"),

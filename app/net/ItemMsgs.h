@@ -59,7 +59,8 @@ struct C2MS_ItemsSell {
 };
 
 // The purchase kinds of MSG_C2MS_BUY_GOODS that the client sends.
-inline constexpr int64_t kBuyEquipCapacity = 5; // ten more places in the equipment bag
+inline constexpr int64_t kBuyEquipCapacity = 5;  // ten more places in the equipment bag
+inline constexpr int64_t kBuyFriendCapacity = 6; // ten more places on the friend list
 
 // MSG_C2MS_BUY_GOODS: the purchase kind.
 struct C2MS_BuyGoods {

@@ -49,6 +49,7 @@ namespace app {
 
 class tipView;
 class teamUI;
+struct friends;
 class GameDialog;
 class equipment;
 
@@ -180,6 +181,7 @@ void resetKeptLists();
 // at the centre (the mail dialog at the origin); each closes from its own button.
 void createMailDialog(const Value& mail);
 void createFriendsDialog(const Value& friendRecord);
+void createFriendsDialog(const friends& friendRecord);
 void createFriendsInviteDialog(const Value& player);
 void createFriendsMailDialog(const Value& addressee);
 void createSettingDialog();

@@ -14,6 +14,7 @@
 #include "app/views/dialogs/GoodsDialogs.h"
 #include "app/views/dialogs/TeamDialogs.h"
 #include "app/views/gameWorld/backpack/equip_screen.h"
+#include "app/views/gameWorld/friends2/friends_dialog.h"
 #include "app/views/gameWorld/friends2/team/teamUI.h"
 #include "app/views/gameWorld/market2/market_view.h"
 #include "app/views/gameWorld/setting/setting_dialog.h"
@@ -252,14 +253,29 @@ void createMailDialog(const Value& mail) {
     dialog->update(mail);
     addToNotice(dialog); // at the layer's origin
 }
+void createFriendsDialog(const friends& friendRecord) {
+    auto dialog = std::make_shared<friends_dialog>();
+    dialog->update(friendRecord);
+    atCentre(dialog);
+}
 void createFriendsDialog(const Value& friendRecord) {
-    openWith("friends_dialog", "ui_instance/friends/friends_dialog", friendRecord);
+    // A caller with a value table gives the name and GUID; the rest keeps the record's defaults.
+    friends f;
+    f.Name = friendRecord.get("Name").asText("");
+    f.GUID = friendRecord.get("GUID").asText("");
+    f.guid = f.GUID;
+    createFriendsDialog(f);
 }
 void createFriendsInviteDialog(const Value& player) {
     openWith("friends_invite_dialog", "ui_instance/friends/friends_invite_dialog", player);
 }
 void createFriendsMailDialog(const Value& addressee) {
-    openWith("friends_mail_dialog", "ui_instance/friends/friends_mail_dialog", addressee);
+    auto dialog = std::make_shared<friends_send_mail>();
+    const Value guid = addressee.get("GUID");
+    if (!guid.isText())
+        engine::logWarn(kTag, "a mail dialog for a record without a GUID: the mail goes to no one");
+    dialog->update(guid.asText(""));
+    atCentre(dialog);
 }
 void createSettingDialog() {
     atCentre(std::make_shared<setting_dialog>());

@@ -13,14 +13,17 @@
 
 namespace testsupport {
 
-// A field of a hand-written message: an integer or a text.
+// A field of a hand-written message: an integer, a float or a text.
 struct Field {
     Field(int64_t v) : number(v) {}
+    Field(double v) : isFloat(true), real(v) {}
     Field(int v) : number(v) {}
     Field(std::string v) : isText(true), text(std::move(v)) {}
     Field(const char* v) : isText(true), text(v) {}
     bool isText = false;
+    bool isFloat = false;
     int64_t number = 0;
+    double real = 0;
     std::string text;
 };
 
@@ -29,6 +32,8 @@ inline engine::CSendMsg written(engine::MsgId id, const std::vector<Field>& fiel
     for (const Field& f : fields) {
         if (f.isText)
             m.WriteString(f.text);
+        else if (f.isFloat)
+            m.WriteFloat(f.real);
         else
             m.WriteInt(f.number);
     }

@@ -1,14 +1,17 @@
 #pragma once
 // The friends manager: friends, recommended players and applicants, each a pool keyed by GUID.
 // Made with the player root and kept for the process; each pool is replaced by its own list reply.
-// It turns the applicant list's ("netMsg", id) into its own "openfriends".
+// It turns the applicant list's, the answer's and the deletion's ("netMsg", id) into its own
+// "openfriends", "refreshinvite" and "refreshfriends", and opens the team view on a friend's team.
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "app/commonLib/GlobalEvent.h"
+#include "app/models/player/model_hero.h"
 
 namespace engine {
 class EventDispatcher;
@@ -49,16 +52,30 @@ struct TeamSnapshot {
     int64_t powerValue = 0;
 };
 
+// A friend record: a friend, a recommended player or an applicant, built whole from one reply
+// entry (a later list replaces records, it never merges into them). Fields in their declared order
+// with their defaults; several are filled by no reply today.
 struct friends {
     std::string Name;
-    std::string GUID;
+    std::string AborNnionName; // no reply fills it
+    std::string GUID;          // the record's key in its pool
     int64_t grade = 10;
+    std::string loginTime;  // no reply fills it
+    std::string signature;  // no reply fills it
+    std::string remarkname; // no reply fills it
     int64_t strength = 1000;
-    int64_t mark_online = 0;
-    std::optional<int64_t> vipgrade;        // absent until a reply reads it
-    std::optional<int64_t> captainTemplate; // the team leader's template id, when a reply gives it
-    int64_t mark_Stamina_get = 0;           // 0 none, 1 not yet taken, 2 taken
-    std::optional<TeamSnapshot> teamData;   // the friend's team, once a team reply filled it
+    int64_t title = 1;                       // no reply fills it
+    std::string societyName;                 // no reply fills it
+    int64_t mark_online = 0;                 // 1: online, and sent with level, VIP, power and leader
+    std::shared_ptr<const hero> captainhero; // the team's leader (template id, level 1), when sent
+    int64_t mark_Stamina_get = 0;            // 0 none, 1 not yet taken, 2 taken
+    int64_t mark_Stamina_send = 0;           // nothing sets it
+    int64_t mark_Little_friends = 0;         // nothing sets it
+    std::optional<TeamSnapshot> teamData;    // the friend's team, once a team reply filled it
+    // Set outside the declaration: the VIP level once a reply read it, and the pool key the
+    // friends screens write before they show a record (always equal to GUID).
+    std::optional<int64_t> vipgrade;
+    std::string guid;
 };
 
 class model_friendsManager {
@@ -74,11 +91,29 @@ public:
     void addFriends(friends f) { friendsPool[f.GUID] = std::move(f); }
     void addVerifyFriends(friends f) { verifyPool[f.GUID] = std::move(f); }
     void addRecommendFriends(friends f) { recordPool[f.GUID] = std::move(f); }
+    // Takes the record's GUID out of the recommended players and fires "refreshrecord".
+    void rmRecommendFriends(const friends& f);
+    friends* getFriendsDataByGUID(const std::string& guid);
+    friends* getFriendsPoolByGuid(const std::string& guid) { return getFriendsDataByGUID(guid); }
+    bool checkFriendsByGUID(const std::string& guid) const { return friendsPool.count(guid) != 0; }
+    bool checkRecordFriendsByGUID(const std::string& guid) const { return recordPool.count(guid) != 0; }
+    void RemoveFriends(const std::string& guid) { friendsPool.erase(guid); }
+    void RemoveVerifyFriends(const std::string& guid) { verifyPool.erase(guid); }
+    void ClearFriendsPool() { friendsPool.clear(); }
+    void ClearFriendsVerifyPool() { verifyPool.clear(); }
     void UpDataMark_Stamina_Receive(const std::string& guid, int64_t mark);
+    // A friend's gift mark: 2 when a friends list reported its gift taken, else 1.
+    void resetStamina_Receive_Mark(const std::string& guid);
+    void UpDataMark_Stamina_send(const std::string& guid, int64_t mark); // nothing calls it
+    void seekFriendsBySort(int64_t) const {}                             // nothing calls it
 
     std::map<std::string, friends> friendsPool, recordPool, verifyPool;
-    int64_t FriendsNum = 0, FriendsVerifyNum = 0, ReceiveNum = 0, OnlineNum = 0;
+    bool IsFriendsUpData = false, IsFriendsRecordUpData = false;
+    int64_t FriendsNum = 0, FriendsVerifyNum = 0;
+    std::map<std::string, int64_t> SendEngList;
     std::map<std::string, int64_t> ReceiveEngList; // every taken gift since start; never emptied
+    int64_t ReceiveNum = 0, OnlineNum = 0;
+    int64_t getVigorTime = 30;
 
 private:
     GlobalEventListenerMap listeners_;

@@ -15,6 +15,7 @@
 #include "app/public/msg_c2s.h"
 #include "app/views/battlefield/BattleSession.h"
 #include "app/views/battlefield/battleshowLayer.h"
+#include "app/views/battlefield/control_Battlefield.h"
 #include "app/views/battlefield/control_Combat.h"
 #include "app/views/battlefield/control_zhandouui.h"
 #include "engine/base/Log.h"
@@ -145,11 +146,43 @@ void control_BossSystem::onOver(engine::EventCustom& e) {
 // ---------------------------------------------------------------- friend duel
 
 control_FriendSystem::control_FriendSystem()
-    : control_ModeSystem("friendsfight", model_battle::CONST_BATTLE_TYPE_FRIEND) {}
+    : control_ModeSystem("friendsfight", model_battle::CONST_BATTLE_TYPE_FRIEND) {
+    listeners_.push_back(createGlobalEventListener("battlefield", "executebattle_fail", [this](engine::EventCustom&) {
+        if (awaiting_)
+            giveUp("refused");
+    }));
+}
+
+control_FriendSystem::~control_FriendSystem() {
+    if (engine::Director::peek())
+        GLOBAL_SCHEDULER()->unscheduleAllForTarget(this);
+}
 
 void control_FriendSystem::onRequest(const Value& payload) {
+    awaiting_ = true;
+    GLOBAL_SCHEDULER()->unscheduleAllForTarget(this);
+    GLOBAL_SCHEDULER()->scheduleOnce(
+        [this](float) {
+            if (awaiting_)
+                giveUp("no answer in time");
+        },
+        this, float(kBattleWatchdogSeconds));
     msgwire::sendRequest(MSG_C2MS_FRIEND_COMBAT,
                          msgwire::Msg_C2MS_FRIEND_COMBAT{payload.get(1).asText(""), payload.get(2).asInt(0)});
+}
+
+void control_FriendSystem::onInitialize() {
+    awaiting_ = false;
+    GLOBAL_SCHEDULER()->unscheduleAllForTarget(this);
+    control_ModeSystem::onInitialize();
+}
+
+void control_FriendSystem::giveUp(const char* why) {
+    awaiting_ = false;
+    GLOBAL_SCHEDULER()->unscheduleAllForTarget(this);
+    engine::logInfo("battlefield", "friend duel not started (", why, "): the friends screens come back");
+    hideView();
+    dispatchGlobaleEvent("model_friendsManager", "unhide");
 }
 
 void control_FriendSystem::exitAction() {

@@ -62,14 +62,23 @@ protected:
     std::optional<std::string> description() const override;
 };
 
+// A duel whose start fails (refused, a reply without a record, or no reply within the battle
+// watchdog's time) leaves the battle view and shows the friends screens again, as its exit does.
 class control_FriendSystem : public control_ModeSystem {
 public:
     control_FriendSystem();
+    ~control_FriendSystem() override;
     void onRequest(const Value& payload) override;
+    void onInitialize() override;
     void onOver(engine::EventCustom& e) override;
+    bool awaitingStart() const { return awaiting_; }
 
 protected:
     void exitAction() override;
+
+private:
+    void giveUp(const char* why);
+    bool awaiting_ = false;
 };
 
 class control_JJCSystem : public control_ModeSystem {

@@ -7,6 +7,7 @@
 #include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/equip/equipSystem.h"
+#include "app/views/gameWorld/friends2/friendsSystem.h"
 #include "app/views/gameWorld/fuli/fuliSystem.h"
 #include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
@@ -97,22 +98,12 @@ Openers openersOf(const std::string& cls) {
         return {{"controler_team_ui_layer", "btn_zhenxingTouchEvent"}};
     if (cls == "heroSystem")
         return {{b2, "wujiang_touched"}, {"controler_team_heroinfo_node", "btn_wuJiang_shengjiTouchEvent"}};
-    if (cls == "guyongSystem")
-        return {{b2, "guyong_touched"}};
-    if (cls == "friendsSystem")
-        return {{"model_friendsManager", "openfriends"}};
-    if (cls == "ronglianSystem")
-        return {{b2, "ronglian_touched"}};
     if (cls == "chooseSystem")
         return {{"choose_ctrl", "open"}};
     if (cls == "qiyuSystem")
         return {{"netMsg", idText(MSG_MS2C_OPEN_QIYU_LIST)}, {"model_qiyuManager", "open_qiyu"}};
-    if (cls == "jueweiSystem")
-        return {{b2, "juewei_touched"}, {"controler_mainpage_head_node", "juewei_touched"}};
     if (cls == "notifySystem")
         return {{b2, "zhanbao_touched"}};
-    if (cls == "rankingSystem")
-        return {{"controler_mainpage_zhanyi2_layer", "zhanyi_touched"}};
     return {}; // goods, campaign map, trial: no listener
 }
 
@@ -214,6 +205,9 @@ ronglianSystem* ronglianSystemOfRegistry() {
 jueweiSystem* jueweiSystemOfRegistry() {
     return static_cast<jueweiSystem*>(singleton("jueweiSystem"));
 }
+friendsSystem* friendsSystemOfRegistry() {
+    return static_cast<friendsSystem*>(singleton("friendsSystem"));
+}
 ScreenSystem* rankingSystemInstance() {
     return singleton("rankingSystemInstance");
 }
@@ -280,11 +274,14 @@ void loadGameWorldRegistry() {
             system = std::make_shared<settingSystem>();
         else if (cls == "trialSystem")
             system = std::make_shared<trialSystem>();
+        else if (cls == "friendsSystem")
+            system = std::make_shared<friendsSystem>();
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
         if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem" ||
             cls == "fuliSystem" || cls == "wujiangSystem" || cls == "wujiangupSystem" || cls == "ronglianSystem" ||
-            cls == "jueweiSystem" || cls == "mailSystem" || cls == "settingSystem" || cls == "trialSystem")
+            cls == "jueweiSystem" || cls == "mailSystem" || cls == "settingSystem" || cls == "trialSystem" ||
+            cls == "friendsSystem")
             singletons().byGlobal[cls] = system; // held beside its listeners, for the open screen
         if (r.global) {
             singletons().byGlobal[r.global] = system;

@@ -38,6 +38,8 @@
 #include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
+#include "app/views/gameWorld/friends2/UI_Friends.h"
+#include "app/views/gameWorld/friends2/friendsSystem.h"
 #include "app/views/gameWorld/fuli/UI_Fuli.h"
 #include "app/views/gameWorld/fuli/fuliSystem.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
@@ -241,8 +243,8 @@ public:
         EXPECT_EQ(app::arenaSystemInstance()->arena(), nullptr);
         EXPECT_FALSE(app::arenaSystemInstance()->display);
     }
-    // The activity and mission screens open over the page on their replies: they go before the
-    // next tap.
+    // The activity, mission and friends screens open over the page on their replies: they go
+    // before the next tap.
     static void closeActivityAndMissions() {
         while (app::UI_Huodong* s = app::huodongSystemOfRegistry()->openScreen())
             s->removeFromParent();
@@ -251,6 +253,8 @@ public:
         while (app::UI_Mail* s = app::mailSystemOfRegistry()->openScreen())
             s->removeFromParent();
         while (app::UI_Setting* s = app::settingSystemOfRegistry()->openScreen())
+            s->removeFromParent();
+        while (app::UI_Friends* s = app::friendsSystemOfRegistry()->openScreen())
             s->removeFromParent();
     }
 

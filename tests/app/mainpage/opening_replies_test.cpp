@@ -96,7 +96,8 @@ TEST_F(OpeningReplies, TheFriendsChainFillsThreePoolsAndOpensOnTheApplicants) {
     EXPECT_EQ(a.grade, 30);
     EXPECT_EQ(a.vipgrade, 2);
     EXPECT_EQ(a.strength, 5000);
-    EXPECT_EQ(a.captainTemplate, 10002);
+    ASSERT_TRUE(a.captainhero);
+    EXPECT_EQ(a.captainhero->id, 10002);
     EXPECT_EQ(a.mark_Stamina_get, 1);
     const app::friends& b = fm.friendsPool.at("{B}");
     EXPECT_EQ(b.grade, 10) << "an offline friend keeps the defaults";
@@ -110,7 +111,8 @@ TEST_F(OpeningReplies, TheFriendsChainFillsThreePoolsAndOpensOnTheApplicants) {
     // Recommended: GUID, name, level, VIP, captain before power.
     EXPECT_EQ(deliverLeft(written(app::MSG_MS2C_FRIEND_MAKE_LIST, {1, "{R}", "赵云", 20, 1, 10003, 4000})), 0u);
     ASSERT_EQ(fm.recordPool.size(), 1u);
-    EXPECT_EQ(fm.recordPool.at("{R}").captainTemplate, 10003);
+    ASSERT_TRUE(fm.recordPool.at("{R}").captainhero);
+    EXPECT_EQ(fm.recordPool.at("{R}").captainhero->id, 10003);
     EXPECT_EQ(fm.recordPool.at("{R}").strength, 4000);
     EXPECT_EQ(fm.recordPool.at("{R}").mark_online, 0);
 

@@ -353,7 +353,7 @@ TEST_F(UiServicesTest, EveryShortcutOpensItsDialogWhereItBelongsAndClosesFromIts
         {"mail_dialog", [&] { UIManager::createMailDialog(arg); }, false},
         {"friends_dialog", [&] { UIManager::createFriendsDialog(arg); }, true},
         {"friends_invite_dialog", [&] { UIManager::createFriendsInviteDialog(arg); }, true},
-        {"friends_mail_dialog", [&] { UIManager::createFriendsMailDialog(arg); }, true},
+        {"friends_send_mail", [&] { UIManager::createFriendsMailDialog(arg); }, true},
         {"setting_dialog", [] { UIManager::createSettingDialog(); }, true},
         {"backpack_equip_dialog", [&] { UIManager::createEquipDialog(piece, Value(true)); }, true},
         {"backpack_goods_dialog", [&] { UIManager::createGoodsDialog(arg); }, true},

@@ -1,0 +1,318 @@
+// A level-25 leader of a guild set in the development server's state (thirteen members of every
+// post, some offline, two applicants, resource 120000), over real sockets on the manual clock: the
+// guild button opens the own-guild layer on "信息" from one info request; the declaration sent
+// and echoed at 16 characters and refused here at 17; "成员" in pages (rows 1-10, then 13) with an
+// offline row; a logout with the layer open and the layer again; the member popup: the vice
+// leader revoked and a member appointed (the popup unchanged), an officer expelled (toast, popup
+// closed, one list request); the guild transferred, and the role, now the vice leader, leaving:
+// the empty GUID closes the guild screens.
+#include "ScreenRoadFixture.h"
+
+#include <algorithm>
+
+#include "app/models/player/model_user.h"
+#include "app/views/base/RichTextListView.h"
+#include "app/views/gameWorld/guild/guildSystem.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_guild_info_node.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_guild_look_member_node.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_guild_member_list_node.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_owner_guild_main_layer.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/TextField.h"
+
+namespace {
+
+constexpr const char* kGuildGuid = "{6C000000-0000-4000-8000-0000000000F1}";
+constexpr const char* kGuildName = "卧龙岗";
+
+class GuildTabsRoad : public roadtest::ScreenRoad {
+protected:
+    void SetUp() override {
+        ScreenRoad::SetUp();
+        routeIdleUnanswered();
+    }
+    static devserver::Role leader() {
+        devserver::Role r;
+        r.created = true;
+        r.name = "刘备";
+        r.level = 25;
+        r.gold = 100'000;
+        r.yuanBao = 600;
+        r.numId = 7201;
+        r.guid = "{6E100000-0000-4000-8000-0000000000C1}";
+        r.heroTemplateId = 100002;
+        r.guildGuid = kGuildGuid;
+        r.guildPost = 1;
+        return r;
+    }
+    static devserver::GuildPerson robot(int k, int64_t post, bool online) {
+        devserver::GuildPerson p;
+        p.guid = "{6D000000-0000-4000-8000-0000000F10" + std::to_string(10 + k) + "}";
+        p.name = "将" + std::to_string(k);
+        p.post = post;
+        p.level = 20 + k;
+        p.power = 1000 * k;
+        p.leaderTemplate = 100001;
+        p.lastLogin = online ? 0 : 1'000;
+        p.contribution = 10 * k;
+        return p;
+    }
+    // The guild: the role as leader, a vice leader, three officers, eight members (the last four
+    // offline), two applicants.
+    void seedGuild() {
+        const std::string me = user();
+        loginGame->accounts().changeGuilds([&](devserver::GuildBook& book, const devserver::Accounts::RoleOf&) {
+            devserver::ServerGuild g;
+            g.guid = kGuildGuid;
+            g.name = kGuildName;
+            g.leader = "刘备";
+            g.declaration = "兴复汉室";
+            g.announcement = "每日按时上线";
+            g.level = 3;
+            g.resource = 120'000;
+            g.sciences.assign(12, 0);
+            devserver::GuildPerson self;
+            self.user = me;
+            self.guid = leader().guid;
+            self.name = "刘备";
+            self.post = 1;
+            self.level = 25;
+            g.members.push_back(self);
+            g.members.push_back(robot(1, 2, true));
+            for (int k = 2; k <= 4; ++k)
+                g.members.push_back(robot(k, 3, true));
+            for (int k = 5; k <= 12; ++k)
+                g.members.push_back(robot(k, 4, k <= 8));
+            g.applicants = {robot(20, 4, true), robot(21, 4, false)};
+            g.events = {"刘备创建了军团", "将1加入了军团"};
+            book.guilds.push_back(g);
+        });
+    }
+    bool enter() {
+        useOwnAccount();
+        if (!loginGame->accounts().setRole(user(), leader()))
+            return false;
+        seedGuild();
+        recordScenes();
+        return reachGameWorld();
+    }
+
+    size_t requests(const std::string& name) const {
+        size_t n = 0;
+        for (const devserver::TranscriptEntry& e : server.transcript())
+            n += e.direction == devserver::TranscriptEntry::Direction::In && e.name == name;
+        return n;
+    }
+    std::string lastText(const std::string& name) const {
+        std::string out = "<none>";
+        for (const devserver::TranscriptEntry& e : server.transcript())
+            if (e.direction == devserver::TranscriptEntry::Direction::In && e.name == name && !e.fields.empty())
+                out = e.fields[0].text;
+        return out;
+    }
+    static app::guildSystem* system() { return app::guildSystemInstance(); }
+    static app::controler_owner_guild_main_layer* layer() {
+        return system() ? dynamic_cast<app::controler_owner_guild_main_layer*>(system()->guildLayer()) : nullptr;
+    }
+    static bool shown(engine::Node* n) { return n && n->isRunning() && n->isVisibleInTree(); }
+    static engine::Node* panel1() { return layer()->infoPanel()->getView()->findByName("Panel_1"); }
+    static engine::ui::ListView* memberList() {
+        return layer()->memberPanel()->getView()->findByNameAs<engine::ui::ListView>("ListView");
+    }
+    static size_t rows() { return layer() && layer()->memberPanel() ? memberList()->getItemCount() : 0; }
+    static engine::Node* row(int i) { return memberList()->getItem(long(i - 1)); }
+    // The row of the member of that name, once its row is made.
+    static engine::Node* rowOf(const std::string& name) {
+        for (size_t i = 1; i <= rows(); ++i)
+            if (text(row(int(i)), "name") == name)
+                return row(int(i));
+        return nullptr;
+    }
+    const devserver::ServerGuild* serverGuild() {
+        book = loginGame->accounts().guilds();
+        return book.byGuid(kGuildGuid);
+    }
+    int64_t serverPost(const std::string& name) {
+        const devserver::ServerGuild* g = serverGuild();
+        for (const devserver::GuildPerson& p : g ? g->members : std::vector<devserver::GuildPerson>{})
+            if (p.name == name)
+                return p.post;
+        return 0;
+    }
+    void openLayer() {
+        const size_t infos = requests("MSG_C2MS_GUILD_GETINFO");
+        ASSERT_TRUE(engine::tapNodeByName("btn_juntuan"));
+        ASSERT_NE(layer(), nullptr);
+        ASSERT_TRUE(runUntil([&] { return text(panel1(), "memberNum_value") == "13/" + maxMembers(); }));
+        advance(0.5);
+        EXPECT_EQ(requests("MSG_C2MS_GUILD_GETINFO"), infos + 1) << "the guild system's one request";
+        EXPECT_TRUE(shown(layer()->infoPanel()->getView()));
+        EXPECT_EQ(layer()->memberPanel(), nullptr) << "only the info panel is built";
+    }
+    void selectTab(int i) {
+        tap(layer()->tabList()->tab(i));
+        advance(0.3);
+    }
+    void showMembers() {
+        const size_t asked = requests("MSG_C2MS_GUILD_GET_MEMBER");
+        selectTab(2);
+        ASSERT_NE(layer()->memberPanel(), nullptr);
+        ASSERT_TRUE(runUntil([&] { return requests("MSG_C2MS_GUILD_GET_MEMBER") == asked + 1 && rows() == 10; }));
+        advance(0.3);
+    }
+    void openPopupOf(const std::string& name) {
+        engine::Node* r = rowOf(name);
+        ASSERT_NE(r, nullptr) << name;
+        // The row brought into the list's view before the tap.
+        const float range = memberList()->getInnerContainerSize().height - memberList()->getContentSize().height;
+        const float above = memberList()->getInnerContainerSize().height - r->getPosition().y - r->getContentSize().height;
+        memberList()->jumpToPercentVertical(range > 0 ? std::clamp(100.f * above / range, 0.f, 100.f) : 0.f);
+        advance(0.2);
+        tap(r->findByName("btn_look"));
+        ASSERT_NE(layer()->memberPopup(), nullptr) << name;
+        advance(0.3);
+    }
+    std::vector<std::string> popupButtons() const {
+        std::vector<std::string> out;
+        for (const char* key : {app::kActKick, app::kActDissolve, app::kActLeave, app::kActAppoint, app::kActRevoke,
+                                app::kActTransfer, app::kActSpar, app::kActFriend, app::kActMail,
+                                app::kActFormation})
+            if (engine::Node* b = layer()->memberPopup()->buttonOf(key); b && b->isVisible())
+                out.push_back(key);
+        return out;
+    }
+    void closePopup() {
+        tap(layer()->memberPopup()->getView()->findByName("button_exit"));
+        ASSERT_EQ(layer()->memberPopup(), nullptr);
+        EXPECT_FALSE(layer()->popupMask()->isVisible());
+    }
+    // The texts of the event list, line by line (the empty line after the last feed left out).
+    static std::vector<std::string> eventTexts() {
+        std::vector<std::string> out;
+        for (engine::ui::RichText* line : layer()->infoPanel()->eventList()->lines()) {
+            std::string t;
+            for (const engine::ui::RichElementPtr& e : line->getElements())
+                if (auto* te = dynamic_cast<const engine::ui::RichElementText*>(e.get()))
+                    t += te->getText();
+            while (!t.empty() && t.back() == '\n')
+                t.pop_back();
+            if (!t.empty())
+                out.push_back(t);
+        }
+        return out;
+    }
+    static std::string maxMembers() {
+        return std::to_string(app::MAIN_PLAYER().getGuild().getMaxMemberNum());
+    }
+
+    devserver::GuildBook book;
+};
+
+TEST_F(GuildTabsRoad, InfoMembersPopupActionsAcrossALogoutThenTransferAndLeave) {
+    ASSERT_TRUE(enter());
+    ASSERT_NO_FATAL_FAILURE(openLayer());
+
+    // "信息": header, level, count, texts and the event lines from the one info reply.
+    engine::Node* bg = layer()->getView()->findByName("background");
+    EXPECT_EQ(text(bg, "guildName"), kGuildName);
+    EXPECT_EQ(text(bg, "guildResNumValue"), "120000");
+    EXPECT_EQ(text(panel1(), "faZhanDu_value"), "3");
+    EXPECT_EQ(layer()->infoPanel()->declarationField()->getString(), "兴复汉室");
+    EXPECT_EQ(layer()->infoPanel()->noticeField()->getString(), "每日按时上线");
+    EXPECT_EQ(eventTexts(), (std::vector<std::string>{"刘备创建了军团", "将1加入了军团"}));
+    EXPECT_TRUE(layer()->infoPanel()->militaryList()->lines().empty());
+    EXPECT_TRUE(layer()->tabList()->tab(1)->isSelected());
+
+    // A declaration of 16 characters goes and comes back; one of 17 (past a field that lets it
+    // through) is refused here.
+    const std::string sixteen = "一二三四五六七八九十abcdef";
+    layer()->infoPanel()->declarationField()->setString(sixteen);
+    tap(panel1()->findByName("btn_xy_editFinish"));
+    ASSERT_TRUE(runUntil([&] { return serverGuild()->declaration == sixteen; }));
+    EXPECT_EQ(lastText("MSG_C2MS_SET_XUANYAN"), sixteen);
+    advance(0.5);
+    EXPECT_EQ(layer()->infoPanel()->declarationField()->getString(), sixteen) << "the echoed text";
+    layer()->infoPanel()->declarationField()->setMaxLengthEnabled(false);
+    layer()->infoPanel()->declarationField()->setString(sixteen + "g");
+    tap(panel1()->findByName("btn_xy_editFinish"));
+    advance(0.5);
+    EXPECT_EQ(requests("MSG_C2MS_SET_XUANYAN"), 1u);
+    EXPECT_EQ(toasts().back(), app::kXuanyanTooLong);
+
+    // "成员": rows 1-10, then 13 after a scroll; the offline rows last, "--", "脱机", no look.
+    ASSERT_NO_FATAL_FAILURE(showMembers());
+    EXPECT_FALSE(shown(layer()->infoPanel()->getView()));
+    EXPECT_EQ(text(row(1), "name"), "刘备");
+    EXPECT_EQ(text(row(1), "text_post"), "军团长");
+    EXPECT_EQ(text(row(1), "onlineState"), app::kMemberOnline);
+    memberList()->scrollToBottom(0.1f, false);
+    advance(0.5);
+    EXPECT_EQ(rows(), 13u);
+    engine::Node* offline = row(13);
+    EXPECT_EQ(text(offline, "text_post"), "--");
+    EXPECT_EQ(text(offline, "onlineState"), app::kMemberOffline);
+    EXPECT_FALSE(offline->findByName("btn_look")->isVisible());
+    EXPECT_TRUE(shown(layer()->memberPanel()->getView()->findByName("btn_shenHe")));
+
+    // A logout with the layer open, then the layer again on "信息".
+    ASSERT_TRUE(logout());
+    ASSERT_TRUE(reachGameWorld());
+    EXPECT_EQ(system()->guildLayer(), nullptr) << "the layer went with the game world";
+    ASSERT_NO_FATAL_FAILURE(openLayer());
+    ASSERT_NO_FATAL_FAILURE(showMembers());
+    memberList()->scrollToBottom(0.1f, false);
+    advance(0.5);
+    ASSERT_EQ(rows(), 13u);
+
+    // The vice leader's popup (layout 2): revoked; the popup keeps what it showed.
+    ASSERT_NO_FATAL_FAILURE(openPopupOf("将1"));
+    EXPECT_TRUE(layer()->popupMask()->isVisible());
+    EXPECT_EQ(popupButtons(), (std::vector<std::string>{app::kActKick, app::kActRevoke, app::kActFriend,
+                                                        app::kActMail}));
+    tap(layer()->memberPopup()->buttonOf(app::kActRevoke));
+    ASSERT_TRUE(runUntil([&] { return serverPost("将1") == 4; }));
+    advance(0.3);
+    EXPECT_EQ(text(layer()->memberPopup()->getView(), "text_post"), "副军团长");
+    EXPECT_TRUE(layer()->memberPopup()->buttonOf(app::kActRevoke)->isVisible());
+    ASSERT_NO_FATAL_FAILURE(closePopup());
+
+    // A member appointed vice leader (layout 3).
+    ASSERT_NO_FATAL_FAILURE(openPopupOf("将5"));
+    EXPECT_EQ(layer()->memberPopup()->layoutNumber(), 3);
+    tap(layer()->memberPopup()->buttonOf(app::kActAppoint));
+    ASSERT_TRUE(runUntil([&] { return serverPost("将5") == 2; }));
+    advance(0.3);
+    EXPECT_EQ(text(layer()->memberPopup()->getView(), "text_post"), "会员");
+    ASSERT_NO_FATAL_FAILURE(closePopup());
+
+    // An officer expelled: the toast, the popup closed, the list asked for once more.
+    ASSERT_NO_FATAL_FAILURE(openPopupOf("将2"));
+    const size_t lists = requests("MSG_C2MS_GUILD_GET_MEMBER");
+    tap(layer()->memberPopup()->buttonOf(app::kActKick));
+    ASSERT_TRUE(runUntil([&] { return layer()->memberPopup() == nullptr; }));
+    EXPECT_FALSE(layer()->popupMask()->isVisible());
+    EXPECT_EQ(toasts().back(), "踢出成员成功");
+    ASSERT_TRUE(runUntil([&] { return requests("MSG_C2MS_GUILD_GET_MEMBER") == lists + 1 && rows() == 10; }));
+    advance(1.0);
+    EXPECT_EQ(requests("MSG_C2MS_GUILD_GET_MEMBER"), lists + 1);
+    EXPECT_EQ(serverPost("将2"), 0);
+
+    // The own record (layout 1): the guild handed to the new vice leader; the role's post becomes
+    // 2 by the push, and its own record then offers the leaving.
+    ASSERT_NO_FATAL_FAILURE(openPopupOf("刘备"));
+    EXPECT_EQ(popupButtons(), (std::vector<std::string>{app::kActDissolve, app::kActTransfer}));
+    tap(layer()->memberPopup()->buttonOf(app::kActTransfer));
+    ASSERT_TRUE(runUntil([] { return app::MAIN_PLAYER().getGuild().getPost() == 2; }));
+    EXPECT_EQ(serverPost("将5"), 1);
+    ASSERT_NO_FATAL_FAILURE(closePopup());
+    advance(1.0);
+    ASSERT_NO_FATAL_FAILURE(openPopupOf("刘备"));
+    EXPECT_EQ(popupButtons(), std::vector<std::string>{app::kActLeave});
+    tap(layer()->memberPopup()->buttonOf(app::kActLeave));
+    ASSERT_TRUE(runUntil([] { return system()->guildLayer() == nullptr; }));
+    EXPECT_FALSE(app::MAIN_PLAYER().getGuild().isInGuild());
+    EXPECT_EQ(serverPost("刘备"), 0);
+}
+
+} // namespace

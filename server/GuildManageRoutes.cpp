@@ -87,8 +87,8 @@ void GuildRoutes::members(Session& s) {
     out.curMemberNum = int64_t(g->members.size());
     out.maxMemberNum = context_.tables.maxmember(g->level);
     for (const GuildPerson& p : g->members) {
-        mw::GuildMember m{0,        p.guid,  p.name, p.signature, p.level, p.lastLogin, p.power, p.leaderTemplate, 0, 0,
-                          p.post, p.contribution};
+        mw::GuildMember m{0,       p.guid,           p.name, p.signature, p.level, p.lastLogin,
+                          p.power, p.leaderTemplate, 0,      0,           p.post,  p.contribution};
         if (!p.user.empty()) {
             if (const std::optional<Account> a = context_.accounts.find(p.user)) {
                 m.playerGUID = a->role.guid;
@@ -101,15 +101,16 @@ void GuildRoutes::members(Session& s) {
         }
         out.memberList.push_back(std::move(m));
     }
-    std::stable_sort(out.memberList.begin(), out.memberList.end(), [](const mw::GuildMember& a, const mw::GuildMember& b) {
-        if (a.onlineState != b.onlineState)
-            return a.onlineState > b.onlineState;
-        if (a.onlineState == 0)
-            return false;
-        if (a.post != b.post)
-            return a.post < b.post;
-        return a.playerLv > b.playerLv;
-    });
+    std::stable_sort(out.memberList.begin(), out.memberList.end(),
+                     [](const mw::GuildMember& a, const mw::GuildMember& b) {
+                         if (a.onlineState != b.onlineState)
+                             return a.onlineState > b.onlineState;
+                         if (a.onlineState == 0)
+                             return false;
+                         if (a.post != b.post)
+                             return a.post < b.post;
+                         return a.playerLv > b.playerLv;
+                     });
     s.send(mw::encode(app::MSG_MS2C_GUILD_GET_MEMBER, mw::MS2C_GuildGetMember{app::eGUILD_GetSuccess, out}));
 }
 
@@ -123,11 +124,15 @@ void GuildRoutes::applicants(Session& s) {
         return sendResult(s, app::MSG_MS2C_GUILD_GET_APPLYMEMBER, app::eGUILD_NoGuild);
     if (memberOf(*g, user)->post > 2)
         return sendResult(s, app::MSG_MS2C_GUILD_GET_APPLYMEMBER, app::eGUILD_NoAccess);
+    // One online (a robot without a last login, a role with a connection) logged in now.
+    const int64_t now = context_.now();
     mw::GuildApplicants out;
-    for (const GuildPerson& p : g->applicants)
-        out.verifyList.push_back({p.guid, p.name, p.signature, p.level, p.lastLogin, p.power, p.leaderTemplate, 0, 0});
-    s.send(mw::encode(app::MSG_MS2C_GUILD_GET_APPLYMEMBER,
-                      mw::MS2C_GuildApplyMembers{app::eGUILD_GetSuccess, out}));
+    for (const GuildPerson& p : g->applicants) {
+        const bool online = p.user.empty() ? p.lastLogin == 0 : !context_.sessionsOf(p.user).empty();
+        out.verifyList.push_back(
+            {p.guid, p.name, p.signature, p.level, online ? now : p.lastLogin, p.power, p.leaderTemplate, 0, 0});
+    }
+    s.send(mw::encode(app::MSG_MS2C_GUILD_GET_APPLYMEMBER, mw::MS2C_GuildApplyMembers{app::eGUILD_GetSuccess, out}));
 }
 
 // An applicant admitted (as a member, its other applications dropped) or refused, by name.
@@ -308,7 +313,8 @@ void GuildRoutes::transfer(Session& s) {
             result = app::eGUILD_NoAccess;
             return;
         }
-        auto vice = std::find_if(g->members.begin(), g->members.end(), [](const GuildPerson& p) { return p.post == 2; });
+        auto vice =
+            std::find_if(g->members.begin(), g->members.end(), [](const GuildPerson& p) { return p.post == 2; });
         if (vice == g->members.end()) {
             result = app::eGUILD_No_FuTuan;
             return;

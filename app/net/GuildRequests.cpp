@@ -35,6 +35,14 @@ void sendGuildGetApplyMember() {
     msgwire::sendRequest(MSG_C2MS_GUILD_GET_APPLYMEMBER, msgwire::NoFields{});
 }
 
+void sendGuildInsertMember(const std::string& playerName) {
+    msgwire::sendRequest(MSG_C2MS_GUILD_INSERT_MEMBER, msgwire::C2MS_GuildText{playerName});
+}
+
+void sendGuildCancelApply(const std::string& playerName) {
+    msgwire::sendRequest(MSG_C2MS_GUILD_CANCEL_APPLY, msgwire::C2MS_GuildText{playerName});
+}
+
 void sendOpenKejiList() {
     msgwire::sendRequest(MSG_C2MS_OPEN_KEJI_LIST, msgwire::NoFields{});
 }

@@ -61,6 +61,9 @@ void sendGuildGetInfo();
 void sendGuildGetMember();
 // MSG_C2MS_GUILD_GET_APPLYMEMBER: the own guild's applicants.
 void sendGuildGetApplyMember();
+// MSG_C2MS_GUILD_INSERT_MEMBER, MSG_C2MS_GUILD_CANCEL_APPLY: admits, refuses the applicant of that name.
+void sendGuildInsertMember(const std::string& playerName);
+void sendGuildCancelApply(const std::string& playerName);
 // MSG_C2MS_OPEN_KEJI_LIST: the own guild's sciences.
 void sendOpenKejiList();
 // MSG_C2MS_SET_XUANYAN, MSG_C2MS_SET_GONGGAO: the declaration, the notice (sent as they are).

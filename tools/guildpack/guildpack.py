@@ -149,7 +149,7 @@ def template_main_layout(template):
 
 
 def tab(i, title):
-    return node("CheckBox", "tab%d" % i, (60, 520 - (i - 1) * 120), (90, 104), tag=i,
+    return node("CheckBox", "tab%d" % i, (1130, 520 - (i - 1) * 120), (90, 104), tag=i,
                 background={"frame": "guild_tab_normal.png"}, cross={"frame": "guild_tab_selected.png"},
                 children=[text("title", (45, 52), title, 22)])
 
@@ -157,23 +157,23 @@ def tab(i, title):
 def owner_guild_layer():
     background = panel("background", (40, 30), (1200, 660), [
         image("background_bg", (600, 330), (1200, 660), "guild_panel_bg.png"),
-        image("Image_47", (640, 300), (1040, 580), "guild_frame.png"),
-        label("guildName_label", (150, 625), "军团:", 24),
-        label("guildName", (220, 625), "", 24),
+        image("Image_47", (540, 300), (1040, 580), "guild_frame.png"),
+        label("guildName_label", (60, 625), "军团:", 24),
+        label("guildName", (130, 625), "", 24),
         label("guildResNum_label", (560, 625), "军团资源:", 24),
         label("guildResNumValue", (680, 625), "0", 24),
         node("Node", "tabs", (0, 0), children=[tab(1, "信息"), tab(2, "成员"), tab(3, "科技"), tab(4, "争霸")]),
-        node("Node", "panlePos_info", (130, 20)),
-        node("Node", "memberList", (130, 20)),
-        node("Node", "keJiList", (130, 20)),
-        node("Node", "zhengba", (130, 20)),
+        node("Node", "panlePos_info", (30, 20)),
+        node("Node", "memberList", (30, 20)),
+        node("Node", "keJiList", (30, 20)),
+        node("Node", "zhengba", (30, 20)),
         button("button_exit", (1160, 620), (60, 60), "X"),
     ])
     return panel("owner_guild_main_layer", (0, 0), (1280, 720), [
         backdrop("shadow_layout"),
         background,
-        node("Node", "verifyList", (170, 50)),
-        node("Node", "guildShow", (170, 50)),
+        node("Node", "verifyList", (70, 100)),
+        node("Node", "guildShow", (70, 50)),
         backdrop("popup_mask", visible=False),
         node("Node", "lookMemberInfo", (640, 360)),
         node("Node", "gongXian", (640, 360)),
@@ -236,6 +236,31 @@ def member_list_node():
     ])
 
 
+def verify_row():
+    hero = node("Node", "hero", (10, 10), (110, 110), [template_main_layout("hero_icon")], scale=0.6)
+    return panel("ListView_itemTempleate", (0, 0), (1000, 84), [
+        image("row_bg", (500, 42), (1000, 84), "guild_row_bg.png"),
+        hero,
+        label("name", (100, 58), "", 22),
+        label("lv_label", (100, 24), "等级:", 18),
+        label("lv_value", (160, 24), "", 18),
+        label("onlineState", (300, 42), "", 20),
+        label("power_label", (520, 42), "战力:", 18),
+        label("power_value", (580, 42), "", 18),
+        button("btn_agree", (800, 42), (110, 46), "同意"),
+        button("btn_cancel", (920, 42), (110, 46), "拒绝"),
+    ], visible=False)
+
+
+def verify_list_node():
+    # Over the member list's rows, above its toggle button.
+    return panel("guild_member_verify_list", (0, 0), (1020, 520), [
+        image("verify_bg", (510, 260), (1020, 520), "guild_frame.png"),
+        node("ListView", "ListView", (10, 10), (1000, 500), direction="vertical", itemsMargin=6, bounce=False),
+        verify_row(),
+    ])
+
+
 MEMBER_BUTTONS = [
     ("btn_memberLeave", "请离军团"), ("btn_jieSan", "解散军团"), ("btn_playerLeave", "退出军团"),
     ("btn_fuTuanZhang", "设置副团长"), ("btn_fuTuanZhang_quXiao", "取消副团长"), ("btn_zhuanRang", "军团转让"),
@@ -289,6 +314,7 @@ def main():
     layout("ui_instance/guild/owner_guild/guild_info_node", info_node())
     layout("ui_instance/guild/owner_guild/guild_member_list", member_list_node())
     layout("ui_instance/guild/owner_guild/guild_look_member_node", look_member_node())
+    layout("ui_instance/guild/owner_guild/guild_member_verify_list", verify_list_node())
     layout("ui_instance/guild/guild_battle/guild_battle_main_layer", frame_layer("guild_battle_main_layer", "城战"))
     sheet(WIDGET_SHEET, WIDGET_FRAMES, (64, 64))
     for level, colour in enumerate(LEVEL_COLOURS, start=1):

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_look_member_node.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_guild_member_verify_list.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ TEST(GuildMemberLayouts, TheViewersPostAndTheViewedMemberChooseOneOfEight) {
     };
     const Case cases[] = {
         {1, 1, true, 1},  {1, 2, false, 2}, {1, 3, false, 3}, {1, 4, false, 3}, {2, 2, true, 4},
-        {2, 1, false, 5}, {2, 3, false, 6}, {2, 4, false, 6}, {3, 3, true, 7}, {4, 4, true, 7},
+        {2, 1, false, 5}, {2, 3, false, 6}, {2, 4, false, 6}, {3, 3, true, 7},  {4, 4, true, 7},
         {3, 1, false, 8}, {4, 2, false, 8}, {3, 4, false, 8}, {4, 3, false, 8},
     };
     for (const Case& c : cases) {
@@ -45,6 +46,29 @@ TEST(GuildMemberLayouts, EachLayoutsKeysInSlotOrder) {
     for (int n = 1; n <= 8; ++n)
         for (const std::string& key : guildMemberButtonLayout(n))
             EXPECT_TRUE(key != kActSpar && key != kActFormation);
+}
+
+} // namespace
+
+namespace {
+
+TEST(GuildLastLogin, TheSpanIsTheLargestWholeUnitAndAMinuteAtLeast) {
+    struct Case {
+        int64_t elapsed;
+        const char* text;
+    };
+    const Case cases[] = {
+        {30, "登陆: 1分钟前"},
+        {-5, "登陆: 1分钟前"}, // a login a few seconds ahead of the estimate
+        {59, "登陆: 1分钟前"},
+        {60, "登陆: 1分钟前"},
+        {3600 + 59 * 60, "登陆: 1小时前"},
+        {86400 + 3600 + 60, "登陆: 1天前"},
+        {3 * 86400, "登陆: 3天前"},
+        {25 * 60 + 59, "登陆: 25分钟前"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(app::guildLastLoginText(c.elapsed), c.text) << c.elapsed;
 }
 
 } // namespace

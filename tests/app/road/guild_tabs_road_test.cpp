@@ -2,7 +2,8 @@
 // post, some offline, two applicants, resource 120000), over real sockets on the manual clock: the
 // guild button opens the own-guild layer on "信息" from one info request; the declaration sent
 // and echoed at 16 characters and refused here at 17; "成员" in pages (rows 1-10, then 13) with an
-// offline row; a logout with the layer open and the layer again; the member popup: the vice
+// offline row; a logout with the layer open and the layer again; the review (both red dots gone
+// at the press, one applicant admitted, one refused); the member popup: the vice
 // leader revoked and a member appointed (the popup unchanged), an officer expelled (toast, popup
 // closed, one list request); the guild transferred, and the role, now the vice leader, leaving:
 // the empty GUID closes the guild screens.
@@ -16,6 +17,7 @@
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_info_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_look_member_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_member_list_node.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_guild_member_verify_list.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_owner_guild_main_layer.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
@@ -166,7 +168,8 @@ protected:
         ASSERT_NE(r, nullptr) << name;
         // The row brought into the list's view before the tap.
         const float range = memberList()->getInnerContainerSize().height - memberList()->getContentSize().height;
-        const float above = memberList()->getInnerContainerSize().height - r->getPosition().y - r->getContentSize().height;
+        const float above =
+            memberList()->getInnerContainerSize().height - r->getPosition().y - r->getContentSize().height;
         memberList()->jumpToPercentVertical(range > 0 ? std::clamp(100.f * above / range, 0.f, 100.f) : 0.f);
         advance(0.2);
         tap(r->findByName("btn_look"));
@@ -176,8 +179,7 @@ protected:
     std::vector<std::string> popupButtons() const {
         std::vector<std::string> out;
         for (const char* key : {app::kActKick, app::kActDissolve, app::kActLeave, app::kActAppoint, app::kActRevoke,
-                                app::kActTransfer, app::kActSpar, app::kActFriend, app::kActMail,
-                                app::kActFormation})
+                                app::kActTransfer, app::kActSpar, app::kActFriend, app::kActMail, app::kActFormation})
             if (engine::Node* b = layer()->memberPopup()->buttonOf(key); b && b->isVisible())
                 out.push_back(key);
         return out;
@@ -202,9 +204,7 @@ protected:
         }
         return out;
     }
-    static std::string maxMembers() {
-        return std::to_string(app::MAIN_PLAYER().getGuild().getMaxMemberNum());
-    }
+    static std::string maxMembers() { return std::to_string(app::MAIN_PLAYER().getGuild().getMaxMemberNum()); }
 
     devserver::GuildBook book;
 };
@@ -261,15 +261,56 @@ TEST_F(GuildTabsRoad, InfoMembersPopupActionsAcrossALogoutThenTransferAndLeave) 
     EXPECT_EQ(system()->guildLayer(), nullptr) << "the layer went with the game world";
     ASSERT_NO_FATAL_FAILURE(openLayer());
     ASSERT_NO_FATAL_FAILURE(showMembers());
+
+    // The review: both red dots go at the press, before the applicants come; one admitted, the
+    // other refused, each row going on its success reply; then back to the members.
+    auto* shenHe = layer()->memberPanel()->getView()->findByName("btn_shenHe");
+    EXPECT_NE(layer()->tabList()->tab(2)->getChildByName("tip"), nullptr);
+    EXPECT_NE(shenHe->getChildByName("tip"), nullptr);
+    tap(shenHe);
+    EXPECT_EQ(layer()->tabList()->tab(2)->getChildByName("tip"), nullptr);
+    EXPECT_EQ(shenHe->getChildByName("tip"), nullptr);
+    ASSERT_NE(layer()->reviewList(), nullptr);
+    ASSERT_TRUE(runUntil([] { return layer()->reviewList()->pages()->rowCount() == 2; }));
+    advance(0.3);
+    EXPECT_FALSE(shown(memberList()));
+    engine::Node* review = layer()->reviewList()->getView();
+    auto* reviewRows = review->findByNameAs<engine::ui::ListView>("ListView");
+    EXPECT_EQ(text(reviewRows->getItem(0), "name"), "将20");
+    EXPECT_EQ(text(reviewRows->getItem(0), "onlineState"), "登陆: 1分钟前");
+    tap(reviewRows->getItem(0)->findByName("btn_agree"));
+    ASSERT_TRUE(runUntil([] { return layer()->reviewList()->pages()->rowCount() == 1; }));
+    EXPECT_EQ(serverPost("将20"), 4);
+    EXPECT_EQ(lastText("MSG_C2MS_GUILD_INSERT_MEMBER"), "将20");
+    advance(0.3);
+    tap(reviewRows->getItem(0)->findByName("btn_cancel"));
+    ASSERT_TRUE(runUntil([] { return layer()->reviewList()->pages()->rowCount() == 0; }));
+    EXPECT_EQ(lastText("MSG_C2MS_GUILD_CANCEL_APPLY"), "将21");
+    EXPECT_TRUE(serverGuild()->applicants.empty());
+    EXPECT_EQ(serverPost("将21"), 0);
+    tap(layer()->memberPanel()->getView()->findByName("btn_memberlist"));
+    EXPECT_FALSE(layer()->reviewList()->getView()->isVisible());
+    ASSERT_TRUE(runUntil([] { return layer()->memberPanel()->members().length() == 14 && shown(memberList()); }));
+    memberList()->jumpToTop();
+    advance(0.3);
     memberList()->scrollToBottom(0.1f, false);
     advance(0.5);
-    ASSERT_EQ(rows(), 13u);
+    ASSERT_EQ(rows(), 14u);
+    // Leaving the tab removes the review list.
+    selectTab(1);
+    EXPECT_EQ(layer()->reviewList(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(showMembers());
+    memberList()->jumpToTop();
+    advance(0.3);
+    memberList()->scrollToBottom(0.1f, false);
+    advance(0.5);
+    ASSERT_EQ(rows(), 14u);
 
     // The vice leader's popup (layout 2): revoked; the popup keeps what it showed.
     ASSERT_NO_FATAL_FAILURE(openPopupOf("将1"));
     EXPECT_TRUE(layer()->popupMask()->isVisible());
-    EXPECT_EQ(popupButtons(), (std::vector<std::string>{app::kActKick, app::kActRevoke, app::kActFriend,
-                                                        app::kActMail}));
+    EXPECT_EQ(popupButtons(),
+              (std::vector<std::string>{app::kActKick, app::kActRevoke, app::kActFriend, app::kActMail}));
     tap(layer()->memberPopup()->buttonOf(app::kActRevoke));
     ASSERT_TRUE(runUntil([&] { return serverPost("将1") == 4; }));
     advance(0.3);

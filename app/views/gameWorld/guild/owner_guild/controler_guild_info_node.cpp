@@ -102,8 +102,7 @@ void controler_guild_info_node::redraw() {
     events_->refreshView();
 }
 
-void controler_guild_info_node::sendText(engine::ui::TextField* field, int limit, const char* toast,
-                                         bool declaration) {
+void controler_guild_info_node::sendText(engine::ui::TextField* field, int limit, const char* toast, bool declaration) {
     AudioManager::playButton();
     if (!field)
         return;

@@ -11,6 +11,7 @@
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_info_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_look_member_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_member_list_node.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_guild_member_verify_list.h"
 #include "app/views/ui_templeate/tipView.h"
 #include "engine/base/Log.h"
 #include "engine/ui/CheckBox.h"
@@ -141,8 +142,7 @@ controler_owner_guild_main_layer::~controler_owner_guild_main_layer() = default;
 void controler_owner_guild_main_layer::drawHeader() {
     const model_guild& guild = MAIN_PLAYER().getGuild();
     base::setText(base::need(background_, "guildName", kLayerOwner), guild.getName());
-    base::setText(base::need(background_, "guildResNumValue", kLayerOwner),
-                  std::to_string(guild.getCurPopularValue()));
+    base::setText(base::need(background_, "guildResNumValue", kLayerOwner), std::to_string(guild.getCurPopularValue()));
 }
 
 engine::NodePtr controler_owner_guild_main_layer::loadUnder(const char* layout, engine::Node* anchor) {
@@ -161,7 +161,8 @@ void controler_owner_guild_main_layer::onTabChange(const std::string& name) {
     engine::Node* shown = nullptr;
     if (name == kTabInfo) {
         if (!info_)
-            if (engine::NodePtr node = loadUnder(kGuildInfoLayout, base::need(background_, "panlePos_info", kLayerOwner)))
+            if (engine::NodePtr node =
+                    loadUnder(kGuildInfoLayout, base::need(background_, "panlePos_info", kLayerOwner)))
                 info_ = std::make_unique<controler_guild_info_node>(node);
         shown = info_ ? info_->getView() : nullptr;
     } else if (name == kTabMembers) {
@@ -186,15 +187,31 @@ void controler_owner_guild_main_layer::onTabChange(const std::string& name) {
     }
     shown_ = shown;
     base::setVisible(shown_, true);
+    removeReviewList();
+}
+
+void controler_owner_guild_main_layer::removeReviewList() {
+    if (!verify_)
+        return;
+    if (engine::Node* v = verify_->getView())
+        v->removeFromParent();
+    verify_.reset();
 }
 
 void controler_owner_guild_main_layer::onMemberListEvent(const std::string& event, const Value& data) {
     if (event == "btn_lookTouched") {
         openMemberPopup(data.get("member"));
     } else if (event == "btn_shenHeTouched") {
-        engine::logInfo(kLayerOwner, ": the application review list is not built yet");
+        if (!verify_)
+            if (engine::NodePtr node =
+                    loadUnder(kGuildVerifyLayout, base::need(root_.get(), "verifyList", kLayerOwner)))
+                verify_ = std::make_unique<controler_guild_member_verify_list>(node);
+        if (verify_)
+            verify_->getView()->setVisible(true);
         sendGuildGetApplyMember();
     } else if (event == "btn_memberlistTouched") {
+        if (verify_)
+            verify_->getView()->setVisible(false);
         sendGuildGetMember();
     }
 }

@@ -31,6 +31,7 @@ namespace app {
 class controler_guild_info_node;
 class controler_guild_member_list_node;
 class controler_guild_look_member_node;
+class controler_guild_member_verify_list;
 
 inline constexpr const char* kOwnerGuildLayout = "ui_instance/guild/owner_guild/owner_guild_main_layer";
 inline constexpr const char* kGuildInfoLayout = "ui_instance/guild/owner_guild/guild_info_node";
@@ -75,6 +76,7 @@ public:
     controler_guild_info_node* infoPanel() const { return info_.get(); }
     controler_guild_member_list_node* memberPanel() const { return members_.get(); }
     controler_guild_look_member_node* memberPopup() const { return look_.get(); }
+    controler_guild_member_verify_list* reviewList() const { return verify_.get(); }
     engine::Node* popupMask() const { return mask_; }
     engine::Node* shownPanel() const { return shown_; }
 
@@ -83,6 +85,7 @@ private:
     void onMemberListEvent(const std::string& event, const Value& data);
     void openMemberPopup(const Value& member);
     void drawHeader();
+    void removeReviewList();
     // A panel's layout under its anchor; null (logged) when the layout is missing.
     engine::NodePtr loadUnder(const char* layout, engine::Node* anchor);
 
@@ -94,6 +97,7 @@ private:
     std::unique_ptr<controler_guild_info_node> info_;
     std::unique_ptr<controler_guild_member_list_node> members_;
     std::unique_ptr<controler_guild_look_member_node> look_;
+    std::unique_ptr<controler_guild_member_verify_list> verify_;
     mainpage::OwnedListeners listeners_;
 };
 

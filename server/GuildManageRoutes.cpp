@@ -1,6 +1,7 @@
 // The own guild's management on the development server: who may do what goes by the asking
 // member's post (1 leader, 2 vice leader, 3 officer, 4 member); a refusal changes nothing.
 #include <algorithm>
+#include <iterator>
 
 #include "app/net/GuildMsgs.h"
 #include "app/net/LoginMsgs.h"
@@ -71,6 +72,8 @@ void GuildRoutes::installManagement(DevServer& server) {
     server.route(app::MSG_C2MS_GUILD_DISSOLVE, [this](Session& s, CRecvMsg&) { dissolve(s); });
     server.route(app::MSG_C2MS_SET_XUANYAN, [this](Session& s, CRecvMsg& m) { setText(s, m, true); });
     server.route(app::MSG_C2MS_SET_GONGGAO, [this](Session& s, CRecvMsg& m) { setText(s, m, false); });
+    server.route(app::MSG_C2MS_OPEN_KEJI_LIST, [this](Session& s, CRecvMsg&) { sciences(s); });
+    server.route(app::MSG_C2MS_LVUP_KEJI, [this](Session& s, CRecvMsg& m) { raiseScience(s, m); });
 }
 
 // Online first, by post and then level down; the offline after them. A role member's name, level
@@ -394,6 +397,70 @@ void GuildRoutes::setText(Session& s, CRecvMsg& msg, bool declaration) {
         s.send(mw::encode(app::MSG_MS2C_SET_XUANYAN, mw::MS2C_SetXuanyan{result, echoed}));
     else
         s.send(mw::encode(app::MSG_MS2C_SET_GONGGAO, mw::MS2C_SetGonggao{result, echoed}));
+}
+
+// The guild's sciences by id with their levels, then its resource; outside a guild an empty list.
+void GuildRoutes::sciences(Session& s) {
+    const std::string user = roleUser(s, "a science list request");
+    if (user.empty())
+        return;
+    GuildBook book = context_.accounts.guilds();
+    const ServerGuild* g = book.ofMember(user);
+    mw::MS2C_OpenKejiList out;
+    if (g) {
+        size_t i = 0;
+        for (const auto& [id, costs] : context_.tables.scienceCosts) {
+            out.keJiList.push_back({id, i < g->sciences.size() ? g->sciences[i] : 0});
+            ++i;
+        }
+        out.guildCurPopularity = g->resource;
+    }
+    s.send(mw::encode(app::MSG_MS2C_OPEN_KEJI_LIST, out));
+}
+
+// The leader and the vice leader raise a science one level, paying its cost from the resource.
+void GuildRoutes::raiseScience(Session& s, CRecvMsg& msg) {
+    mw::C2MS_GuildNumber req;
+    if (!mw::decode(msg, req))
+        return;
+    const std::string user = roleUser(s, "a science raise");
+    if (user.empty())
+        return;
+    int64_t result = 0;
+    mw::GuildTechRaised raised{req.value, 0, 0};
+    context_.accounts.changeGuilds([&](GuildBook& book, const Accounts::RoleOf&) {
+        ServerGuild* g = book.ofMember(user);
+        const auto& table = context_.tables.scienceCosts;
+        const auto row = table.find(req.value);
+        const size_t index = row == table.end() ? 0 : size_t(std::distance(table.begin(), row));
+        if (!g)
+            result = app::eGUILD_NoGuild;
+        else if (memberOf(*g, user)->post > 2)
+            result = app::eGUILD_NoAccess;
+        else if (row == table.end())
+            result = app::eGUILD_MaxKeji; // no such science: nothing to raise
+        if (result != 0)
+            return;
+        if (g->sciences.size() < table.size())
+            g->sciences.resize(table.size(), 0);
+        int64_t& level = g->sciences[index];
+        const std::vector<int64_t>& costs = row->second;
+        if (level >= int64_t(costs.size())) {
+            result = app::eGUILD_MaxKeji;
+            return;
+        }
+        const int64_t cost = costs[size_t(level)];
+        if (g->resource < cost) {
+            result = app::eGUILD_NoEnoughRenQi;
+            return;
+        }
+        g->resource -= cost;
+        ++level;
+        g->addEvent("军团科技" + std::to_string(req.value) + "升至" + std::to_string(level) + "级");
+        raised = {req.value, level, g->resource};
+        result = app::eGUILD_KejiLvupSucced;
+    });
+    s.send(mw::encode(app::MSG_MS2C_LVUP_KEJI, mw::MS2C_LvupKeji{result, raised}));
 }
 
 } // namespace devserver

@@ -65,6 +65,8 @@ private:
     void transfer(Session& s);
     void dissolve(Session& s);
     void setText(Session& s, CRecvMsg& msg, bool declaration);
+    void sciences(Session& s);
+    void raiseScience(Session& s, CRecvMsg& msg);
     // Sends the role pushes of every user in `changed` (their roles as they were before).
     void pushRoleChanges(const std::vector<std::pair<std::string, Role>>& changed);
     // The session's user with a created role, or "" with a line that `what` is ignored.

@@ -47,6 +47,10 @@ void sendOpenKejiList() {
     msgwire::sendRequest(MSG_C2MS_OPEN_KEJI_LIST, msgwire::NoFields{});
 }
 
+void sendLvupKeji(int64_t id) {
+    msgwire::sendRequest(MSG_C2MS_LVUP_KEJI, msgwire::C2MS_GuildNumber{id});
+}
+
 void sendSetXuanyan(const std::string& text) {
     msgwire::sendRequest(MSG_C2MS_SET_XUANYAN, msgwire::C2MS_GuildText{text});
 }

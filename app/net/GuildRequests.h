@@ -66,6 +66,8 @@ void sendGuildInsertMember(const std::string& playerName);
 void sendGuildCancelApply(const std::string& playerName);
 // MSG_C2MS_OPEN_KEJI_LIST: the own guild's sciences.
 void sendOpenKejiList();
+// MSG_C2MS_LVUP_KEJI: raises the science of that id one level.
+void sendLvupKeji(int64_t id);
 // MSG_C2MS_SET_XUANYAN, MSG_C2MS_SET_GONGGAO: the declaration, the notice (sent as they are).
 void sendSetXuanyan(const std::string& text);
 void sendSetGonggao(const std::string& text);

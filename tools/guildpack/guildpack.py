@@ -261,6 +261,27 @@ def verify_list_node():
     ])
 
 
+def keji_row():
+    return panel("ListView_itemTempleate", (0, 0), (1000, 84), [
+        image("row_bg", (500, 42), (1000, 84), "guild_row_bg.png"),
+        image("icon", (50, 42), (72, 72)),
+        label("name", (110, 58), "", 22),
+        label("lv_label", (110, 24), "等级:", 18),
+        label("lv_value", (170, 24), "", 18),
+        label("skillDec", (300, 42), "", 20),
+        label("useRes_label", (640, 42), "消耗资源:", 18),
+        label("useRes_value", (740, 42), "", 18),
+        button("btn_lvUp", (920, 42), (110, 46), "升级"),
+    ], visible=False)
+
+
+def keji_list_node():
+    return panel("guild_keji_list", (0, 0), (1020, 580), [
+        node("ListView", "ListView", (10, 10), (1000, 560), direction="vertical", itemsMargin=6, bounce=False),
+        keji_row(),
+    ])
+
+
 MEMBER_BUTTONS = [
     ("btn_memberLeave", "请离军团"), ("btn_jieSan", "解散军团"), ("btn_playerLeave", "退出军团"),
     ("btn_fuTuanZhang", "设置副团长"), ("btn_fuTuanZhang_quXiao", "取消副团长"), ("btn_zhuanRang", "军团转让"),
@@ -315,6 +336,7 @@ def main():
     layout("ui_instance/guild/owner_guild/guild_member_list", member_list_node())
     layout("ui_instance/guild/owner_guild/guild_look_member_node", look_member_node())
     layout("ui_instance/guild/owner_guild/guild_member_verify_list", verify_list_node())
+    layout("ui_instance/guild/owner_guild/guild_keji_list", keji_list_node())
     layout("ui_instance/guild/guild_battle/guild_battle_main_layer", frame_layer("guild_battle_main_layer", "城战"))
     sheet(WIDGET_SHEET, WIDGET_FRAMES, (64, 64))
     for level, colour in enumerate(LEVEL_COLOURS, start=1):

@@ -3,7 +3,8 @@
 // guild button opens the own-guild layer on "信息" from one info request; the declaration sent
 // and echoed at 16 characters and refused here at 17; "成员" in pages (rows 1-10, then 13) with an
 // offline row; a logout with the layer open and the layer again; the review (both red dots gone
-// at the press, one applicant admitted, one refused); the member popup: the vice
+// at the press, one applicant admitted, one refused); "科技" (a raise redrawing its row alone, a
+// top science and a short resource refused here); the member popup: the vice
 // leader revoked and a member appointed (the popup unchanged), an officer expelled (toast, popup
 // closed, one list request); the guild transferred, and the role, now the vice leader, leaving:
 // the empty GUID closes the guild screens.
@@ -15,6 +16,7 @@
 #include "app/views/base/RichTextListView.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_info_node.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_guild_keji_list_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_look_member_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_member_list_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_member_verify_list.h"
@@ -74,6 +76,7 @@ protected:
             g.level = 3;
             g.resource = 120'000;
             g.sciences.assign(12, 0);
+            g.sciences[1] = 10; // the second science at its top level
             devserver::GuildPerson self;
             self.user = me;
             self.guid = leader().guid;
@@ -299,6 +302,48 @@ TEST_F(GuildTabsRoad, InfoMembersPopupActionsAcrossALogoutThenTransferAndLeave) 
     // Leaving the tab removes the review list.
     selectTab(1);
     EXPECT_EQ(layer()->reviewList(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(showMembers());
+    memberList()->jumpToTop();
+    advance(0.3);
+    memberList()->scrollToBottom(0.1f, false);
+    advance(0.5);
+    ASSERT_EQ(rows(), 14u);
+
+    // "科技": twelve sciences; the first raised (its row alone redrawn), the second at its top and
+    // the first again on too little resource refused here.
+    selectTab(3);
+    ASSERT_NE(layer()->techPanel(), nullptr);
+    auto* techRows = layer()->techPanel()->getView()->findByNameAs<engine::ui::ListView>("ListView");
+    ASSERT_TRUE(runUntil([&] { return techRows->getItemCount() == 10; }));
+    EXPECT_TRUE(layer()->getView()->findByName("Image_47")->isVisible());
+    advance(0.3);
+    techRows->scrollToBottom(0.1f, false);
+    advance(0.5);
+    EXPECT_EQ(techRows->getItemCount(), 12u);
+    techRows->jumpToTop();
+    advance(0.3);
+    engine::Node* first = techRows->getItem(0);
+    EXPECT_EQ(text(first, "lv_value"), "0");
+    EXPECT_EQ(text(first, "useRes_value"), "50000");
+    EXPECT_EQ(text(first, "skillDec"), "每级提高上阵武将生命1%");
+    EXPECT_EQ(text(techRows->getItem(1), "useRes_value"), "--");
+    const size_t draws = layer()->techPanel()->rowDraws();
+    tap(first->findByName("btn_lvUp"));
+    ASSERT_TRUE(runUntil([&] { return text(first, "lv_value") == "1"; }));
+    EXPECT_EQ(layer()->techPanel()->rowDraws(), draws + 1) << "only the raised row";
+    EXPECT_EQ(text(first, "skillDec"), "上阵武将生命提高1%");
+    EXPECT_EQ(text(first, "useRes_value"), "100000");
+    EXPECT_EQ(serverGuild()->resource, 70'000);
+    EXPECT_EQ(requests("MSG_C2MS_LVUP_KEJI"), 1u);
+    advance(0.5);
+    tap(techRows->getItem(1)->findByName("btn_lvUp"));
+    advance(0.3);
+    EXPECT_EQ(toasts().back(), app::kKejiAtTop);
+    tap(first->findByName("btn_lvUp"));
+    advance(0.3);
+    EXPECT_EQ(toasts().back(), app::kKejiNoResource);
+    advance(0.5);
+    EXPECT_EQ(requests("MSG_C2MS_LVUP_KEJI"), 1u) << "both refused here";
     ASSERT_NO_FATAL_FAILURE(showMembers());
     memberList()->jumpToTop();
     advance(0.3);

@@ -9,6 +9,7 @@
 #include "app/tools/AudioManager.h"
 #include "app/views/base/NodeBinding.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_info_node.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_guild_keji_list_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_look_member_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_member_list_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_member_verify_list.h"
@@ -179,8 +180,11 @@ void controler_owner_guild_main_layer::onTabChange(const std::string& name) {
         sendGuildGetMember();
         shown = members_ ? members_->getView() : nullptr;
     } else if (name == kTabTech) {
-        engine::logInfo(kLayerOwner, ": the guild tech panel is not built yet");
+        if (!keji_)
+            if (engine::NodePtr node = loadUnder(kGuildKejiLayout, base::need(background_, "keJiList", kLayerOwner)))
+                keji_ = std::make_unique<controler_guild_keji_list_node>(node);
         sendOpenKejiList();
+        shown = keji_ ? keji_->getView() : nullptr;
     } else if (name == kTabWar) {
         engine::logInfo(kLayerOwner, ": the city-war tab is not built yet");
         base::setVisible(frame_, false);

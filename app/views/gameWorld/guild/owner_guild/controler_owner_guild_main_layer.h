@@ -32,6 +32,7 @@ class controler_guild_info_node;
 class controler_guild_member_list_node;
 class controler_guild_look_member_node;
 class controler_guild_member_verify_list;
+class controler_guild_keji_list_node;
 
 inline constexpr const char* kOwnerGuildLayout = "ui_instance/guild/owner_guild/owner_guild_main_layer";
 inline constexpr const char* kGuildInfoLayout = "ui_instance/guild/owner_guild/guild_info_node";
@@ -77,6 +78,7 @@ public:
     controler_guild_member_list_node* memberPanel() const { return members_.get(); }
     controler_guild_look_member_node* memberPopup() const { return look_.get(); }
     controler_guild_member_verify_list* reviewList() const { return verify_.get(); }
+    controler_guild_keji_list_node* techPanel() const { return keji_.get(); }
     engine::Node* popupMask() const { return mask_; }
     engine::Node* shownPanel() const { return shown_; }
 
@@ -98,6 +100,7 @@ private:
     std::unique_ptr<controler_guild_member_list_node> members_;
     std::unique_ptr<controler_guild_look_member_node> look_;
     std::unique_ptr<controler_guild_member_verify_list> verify_;
+    std::unique_ptr<controler_guild_keji_list_node> keji_;
     mainpage::OwnedListeners listeners_;
 };
 

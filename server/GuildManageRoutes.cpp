@@ -11,6 +11,8 @@
 #include "engine/base/Log.h"
 #include "server/GuildRoutes.h"
 #include "server/LoginGame.h"
+#include "server/ShopDraws.h"
+#include "server/ShopTables.h"
 
 namespace devserver {
 
@@ -74,6 +76,7 @@ void GuildRoutes::installManagement(DevServer& server) {
     server.route(app::MSG_C2MS_SET_GONGGAO, [this](Session& s, CRecvMsg& m) { setText(s, m, false); });
     server.route(app::MSG_C2MS_OPEN_KEJI_LIST, [this](Session& s, CRecvMsg&) { sciences(s); });
     server.route(app::MSG_C2MS_LVUP_KEJI, [this](Session& s, CRecvMsg& m) { raiseScience(s, m); });
+    server.route(app::MSG_C2MS_MAPWAR_BUY, [this](Session& s, CRecvMsg&) { buyAttack(s); });
 }
 
 // Online first, by post and then level down; the offline after them. A role member's name, level
@@ -461,6 +464,39 @@ void GuildRoutes::raiseScience(Session& s, CRecvMsg& msg) {
         result = app::eGUILD_KejiLvupSucced;
     });
     s.send(mw::encode(app::MSG_MS2C_LVUP_KEJI, mw::MS2C_LvupKeji{result, raised}));
+}
+
+// The city-war class has no codes for its refusals: the purchase codes stand in for them.
+void GuildRoutes::buyAttack(Session& s) {
+    const std::string user = roleUser(s, "a city-war attack purchase");
+    if (user.empty())
+        return;
+    const int64_t day = serverDay(context_.now());
+    int64_t result = 0;
+    std::optional<Role> before;
+    context_.accounts.changeGuilds([&](GuildBook&, const Accounts::RoleOf& roleOf) {
+        Role& r = *roleOf(user);
+        if (r.cityWarDay != day) {
+            r.cityWarDay = day;
+            r.cityWarAttacks = 0;
+            r.cityWarAttacksBought = 0;
+        }
+        const VipLevelRow* vip = vipRow(r.idle.vip, "a city-war attack purchase");
+        const int64_t most = vip ? vip->buyMapWar : 0;
+        if (r.cityWarAttacksBought >= most)
+            result = app::eBGS_FullMAX;
+        else if (r.yuanBao < kCityWarAttackPrice)
+            result = app::eBGS_NotEnougthYuanBao;
+        if (result != 0)
+            return;
+        before = r;
+        r.yuanBao -= kCityWarAttackPrice;
+        ++r.cityWarAttacksBought;
+        result = app::eMW_Secced;
+    });
+    s.send(mw::encode(app::MSG_MS2C_MAPWAR_BUY_RE, mw::ResultReply{result}));
+    if (before)
+        pushRoleChange(user, *before);
 }
 
 } // namespace devserver

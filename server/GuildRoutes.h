@@ -67,6 +67,9 @@ private:
     void setText(Session& s, CRecvMsg& msg, bool declaration);
     void sciences(Session& s);
     void raiseScience(Session& s, CRecvMsg& msg);
+    // A city-war attack bought for kCityWarAttackPrice yuanbao, at most the VIP row's number a
+    // server day (the day's counts start again at its midnight).
+    void buyAttack(Session& s);
     // Sends the role pushes of every user in `changed` (their roles as they were before).
     void pushRoleChanges(const std::vector<std::pair<std::string, Role>>& changed);
     // The session's user with a created role, or "" with a line that `what` is ignored.
@@ -78,6 +81,7 @@ private:
 
 inline constexpr size_t kGuildDeclarationChars = 16; // longest declaration, in UTF-8 characters
 inline constexpr size_t kGuildNoticeChars = 45;      // longest notice
+inline constexpr int64_t kCityWarAttackPrice = 50;   // yuanbao per attack bought
 
 // The number of UTF-8 characters of a well-formed text; none for one that is not UTF-8.
 std::optional<size_t> utf8Chars(std::string_view text);

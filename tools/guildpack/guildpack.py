@@ -282,6 +282,35 @@ def keji_list_node():
     ])
 
 
+def zhengba_node():
+    return panel("guild_zhengba_node", (0, 0), (1020, 580), [
+        image("zhengba_bg", (510, 290), (1020, 580), "guild_frame.png"),
+        text("label_title", (510, 520), "城池争霸", 30, textColor="#ffe08a"),
+        panel("Panel1", (60, 300), (900, 120), [
+            button("btn_gongxian_rank", (250, 60), (220, 56), "贡献排行"),
+            button("btn_guild_rank", (650, 60), (220, 56), "军团排行"),
+        ]),
+        panel("Panel2", (60, 60), (900, 200), [
+            label("text_attckCount_label", (200, 150), "今日攻击次数:", 24),
+            label("text_attckCountValue", (380, 150), "0", 24),
+            button("btn_buyCount", (650, 150), (200, 52), "购买次数"),
+            button("btn_battle", (450, 50), (260, 60), "进入城战"),
+        ]),
+    ])
+
+
+def rank_popup(name, title):
+    rows = [panel("row%d" % i, (40, 400 - i * 34), (520, 30), [
+        label("rank", (10, 15), str(i), 18), label("name", (80, 15), "", 18), label("value", (400, 15), "", 18),
+    ], tag=i) for i in range(1, 11)]
+    return panel(name, (-300, -220), (600, 440), [
+        image("dialog_bg", (300, 220), (600, 440), "guild_panel_bg.png"),
+        text("label_title", (300, 410), title, 26, textColor="#ffe08a"),
+        *rows,
+        button("button_exit", (565, 405), (56, 56), "X"),
+    ], touchEnabled=True)
+
+
 MEMBER_BUTTONS = [
     ("btn_memberLeave", "请离军团"), ("btn_jieSan", "解散军团"), ("btn_playerLeave", "退出军团"),
     ("btn_fuTuanZhang", "设置副团长"), ("btn_fuTuanZhang_quXiao", "取消副团长"), ("btn_zhuanRang", "军团转让"),
@@ -337,6 +366,9 @@ def main():
     layout("ui_instance/guild/owner_guild/guild_look_member_node", look_member_node())
     layout("ui_instance/guild/owner_guild/guild_member_verify_list", verify_list_node())
     layout("ui_instance/guild/owner_guild/guild_keji_list", keji_list_node())
+    layout("ui_instance/guild/owner_guild/guild_zhengba_node", zhengba_node())
+    layout("ui_instance/guild/owner_guild/guild_gongxian_node", rank_popup("guild_gongxian_node", "贡献排行"))
+    layout("ui_instance/guild/owner_guild/guild_guild_rank_node", rank_popup("guild_guild_rank_node", "军团排行"))
     layout("ui_instance/guild/guild_battle/guild_battle_main_layer", frame_layer("guild_battle_main_layer", "城战"))
     sheet(WIDGET_SHEET, WIDGET_FRAMES, (64, 64))
     for level, colour in enumerate(LEVEL_COLOURS, start=1):

@@ -830,3 +830,19 @@ TEST_F(GuildMessages, TheOwnGuildRequestsCarryTheirFieldsInOrder) {
     for (engine::CRecvMsg& m : out)
         EXPECT_EQ(m.remainingFields(), 0u) << msgName(m.GetType());
 }
+
+// The purchase of city-war attacks: the result alone, its text shown whatever it is, then the
+// event with {result}.
+TEST_F(GuildMessages, TheAttackPurchaseReplyToastsEveryCodeAndFiresItsResult) {
+    using namespace app;
+    for (ResultCode code : {eMW_Secced, eBGS_NotEnougthYuanBao, eBGS_FullMAX}) {
+        SCOPED_TRACE(code);
+        testsupport::clearShownPrompts();
+        const std::vector<Value> heardData = deliverHeard(MSG_MS2C_MAPWAR_BUY_RE, {code});
+        ASSERT_EQ(heardData.size(), 1u);
+        EXPECT_EQ(heardData[0].get("result").asInt(-1), code);
+        EXPECT_EQ(toasts(), std::vector<std::string>{getErrorDescribe(code)});
+    }
+    // One field only: a sentinel after it stays unread.
+    EXPECT_EQ(testsupport::deliverLeft(testsupport::written(MSG_MS2C_MAPWAR_BUY_RE, {eMW_Secced, kSentinel})), 1u);
+}

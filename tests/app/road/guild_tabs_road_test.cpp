@@ -4,7 +4,8 @@
 // and echoed at 16 characters and refused here at 17; "成员" in pages (rows 1-10, then 13) with an
 // offline row; a logout with the layer open and the layer again; the review (both red dots gone
 // at the press, one applicant admitted, one refused); "科技" (a raise redrawing its row alone, a
-// top science and a short resource refused here); the member popup: the vice
+// top science and a short resource refused here); "争霸" (an attack bought, both rank popups, the
+// battle button to the city war); the member popup: the vice
 // leader revoked and a member appointed (the popup unchanged), an officer expelled (toast, popup
 // closed, one list request); the guild transferred, and the role, now the vice leader, leaving:
 // the empty GUID closes the guild screens.
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 
+#include "app/config/ErrorDescribe.h"
+#include "app/models/GameModel.h"
 #include "app/models/player/model_user.h"
 #include "app/views/base/RichTextListView.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
@@ -20,6 +23,7 @@
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_look_member_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_member_list_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_member_verify_list.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_guild_zhengba_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_owner_guild_main_layer.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
@@ -145,11 +149,12 @@ protected:
                 return p.post;
         return 0;
     }
-    void openLayer() {
+    void openLayer(int members = 13) {
         const size_t infos = requests("MSG_C2MS_GUILD_GETINFO");
         ASSERT_TRUE(engine::tapNodeByName("btn_juntuan"));
         ASSERT_NE(layer(), nullptr);
-        ASSERT_TRUE(runUntil([&] { return text(panel1(), "memberNum_value") == "13/" + maxMembers(); }));
+        ASSERT_TRUE(runUntil(
+            [&] { return text(panel1(), "memberNum_value") == std::to_string(members) + "/" + maxMembers(); }));
         advance(0.5);
         EXPECT_EQ(requests("MSG_C2MS_GUILD_GETINFO"), infos + 1) << "the guild system's one request";
         EXPECT_TRUE(shown(layer()->infoPanel()->getView()));
@@ -344,9 +349,46 @@ TEST_F(GuildTabsRoad, InfoMembersPopupActionsAcrossALogoutThenTransferAndLeave) 
     EXPECT_EQ(toasts().back(), app::kKejiNoResource);
     advance(0.5);
     EXPECT_EQ(requests("MSG_C2MS_LVUP_KEJI"), 1u) << "both refused here";
+
+    // "争霸" by touch: the frame hidden, the city-war red dot cleared; an attack bought (the
+    // code's toast, the count one up by the push); both rank popups over the mask; the battle
+    // button: the city-war layer in place of this one.
+    app::GAME_MODEL().getTipManager().setTipState("jt_jgcs", 1);
+    EXPECT_NE(layer()->tabList()->tab(4)->getChildByName("tip"), nullptr);
+    selectTab(4);
+    ASSERT_NE(layer()->warTab(), nullptr);
+    EXPECT_FALSE(layer()->getView()->findByName("Image_47")->isVisible());
+    EXPECT_EQ(app::GAME_MODEL().getTipManager().getTipState("jt_jgcs"), 0);
+    EXPECT_EQ(layer()->tabList()->tab(4)->getChildByName("tip"), nullptr);
+    engine::Node* war = layer()->warTab()->getView();
+    const int64_t attacks = app::MAIN_PLAYER().getBaseAttr().getAtkRemainTime();
+    EXPECT_EQ(text(war, "text_attckCountValue"), std::to_string(attacks));
+    tap(war->findByName("btn_buyCount"));
+    ASSERT_TRUE(runUntil([&] { return text(war, "text_attckCountValue") == std::to_string(attacks + 1); }));
+    EXPECT_EQ(toasts().back(), app::getErrorDescribe(app::eMW_Secced));
+    EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getYuanBao(), 550);
+    for (int which = 0; which < 2; ++which) {
+        tap(war->findByName(which == 0 ? "btn_gongxian_rank" : "btn_guild_rank"));
+        app::controler_guild_rank_node* popup = which == 0 ? layer()->contributionRank() : layer()->guildRank();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_TRUE(layer()->popupMask()->isVisible());
+        EXPECT_EQ(popup->getView()->findByName("row10")->getTag(), 10);
+        advance(0.3);
+        tap(popup->getView()->findByName("button_exit"));
+        EXPECT_EQ(which == 0 ? layer()->contributionRank() : layer()->guildRank(), nullptr);
+        EXPECT_FALSE(layer()->popupMask()->isVisible());
+    }
+    engine::NodePtr own = layer()->viewPtr();
+    tap(war->findByName("btn_battle"));
+    ASSERT_NE(system()->battleLayer(), nullptr);
+    EXPECT_EQ(system()->guildLayer(), nullptr);
+    EXPECT_EQ(own->getParent(), nullptr);
+    advance(0.5);
+    tap(system()->battleLayer()->getView()->findByName("button_exit"));
+    ASSERT_TRUE(runUntil([] { return system()->battleLayer() == nullptr; }));
+    advance(0.5);
+    ASSERT_NO_FATAL_FAILURE(openLayer(14));
     ASSERT_NO_FATAL_FAILURE(showMembers());
-    memberList()->jumpToTop();
-    advance(0.3);
     memberList()->scrollToBottom(0.1f, false);
     advance(0.5);
     ASSERT_EQ(rows(), 14u);

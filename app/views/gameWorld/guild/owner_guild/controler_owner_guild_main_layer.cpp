@@ -13,6 +13,7 @@
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_look_member_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_member_list_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_member_verify_list.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_guild_zhengba_node.h"
 #include "app/views/ui_templeate/tipView.h"
 #include "engine/base/Log.h"
 #include "engine/ui/CheckBox.h"
@@ -186,7 +187,14 @@ void controler_owner_guild_main_layer::onTabChange(const std::string& name) {
         sendOpenKejiList();
         shown = keji_ ? keji_->getView() : nullptr;
     } else if (name == kTabWar) {
-        engine::logInfo(kLayerOwner, ": the city-war tab is not built yet");
+        if (!war_)
+            if (engine::NodePtr node =
+                    loadUnder(kGuildZhengbaLayout, base::need(background_, "zhengba", kLayerOwner))) {
+                war_ = std::make_unique<controler_guild_zhengba_node>(node);
+                war_->addEventListener(
+                    [this](GuildLayer*, const std::string& event, const Value&) { onWarTabEvent(event); });
+            }
+        shown = war_ ? war_->getView() : nullptr;
         base::setVisible(frame_, false);
     }
     shown_ = shown;
@@ -218,6 +226,40 @@ void controler_owner_guild_main_layer::onMemberListEvent(const std::string& even
             verify_->getView()->setVisible(false);
         sendGuildGetMember();
     }
+}
+
+void controler_owner_guild_main_layer::onWarTabEvent(const std::string& event) {
+    if (event == "btn_gongxian_rankTouched")
+        openRank(gongxian_, kGuildGongxianLayout, "gongXian", "controler_guild_gongxian_node");
+    else if (event == "btn_guild_rankTouched")
+        openRank(rank_, kGuildRankLayout, "guildRank", "controler_guild_guild_rank_node");
+    else if (event == "btn_battleTouched")
+        fire("btn_battleTouched"); // the guild system drops this layer: nothing of it is read after
+}
+
+void controler_owner_guild_main_layer::openRank(std::unique_ptr<controler_guild_rank_node>& slot, const char* layout,
+                                                const char* anchor, const char* owner) {
+    if (slot)
+        return;
+    engine::NodePtr node = loadUnder(layout, base::need(root_.get(), anchor, kLayerOwner));
+    if (!node)
+        return;
+    slot = std::make_unique<controler_guild_rank_node>(node, owner);
+    std::unique_ptr<controler_guild_rank_node>* held = &slot;
+    slot->addEventListener([this, held](GuildLayer*, const std::string& event, const Value&) {
+        if (event == "exit")
+            closeRank(*held);
+    });
+    base::setVisible(mask_, true);
+}
+
+void controler_owner_guild_main_layer::closeRank(std::unique_ptr<controler_guild_rank_node>& slot) {
+    if (!slot)
+        return;
+    if (engine::Node* v = slot->getView())
+        v->removeFromParent();
+    slot.reset();
+    base::setVisible(mask_, false);
 }
 
 void controler_owner_guild_main_layer::openMemberPopup(const Value& member) {

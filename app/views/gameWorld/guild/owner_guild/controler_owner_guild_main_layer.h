@@ -33,6 +33,8 @@ class controler_guild_member_list_node;
 class controler_guild_look_member_node;
 class controler_guild_member_verify_list;
 class controler_guild_keji_list_node;
+class controler_guild_zhengba_node;
+class controler_guild_rank_node;
 
 inline constexpr const char* kOwnerGuildLayout = "ui_instance/guild/owner_guild/owner_guild_main_layer";
 inline constexpr const char* kGuildInfoLayout = "ui_instance/guild/owner_guild/guild_info_node";
@@ -79,6 +81,9 @@ public:
     controler_guild_look_member_node* memberPopup() const { return look_.get(); }
     controler_guild_member_verify_list* reviewList() const { return verify_.get(); }
     controler_guild_keji_list_node* techPanel() const { return keji_.get(); }
+    controler_guild_zhengba_node* warTab() const { return war_.get(); }
+    controler_guild_rank_node* contributionRank() const { return gongxian_.get(); }
+    controler_guild_rank_node* guildRank() const { return rank_.get(); }
     engine::Node* popupMask() const { return mask_; }
     engine::Node* shownPanel() const { return shown_; }
 
@@ -88,6 +93,10 @@ private:
     void openMemberPopup(const Value& member);
     void drawHeader();
     void removeReviewList();
+    void onWarTabEvent(const std::string& event);
+    void openRank(std::unique_ptr<controler_guild_rank_node>& slot, const char* layout, const char* anchor,
+                  const char* owner);
+    void closeRank(std::unique_ptr<controler_guild_rank_node>& slot);
     // A panel's layout under its anchor; null (logged) when the layout is missing.
     engine::NodePtr loadUnder(const char* layout, engine::Node* anchor);
 
@@ -101,6 +110,8 @@ private:
     std::unique_ptr<controler_guild_look_member_node> look_;
     std::unique_ptr<controler_guild_member_verify_list> verify_;
     std::unique_ptr<controler_guild_keji_list_node> keji_;
+    std::unique_ptr<controler_guild_zhengba_node> war_;
+    std::unique_ptr<controler_guild_rank_node> gongxian_, rank_;
     mainpage::OwnedListeners listeners_;
 };
 

@@ -231,6 +231,13 @@ TEST_F(GuildTabsRoad, InfoMembersPopupActionsAcrossALogoutThenTransferAndLeave) 
     EXPECT_EQ(eventTexts(), (std::vector<std::string>{"刘备创建了军团", "将1加入了军团"}));
     EXPECT_TRUE(layer()->infoPanel()->militaryList()->lines().empty());
     EXPECT_TRUE(layer()->tabList()->tab(1)->isSelected());
+    // Touching the selected tab keeps it and changes nothing.
+    const size_t before = server.transcript().size();
+    selectTab(1);
+    EXPECT_TRUE(layer()->tabList()->tab(1)->isSelected());
+    EXPECT_EQ(layer()->tabList()->selectedIndex(), 1);
+    EXPECT_TRUE(shown(layer()->infoPanel()->getView()));
+    EXPECT_EQ(server.transcript().size(), before) << "nothing sent";
 
     // A declaration of 16 characters goes and comes back; one of 17 (past a field that lets it
     // through) is refused here.

@@ -14,8 +14,7 @@ namespace {
 constexpr const char* kOwner = "controler_guild_zhengba_node";
 } // namespace
 
-controler_guild_zhengba_node::controler_guild_zhengba_node(engine::NodePtr root)
-    : GuildLayer(std::move(root), kOwner) {
+controler_guild_zhengba_node::controler_guild_zhengba_node(engine::NodePtr root) : GuildLayer(std::move(root), kOwner) {
     engine::Node* panel1 = base::need(root_.get(), "Panel1", kOwner);
     engine::Node* panel2 = base::need(root_.get(), "Panel2", kOwner);
     const std::pair<engine::Node*, const char*> events[] = {

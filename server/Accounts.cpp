@@ -63,6 +63,7 @@ constexpr std::pair<const char*, int64_t Role::*> kRoleNumbers[] = {
     {"equipCapsBought", &Role::equipCapsBought},
     {"cityWarAttacks", &Role::cityWarAttacks},
     {"cityWarAttacksBought", &Role::cityWarAttacksBought},
+    {"cityWarDay", &Role::cityWarDay},
     {"goldBuy", &Role::goldBuy},
     {"tuiguang", &Role::tuiguang},
     {"ronglianzhi", &Role::ronglianzhi},

@@ -46,6 +46,8 @@ struct Role : app::msgwire::MS2C_RoleDataLogin {
     // The arena: the rank (0 before the role enters the ladder) and the day (server days since the
     // epoch) the challenge counts belong to.
     int64_t arenaRank = 0, arenaDay = 0;
+    // The server day the city-war attack counts belong to.
+    int64_t cityWarDay = 0;
     // ---- the items held (the idle tokens and the arena tokens among them): item id -> count, no
     // zero counts; and how many times the equipment bag was made larger
     std::map<int64_t, int64_t> items;

@@ -3,7 +3,8 @@
 // to join (with `isApply` for the asking role), the creation (refused in order: already in a
 // guild, level, silver, yuanbao, the name, a name taken; else both prices spent and the role the
 // leader of a new guild), the application by name (no such guild, already in a guild, applied,
-// full; the open guild admits at once), its withdrawal by GUID and the own guild's information.
+// full; the open guild admits at once), its withdrawal by GUID, the own guild's information and
+// its management (GuildManageRoutes.cpp).
 // The city-war map request stays unanswered here.
 //
 // Moving a role into or out of a guild (moveIn, moveOut) changes the state and the role's guild
@@ -51,12 +52,36 @@ private:
     void join(Session& s, CRecvMsg& msg);
     void withdraw(Session& s, CRecvMsg& msg);
     void info(Session& s);
+    // The own guild's management (server/GuildManageRoutes.cpp): members with their online
+    // states, applicants, admission and refusal, expulsion, leaving, posts, transfer, dissolution
+    // and the two texts, each judged by the asking member's post.
+    void installManagement(DevServer& server);
+    void members(Session& s);
+    void applicants(Session& s);
+    void admit(Session& s, CRecvMsg& msg, bool accept);
+    void expel(Session& s, CRecvMsg& msg);
+    void leave(Session& s);
+    void setPost(Session& s, CRecvMsg& msg);
+    void transfer(Session& s);
+    void dissolve(Session& s);
+    void setText(Session& s, CRecvMsg& msg, bool declaration);
+    void sciences(Session& s);
+    void raiseScience(Session& s, CRecvMsg& msg);
+    // A city-war attack bought for kCityWarAttackPrice yuanbao, at most the VIP row's number a
+    // server day (the day's counts start again at its midnight).
+    void buyAttack(Session& s);
+    // Sends the role pushes of every user in `changed` (their roles as they were before).
+    void pushRoleChanges(const std::vector<std::pair<std::string, Role>>& changed);
     // The session's user with a created role, or "" with a line that `what` is ignored.
     std::string roleUser(Session& s, const char* what);
 
     DevServer& server_;
     GuildRouteContext context_;
 };
+
+inline constexpr size_t kGuildDeclarationChars = 16; // longest declaration, in UTF-8 characters
+inline constexpr size_t kGuildNoticeChars = 45;      // longest notice
+inline constexpr int64_t kCityWarAttackPrice = 50;   // yuanbao per attack bought
 
 // The number of UTF-8 characters of a well-formed text; none for one that is not UTF-8.
 std::optional<size_t> utf8Chars(std::string_view text);

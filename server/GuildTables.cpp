@@ -70,7 +70,15 @@ void readTable(const std::string& path, const json& table, GuildTables& t, std::
                 {r.integer("OddsBase"), r.integer("OddsSign"), r.integer("OddsDivisor"), r.integers("Item")});
         });
     } else if (name == "scienceConfig") {
-        eachRow(path, table, "scienceConfig", error, [&](tables::Row&) { ++t.sciences; });
+        eachRow(path, table, "scienceConfig", error, [&](tables::Row& r) {
+            ++t.sciences;
+            std::vector<int64_t>& costs = t.scienceCosts[r.integer("id")];
+            if (const json* levels = r.list("lv_value"))
+                for (const json& l : *levels) {
+                    tables::Row e(r.where() + " lv_value", l, error);
+                    costs.push_back(e.integer("needRenqi"));
+                }
+        });
     } else if (name == "RaceRankAward") {
         eachRow(path, table, "RaceRankAward", error, [&](tables::Row& r) {
             auto& list = t.raceAwards[r.integer("id")];

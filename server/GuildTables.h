@@ -37,6 +37,9 @@ struct GuildTables {
     std::vector<GuildDrawGroup> groups;
     std::map<int64_t, std::vector<std::pair<int64_t, int64_t>>> raceAwards; // key -> (goods, count)
     size_t sciences = 0;
+    // Science id -> the resource each level costs (level 1 first), ids in the order the guilds
+    // keep their science levels.
+    std::map<int64_t, std::vector<int64_t>> scienceCosts;
 
     int64_t nextexp(int64_t level) const;
     int64_t maxmember(int64_t level) const; // 0 for a level without a row

@@ -179,6 +179,15 @@ LoginGame::LoginGame(DevServer& server, LoginGameOptions options)
         server, GuildRouteContext{accounts_, [this](const Session& s) { return userOf(s); },
                                   [this](const std::string& user) { return sessionsOf(user); },
                                   [this] { return options_.serverClock(); }, shippedGuildTables()});
+    // "jt_sq": applications wait in the role's guild and its post may review them.
+    addHintSource([this](const std::string& user, std::array<int64_t, 19>& flags) {
+        GuildBook book = accounts_.guilds();
+        const ServerGuild* g = book.ofMember(user);
+        const GuildPerson* me = g ? g->member(user) : nullptr;
+        for (size_t i = 0; i < flags.size(); ++i)
+            if (mw::kGameHintTipIds[i] == "jt_sq")
+                flags[i] = me && me->post <= 2 && !g->applicants.empty() ? 1 : 0;
+    });
 }
 
 LoginGame::~LoginGame() {

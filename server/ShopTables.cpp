@@ -35,6 +35,7 @@ std::optional<ShopTables> readShopTables(const std::string& dir, std::string& er
             row.drawNum = d.integer("draw_num");
             row.buyGold = d.integer("buy_gold");
             row.refreshSave = d.integer("refresh_save");
+            row.buyMapWar = d.integer("buy_map_war_num");
         }
         const int64_t level = r.integer("id");
         giftOf[level] = r.integer("gift_id");

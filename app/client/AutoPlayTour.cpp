@@ -23,6 +23,9 @@
 #include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_guild_info_node.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_guild_member_list_node.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_owner_guild_main_layer.h"
 #include "app/views/gameWorld/guyong/controler_guyong_main_node.h"
 #include "app/views/gameWorld/guyong/controler_guyong_system_main_layer.h"
 #include "app/views/gameWorld/guyong/guyongSystem.h"
@@ -58,6 +61,7 @@
 #include "app/views/gameWorld/wujiangup/wujiangupSystem.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 namespace app {
@@ -119,6 +123,28 @@ bool guildRowsShown() {
     controler_no_guild_main_layer* layer = guildList();
     return layer && layer->guildList() && layer->guildList()->pages() && layer->guildList()->pages()->rowCount() > 0 &&
            layer->getView()->isVisibleInTree();
+}
+
+controler_owner_guild_main_layer* ownGuild() {
+    guildSystem* guild = guildSystemInstance();
+    return guild ? dynamic_cast<controler_owner_guild_main_layer*>(guild->guildLayer()) : nullptr;
+}
+bool inGuildAtButtonLevel() {
+    return MAIN_PLAYER().getGuild().isInGuild() && MAIN_PLAYER().getBaseAttr().getLv() >= kGuildButtonLevel;
+}
+// The info tab drawn from an info reply (its member count written).
+bool guildInfoShown() {
+    controler_owner_guild_main_layer* layer = ownGuild();
+    controler_guild_info_node* info = layer ? layer->infoPanel() : nullptr;
+    if (!info || !info->getView()->isVisibleInTree())
+        return false;
+    auto* count = info->getView()->findByNameAs<engine::ui::Text>("memberNum_value");
+    return count && !count->getString().empty();
+}
+bool guildMembersShown() {
+    controler_owner_guild_main_layer* layer = ownGuild();
+    controler_guild_member_list_node* members = layer ? layer->memberPanel() : nullptr;
+    return members && members->pages() && members->pages()->rowCount() > 0 && members->getView()->isVisibleInTree();
 }
 
 UI_Huodong* openActivity() {
@@ -350,19 +376,38 @@ const std::vector<TourStep>& tourSteps() {
          .closed = [] { return openArena() == nullptr; },
          .when = [] { return MAIN_PLAYER().getBaseAttr().getLv() >= kArenaEntryLevel; }},
         // The guild list, from the guild button while the main page is in front (a role in a guild,
-        // or below the button's level, passes it).
+        // or below the button's level, passes it); closed by applying to the first guild, the open
+        // one, whose admission push brings the own-guild layer in its place.
         {.name = "guild list",
          .open = TourAction::tap("btn_juntuan"),
          .screen = "guild list's rows",
          .shown = guildRowsShown,
          .screenshot = "guild_list.png",
-         .close = TourAction::tap("no_guild_main_layer/button_exit"),
-         .closed = [] { return guildList() == nullptr; },
+         .close = TourAction::tap("no_guild_main_layer/ListView/btn_join"),
+         .closed = [] { return guildList() == nullptr && ownGuild() != nullptr; },
          .when =
              [] {
                  return !MAIN_PLAYER().getGuild().isInGuild() &&
                         MAIN_PLAYER().getBaseAttr().getLv() >= kGuildButtonLevel;
              }},
+        // The own-guild layer on "信息" (there already after an admission, else by the guild
+        // button's event), then "成员", then its exit.
+        {.name = "guild info",
+         .open = TourAction::send("mainpage_popup_buttons2", "juntuan_touched"),
+         .screen = "own-guild layer's info tab",
+         .shown = guildInfoShown,
+         .screenshot = "guild_info.png",
+         .close = {},
+         .closed = {},
+         .when = inGuildAtButtonLevel},
+        {.name = "guild members",
+         .open = TourAction::tap("owner_guild_main_layer/tabs/tab2"),
+         .screen = "own-guild layer's member rows",
+         .shown = guildMembersShown,
+         .screenshot = "guild_members.png",
+         .close = TourAction::tap("owner_guild_main_layer/button_exit"),
+         .closed = [] { return ownGuild() == nullptr; },
+         .when = inGuildAtButtonLevel},
         // The running idle battle, brought to the front by the first campaign entry; its entrance
         // takes a few seconds before the picture.
         {.name = "idle battle",

@@ -31,4 +31,56 @@ void sendGuildGetMember() {
     msgwire::sendRequest(MSG_C2MS_GUILD_GET_MEMBER, msgwire::NoFields{});
 }
 
+void sendGuildGetApplyMember() {
+    msgwire::sendRequest(MSG_C2MS_GUILD_GET_APPLYMEMBER, msgwire::NoFields{});
+}
+
+void sendGuildInsertMember(const std::string& playerName) {
+    msgwire::sendRequest(MSG_C2MS_GUILD_INSERT_MEMBER, msgwire::C2MS_GuildText{playerName});
+}
+
+void sendGuildCancelApply(const std::string& playerName) {
+    msgwire::sendRequest(MSG_C2MS_GUILD_CANCEL_APPLY, msgwire::C2MS_GuildText{playerName});
+}
+
+void sendOpenKejiList() {
+    msgwire::sendRequest(MSG_C2MS_OPEN_KEJI_LIST, msgwire::NoFields{});
+}
+
+void sendLvupKeji(int64_t id) {
+    msgwire::sendRequest(MSG_C2MS_LVUP_KEJI, msgwire::C2MS_GuildNumber{id});
+}
+
+void sendSetXuanyan(const std::string& text) {
+    msgwire::sendRequest(MSG_C2MS_SET_XUANYAN, msgwire::C2MS_GuildText{text});
+}
+
+void sendSetGonggao(const std::string& text) {
+    msgwire::sendRequest(MSG_C2MS_SET_GONGGAO, msgwire::C2MS_GuildText{text});
+}
+
+void sendGuildExpel(const std::string& playerName, const std::string& playerGUID) {
+    msgwire::sendRequest(MSG_C2MS_GUILD_MAKEMEMBER_QUITGUILD, msgwire::C2MS_GuildExpel{playerName, playerGUID});
+}
+
+void sendGuildDissolve() {
+    msgwire::sendRequest(MSG_C2MS_GUILD_DISSOLVE, msgwire::NoFields{});
+}
+
+void sendGuildQuit() {
+    msgwire::sendRequest(MSG_C2MS_GUILD_MEMBER_QUITGUILD, msgwire::NoFields{});
+}
+
+void sendZhuanrangGuild() {
+    msgwire::sendRequest(MSG_C2MS_ZHUANRANG_GUILD, msgwire::NoFields{});
+}
+
+void sendSetGuanzhi(const std::string& playerGUID, int64_t post) {
+    msgwire::sendRequest(MSG_C2MS_SET_GUANZHI, msgwire::C2MS_GuildSetPost{playerGUID, post});
+}
+
+void sendFriendApplyName(const std::string& playerName) {
+    msgwire::sendRequest(MSG_C2MS_FRIEND_APPLY_NAME, msgwire::C2MS_GuildText{playerName});
+}
+
 } // namespace app

@@ -59,5 +59,27 @@ void sendGuildCreate(const std::string& guildName);
 void sendGuildGetInfo();
 // MSG_C2MS_GUILD_GET_MEMBER: the own guild's member list.
 void sendGuildGetMember();
+// MSG_C2MS_GUILD_GET_APPLYMEMBER: the own guild's applicants.
+void sendGuildGetApplyMember();
+// MSG_C2MS_GUILD_INSERT_MEMBER, MSG_C2MS_GUILD_CANCEL_APPLY: admits, refuses the applicant of that name.
+void sendGuildInsertMember(const std::string& playerName);
+void sendGuildCancelApply(const std::string& playerName);
+// MSG_C2MS_OPEN_KEJI_LIST: the own guild's sciences.
+void sendOpenKejiList();
+// MSG_C2MS_LVUP_KEJI: raises the science of that id one level.
+void sendLvupKeji(int64_t id);
+// MSG_C2MS_SET_XUANYAN, MSG_C2MS_SET_GONGGAO: the declaration, the notice (sent as they are).
+void sendSetXuanyan(const std::string& text);
+void sendSetGonggao(const std::string& text);
+// MSG_C2MS_GUILD_MAKEMEMBER_QUITGUILD: expels the member (name, then GUID).
+void sendGuildExpel(const std::string& playerName, const std::string& playerGUID);
+// MSG_C2MS_GUILD_DISSOLVE, MSG_C2MS_GUILD_MEMBER_QUITGUILD, MSG_C2MS_ZHUANRANG_GUILD: no fields.
+void sendGuildDissolve();
+void sendGuildQuit();
+void sendZhuanrangGuild();
+// MSG_C2MS_SET_GUANZHI: the member's GUID, then the post (2 to appoint the vice leader, 4 to revoke).
+void sendSetGuanzhi(const std::string& playerGUID, int64_t post);
+// MSG_C2MS_FRIEND_APPLY_NAME: a friend application to the player of that name.
+void sendFriendApplyName(const std::string& playerName);
 
 } // namespace app

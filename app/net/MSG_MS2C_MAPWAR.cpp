@@ -1,5 +1,6 @@
-// Reply handlers: the guild city war. For now the attack result; the map and seat replies come
-// with the city-war screens and are logged as having no handler until then.
+// Reply handlers: the guild city war. For now the attack result and the purchase of attacks; the
+// map and seat replies come with the city-war screens and are logged as having no handler until
+// then.
 //
 // The attack result decodes whole (the fields before the record, the record, the fields after it)
 // before it changes anything. A refused attack, one without a battle, and one whose record or
@@ -12,6 +13,7 @@
 #include "app/models/Data_Battle.h"
 #include "app/models/Data_Battle_Msg.h"
 #include "app/net/DecodedHandler.h"
+#include "app/net/LoginMsgs.h"
 #include "app/net/ModeBattleMsgs.h"
 #include "app/net/ModeBattleReplies.h"
 #include "app/net/SocketTcp.h"
@@ -85,10 +87,19 @@ void onAttack(SocketTcp&, CRecvMsg& m) {
         modebattle::reportFailedStart();
 }
 
+// The purchase of attacks: its result's text as a toast whatever it is, then the event with
+// {result}; the new counts come with the role's attack-count push.
+void onBuyAttacks(CRecvMsg& m, const msgwire::ResultReply& r) {
+    UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(r.result));
+    dispatchGlobaleEvent("net", std::to_string(m.GetType()),
+                         Value::record({{"msgData", Value::record({{"result", double(r.result)}})}}));
+}
+
 } // namespace
 
 void MSG_MS2C_MAPWAR_load(MessageLogic& logic) {
     logic.registerHandler(MSG_MS2C_MAPWAR_ATTACK_RE, onAttack);
+    logic.registerHandler(MSG_MS2C_MAPWAR_BUY_RE, decodedHandler(onBuyAttacks));
 }
 
 } // namespace app

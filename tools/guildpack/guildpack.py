@@ -4,11 +4,13 @@ bundle/res/ (run from the source tree; commit what it writes):
 
   tools/guildpack/guildpack.py [--out DIR]
 
-The layouts: the no-guild layer with its guild list and row template, the creation dialog, and the
-own-guild and city-war layers as they stand now (a frame and an exit). Every node name the guild
+The layouts: the no-guild layer with its guild list and row template, the creation dialog, the
+own-guild layer with its tab list, panel and popup anchors, its panels (info, members) and the
+member popup, and the city-war layer as it stands now (a frame and an exit). Every node name the guild
 controllers look up is in them; the row template and the popup mask start hidden, as alternative
 views do. The icons: the guild level badges "icon/guild_lv/ghlv_1.png" to "_3.png" and one icon per
 science of bundle/src/public/guildConfig.json under "icon/guild_keji/"."""
+import copy
 import json
 import os
 import sys
@@ -22,6 +24,7 @@ from placeholder_files import strip  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 SRC = os.path.join(HERE, "..", "..", "bundle", "src", "public", "guildConfig.json")
 OUT = os.path.join(HERE, "..", "..", "bundle", "res")
+OUT_SRC = OUT  # the shipped templates are read from the source tree, wherever --out writes
 FONT = "font/simhei.ttf"
 
 WIDGET_SHEET = "ui_image/guild/guild_widget"
@@ -29,6 +32,9 @@ WIDGET_FRAMES = {
     "guild_panel_bg.png": ((44, 38, 30, 255), 0),
     "guild_row_bg.png": ((70, 58, 42, 255), 0),
     "guild_field_bg.png": ((20, 20, 20, 255), 0),
+    "guild_tab_normal.png": ((90, 70, 50, 255), 0),
+    "guild_tab_selected.png": ((200, 150, 60, 255), 0),
+    "guild_frame.png": ((56, 48, 38, 255), 0),
 }
 LEVEL_COLOURS = [(150, 120, 70, 255), (170, 170, 190, 255), (220, 180, 60, 255)]
 SCIENCE_COLOUR = (70, 110, 150, 255)
@@ -48,8 +54,10 @@ def button(name, pos, size=(100, 44), title="", **extra):
     return node("Button", name, pos, size, title=title, titleFont=FONT, titleFontSize=20, **extra)
 
 
-def image(name, pos, size, frame, **extra):
-    return node("ImageView", name, pos, size, image={"frame": frame}, **extra)
+def image(name, pos, size, frame=None, **extra):
+    if frame:
+        extra["image"] = {"frame": frame}
+    return node("ImageView", name, pos, size, **extra)
 
 
 def backdrop(name, visible=True):
@@ -128,6 +136,209 @@ def frame_layer(name, title):
     ])
 
 
+# ---------------------------------------------------------------- the own-guild layer
+
+def template_main_layout(template):
+    """The "main_layout" panel of a shipped icon template."""
+    with open(os.path.join(OUT_SRC, "ui_templeate", "icon", template + ".json"), encoding="utf-8") as f:
+        root = json.load(f)["root"]
+    for child in root.get("children", []):
+        if child.get("name") == "main_layout":
+            return copy.deepcopy(child)
+    raise SystemExit("guildpack: ui_templeate/icon/%s has no main_layout" % template)
+
+
+def tab(i, title):
+    return node("CheckBox", "tab%d" % i, (1130, 520 - (i - 1) * 120), (90, 104), tag=i,
+                background={"frame": "guild_tab_normal.png"}, cross={"frame": "guild_tab_selected.png"},
+                children=[text("title", (45, 52), title, 22)])
+
+
+def owner_guild_layer():
+    background = panel("background", (40, 30), (1200, 660), [
+        image("background_bg", (600, 330), (1200, 660), "guild_panel_bg.png"),
+        image("Image_47", (540, 300), (1040, 580), "guild_frame.png"),
+        label("guildName_label", (60, 625), "军团:", 24),
+        label("guildName", (130, 625), "", 24),
+        label("guildResNum_label", (560, 625), "军团资源:", 24),
+        label("guildResNumValue", (680, 625), "0", 24),
+        node("Node", "tabs", (0, 0), children=[tab(1, "信息"), tab(2, "成员"), tab(3, "科技"), tab(4, "争霸")]),
+        node("Node", "panlePos_info", (30, 20)),
+        node("Node", "memberList", (30, 20)),
+        node("Node", "keJiList", (30, 20)),
+        node("Node", "zhengba", (30, 20)),
+        button("button_exit", (1160, 620), (60, 60), "X"),
+    ])
+    return panel("owner_guild_main_layer", (0, 0), (1280, 720), [
+        backdrop("shadow_layout"),
+        background,
+        node("Node", "verifyList", (70, 100)),
+        node("Node", "guildShow", (70, 50)),
+        backdrop("popup_mask", visible=False),
+        node("Node", "lookMemberInfo", (640, 360)),
+        node("Node", "gongXian", (640, 360)),
+        node("Node", "guildRank", (640, 360)),
+        node("Node", "biddingDialog", (640, 360)),
+    ])
+
+
+def field(name, pos, size, hint):
+    return [image(name + "_bg", (pos[0] + size[0] / 2, pos[1]), size, "guild_field_bg.png"),
+            node("TextField", name, (pos[0] + 6, pos[1]), (size[0] - 12, size[1]), placeholder=hint, font=FONT,
+                 fontSize=20, anchor=[0, 0.5])]
+
+
+def info_node():
+    kids = [
+        image("icon", (60, 500), (64, 64)),
+        label("faZhanDu_label", (110, 515), "发展度:"),
+        label("faZhanDu_value", (200, 515), ""),
+        label("memberNum_label", (110, 480), "成员:"),
+        label("memberNum_value", (200, 480), ""),
+        label("xuanYan_label", (20, 420), "宣言:"),
+        *field("tf_xuanYan", (90, 420), (600, 40), "军团宣言"),
+        button("btn_xy_editFinish", (760, 420), (120, 44), "修改"),
+        label("gongGao_label", (20, 360), "公告:"),
+        *field("tf_gongGao", (90, 360), (600, 40), "军团公告"),
+        button("btn_gg_editFinish", (760, 360), (120, 44), "修改"),
+        label("neiZheng_label", (20, 310), "内政", 22),
+        label("junShi_label", (520, 310), "军事", 22),
+        node("Node", "neiZhengPos", (10, 70)),
+        node("Node", "junShiPos", (510, 70)),
+    ]
+    return panel("guild_info_node", (0, 0), (1020, 580), [panel("Panel_1", (0, 0), (1020, 580), kids)])
+
+
+def member_row():
+    hero = node("Node", "hero", (10, 10), (110, 110), [template_main_layout("hero_icon")], scale=0.6)
+    return panel("ListView_itemTempleate", (0, 0), (1000, 84), [
+        image("row_bg", (500, 42), (1000, 84), "guild_row_bg.png"),
+        hero,
+        label("name", (100, 58), "", 22),
+        label("lv_label", (100, 24), "等级:", 18),
+        label("lv_value", (160, 24), "", 18),
+        label("text_post", (300, 42), "", 20),
+        label("power_label", (440, 58), "战力:", 18),
+        label("power_value", (500, 58), "", 18),
+        label("zgx_label", (440, 24), "总贡献:", 18),
+        label("zgx_value", (520, 24), "", 18),
+        label("onlineState", (680, 42), "", 20),
+        button("btn_look", (900, 42), (110, 46), "查看"),
+    ], visible=False)
+
+
+def member_list_node():
+    return panel("guild_member_list", (0, 0), (1020, 580), [
+        node("ListView", "ListView", (10, 70), (1000, 500), direction="vertical", itemsMargin=6, bounce=False),
+        member_row(),
+        button("btn_shenHe", (900, 32), (140, 48), "审核"),
+        button("btn_memberlist", (900, 32), (140, 48), "成员列表", visible=False),
+    ])
+
+
+def verify_row():
+    hero = node("Node", "hero", (10, 10), (110, 110), [template_main_layout("hero_icon")], scale=0.6)
+    return panel("ListView_itemTempleate", (0, 0), (1000, 84), [
+        image("row_bg", (500, 42), (1000, 84), "guild_row_bg.png"),
+        hero,
+        label("name", (100, 58), "", 22),
+        label("lv_label", (100, 24), "等级:", 18),
+        label("lv_value", (160, 24), "", 18),
+        label("onlineState", (300, 42), "", 20),
+        label("power_label", (520, 42), "战力:", 18),
+        label("power_value", (580, 42), "", 18),
+        button("btn_agree", (800, 42), (110, 46), "同意"),
+        button("btn_cancel", (920, 42), (110, 46), "拒绝"),
+    ], visible=False)
+
+
+def verify_list_node():
+    # Over the member list's rows, above its toggle button.
+    return panel("guild_member_verify_list", (0, 0), (1020, 520), [
+        image("verify_bg", (510, 260), (1020, 520), "guild_frame.png"),
+        node("ListView", "ListView", (10, 10), (1000, 500), direction="vertical", itemsMargin=6, bounce=False),
+        verify_row(),
+    ])
+
+
+def keji_row():
+    return panel("ListView_itemTempleate", (0, 0), (1000, 84), [
+        image("row_bg", (500, 42), (1000, 84), "guild_row_bg.png"),
+        image("icon", (50, 42), (72, 72)),
+        label("name", (110, 58), "", 22),
+        label("lv_label", (110, 24), "等级:", 18),
+        label("lv_value", (170, 24), "", 18),
+        label("skillDec", (300, 42), "", 20),
+        label("useRes_label", (640, 42), "消耗资源:", 18),
+        label("useRes_value", (740, 42), "", 18),
+        button("btn_lvUp", (920, 42), (110, 46), "升级"),
+    ], visible=False)
+
+
+def keji_list_node():
+    return panel("guild_keji_list", (0, 0), (1020, 580), [
+        node("ListView", "ListView", (10, 10), (1000, 560), direction="vertical", itemsMargin=6, bounce=False),
+        keji_row(),
+    ])
+
+
+def zhengba_node():
+    return panel("guild_zhengba_node", (0, 0), (1020, 580), [
+        image("zhengba_bg", (510, 290), (1020, 580), "guild_frame.png"),
+        text("label_title", (510, 520), "城池争霸", 30, textColor="#ffe08a"),
+        panel("Panel1", (60, 300), (900, 120), [
+            button("btn_gongxian_rank", (250, 60), (220, 56), "贡献排行"),
+            button("btn_guild_rank", (650, 60), (220, 56), "军团排行"),
+        ]),
+        panel("Panel2", (60, 60), (900, 200), [
+            label("text_attckCount_label", (200, 150), "今日攻击次数:", 24),
+            label("text_attckCountValue", (380, 150), "0", 24),
+            button("btn_buyCount", (650, 150), (200, 52), "购买次数"),
+            button("btn_battle", (450, 50), (260, 60), "进入城战"),
+        ]),
+    ])
+
+
+def rank_popup(name, title):
+    rows = [panel("row%d" % i, (40, 400 - i * 34), (520, 30), [
+        label("rank", (10, 15), str(i), 18), label("name", (80, 15), "", 18), label("value", (400, 15), "", 18),
+    ], tag=i) for i in range(1, 11)]
+    return panel(name, (-300, -220), (600, 440), [
+        image("dialog_bg", (300, 220), (600, 440), "guild_panel_bg.png"),
+        text("label_title", (300, 410), title, 26, textColor="#ffe08a"),
+        *rows,
+        button("button_exit", (565, 405), (56, 56), "X"),
+    ], touchEnabled=True)
+
+
+MEMBER_BUTTONS = [
+    ("btn_memberLeave", "请离军团"), ("btn_jieSan", "解散军团"), ("btn_playerLeave", "退出军团"),
+    ("btn_fuTuanZhang", "设置副团长"), ("btn_fuTuanZhang_quXiao", "取消副团长"), ("btn_zhuanRang", "军团转让"),
+    ("btn_friendBattle", "切磋"), ("btn_addFriend", "加为好友"), ("btn_sendMail", "发送邮件"),
+    ("btn_lookFormation", "查看阵容"),
+]
+
+
+def look_member_node():
+    kids = [
+        image("dialog_bg", (300, 200), (600, 400), "guild_panel_bg.png"),
+        node("Node", "heroicon", (30, 230), (110, 110), [template_main_layout("hero_icon")]),
+        label("name", (180, 330), "", 24),
+        label("lv_label", (180, 290), "等级:"),
+        label("lv_value", (250, 290), ""),
+        label("post_label", (180, 250), "职位:"),
+        label("text_post", (250, 250), ""),
+        label("zgx_label", (360, 290), "总贡献:"),
+        label("zgx_value", (450, 290), ""),
+        label("onlineState", (360, 250), ""),
+        *[button(name, (300, 60), (130, 46), title, visible=False) for name, title in MEMBER_BUTTONS],
+        *[node("Node", "btn%dpos" % i, (80 + (i - 1) * 146, 60)) for i in range(1, 5)],
+        button("button_exit", (565, 365), (56, 56), "X"),
+    ]
+    return panel("guild_look_member_node", (-300, -200), (600, 400), [panel("Panel_1", (0, 0), (600, 400), kids)],
+                 touchEnabled=True)
+
+
 # ---------------------------------------------------------------- the icons
 
 def science_icons():
@@ -149,7 +360,15 @@ def main():
         layout_nodes.set_out(OUT)
     layout("ui_instance/guild/no_guild/no_guild_main_layer", no_guild_layer())
     layout("ui_instance/guild/no_guild/guild_create_node", create_dialog())
-    layout("ui_instance/guild/owner_guild/owner_guild_main_layer", frame_layer("owner_guild_main_layer", "军团"))
+    layout("ui_instance/guild/owner_guild/owner_guild_main_layer", owner_guild_layer())
+    layout("ui_instance/guild/owner_guild/guild_info_node", info_node())
+    layout("ui_instance/guild/owner_guild/guild_member_list", member_list_node())
+    layout("ui_instance/guild/owner_guild/guild_look_member_node", look_member_node())
+    layout("ui_instance/guild/owner_guild/guild_member_verify_list", verify_list_node())
+    layout("ui_instance/guild/owner_guild/guild_keji_list", keji_list_node())
+    layout("ui_instance/guild/owner_guild/guild_zhengba_node", zhengba_node())
+    layout("ui_instance/guild/owner_guild/guild_gongxian_node", rank_popup("guild_gongxian_node", "贡献排行"))
+    layout("ui_instance/guild/owner_guild/guild_guild_rank_node", rank_popup("guild_guild_rank_node", "军团排行"))
     layout("ui_instance/guild/guild_battle/guild_battle_main_layer", frame_layer("guild_battle_main_layer", "城战"))
     sheet(WIDGET_SHEET, WIDGET_FRAMES, (64, 64))
     for level, colour in enumerate(LEVEL_COLOURS, start=1):

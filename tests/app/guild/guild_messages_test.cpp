@@ -787,3 +787,62 @@ TEST(GuildRecord, StartValuesSettersAndTheCopiedEventLines) {
     g.setGUID("{G}");
     EXPECT_TRUE(g.isInGuild());
 }
+
+// The own-guild layer's requests, field by field in the order the server reads them.
+TEST_F(GuildMessages, TheOwnGuildRequestsCarryTheirFieldsInOrder) {
+    using namespace app;
+    testsupport::SentRequests sent;
+    ASSERT_TRUE(sent.connect());
+    sendGuildGetApplyMember();
+    sendOpenKejiList();
+    sendSetXuanyan("兴复汉室");
+    sendSetGonggao("");
+    sendGuildExpel("张飞", "{P1}");
+    sendGuildDissolve();
+    sendGuildQuit();
+    sendZhuanrangGuild();
+    sendSetGuanzhi("{P2}", 2);
+    sendFriendApplyName("关羽");
+    std::vector<engine::CRecvMsg> out = sent.drain();
+    ASSERT_EQ(out.size(), 10u);
+    const MsgId bare[] = {MSG_C2MS_GUILD_GET_APPLYMEMBER, MSG_C2MS_OPEN_KEJI_LIST};
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(out[i].GetType(), bare[i]);
+        EXPECT_EQ(out[i].remainingFields(), 0u);
+    }
+    EXPECT_EQ(out[2].GetType(), MSG_C2MS_SET_XUANYAN);
+    EXPECT_EQ(out[2].ReadString(), "兴复汉室");
+    EXPECT_EQ(out[3].GetType(), MSG_C2MS_SET_GONGGAO);
+    EXPECT_EQ(out[3].ReadString(), "") << "an empty notice goes as an empty text";
+    EXPECT_EQ(out[4].GetType(), MSG_C2MS_GUILD_MAKEMEMBER_QUITGUILD);
+    EXPECT_EQ(out[4].ReadString(), "张飞");
+    EXPECT_EQ(out[4].ReadString(), "{P1}");
+    const MsgId noFields[] = {MSG_C2MS_GUILD_DISSOLVE, MSG_C2MS_GUILD_MEMBER_QUITGUILD, MSG_C2MS_ZHUANRANG_GUILD};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(out[5 + i].GetType(), noFields[i]);
+        EXPECT_EQ(out[5 + i].remainingFields(), 0u);
+    }
+    EXPECT_EQ(out[8].GetType(), MSG_C2MS_SET_GUANZHI);
+    EXPECT_EQ(out[8].ReadString(), "{P2}");
+    EXPECT_EQ(out[8].ReadIntData(), 2);
+    EXPECT_EQ(out[9].GetType(), MSG_C2MS_FRIEND_APPLY_NAME);
+    EXPECT_EQ(out[9].ReadString(), "关羽");
+    for (engine::CRecvMsg& m : out)
+        EXPECT_EQ(m.remainingFields(), 0u) << msgName(m.GetType());
+}
+
+// The purchase of city-war attacks: the result alone, its text shown whatever it is, then the
+// event with {result}.
+TEST_F(GuildMessages, TheAttackPurchaseReplyToastsEveryCodeAndFiresItsResult) {
+    using namespace app;
+    for (ResultCode code : {eMW_Secced, eBGS_NotEnougthYuanBao, eBGS_FullMAX}) {
+        SCOPED_TRACE(code);
+        testsupport::clearShownPrompts();
+        const std::vector<Value> heardData = deliverHeard(MSG_MS2C_MAPWAR_BUY_RE, {code});
+        ASSERT_EQ(heardData.size(), 1u);
+        EXPECT_EQ(heardData[0].get("result").asInt(-1), code);
+        EXPECT_EQ(toasts(), std::vector<std::string>{getErrorDescribe(code)});
+    }
+    // One field only: a sentinel after it stays unread.
+    EXPECT_EQ(testsupport::deliverLeft(testsupport::written(MSG_MS2C_MAPWAR_BUY_RE, {eMW_Secced, kSentinel})), 1u);
+}

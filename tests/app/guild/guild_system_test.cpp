@@ -10,6 +10,7 @@
 
 #include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
 #include "app/views/gameWorld/guild/guild_least_layers.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_owner_guild_main_layer.h"
 
 using namespace guildtest;
 

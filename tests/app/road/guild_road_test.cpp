@@ -18,6 +18,7 @@
 #include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
 #include "app/views/gameWorld/guild/guild_least_layers.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_owner_guild_main_layer.h"
 #include "app/views/loginview/LoginScene.h"
 #include "engine/core/TouchTesting.h"
 #include "engine/ui/ListView.h"

@@ -15,6 +15,7 @@
 #include "app/views/ViewBase.h"
 #include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
 #include "app/views/gameWorld/guild/guild_least_layers.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_owner_guild_main_layer.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"

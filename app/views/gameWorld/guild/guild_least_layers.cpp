@@ -5,13 +5,6 @@
 
 namespace app {
 
-controler_owner_guild_main_layer::controler_owner_guild_main_layer(engine::NodePtr root)
-    : GuildLayer(std::move(root), "controler_owner_guild_main_layer") {
-    fitGuildLayerToScreen(root_.get());
-    bindExit(root_.get());
-    engine::logInfo(owner(), ": the guild's tabs (info, members, techs, shop, city war) are not built yet");
-}
-
 controler_guild_battle_main_layer::controler_guild_battle_main_layer(engine::NodePtr root)
     : GuildLayer(std::move(root), "controler_guild_battle_main_layer") {
     fitGuildLayerToScreen(root_.get());

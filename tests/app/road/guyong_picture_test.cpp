@@ -111,8 +111,8 @@ TEST_F(GuyongPicture, TheHirelingRowsAndTheOwnHireAreDrawnUncovered) {
     advance(1.5);
     const engine::FrameImage g = renderer->capture();
     engine::Node* own = root->ownPanel()->getView();
-    for (const char* name : {"pn_value", "text_bh_time", "text_bh_time_value", "text_sj_value", "text_gy_time_value",
-                             "text_jyValue"})
+    for (const char* name :
+         {"pn_value", "text_bh_time", "text_bh_time_value", "text_sj_value", "text_gy_time_value", "text_jyValue"})
         EXPECT_GT(inkOf(g, own->findByName(name)), 20) << name;
     EXPECT_GT(inkOf(g, own->findByName("btn_lqsy")), 20);
 }
@@ -149,8 +149,8 @@ TEST_F(GuyongPicture, TheBoardsRowsAndOwnPlaceAndThePeerageTextsAreDrawnUncovere
     advance(0.5);
     app::UI_Juewei* peerage = app::jueweiSystemOfRegistry()->openScreen();
     const engine::FrameImage g = renderer->capture();
-    for (const char* name : {"Text_8_0_0", "Text_8_0_0_0", "Text_8_0_0_1", "Text_8_0_0_1_0", "Text_8_0_2_0",
-                             "Text_8_0_2_0_2"})
+    for (const char* name :
+         {"Text_8_0_0", "Text_8_0_0_0", "Text_8_0_0_1", "Text_8_0_0_1_0", "Text_8_0_2_0", "Text_8_0_2_0_2"})
         EXPECT_GT(inkOf(g, peerage->part(name)), 20) << name;
     EXPECT_GT(inkOf(g, peerage->part("Button_1")), 20);
 }

@@ -331,6 +331,11 @@ TEST_F(HiringRoad, TheHiringScreenOpenAtALogoutOpensAgainAfterTheNextLogin) {
     infoBefore = 0;
     ASSERT_TRUE(openHiring());
     EXPECT_EQ(app::guyongSheetHolders(), 1);
+    // A second opening while it is open builds nothing.
+    app::controler_guyong_system_main_layer* first = root();
+    app::dispatchGlobaleEvent("mainpage_popup_buttons2", "guyong_touched");
+    EXPECT_EQ(root(), first);
+    EXPECT_EQ(app::guyongSheetHolders(), 1);
     // List, own, list: the own information twice in all (the opening's and one), the page twice.
     const size_t info = heardOf(app::MSG_MS2C_HIRESYS_INFO), pages = heardOf(app::MSG_MS2C_HIRESYS_HIRELING_INFO);
     for (int t : {2, 1, 2}) {

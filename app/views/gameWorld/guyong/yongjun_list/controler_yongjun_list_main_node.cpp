@@ -98,8 +98,11 @@ void controler_yongjun_hero_list::askCurrentPage() const {
 
 bool controler_yongjun_hero_list::onPage(const Value& payload) {
     const int64_t page = payload.get("pageIdx").asInt(0);
-    if (page != getCurPageIdx())
+    if (page != getCurPageIdx()) {
+        // A reply that the page view has turned away from (or a bad page number): not drawn.
+        engine::logInfo(kTag, "hireling page ", page, " came while page ", getCurPageIdx(), " is shown; not drawn");
         return false;
+    }
     std::vector<Value> entries;
     const Value list = payload.get("listInfo");
     for (int64_t i = 1; list.isTable() && !list.get(i).isNone(); ++i) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "server/Accounts.h"
 #include "server/BattleSim.h"
 #include "server/DevServer.h"
+#include "server/QiyuRules.h"
 
 namespace devserver {
 
@@ -69,6 +71,10 @@ private:
     // Fights the opponent, writes the record into `reply`, and says how it went (1 won).
     int64_t fight(const Session& s, engine::CSendMsg& reply, uint64_t seed, int64_t level);
     void silverPush(Session& s, const std::string& user, int64_t silver);
+    static int64_t resultOf(int64_t kind, int64_t choice);
+    std::vector<QiyuRival> rivalsOf(const std::string& user);
+    void answerAtOnce(Session& s, const std::string& user, bool revenge, size_t index, int64_t result);
+    std::mt19937_64 random_{20151022}; // the encounter draws
 
     DevServer& server_;
     LoginGame& login_;

@@ -27,6 +27,10 @@
 #include "app/views/gameWorld/market2/zhaomu_view.h"
 #include "app/views/gameWorld/mission2/UI_Mission.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
+#include "app/views/gameWorld/notify/UI_Notify.h"
+#include "app/views/gameWorld/notify/notifySystem.h"
+#include "app/views/gameWorld/qiyu/UI_Qiyu.h"
+#include "app/views/gameWorld/qiyu/qiyuSystem.h"
 #include "app/views/gameWorld/team2/controler_team2_main_layer.h"
 #include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
@@ -102,6 +106,16 @@ UI_Huodong* openActivity() {
 
 UI_Mission* openMissions() {
     missionSystem* s = missionSystemOfRegistry();
+    return s ? s->openScreen() : nullptr;
+}
+
+UI_Notify* openReports() {
+    notifySystem* s = notifySystemOfRegistry();
+    return s ? s->openScreen() : nullptr;
+}
+
+UI_Qiyu* openEncounters() {
+    qiyuSystem* s = qiyuSystemOfRegistry();
     return s ? s->openScreen() : nullptr;
 }
 
@@ -385,6 +399,20 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "missions.png",
          .close = TourAction::tap("mission_layer/button_exit"),
          .closed = [] { return openMissions() == nullptr; }},
+        {.name = "encounters",
+         .open = TourAction::tap("btn_zhuXian"),
+         .screen = "encounter screen",
+         .shown = [] { return openEncounters() != nullptr; },
+         .screenshot = "encounter.png",
+         .close = TourAction::tap("qiyu_layer/button_exit"),
+         .closed = [] { return openEncounters() == nullptr; }},
+        {.name = "reports",
+         .open = TourAction::tap("btn_zhanbao"),
+         .screen = "event-report list",
+         .shown = [] { return openReports() != nullptr; },
+         .screenshot = "reports.png",
+         .close = TourAction::tap("notify_layer/button_exit"),
+         .closed = [] { return openReports() == nullptr; }},
         // The idle battle in front again, where the tour found it.
         {.name = "idle battle again",
          .open = TourAction::send("battleshowlayer", "event_show"),

@@ -20,6 +20,7 @@
 #include "app/public/heroConfig.h"
 #include "app/public/itemsCfg.h"
 #include "app/public/qiandaoConfig.h"
+#include "app/public/qiyuConfig.h"
 #include "app/public/saleConfig.h"
 #include "app/public/skillLvUpConfig.h"
 #include "engine/base/Log.h"
@@ -57,6 +58,7 @@ const Module kModules[] = {
     {"qiandaoConfig", qiandaoConfig_load, qiandaoConfig_reset},
     {"guildConfig", guildConfig_load, guildConfig_reset},
     {"skillLvUpConfig", skillLvUpConfig_load, skillLvUpConfig_reset},
+    {"qiyuConfig", qiyuConfig_load, qiyuConfig_reset},
     {"LevelUpConfig", LevelUpConfig_load, LevelUpConfig_reset},
 };
 

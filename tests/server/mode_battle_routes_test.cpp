@@ -197,10 +197,11 @@ TEST_F(ModeBattles, RefusalsCarryTheirCodeAlone) {
     EXPECT_EQ(role(user).modes.encounters.size(), size_t(devserver::kSeededEncounters));
 }
 
-// A choice without a battle and a malformed start are not answered; the lists stay.
-TEST_F(ModeBattles, ChoicesWithoutABattleAndMalformedStartsChangeNothing) {
+// A decline removes its encounter with eQY_DeleteQy alone; malformed starts are not answered.
+TEST_F(ModeBattles, ADeclineRemovesItsEncounterAndMalformedStartsChangeNothing) {
     const std::string user = account();
     Peer& p = online(user);
+    const std::vector<devserver::SeededEncounter> before = role(user).modes.encounters;
     const size_t mark = p.mark();
     mw::EncounterOperation decline;
     decline.buykey = 1, decline.operkey = 2, decline.withTeam = false;
@@ -208,9 +209,13 @@ TEST_F(ModeBattles, ChoicesWithoutABattleAndMalformedStartsChangeNothing) {
     p.sendRaw(testsupport::written(app::MSG_C2MS_FRIEND_COMBAT, {7, 0}));
     p.sendRaw(testsupport::written(app::MSG_C2MS_MAPWAR_ATTACK, {1}));
     p.barrier();
-    EXPECT_EQ(p.since(mark),
-              (std::vector<engine::MsgId>{app::MSG_MS2C_WAR_DATA_UPDATE, app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));
-    EXPECT_EQ(role(user).modes.encounters.size(), size_t(devserver::kSeededEncounters));
+    EXPECT_EQ(p.since(mark), (std::vector<engine::MsgId>{app::MSG_MS2C_OPERATION_QIYU, app::MSG_MS2C_WAR_DATA_UPDATE,
+                                                         app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));
+    auto m = p.wait(app::MSG_MS2C_OPERATION_QIYU, 1);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->fieldCount(), 1u);
+    EXPECT_EQ(m->ReadIntData(), app::eQY_DeleteQy);
+    EXPECT_EQ(role(user).modes.encounters, std::vector<devserver::SeededEncounter>(before.begin() + 1, before.end()));
 }
 
 TEST_F(ModeBattles, SeededListsAreKeptAcrossARestart) {

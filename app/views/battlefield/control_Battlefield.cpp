@@ -97,7 +97,7 @@ void control_battlefield::RemoveRequestData(const std::optional<BattleRequestFil
     if (!NextExecuteData || !filter || filter->battletype != NextExecuteData->battletype)
         return;
     if (filter->battletype == model_battle::CONST_BATTLE_TYPE_QIYU) {
-        if (filter->buykey != NextExecuteData->buykey)
+        if (filter->buykey != NextExecuteData->buykey || (filter->mode && *filter->mode != NextExecuteData->mode))
             return;
     } else if (filter->battletype != model_battle::CONST_BATTLE_TYPE_JJC) {
         return;

@@ -48,11 +48,13 @@ struct BattleRequest {
 };
 
 // What a withdrawal matches: the type and, for the encounter type, the position (and for the
-// bus form the choice too).
+// bus form the choice too) and, when given, the mode, so that declining an encounter leaves a
+// waiting revenge battle of the same position alone, and conversely.
 struct BattleRequestFilter {
     int64_t battletype = 0;
     std::optional<int64_t> buykey;
     std::optional<int64_t> operkey;
+    std::optional<int64_t> mode;
 };
 
 class control_battlefield {

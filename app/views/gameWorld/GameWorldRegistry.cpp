@@ -14,6 +14,8 @@
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
+#include "app/views/gameWorld/notify/notifySystem.h"
+#include "app/views/gameWorld/qiyu/qiyuSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 #include "engine/base/Log.h"
 
@@ -191,6 +193,12 @@ huodongSystem* huodongSystemOfRegistry() {
 missionSystem* missionSystemOfRegistry() {
     return static_cast<missionSystem*>(singleton("missionSystem"));
 }
+notifySystem* notifySystemOfRegistry() {
+    return static_cast<notifySystem*>(singleton("notifySystem"));
+}
+qiyuSystem* qiyuSystemOfRegistry() {
+    return static_cast<qiyuSystem*>(singleton("qiyuSystem"));
+}
 ScreenSystem* rankingSystemInstance() {
     return singleton("rankingSystemInstance");
 }
@@ -235,9 +243,14 @@ void loadGameWorldRegistry() {
             system = std::make_shared<huodongSystem>();
         else if (cls == "missionSystem")
             system = std::make_shared<missionSystem>();
+        else if (cls == "qiyuSystem")
+            system = std::make_shared<qiyuSystem>();
+        else if (cls == "notifySystem")
+            system = std::make_shared<notifySystem>();
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
-        if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem")
+        if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem" ||
+            cls == "qiyuSystem" || cls == "notifySystem")
             singletons().byGlobal[cls] = system; // held beside its listeners, for the open screen
         if (r.global) {
             singletons().byGlobal[r.global] = system;

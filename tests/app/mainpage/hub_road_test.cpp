@@ -52,6 +52,10 @@
 #include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/mission2/UI_Mission.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
+#include "app/views/gameWorld/notify/UI_Notify.h"
+#include "app/views/gameWorld/notify/notifySystem.h"
+#include "app/views/gameWorld/qiyu/UI_Qiyu.h"
+#include "app/views/gameWorld/qiyu/qiyuSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 #include "app/views/loginview/LoginScene.h"
 #include "engine/core/TouchTesting.h"
@@ -235,6 +239,16 @@ public:
             s->removeFromParent();
         while (app::UI_Mission* s = app::missionSystemOfRegistry()->openScreen())
             s->removeFromParent();
+        // Every open event builds a new encounter screen and report list: all of them go.
+        engine::Node* popup = app::MainPageSystemInstance()
+                                  ->scene->getComponentAs<app::component_layerManager>("layerManager")
+                                  ->getLayer(app::LAYER_ID_POPUP);
+        std::vector<engine::Node*> screens;
+        for (const auto& child : popup->getChildren())
+            if (dynamic_cast<app::UI_Qiyu*>(child.get()) || dynamic_cast<app::UI_Notify*>(child.get()))
+                screens.push_back(child.get());
+        for (engine::Node* screen : screens)
+            screen->removeFromParent();
     }
 
     devserver::DevServer game;
@@ -373,11 +387,11 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             EXPECT_EQ(count(c.request), before + (c.locked ? 1 : 2)) << "second tap inside 1 s";
         }
         if (c.event) {
-            // The team screen, the bag, the shop and the guild list open over the page at the first
-            // tap and take the second.
+            // The team screen, the bag, the shop, the guild list and the report list open over the
+            // page at the first tap and take the second.
             const std::string button = c.button;
             const long taps = button == "btn_duiwu" || button == "btn_beibao" || button == "btn_shangcheng" ||
-                                      button == "btn_puls_yl" || button == "btn_juntuan"
+                                      button == "btn_puls_yl" || button == "btn_juntuan" || button == "btn_zhanbao"
                                   ? 1
                                   : 2;
             EXPECT_EQ(std::count(events.begin(), events.end(), c.event), taps);
@@ -1210,6 +1224,9 @@ TEST_F(HubRoad, RunningBattlesAreShownByTheAdventureButtonAndEntry3InsteadOfAske
     // The encounter is over: the adventure button asks for the list again.
     ASSERT_TRUE(press("btn_zhuXian"));
     EXPECT_TRUE(pumpUntil([&] { return count("MSG_C2MS_OPEN_QIYU_LIST") == lists + 1; }));
+    // Its reply opens the encounter screen over the page: closed again.
+    ASSERT_TRUE(pumpUntil([] { return app::qiyuSystemOfRegistry()->openScreen() != nullptr; }));
+    closeActivityAndMissions();
     // The arena battle over, entry 3 asks for the arena again, once the player has closed the
     // popup of the fight's rewards that covers the screen.
     ASSERT_TRUE(pumpUntil(

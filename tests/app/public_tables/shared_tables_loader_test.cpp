@@ -52,6 +52,7 @@ TEST_F(UpdatedTables, LoadsOnceSetsTheSkillSwitchAndASecondCallReadsNothing) {
                                             "qiandaoConfig",
                                             "guildConfig",
                                             "skillLvUpConfig",
+                                            "qiyuConfig",
                                             "LevelUpConfig"};
     EXPECT_EQ(sharedTableModulesLoaded(), order);
 

@@ -7,6 +7,7 @@
 #include <random>
 #include <type_traits>
 
+#include "app/net/ActivitorMsgs.h"
 #include "app/net/ModeBattleMsgs.h"
 #include "app/net/SocialMsgs.h"
 #include "app/public/catalogues.h"
@@ -157,6 +158,32 @@ void ModeBattleRoutes::silverPush(Session& s, const std::string& user, int64_t s
             s.send(push);
 }
 
+// A challenge against another role gives that role a revenge entry against the attacker and a
+// report of the raid.
+void ModeBattleRoutes::raided(const std::string& attacker, const SeededEncounter& e) {
+    const std::optional<Account> a = login_.accounts().find(attacker);
+    if (!a)
+        return;
+    std::string target;
+    for (const auto& [other, role] : login_.accounts().roles())
+        if (other != attacker && role.created && role.name == e.name)
+            target = other;
+    if (target.empty())
+        return; // a robot
+    listsOf(target);
+    SeededRevenge r;
+    r.type_ = app::eDT_Gold;
+    r.price = e.count;
+    r.level = a->role.level;
+    r.name = a->role.name;
+    r.seed = std::hash<std::string>{}(a->role.guid);
+    r.zhanli = teamPower(seededTeam(r.seed, r.level));
+    login_.accounts().updateRole(target, [&](Role& role) { role.modes.revenge.push_back(r); });
+    engine::logInfo(kTag, a->role.name, " raided ", e.name, ": a revenge entry for ", target);
+    if (reporter_)
+        reporter_(target, {login_.serverNow(), app::IET_QYFC, "$J偷袭了你的营地", a->role.name});
+}
+
 int64_t ModeBattleRoutes::resultOf(int64_t kind, int64_t choice) {
     const auto& kinds = qiyuKindRules();
     auto it = kinds.find(kind);
@@ -221,6 +248,17 @@ void ModeBattleRoutes::answerAtOnce(Session& s, const std::string& user, bool re
 }
 
 void ModeBattleRoutes::install(DevServer& server) {
+    // "qy_tsym" while the store is full, "qy_fc" while a revenge waits.
+    login_.addHintSource([this](const std::string& user, std::array<int64_t, 19>& flags) {
+        const ModeHoldings h = listsOf(user);
+        for (size_t i = 0; i < flags.size(); ++i) {
+            if (mw::kGameHintTipIds[i] == "qy_tsym")
+                flags[i] = int64_t(h.encounters.size()) >= kQiyuMax ? 1 : 0;
+            if (mw::kGameHintTipIds[i] == "qy_fc")
+                flags[i] = h.revenge.empty() ? 0 : 1;
+        }
+    });
+
     // A role's lists are there from its first login on.
     login_.beforeInitReturn([this](Session&, const std::string& user) {
         std::optional<Account> a = user.empty() ? std::nullopt : login_.accounts().find(user);
@@ -381,6 +419,8 @@ void ModeBattleRoutes::install(DevServer& server) {
             });
             s.send(out);
             silverPush(s, user, tail.rewards.empty() ? 0 : tail.rewards[0].count);
+            if (!revenge && resultOf(lists.encounters[index].id, 1) == 9)
+                raided(user, lists.encounters[index]);
         };
     };
     server.route(app::MSG_C2MS_OPERATION_QIYU, operation(std::type_identity<mw::Msg_MS2C_OPERATION_QIYU>{}, false));

@@ -25,8 +25,8 @@ std::optional<std::map<int64_t, QiyuKindRules>> readQiyuKindRules(const std::str
 
 // The silver a lost challenge costs per level of the opponent.
 inline constexpr int64_t PK_Lose_Cost_Tab = 500;
-inline constexpr int64_t kQiyuMax = 10;       // the most encounters a role keeps
-inline constexpr int64_t kQiyuExplorePrice = 50; // yuanbao
+inline constexpr int64_t kQiyuMax = 10;           // the most encounters a role keeps
+inline constexpr int64_t kQiyuExplorePrice = 50;  // yuanbao
 inline constexpr int64_t kQiyuAwaySeconds = 3600; // one encounter per hour away, at login
 
 // The weighted draw: r from 1 to the weights' sum; kind 1 when none answers.

@@ -33,6 +33,7 @@
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "app/views/UI_Manager.h"
+#include "app/views/battlefield/control_Battlefield.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
@@ -195,6 +196,7 @@ void onOpenQiyuList(CRecvMsg& m, const msgwire::MS2C_OpenQiyuList& r) {
     for (const msgwire::QiyuEntry& e : r.encounters)
         list.push_back({e.id, e.type_, e.count, e.level, e.zhanli, e.name});
     engine::logInfo(kNetLogTag, "encounter list: ", list.size(), " encounters");
+    control_Battlefield().dropStaleEncounterRequest();
     if (qiyurefresh > 0) {
         --qiyurefresh;
         dispatchGlobaleEvent("qiyu_ctrl", "refreshlist");
@@ -246,6 +248,7 @@ void onOperationQiyu(SocketTcp&, CRecvMsg& m) {
 // The revenge reply empties the revenge list whatever it says; a refusal asks for the list again.
 void onOperationFuchou(SocketTcp&, CRecvMsg& m) {
     MAIN_PLAYER().marketManager.fuchou.clear();
+    control_Battlefield().dropStaleEncounterRequest();
     msgwire::Msg_MS2C_OPERATION_FUCHOU reply;
     if (!msgwire::decode(m, reply.head))
         return modebattle::reportFailedStart();
@@ -283,6 +286,7 @@ void onOpenFuchouList(CRecvMsg& m, const msgwire::MS2C_OpenFuchouList& r) {
     for (const msgwire::FuchouEntry& e : r.targets)
         list.push_back({e.type_, e.price, e.level, e.zhanli, e.name});
     engine::logInfo(kNetLogTag, "revenge list: ", list.size(), " targets");
+    control_Battlefield().dropStaleEncounterRequest();
     dispatchGlobaleEvent("netMsg", msgIdText(m));
 }
 } // namespace

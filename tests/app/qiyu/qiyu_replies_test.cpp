@@ -116,8 +116,9 @@ TEST_F(QiyuReplies, EveryOperationReplyAsksForTheListWhichThenRedraws) {
 
 TEST_F(QiyuReplies, TheRevengeListFillsAndEveryRevengeReplyEmptiesIt) {
     // Count; currency kind, price, level, power, name.
-    EXPECT_EQ(deliverLeft(written(app::MSG_MS2C_OPEN_FUCHOU_LIST, {2, 3, 9000, 21, 3100, "曹孟德", 3, 500, 19, 800, ""})),
-              0u);
+    EXPECT_EQ(
+        deliverLeft(written(app::MSG_MS2C_OPEN_FUCHOU_LIST, {2, 3, 9000, 21, 3100, "曹孟德", 3, 500, 19, 800, ""})),
+        0u);
     ASSERT_EQ(market().fuchou.size(), 2u);
     EXPECT_EQ(market().fuchou[0], (app::FuchouRecord{3, 9000, 21, 3100, "曹孟德"}));
     EXPECT_EQ(market().fuchou[1].name, "");
@@ -143,7 +144,10 @@ TEST_F(QiyuReplies, TheRevengeListFillsAndEveryRevengeReplyEmptiesIt) {
     EXPECT_EQ(app::qiyurefresh, 0);
 }
 
-TEST(QiyuFieldOrder, RequestsAndRepliesLieAsTheirLayoutsSay) {
+// The result codes are numbered when the catalogues load, as the player fixture has them.
+class QiyuFieldOrder : public PlayerTest {};
+
+TEST_F(QiyuFieldOrder, RequestsAndRepliesLieAsTheirLayoutsSay) {
     namespace mw = app::msgwire;
     using testsupport::FieldOrderCase;
     const FieldOrderCase cases[] = {
@@ -166,7 +170,9 @@ TEST(QiyuFieldOrder, RequestsAndRepliesLieAsTheirLayoutsSay) {
              mw::MS2C_AddQiyu r;
              return mw::decode(m, r) && r.result == app::eQY_FullQiyu;
          },
-         [] { return mw::encode(app::MSG_MS2C_ADD_QIYU, mw::MS2C_AddQiyu{app::eQY_FullQiyu, {}}); }},
+         [] {
+             return mw::encode(app::MSG_MS2C_ADD_QIYU, mw::MS2C_AddQiyu{app::eQY_FullQiyu, {}});
+         }},
         {"revenge list",
          app::MSG_MS2C_OPEN_FUCHOU_LIST,
          {1, 3, 9000, 21, 3100, "曹孟德"},
@@ -177,7 +183,8 @@ TEST(QiyuFieldOrder, RequestsAndRepliesLieAsTheirLayoutsSay) {
                     r.targets[0].name == "曹孟德";
          },
          [] {
-             return mw::encode(app::MSG_MS2C_OPEN_FUCHOU_LIST, mw::MS2C_OpenFuchouList{{{3, 9000, 21, 3100, "曹孟德"}}});
+             return mw::encode(app::MSG_MS2C_OPEN_FUCHOU_LIST,
+                               mw::MS2C_OpenFuchouList{{{3, 9000, 21, 3100, "曹孟德"}}});
          }},
         {"choice without a battle",
          app::MSG_C2MS_OPERATION_QIYU,

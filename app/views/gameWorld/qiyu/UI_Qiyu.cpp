@@ -45,8 +45,10 @@ void UI_Qiyu::listen() {
     listeners_.set(createGlobalEventListenerWithConfig({
         mainpage::on("qiyu_ctrl", "refreshlist", [this](engine::EventCustom&) { updateDisplay(); }),
         mainpage::on("qiyu_ctrl", "close", [this](engine::EventCustom&) { close(); }),
-        mainpage::on("netMsg", std::to_string(MSG_MS2C_OPEN_FUCHOU_LIST), [this](engine::EventCustom&) { openFuchou(); }),
-        mainpage::on("netMsg", std::to_string(MSG_MS2C_OPERATION_FUCHOU), [this](engine::EventCustom&) { openFuchou(); }),
+        mainpage::on("netMsg", std::to_string(MSG_MS2C_OPEN_FUCHOU_LIST),
+                     [this](engine::EventCustom&) { openFuchou(); }),
+        mainpage::on("netMsg", std::to_string(MSG_MS2C_OPERATION_FUCHOU),
+                     [this](engine::EventCustom&) { openFuchou(); }),
     }));
     listeners_.removeOnExit(this);
 }
@@ -154,13 +156,13 @@ void UI_Qiyu::popOut() {
     engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
     if (body) {
         std::weak_ptr<engine::Node> self = shared_from_this();
-        GLOBAL_COMMON_ACTION().popupOut({body, root->getChildByName("shadow_layout"), [this, self] {
-                                             if (self.expired())
-                                                 return;
-                                             updateGuidePos();
-                                             dispatchGlobaleEvent("newbieguide", "reaction",
-                                                                  Value::list({"主页", "button_qiyu"}));
-                                         }});
+        GLOBAL_COMMON_ACTION().popupOut(
+            {body, root->getChildByName("shadow_layout"), [this, self] {
+                 if (self.expired())
+                     return;
+                 updateGuidePos();
+                 dispatchGlobaleEvent("newbieguide", "reaction", Value::list({"主页", "button_qiyu"}));
+             }});
     }
     GAME_MODEL().getTipManager().setTipState("qy_tsym", 0);
 }

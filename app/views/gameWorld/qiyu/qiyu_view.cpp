@@ -132,6 +132,10 @@ void qiyu_item::handOff(int64_t position, int choice) {
         request.operkey = choice;
         request.teamdex = MAIN_PLAYER().getTeamManager().getCurSelTeamIdx();
         request.isexecute = true;
+        if (const auto* e = std::get_if<QiyuRecord>(&entry_))
+            request.encounterEntry = *e;
+        else
+            request.revengeEntry = std::get<FuchouRecord>(entry_);
         control_Battlefield().addRequestData(std::move(request));
     }
     dispatchGlobaleEvent("controler_mainpage_zhanyi1_layer", "zhanyi_touched");

@@ -156,12 +156,33 @@ TEST_F(QiyuRoad, TheScreenListsExploresDeclinesAndSwitchesToRevengeOnItsReply) {
     EXPECT_EQ(lastToast(), app::getErrorDescribe(app::eQY_DeleteFc));
     EXPECT_EQ(screen->list()->rowCount(), 0u);
 
-    // A logout with the screen open; the screen again afterwards.
+    // An entry of a kind without a row: drawn without text, its choices send nothing.
+    tap(screen->part("tab_1"));
+    auto& held = app::MAIN_PLAYER().marketManager.qiyu;
+    held.insert(held.begin(), app::QiyuRecord{99, 0, 0, 1, 1, ""});
+    screen->updateDisplay();
+    ASSERT_EQ(screen->list()->rowCount(), 4u);
+    EXPECT_EQ(text(screen->list()->row(0)->getResourceNode(), "Text_1_0"), "");
+    engine::LogCapture info(engine::LogLevel::Info);
+    const size_t operations = atServer("MSG_C2MS_OPERATION_QIYU");
+    advance(0.6);
+    tap(button(screen, 0, "btn_1"));
+    advance(0.6);
+    tap(button(screen, 0, "btn_2"));
+    advance(0.3);
+    EXPECT_EQ(atServer("MSG_C2MS_OPERATION_QIYU"), operations);
+    EXPECT_EQ(info.count("a kind without a row"), 2u) << "both taps reached the row";
+    EXPECT_EQ(encounters(), screen);
+
+    // A logout with the screen open and a list reply still awaited; the screen again afterwards
+    // (the login's role data forgets the awaited reply).
+    app::qiyurefresh = 2;
     ASSERT_TRUE(logout());
     ASSERT_TRUE(reenter());
     EXPECT_EQ(encounters(), nullptr) << "the screen went with the game world";
     screen = open("btn_zhuXian", &QiyuRoad::encounters);
     ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(app::qiyurefresh, 0);
     EXPECT_EQ(screen->list()->rowCount(), 3u);
     tap(screen->part("button_exit"));
     EXPECT_EQ(encounters(), nullptr) << "removed at once";

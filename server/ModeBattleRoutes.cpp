@@ -59,15 +59,10 @@ ModeHoldings seedLists(uint64_t seed, const Role& role) {
         f.online = int64_t(random() % 2);
         h.friends.push_back(std::move(f));
     }
-    for (int64_t i = 0; i < kSeededEncounters; ++i) {
-        SeededEncounter e;
-        e.id = kBattleKinds[random() % std::size(kBattleKinds)];
-        e.level = level();
-        e.seed = random();
-        if (e.id >= 12)
-            e.name = name();
-        h.encounters.push_back(std::move(e));
-    }
+    // The seeded encounters are fights of the battle kinds, made by the encounter rules (price,
+    // opponent, stage) like every later one.
+    for (int64_t i = 0; i < kSeededEncounters; ++i)
+        h.encounters.push_back(makeEncounter(kBattleKinds[random() % std::size(kBattleKinds)], role.level, {}, random));
     SeededRevenge r;
     r.type_ = app::eDT_Gold;
     r.price = 500 + int64_t(random() % 10) * 100;

@@ -84,6 +84,9 @@ public:
     // The name at `rank`, empty when nobody holds it.
     std::string nameAt(int64_t rank) const;
     int64_t ladderSize() const;
+    // Stores a report for the user and pushes it while the user is online (the raid reports of
+    // the encounter rules come here too).
+    void report(const std::string& user, app::msgwire::InteractNotice notice) { notify(user, std::move(notice)); }
 
 private:
     struct Slot {

@@ -7,13 +7,17 @@
 #include <random>
 #include <type_traits>
 
+#include "app/net/ActivitorMsgs.h"
 #include "app/net/ModeBattleMsgs.h"
+#include "app/net/SocialMsgs.h"
 #include "app/public/catalogues.h"
 #include "app/public/global_def.h"
 #include "app/public/info_code.h"
 #include "engine/base/Log.h"
 #include "server/ArenaRoutes.h"
+#include "server/ItemRoutes.h"
 #include "server/LoginGame.h"
+#include "server/QiyuRules.h"
 
 namespace devserver {
 
@@ -55,15 +59,10 @@ ModeHoldings seedLists(uint64_t seed, const Role& role) {
         f.online = int64_t(random() % 2);
         h.friends.push_back(std::move(f));
     }
-    for (int64_t i = 0; i < kSeededEncounters; ++i) {
-        SeededEncounter e;
-        e.id = kBattleKinds[random() % std::size(kBattleKinds)];
-        e.level = level();
-        e.seed = random();
-        if (e.id >= 12)
-            e.name = name();
-        h.encounters.push_back(std::move(e));
-    }
+    // The seeded encounters are fights of the battle kinds, made by the encounter rules (price,
+    // opponent, stage) like every later one.
+    for (int64_t i = 0; i < kSeededEncounters; ++i)
+        h.encounters.push_back(makeEncounter(kBattleKinds[random() % std::size(kBattleKinds)], role.level, {}, random));
     SeededRevenge r;
     r.type_ = app::eDT_Gold;
     r.price = 500 + int64_t(random() % 10) * 100;
@@ -147,13 +146,114 @@ int64_t ModeBattleRoutes::fight(const Session& s, engine::CSendMsg& reply, uint6
 void ModeBattleRoutes::silverPush(Session& s, const std::string& user, int64_t silver) {
     if (silver == 0)
         return;
-    const std::optional<Role> before = login_.accounts().updateRole(user, [&](Role& r) { r.gold += silver; });
+    const std::optional<Role> before =
+        login_.accounts().updateRole(user, [&](Role& r) { r.gold = std::max<int64_t>(0, r.gold + silver); });
     if (before)
         for (const engine::CSendMsg& push : rolePushes(*before, login_.accounts().find(user)->role))
             s.send(push);
 }
 
+// A challenge against another role gives that role a revenge entry against the attacker and a
+// report of the raid.
+void ModeBattleRoutes::raided(const std::string& attacker, const SeededEncounter& e) {
+    const std::optional<Account> a = login_.accounts().find(attacker);
+    if (!a)
+        return;
+    std::string target;
+    for (const auto& [other, role] : login_.accounts().roles())
+        if (other != attacker && role.created && role.name == e.name)
+            target = other;
+    if (target.empty())
+        return; // a robot
+    listsOf(target);
+    SeededRevenge r;
+    r.type_ = app::eDT_Gold;
+    r.price = e.count;
+    r.level = a->role.level;
+    r.name = a->role.name;
+    r.seed = std::hash<std::string>{}(a->role.guid);
+    r.zhanli = teamPower(seededTeam(r.seed, r.level));
+    login_.accounts().updateRole(target, [&](Role& role) { role.modes.revenge.push_back(r); });
+    engine::logInfo(kTag, a->role.name, " raided ", e.name, ": a revenge entry for ", target);
+    if (reporter_)
+        reporter_(target, {login_.serverNow(), app::IET_QYFC, "$J偷袭了你的营地", a->role.name});
+}
+
+int64_t ModeBattleRoutes::resultOf(int64_t kind, int64_t choice) {
+    const auto& kinds = qiyuKindRules();
+    auto it = kinds.find(kind);
+    if (it == kinds.end())
+        return 99;
+    return choice == 1 ? it->second.result1 : it->second.result2;
+}
+
+std::vector<QiyuRival> ModeBattleRoutes::rivalsOf(const std::string& user) {
+    std::vector<QiyuRival> out;
+    for (const auto& [other, role] : login_.accounts().roles())
+        if (other != user && role.created)
+            out.push_back(
+                {role.name, role.level, teamPower(seededTeam(std::hash<std::string>{}(role.guid), role.level))});
+    return out;
+}
+
+// A choice without a battle: a decline removes the entry (eQY_DeleteQy, eQY_DeleteFc); another
+// pays its price and gets its prize (eQY_GetSecced, no battle, the prize), or is refused for the
+// silver (eQY_NotEnoughtGold) and changes nothing. The grants go out as their pushes; the reply's
+// rewards make the client's popup.
+void ModeBattleRoutes::answerAtOnce(Session& s, const std::string& user, bool revenge, size_t index, int64_t result) {
+    const engine::MsgId replyId = revenge ? app::MSG_MS2C_OPERATION_FUCHOU : app::MSG_MS2C_OPERATION_QIYU;
+    auto removeEntry = [&](Role& r) {
+        if (revenge && index < r.modes.revenge.size())
+            r.modes.revenge.erase(r.modes.revenge.begin() + ptrdiff_t(index));
+        if (!revenge && index < r.modes.encounters.size())
+            r.modes.encounters.erase(r.modes.encounters.begin() + ptrdiff_t(index));
+    };
+    if (result == 99) {
+        login_.accounts().updateRole(user, removeEntry);
+        const int64_t code = revenge ? app::eQY_DeleteFc : app::eQY_DeleteQy;
+        return s.send(mw::encode(replyId, mw::Msg_MS2C_OPERATION_QIYU::Head{code, 0}));
+    }
+    const Role role = login_.accounts().find(user)->role;
+    const SeededEncounter e = role.modes.encounters.at(index);
+    const int64_t price = e.type_ == app::eDT_Gold ? e.count : 0;
+    if (role.gold < price)
+        return s.send(mw::encode(replyId, mw::Msg_MS2C_OPERATION_QIYU::Head{app::eQY_NotEnoughtGold, 0}));
+    const mw::GainWire prize = qiyuPrize(result, role.level);
+    std::vector<engine::CSendMsg> pushes;
+    const std::optional<Role> before = login_.accounts().updateRole(user, [&](Role& r) {
+        r.gold -= price;
+        grantAndNotify(r, {prize}, random_, pushes);
+        removeEntry(r);
+    });
+    if (!pushes.empty() && pushes.back().GetType() == app::MSG_MS2C_GET_NOTICE)
+        pushes.pop_back(); // the reply's rewards make the popup
+    if (before && price > 0)
+        for (const engine::CSendMsg& push : rolePushes(*before, login_.accounts().find(user)->role))
+            if (push.GetType() == app::MSG_MS2C_ROLE_UPDATA_GOLD)
+                s.send(push);
+    for (const engine::CSendMsg& push : pushes)
+        s.send(push);
+    mw::Msg_MS2C_OPERATION_QIYU reply;
+    reply.head = {app::eQY_GetSecced, 0};
+    reply.tail.rewards = {{prize.type_, prize.ID, prize.lv, prize.num}};
+    engine::CSendMsg out(replyId);
+    mw::append(out, reply.head);
+    mw::append(out, reply.tail);
+    s.send(out);
+}
+
 void ModeBattleRoutes::install(DevServer& server) {
+    // "qy_tsym" while the store is full, "qy_fc" while a revenge waits.
+    login_.addHintSource([this](const std::string& user, std::array<int64_t, 19>& flags) {
+        const ModeHoldings h = listsOf(user);
+        for (size_t i = 0; i < flags.size(); ++i) {
+            if (mw::kGameHintTipIds[i] == "qy_tsym")
+                flags[i] = int64_t(h.encounters.size()) >= kQiyuMax ? 1 : 0;
+            if (mw::kGameHintTipIds[i] == "qy_fc")
+                flags[i] = h.revenge.empty() ? 0 : 1;
+        }
+    });
+
     // A role's lists are there from its first login on.
     login_.beforeInitReturn([this](Session&, const std::string& user) {
         std::optional<Account> a = user.empty() ? std::nullopt : login_.accounts().find(user);
@@ -234,6 +334,44 @@ void ModeBattleRoutes::install(DevServer& server) {
         silverPush(s, user, reply.tail.dropList.empty() ? 0 : kCityWarSilver);
     });
 
+    // An explore: 50 yuanbao for one encounter more, refused at 10 held or without the yuanbao.
+    server.route(app::MSG_C2MS_ADD_QIYU, [this](Session& s, engine::CRecvMsg&) {
+        const std::string user = roleUser(s, "explore");
+        if (user.empty())
+            return;
+        const ModeHoldings lists = listsOf(user);
+        const Role role = login_.accounts().find(user)->role;
+        mw::MS2C_AddQiyu reply;
+        if (int64_t(lists.encounters.size()) >= kQiyuMax)
+            reply.result = app::eQY_FullQiyu;
+        else if (role.yuanBao < kQiyuExplorePrice)
+            reply.result = app::eQY_NoYuanBao;
+        if (reply.result != 0) {
+            engine::logInfo(kTag, "explore refused for ", user, " (", reply.result, ")");
+            return s.send(mw::encode(app::MSG_MS2C_ADD_QIYU, reply));
+        }
+        const SeededEncounter e = makeEncounter(std::nullopt, role.level, rivalsOf(user), random_);
+        const std::optional<Role> before = login_.accounts().updateRole(user, [&](Role& r) {
+            r.yuanBao -= kQiyuExplorePrice;
+            r.modes.encounters.push_back(e);
+        });
+        if (before)
+            for (const engine::CSendMsg& push : rolePushes(*before, login_.accounts().find(user)->role))
+                s.send(push);
+        reply.result = app::eQY_TanSuo_Succed;
+        reply.encounter = {e.id, e.type_, e.count, e.level, e.zhanli, e.name};
+        s.send(mw::encode(app::MSG_MS2C_ADD_QIYU, reply));
+    });
+    server.route(app::MSG_C2MS_OPEN_FUCHOU_LIST, [this](Session& s, engine::CRecvMsg&) {
+        const std::string user = roleUser(s, "revenge list");
+        if (user.empty())
+            return;
+        mw::MS2C_OpenFuchouList reply;
+        for (const SeededRevenge& r : listsOf(user).revenge)
+            reply.targets.push_back({r.type_, r.price, r.level, r.zhanli, r.name});
+        s.send(mw::encode(app::MSG_MS2C_OPEN_FUCHOU_LIST, reply));
+    });
+
     // The encounter and the revenge: the entry at the 1-based position, fought on its first choice.
     auto operation = [this](auto replyType, bool revenge) {
         return [this, revenge](Session& s, engine::CRecvMsg& msg) {
@@ -251,10 +389,13 @@ void ModeBattleRoutes::install(DevServer& server) {
                 engine::logInfo(kTag, what, ": no entry at position ", op.buykey, " for ", user);
                 return s.send(mw::encode(replyId, typename Reply::Head{app::eQY_CantFind, 0}));
             }
-            if (op.operkey != 1 || !op.withTeam)
-                return engine::logInfo(kTag, what, " choice ", op.operkey,
-                                       " without a battle: not built yet on the development server; no answer");
             const size_t index = size_t(op.buykey - 1);
+            const int64_t kindResult =
+                revenge ? (op.operkey == 1 ? 9 : 99) : resultOf(lists.encounters[index].id, op.operkey);
+            if (kindResult != 8 && kindResult != 9)
+                return answerAtOnce(s, user, revenge, index, kindResult);
+            if (!op.withTeam)
+                return engine::logInfo(kTag, what, " battle choice without a team index: no answer");
             const uint64_t seed = revenge ? lists.revenge[index].seed : lists.encounters[index].seed;
             const int64_t level = revenge ? lists.revenge[index].level : lists.encounters[index].level;
             const int64_t silver = revenge ? lists.revenge[index].price : kEncounterSilver;
@@ -267,6 +408,8 @@ void ModeBattleRoutes::install(DevServer& server) {
             typename Reply::Tail& tail = reply.tail;
             if (won == 1)
                 tail.rewards = {{app::eDT_Gold, 0, 0, silver}};
+            else if (!revenge && lists.encounters[index].count > 0)
+                tail.rewards = {{app::eDT_Gold, 0, 0, -lists.encounters[index].count}}; // the lost price
             mw::append(out, tail);
             login_.accounts().updateRole(user, [&](Role& r) {
                 if (revenge && index < r.modes.revenge.size())
@@ -275,7 +418,9 @@ void ModeBattleRoutes::install(DevServer& server) {
                     r.modes.encounters.erase(r.modes.encounters.begin() + ptrdiff_t(index));
             });
             s.send(out);
-            silverPush(s, user, won == 1 ? silver : 0);
+            silverPush(s, user, tail.rewards.empty() ? 0 : tail.rewards[0].count);
+            if (!revenge && resultOf(lists.encounters[index].id, 1) == 9)
+                raided(user, lists.encounters[index]);
         };
     };
     server.route(app::MSG_C2MS_OPERATION_QIYU, operation(std::type_identity<mw::Msg_MS2C_OPERATION_QIYU>{}, false));

@@ -15,13 +15,16 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/net/PlayerDataMsgs.h"
 #include "server/Accounts.h"
 #include "server/BattleSim.h"
 #include "server/DevServer.h"
+#include "server/QiyuRules.h"
 
 namespace devserver {
 
@@ -45,6 +48,10 @@ struct ModeBattleOptions {
     std::function<std::vector<SimTeam>()> playerTeams;
 };
 
+// Where a raided role's event report goes (the arena's notice store, which pushes it while the
+// role is online): the raided user and the report.
+using RaidReporter = std::function<void(const std::string& user, app::msgwire::InteractNotice notice)>;
+
 class ModeBattleRoutes {
 public:
     ModeBattleRoutes(DevServer& server, LoginGame& login, ModeBattleOptions options);
@@ -54,6 +61,8 @@ public:
     // The user's friends, encounters and revenge entries, seeded first when the role has none yet
     // (what the friend, encounter and revenge lists show). Empty for an unknown user.
     ModeHoldings listsOf(const std::string& user);
+    // The raid reports go there from now on; unset, a raid gives its revenge entry alone.
+    void reportRaidsTo(RaidReporter reporter) { reporter_ = std::move(reporter); }
 
 private:
     struct Seat {
@@ -69,6 +78,12 @@ private:
     // Fights the opponent, writes the record into `reply`, and says how it went (1 won).
     int64_t fight(const Session& s, engine::CSendMsg& reply, uint64_t seed, int64_t level);
     void silverPush(Session& s, const std::string& user, int64_t silver);
+    static int64_t resultOf(int64_t kind, int64_t choice);
+    std::vector<QiyuRival> rivalsOf(const std::string& user);
+    void answerAtOnce(Session& s, const std::string& user, bool revenge, size_t index, int64_t result);
+    std::mt19937_64 random_{20151022}; // the encounter draws
+    RaidReporter reporter_;
+    void raided(const std::string& attacker, const SeededEncounter& e);
 
     DevServer& server_;
     LoginGame& login_;

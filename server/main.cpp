@@ -153,6 +153,8 @@ int main(int argc, char** argv) {
     devserver::ArenaOptions arenaOptions;
     arenaOptions.seed = loginGame.seed();
     devserver::ArenaRoutes arena(server, loginGame, arenaOptions);
+    modes.reportRaidsTo(
+        [&arena](const std::string& user, app::msgwire::InteractNotice n) { arena.report(user, std::move(n)); });
     devserver::ChatRoutes chat(server, loginGame);
     devserver::MailRoutes mail(server, loginGame);
     devserver::SocialRoutes social(server, loginGame, modes);

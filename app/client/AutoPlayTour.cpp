@@ -43,6 +43,10 @@
 #include "app/views/gameWorld/market2/zhaomu_view.h"
 #include "app/views/gameWorld/mission2/UI_Mission.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
+#include "app/views/gameWorld/notify/UI_Notify.h"
+#include "app/views/gameWorld/notify/notifySystem.h"
+#include "app/views/gameWorld/qiyu/UI_Qiyu.h"
+#include "app/views/gameWorld/qiyu/qiyuSystem.h"
 #include "app/views/gameWorld/ranking/UI_Ranking.h"
 #include "app/views/gameWorld/ranking/rankingSystem.h"
 #include "app/views/gameWorld/ronglian/UI_Ronglian.h"
@@ -237,6 +241,16 @@ bool hirelingsShown() {
 
 UI_Juewei* openPeerage() {
     jueweiSystem* s = jueweiSystemOfRegistry();
+    return s ? s->openScreen() : nullptr;
+}
+
+UI_Notify* openReports() {
+    notifySystem* s = notifySystemOfRegistry();
+    return s ? s->openScreen() : nullptr;
+}
+
+UI_Qiyu* openEncounters() {
+    qiyuSystem* s = qiyuSystemOfRegistry();
     return s ? s->openScreen() : nullptr;
 }
 
@@ -670,6 +684,20 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "friends.png",
          .close = TourAction::tap("friends_layer/button_exit"),
          .closed = [] { return openFriends() == nullptr; }},
+        {.name = "encounters",
+         .open = TourAction::tap("btn_zhuXian"),
+         .screen = "encounter screen",
+         .shown = [] { return openEncounters() != nullptr; },
+         .screenshot = "encounter.png",
+         .close = TourAction::tap("qiyu_layer/button_exit"),
+         .closed = [] { return openEncounters() == nullptr; }},
+        {.name = "reports",
+         .open = TourAction::tap("btn_zhanbao"),
+         .screen = "event-report list",
+         .shown = [] { return openReports() != nullptr; },
+         .screenshot = "reports.png",
+         .close = TourAction::tap("notify_layer/button_exit"),
+         .closed = [] { return openReports() == nullptr; }},
         // The idle battle in front again, where the tour found it.
         {.name = "idle battle again",
          .open = TourAction::send("battleshowlayer", "event_show"),

@@ -1,8 +1,7 @@
 // Reply handlers: shop, recharge, VIP and draws. The VIP state and its pushes, the draw update,
 // the recharge and goods purchases' answers, the capacity purchase's answer and the two capacity
 // pushes that write the player's base attributes, the generic error notice, and the encounter and
-// revenge replies as far as they bring a battle. The page-open replies and three role pushes are
-// consumed and logged.
+// revenge lists and replies. The page-open replies and three role pushes are consumed and logged.
 //
 // An encounter or revenge reply decodes whole (the fields before the record, the record, the
 // rewards after it) before it changes anything. A refusal, a reply without a battle, and one
@@ -31,8 +30,10 @@
 #include "app/net/handler_modules.h"
 #include "app/public/VipConfig.h"
 #include "app/public/info_code.h"
+#include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "app/views/UI_Manager.h"
+#include "app/views/battlefield/control_Battlefield.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
@@ -128,11 +129,9 @@ void onFriendLimit(CRecvMsg& m, const RoleValue& p) {
 
 // ---- encounter and revenge
 
-// The code's text as a toast, "未知错误" for a code without one.
+// The code's text as a toast.
 void toastRefusal(int64_t code) {
-    const auto& texts = ErrorDescribe();
-    auto it = texts.find(ResultCode(code));
-    UIManager_CreatePrompt_Bar(it == texts.end() ? std::string("未知错误") : it->second);
+    UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(code));
 }
 
 // The capacity purchase answers with its code's text, the success included; the new capacity
@@ -144,10 +143,6 @@ void onBuyGoods(CRecvMsg&, const msgwire::ResultReply& reply) {
 // A refusal the server may send for any request: its code's text, nothing else.
 void onErrorInfo(CRecvMsg&, const msgwire::ResultReply& reply) {
     UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(reply.result));
-}
-
-void notBuiltYet(const CRecvMsg& m, const char* what) {
-    engine::logInfo(kNetLogTag, msgName(m.GetType()), ": ", what, " is not built yet");
 }
 
 // The rewards of an encounter as the items-obtained popup takes them: {ID, type_, num}, in wire
@@ -201,6 +196,7 @@ void onOpenQiyuList(CRecvMsg& m, const msgwire::MS2C_OpenQiyuList& r) {
     for (const msgwire::QiyuEntry& e : r.encounters)
         list.push_back({e.id, e.type_, e.count, e.level, e.zhanli, e.name});
     engine::logInfo(kNetLogTag, "encounter list: ", list.size(), " encounters");
+    control_Battlefield().dropStaleEncounterRequest();
     if (qiyurefresh > 0) {
         --qiyurefresh;
         dispatchGlobaleEvent("qiyu_ctrl", "refreshlist");
@@ -209,14 +205,21 @@ void onOpenQiyuList(CRecvMsg& m, const msgwire::MS2C_OpenQiyuList& r) {
     }
 }
 
-void onOperationQiyu(SocketTcp&, CRecvMsg& m) {
+// After every encounter reply the list is asked for again; its reply redraws the open screen.
+void askForTheListAgain() {
+    ++qiyurefresh;
+    gameTcp().SendMessage(MSG_C2MS_OPEN_QIYU_LIST);
+}
+
+// The encounter operation's reply. A reply whose fields after the code do not read applies
+// nothing but still asks for the list, as every answered operation does.
+void applyOperationQiyu(CRecvMsg& m) {
     msgwire::Msg_MS2C_OPERATION_QIYU reply;
     if (!msgwire::decode(m, reply.head))
         return modebattle::reportFailedStart();
     if (reply.head.result != eQY_GetSecced) {
         if (reply.head.result != eQY_DeleteQy)
             toastRefusal(reply.head.result);
-        notBuiltYet(m, "the encounter list refresh");
         return modebattle::reportFailedStart();
     }
     BattleRecordPtr r;
@@ -233,18 +236,25 @@ void onOperationQiyu(SocketTcp&, CRecvMsg& m) {
     else
         dispatchGlobaleEvent("netMsg", std::to_string(MSG_MS2C_GET_NOTICE),
                              Value::record({{"data", rewardList(reply.tail.rewards)}}));
-    notBuiltYet(m, "the encounter list refresh");
     if (!r)
         modebattle::reportFailedStart();
 }
 
+void onOperationQiyu(SocketTcp&, CRecvMsg& m) {
+    applyOperationQiyu(m);
+    askForTheListAgain();
+}
+
+// The revenge reply empties the revenge list whatever it says; a refusal asks for the list again.
 void onOperationFuchou(SocketTcp&, CRecvMsg& m) {
+    MAIN_PLAYER().marketManager.fuchou.clear();
+    control_Battlefield().dropStaleEncounterRequest();
     msgwire::Msg_MS2C_OPERATION_FUCHOU reply;
     if (!msgwire::decode(m, reply.head))
         return modebattle::reportFailedStart();
     if (reply.head.result != eQY_FuChou_Succed) {
         toastRefusal(reply.head.result);
-        notBuiltYet(m, "the revenge list");
+        gameTcp().SendMessage(MSG_C2MS_OPEN_FUCHOU_LIST);
         return modebattle::reportFailedStart();
     }
     BattleRecordPtr r;
@@ -256,9 +266,28 @@ void onOperationFuchou(SocketTcp&, CRecvMsg& m) {
     if (r)
         startEncounterBattle(r);
     UIManager::QiyuSave(keptRewards(reply.tail.rewards));
-    notBuiltYet(m, "the revenge list");
     if (!r)
         modebattle::reportFailedStart();
+}
+
+// An explore appends its encounter; a refusal is a toast and the list stays.
+void onAddQiyu(CRecvMsg&, const msgwire::MS2C_AddQiyu& r) {
+    if (r.result != eQY_TanSuo_Succed)
+        return toastRefusal(r.result);
+    const msgwire::QiyuEntry& e = r.encounter;
+    MAIN_PLAYER().marketManager.qiyu.push_back({e.id, e.type_, e.count, e.level, e.zhanli, e.name});
+    dispatchGlobaleEvent("qiyu_ctrl", "refreshlist");
+}
+
+// The revenge list replaces the last one; the open encounter screen shows its revenge tab.
+void onOpenFuchouList(CRecvMsg& m, const msgwire::MS2C_OpenFuchouList& r) {
+    std::vector<FuchouRecord>& list = MAIN_PLAYER().marketManager.fuchou;
+    list.clear();
+    for (const msgwire::FuchouEntry& e : r.targets)
+        list.push_back({e.type_, e.price, e.level, e.zhanli, e.name});
+    engine::logInfo(kNetLogTag, "revenge list: ", list.size(), " targets");
+    control_Battlefield().dropStaleEncounterRequest();
+    dispatchGlobaleEvent("netMsg", msgIdText(m));
 }
 } // namespace
 
@@ -271,6 +300,8 @@ void Msg_MS2C_MARKET_load(MessageLogic& logic) {
     logic.registerHandler(MSG_MS2C_OPEN_QIYU_LIST, decodedHandler<msgwire::MS2C_OpenQiyuList>(onOpenQiyuList));
     logic.registerHandler(MSG_MS2C_OPERATION_QIYU, onOperationQiyu);
     logic.registerHandler(MSG_MS2C_OPERATION_FUCHOU, onOperationFuchou);
+    logic.registerHandler(MSG_MS2C_ADD_QIYU, decodedHandler<msgwire::MS2C_AddQiyu>(onAddQiyu));
+    logic.registerHandler(MSG_MS2C_OPEN_FUCHOU_LIST, decodedHandler<msgwire::MS2C_OpenFuchouList>(onOpenFuchouList));
     logic.registerHandler(MSG_MS2C_BUY_GOODS, decodedHandler<msgwire::ResultReply>(onBuyGoods));
     logic.registerHandler(MSG_MS2C_ERROR_INFO, decodedHandler<msgwire::ResultReply>(onErrorInfo));
     logic.registerHandler(MSG_MS2C_VIP_ADD_FIRST_RECHARGED, decodedHandler<msgwire::MS2C_OneKey>(onFirstRecharged));

@@ -6,6 +6,7 @@
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/models/Data_Battle.h"
 #include "app/models/Data_Login.h"
+#include "app/models/player/model_marketManager.h"
 #include "app/models/player/model_user.h"
 #include "app/net/DecodedHandler.h"
 #include "app/net/MessageLogic.h"
@@ -99,6 +100,9 @@ void onRoleDataLogin(SocketTcp& tcp, CRecvMsg& msg) {
     if (refusedAsAnotherRole(tcp, role))
         return;
     storeRoleData(role);
+    // A list reply lost before the logout or reconnect is not waited for any more: the next
+    // opening of the encounter list opens the screen.
+    qiyurefresh = 0;
     // Before the save and the scene change: the game world's entry finds the due guide.
     NewbieGuideManager().takeRoleGuideValue(role.guideMark);
     model_Login& login = Data_Login();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/net/MsgArchive.h"
+#include "app/public/info_code.h"
 
 namespace app::msgwire {
 
@@ -122,6 +123,34 @@ struct QiyuEntry {
 struct MS2C_OpenQiyuList {
     std::vector<QiyuEntry> encounters;
     template <typename Ar> void Serialize(Ar& ar) { ar.list(encounters, 6); }
+};
+
+// MSG_MS2C_ADD_QIYU: the explore's result code; on eQY_TanSuo_Succed the new encounter follows.
+struct MS2C_AddQiyu {
+    int64_t result = 0;
+    QiyuEntry encounter;
+    template <typename Ar> void Serialize(Ar& ar) {
+        ar.value(result);
+        if (result == eQY_TanSuo_Succed)
+            encounter.Serialize(ar);
+    }
+};
+
+// A revenge target: the revenge's currency kind and amount, the raider's level, power and name.
+struct FuchouEntry {
+    int64_t type_ = 0, price = 0, level = 0, zhanli = 0;
+    std::string name;
+    template <typename Ar> void Serialize(Ar& ar) {
+        for (int64_t* f : {&type_, &price, &level, &zhanli})
+            ar.value(*f);
+        ar.value(name);
+    }
+};
+
+// MSG_MS2C_OPEN_FUCHOU_LIST: a count, then that many revenge targets.
+struct MS2C_OpenFuchouList {
+    std::vector<FuchouEntry> targets;
+    template <typename Ar> void Serialize(Ar& ar) { ar.list(targets, 5); }
 };
 
 } // namespace app::msgwire

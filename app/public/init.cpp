@@ -20,6 +20,7 @@
 #include "app/public/heroConfig.h"
 #include "app/public/itemsCfg.h"
 #include "app/public/qiandaoConfig.h"
+#include "app/public/qiyuConfig.h"
 #include "app/public/saleConfig.h"
 #include "app/public/shenmiShopCfg.h"
 #include "app/public/skillLvUpConfig.h"
@@ -59,6 +60,7 @@ const Module kModules[] = {
     {"guildConfig", guildConfig_load, guildConfig_reset},
     {"skillLvUpConfig", skillLvUpConfig_load, skillLvUpConfig_reset},
     {"shenmiShopCfg", shenmiShopCfg_load, shenmiShopCfg_reset},
+    {"qiyuConfig", qiyuConfig_load, qiyuConfig_reset},
     {"LevelUpConfig", LevelUpConfig_load, LevelUpConfig_reset},
 };
 

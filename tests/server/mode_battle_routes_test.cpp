@@ -7,6 +7,7 @@
 
 #include "app/models/Data_Battle_Msg.h"
 #include "app/net/ModeBattleMsgs.h"
+#include "app/net/SocialMsgs.h"
 #include "app/public/global_def.h"
 #include "app/public/info_code.h"
 #include "server/TeamBattle.h"
@@ -197,10 +198,11 @@ TEST_F(ModeBattles, RefusalsCarryTheirCodeAlone) {
     EXPECT_EQ(role(user).modes.encounters.size(), size_t(devserver::kSeededEncounters));
 }
 
-// A choice without a battle and a malformed start are not answered; the lists stay.
-TEST_F(ModeBattles, ChoicesWithoutABattleAndMalformedStartsChangeNothing) {
+// A decline removes its encounter with eQY_DeleteQy alone; malformed starts are not answered.
+TEST_F(ModeBattles, ADeclineRemovesItsEncounterAndMalformedStartsChangeNothing) {
     const std::string user = account();
     Peer& p = online(user);
+    const std::vector<devserver::SeededEncounter> before = role(user).modes.encounters;
     const size_t mark = p.mark();
     mw::EncounterOperation decline;
     decline.buykey = 1, decline.operkey = 2, decline.withTeam = false;
@@ -208,9 +210,13 @@ TEST_F(ModeBattles, ChoicesWithoutABattleAndMalformedStartsChangeNothing) {
     p.sendRaw(testsupport::written(app::MSG_C2MS_FRIEND_COMBAT, {7, 0}));
     p.sendRaw(testsupport::written(app::MSG_C2MS_MAPWAR_ATTACK, {1}));
     p.barrier();
-    EXPECT_EQ(p.since(mark),
-              (std::vector<engine::MsgId>{app::MSG_MS2C_WAR_DATA_UPDATE, app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));
-    EXPECT_EQ(role(user).modes.encounters.size(), size_t(devserver::kSeededEncounters));
+    EXPECT_EQ(p.since(mark), (std::vector<engine::MsgId>{app::MSG_MS2C_OPERATION_QIYU, app::MSG_MS2C_WAR_DATA_UPDATE,
+                                                         app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));
+    auto m = p.wait(app::MSG_MS2C_OPERATION_QIYU, 1);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->fieldCount(), 1u);
+    EXPECT_EQ(m->ReadIntData(), app::eQY_DeleteQy);
+    EXPECT_EQ(role(user).modes.encounters, std::vector<devserver::SeededEncounter>(before.begin() + 1, before.end()));
 }
 
 TEST_F(ModeBattles, SeededListsAreKeptAcrossARestart) {
@@ -276,4 +282,115 @@ TEST_F(ModeBattles, TheyFightTeamOneOfTheRoleWhereTheServerKeepsTeams) {
             EXPECT_EQ(fought, side);
         }
     }
+}
+
+// The explore: 50 yuanbao (pushed before the reply) for one encounter more; refused without the
+// yuanbao and with 10 held, changing nothing.
+TEST_F(ModeBattles, AnExplorePaysFiftyYuanbaoAndStopsAtTen) {
+    const std::string user = account([](devserver::Role& r) { r.yuanBao = 120; });
+    Peer& p = online(user);
+    const size_t mark = p.mark();
+    p.send(app::MSG_C2MS_ADD_QIYU, mw::NoFields{});
+    auto m = p.wait(app::MSG_MS2C_ADD_QIYU);
+    ASSERT_TRUE(m);
+    mw::MS2C_AddQiyu reply;
+    ASSERT_TRUE(mw::readWhole(*m, reply));
+    EXPECT_EQ(reply.result, app::eQY_TanSuo_Succed);
+    EXPECT_GE(reply.encounter.id, 1);
+    EXPECT_LE(reply.encounter.id, 13);
+    p.barrier();
+    const std::vector<engine::MsgId> since = p.since(mark);
+    ASSERT_GE(since.size(), 2u);
+    EXPECT_EQ(since[0], app::MSG_MS2C_ROLE_UPDATA_YUANBAO) << "the push before the reply";
+    EXPECT_EQ(role(user).yuanBao, 70);
+    ASSERT_EQ(role(user).modes.encounters.size(), size_t(devserver::kSeededEncounters) + 1);
+    EXPECT_EQ(role(user).modes.encounters.back().id, reply.encounter.id);
+
+    struct Case {
+        const char* label;
+        int64_t yuanBao;
+        size_t held;
+        int code;
+    };
+    for (const Case& c :
+         {Case{"no yuanbao", 49, 4, app::eQY_NoYuanBao}, Case{"ten held", 500, 10, app::eQY_FullQiyu}}) {
+        SCOPED_TRACE(c.label);
+        edit(user, [&](devserver::Role& r) {
+            r.yuanBao = c.yuanBao;
+            r.modes.encounters.resize(c.held, r.modes.encounters.front());
+        });
+        const size_t n = p.count(app::MSG_MS2C_ADD_QIYU) + 1;
+        p.send(app::MSG_C2MS_ADD_QIYU, mw::NoFields{});
+        auto refused = p.wait(app::MSG_MS2C_ADD_QIYU, n);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->fieldCount(), 1u);
+        EXPECT_EQ(refused->ReadIntData(), c.code);
+        EXPECT_EQ(role(user).yuanBao, c.yuanBao);
+        EXPECT_EQ(role(user).modes.encounters.size(), c.held);
+    }
+}
+
+// A paying choice: the price taken, the prize granted and in the reply (no battle); too little
+// silver is refused and keeps the entry.
+TEST_F(ModeBattles, APayingChoiceTakesItsPriceAndGivesItsPrize) {
+    const std::string user = account([](devserver::Role& r) {
+        r.gold = 300000;
+        r.level = 20;
+    });
+    Peer& p = online(user);
+    devserver::SeededEncounter beggar;
+    beggar.id = 1;
+    beggar.type_ = app::eDT_Gold;
+    beggar.count = 200000;
+    edit(user, [&](devserver::Role& r) { r.modes.encounters = {beggar, beggar}; });
+    mw::EncounterOperation pay;
+    pay.buykey = 2, pay.operkey = 1, pay.withTeam = false;
+    p.send(app::MSG_C2MS_OPERATION_QIYU, pay);
+    auto m = p.wait(app::MSG_MS2C_OPERATION_QIYU);
+    ASSERT_TRUE(m);
+    mw::Msg_MS2C_OPERATION_QIYU reply;
+    ASSERT_TRUE(mw::readWhole(*m, reply.head));
+    EXPECT_EQ(reply.head.result, app::eQY_GetSecced);
+    EXPECT_EQ(reply.head.battleFlag, 0);
+    ASSERT_TRUE(mw::readWhole(*m, reply.tail));
+    ASSERT_EQ(reply.tail.rewards.size(), 1u);
+    EXPECT_GT(reply.tail.rewards[0].count, 0);
+    p.barrier();
+    EXPECT_EQ(role(user).gold, 100000);
+    EXPECT_EQ(role(user).modes.encounters.size(), 1u);
+
+    p.send(app::MSG_C2MS_OPERATION_QIYU, pay); // position 2 is gone
+    EXPECT_EQ(p.reply<mw::Msg_MS2C_OPERATION_QIYU::Head>(app::MSG_MS2C_OPERATION_QIYU, 2).result, app::eQY_CantFind);
+    pay.buykey = 1;
+    p.send(app::MSG_C2MS_OPERATION_QIYU, pay); // 100000 silver left
+    EXPECT_EQ(p.reply<mw::Msg_MS2C_OPERATION_QIYU::Head>(app::MSG_MS2C_OPERATION_QIYU, 3).result,
+              app::eQY_NotEnoughtGold);
+    EXPECT_EQ(role(user).gold, 100000);
+    EXPECT_EQ(role(user).modes.encounters.size(), 1u);
+}
+
+// A challenge against another role gives that role a revenge entry against the attacker.
+TEST_F(ModeBattles, AChallengeAgainstARoleGivesItARevengeEntry) {
+    const std::string b = account([](devserver::Role& r) { r.level = 22; });
+    const std::string a = account([](devserver::Role& r) { r.level = 20; });
+    Peer& p = online(a);
+    devserver::SeededEncounter raid;
+    raid.id = 12;
+    raid.type_ = app::eDT_Gold;
+    raid.count = 11000;
+    raid.level = 22;
+    raid.name = role(b).name;
+    raid.seed = 5;
+    edit(a, [&](devserver::Role& r) { r.modes.encounters = {raid}; });
+    const size_t before = modes->listsOf(b).revenge.size();
+    mw::EncounterOperation fight;
+    fight.buykey = 1, fight.operkey = 1, fight.teamdex = 0;
+    p.send(app::MSG_C2MS_OPERATION_QIYU, fight);
+    ASSERT_TRUE(p.wait(app::MSG_MS2C_OPERATION_QIYU));
+    p.barrier();
+    const std::vector<devserver::SeededRevenge> revenge = role(b).modes.revenge;
+    ASSERT_EQ(revenge.size(), before + 1);
+    EXPECT_EQ(revenge.back().name, role(a).name);
+    EXPECT_EQ(revenge.back().level, 20);
+    EXPECT_EQ(revenge.back().price, 11000);
 }

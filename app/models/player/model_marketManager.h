@@ -23,6 +23,14 @@ namespace app {
 struct QiyuRecord {
     int64_t id = 0, type_ = 0, count = 0, level = 0, zhanli = 0;
     std::string name;
+    bool operator==(const QiyuRecord&) const = default;
+};
+
+// A revenge target as the server lists it, addressed by its 1-based position.
+struct FuchouRecord {
+    int64_t type_ = 0, price = 0, level = 0, zhanli = 0;
+    std::string name;
+    bool operator==(const FuchouRecord&) const = default;
 };
 
 // A goods of the limited-purchase list: the wire's fields, then the display columns of its row.
@@ -61,7 +69,8 @@ public:
     // until the first smelting-shop reply.
     std::optional<int64_t> freetimes;
     std::optional<int64_t> freetime;
-    std::vector<QiyuRecord> qiyu;
+    std::vector<QiyuRecord> qiyu;     // the encounters, in wire order
+    std::vector<FuchouRecord> fuchou; // the revenge targets, in wire order
 
 private:
     GlobalEventListenerMap listeners_;
@@ -69,7 +78,8 @@ private:
 };
 
 // Encounter-list replies still expected as the answer to an encounter operation: such a list
-// redraws the open encounter screen instead of opening a new one. Kept for the process.
+// redraws the open encounter screen instead of opening a new one. Kept for the process; each
+// login's role data sets it back to 0, so a reply lost with the connection is not waited for.
 inline int64_t qiyurefresh = 0;
 
 } // namespace app

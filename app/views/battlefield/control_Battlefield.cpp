@@ -3,6 +3,7 @@
 #include "app/commonLib/GlobalEvent.h"
 #include "app/manager/ManagerBattle.h"
 #include "app/models/Data_Battle.h"
+#include "app/models/player/model_user.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/battlefield/control_Combat.h"
@@ -97,13 +98,35 @@ void control_battlefield::RemoveRequestData(const std::optional<BattleRequestFil
     if (!NextExecuteData || !filter || filter->battletype != NextExecuteData->battletype)
         return;
     if (filter->battletype == model_battle::CONST_BATTLE_TYPE_QIYU) {
-        if (filter->buykey != NextExecuteData->buykey)
+        if (filter->buykey != NextExecuteData->buykey || (filter->mode && *filter->mode != NextExecuteData->mode))
             return;
     } else if (filter->battletype != model_battle::CONST_BATTLE_TYPE_JJC) {
         return;
     }
     NextExecuteData.reset();
     nextInfo("");
+}
+
+bool control_battlefield::dropStaleEncounterRequest() {
+    if (!NextExecuteData || NextExecuteData->battletype != model_battle::CONST_BATTLE_TYPE_QIYU)
+        return false;
+    const BattleRequest& r = *NextExecuteData;
+    const model_marketManager& market = MAIN_PLAYER().marketManager;
+    auto holds = [&r](const auto& list, const auto& entry) {
+        return r.buykey >= 1 && uint64_t(r.buykey) <= list.size() && list[size_t(r.buykey - 1)] == entry;
+    };
+    bool stale = false;
+    if (r.mode == 1 && r.encounterEntry)
+        stale = !holds(market.qiyu, *r.encounterEntry);
+    else if (r.mode == 2 && r.revengeEntry)
+        stale = !holds(market.fuchou, *r.revengeEntry);
+    if (!stale)
+        return false;
+    engine::logInfo(kTag, "the waiting ", r.mode == 1 ? "encounter" : "revenge", " battle at position ", r.buykey,
+                    " is dropped: its list no longer holds that entry there");
+    NextExecuteData.reset();
+    nextInfo("");
+    return true;
 }
 
 void control_battlefield::cancelWatchdog() {

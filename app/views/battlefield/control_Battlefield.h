@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "app/models/player/model_marketManager.h"
 #include "engine/core/EventDispatcher.h"
 #include "engine/core/Scheduler.h"
 
@@ -45,14 +46,20 @@ struct BattleRequest {
     std::vector<int64_t> sendData; // 43: city id, seat, team index
     int64_t rank = 0;              // 3
     std::string guid;              // 34
+    // 33: a copy of the entry the request was made for, when the row that made it had one; a
+    // waiting request whose list no longer holds this entry at `buykey` is dropped.
+    std::optional<QiyuRecord> encounterEntry; // mode 1
+    std::optional<FuchouRecord> revengeEntry; // mode 2
 };
 
 // What a withdrawal matches: the type and, for the encounter type, the position (and for the
-// bus form the choice too).
+// bus form the choice too) and, when given, the mode, so that declining an encounter leaves a
+// waiting revenge battle of the same position alone, and conversely.
 struct BattleRequestFilter {
     int64_t battletype = 0;
     std::optional<int64_t> buykey;
     std::optional<int64_t> operkey;
+    std::optional<int64_t> mode;
 };
 
 class control_battlefield {
@@ -64,6 +71,10 @@ public:
 
     void addRequestData(BattleRequest request);
     void RemoveRequestData(const std::optional<BattleRequestFilter>& filter);
+    // Drops a waiting encounter or revenge request whose list, replaced or emptied, no longer holds
+    // its entry at its position (fields compared), and empties the next-battle line: it would
+    // fight, and pay, for another entry. True when one was dropped.
+    bool dropStaleEncounterRequest();
     bool checkIsCanExecute() const;
     bool checkIsCanAdd() const;
     void execute_requestLogic();

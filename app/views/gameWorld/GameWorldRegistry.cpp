@@ -19,6 +19,8 @@
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
+#include "app/views/gameWorld/notify/notifySystem.h"
+#include "app/views/gameWorld/qiyu/qiyuSystem.h"
 #include "app/views/gameWorld/ranking/rankingSystem.h"
 #include "app/views/gameWorld/ronglian/ronglianSystem.h"
 #include "app/views/gameWorld/setting/settingSystem.h"
@@ -100,10 +102,6 @@ Openers openersOf(const std::string& cls) {
         return {{b2, "wujiang_touched"}, {"controler_team_heroinfo_node", "btn_wuJiang_shengjiTouchEvent"}};
     if (cls == "chooseSystem")
         return {{"choose_ctrl", "open"}};
-    if (cls == "qiyuSystem")
-        return {{"netMsg", idText(MSG_MS2C_OPEN_QIYU_LIST)}, {"model_qiyuManager", "open_qiyu"}};
-    if (cls == "notifySystem")
-        return {{b2, "zhanbao_touched"}};
     return {}; // goods, campaign map, trial: no listener
 }
 
@@ -208,6 +206,12 @@ jueweiSystem* jueweiSystemOfRegistry() {
 friendsSystem* friendsSystemOfRegistry() {
     return static_cast<friendsSystem*>(singleton("friendsSystem"));
 }
+notifySystem* notifySystemOfRegistry() {
+    return static_cast<notifySystem*>(singleton("notifySystem"));
+}
+qiyuSystem* qiyuSystemOfRegistry() {
+    return static_cast<qiyuSystem*>(singleton("qiyuSystem"));
+}
 ScreenSystem* rankingSystemInstance() {
     return singleton("rankingSystemInstance");
 }
@@ -276,12 +280,16 @@ void loadGameWorldRegistry() {
             system = std::make_shared<trialSystem>();
         else if (cls == "friendsSystem")
             system = std::make_shared<friendsSystem>();
+        else if (cls == "qiyuSystem")
+            system = std::make_shared<qiyuSystem>();
+        else if (cls == "notifySystem")
+            system = std::make_shared<notifySystem>();
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
         if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem" ||
             cls == "fuliSystem" || cls == "wujiangSystem" || cls == "wujiangupSystem" || cls == "ronglianSystem" ||
             cls == "jueweiSystem" || cls == "mailSystem" || cls == "settingSystem" || cls == "trialSystem" ||
-            cls == "friendsSystem")
+            cls == "friendsSystem" || cls == "qiyuSystem" || cls == "notifySystem")
             singletons().byGlobal[cls] = system; // held beside its listeners, for the open screen
         if (r.global) {
             singletons().byGlobal[r.global] = system;

@@ -6,6 +6,7 @@
 
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/manager/ManagerBattleRes.h"
+#include "app/models/player/model_user.h"
 #include "app/net/SocketTcp.h"
 #include "app/views/battlefield/control_Battlefield.h"
 #include "app/views/battlefield/controller_battlefieldCut.h"
@@ -32,6 +33,11 @@ BattleRequest encounter(int64_t buykey, int64_t operkey) {
     r.buykey = buykey;
     r.operkey = operkey;
     r.isexecute = true;
+    return r;
+}
+BattleRequest revenge(int64_t buykey) {
+    BattleRequest r = encounter(buykey, 1);
+    r.mode = 2;
     return r;
 }
 BattleRequest arenaChallenge(int64_t rank) {
@@ -199,18 +205,27 @@ TEST_F(Scheduler, WithdrawalsMatchByTypeAndForEncountersByPosition) {
         bool dropped;
     };
     const std::vector<Case> cases = {
-        {"arena, any rank", arenaChallenge(5), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_JJC, {}, {}}, false, true},
+        {"arena, any rank", arenaChallenge(5), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_JJC, {}, {}, {}}, false,
+         true},
         {"encounter, same position, other choice", encounter(2, 1),
-         app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, {}}, false, true},
-        {"encounter, other position", encounter(2, 1), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 3, {}},
+         app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, {}, {}}, false, true},
+        {"encounter, other position", encounter(2, 1), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 3, {}, {}},
          false, false},
-        {"other type", arenaChallenge(5), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, {}}, false, false},
-        {"boss is never withdrawn", boss(), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_BOSS, {}, {}}, false, false},
+        {"other type", arenaChallenge(5), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, {}, {}}, false, false},
+        {"boss is never withdrawn", boss(), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_BOSS, {}, {}, {}}, false,
+         false},
         {"no filter", arenaChallenge(5), std::nullopt, false, false},
-        {"bus form, encounter, both equal", encounter(2, 1), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, 1},
-         true, true},
+        {"bus form, encounter, both equal", encounter(2, 1),
+         app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, 1, {}}, true, true},
         {"bus form, encounter, other choice", encounter(2, 1),
-         app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, 2}, true, false},
+         app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, 2, {}}, true, false},
+        // A decline names its mode: the other mode's battle at the same position stays.
+        {"encounter decline, revenge waiting", revenge(2), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, 1, 1},
+         false, false},
+        {"revenge decline, revenge waiting", revenge(2), app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, 1, 2},
+         false, true},
+        {"revenge decline, encounter waiting", encounter(2, 1),
+         app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 2, 1, 2}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -416,3 +431,45 @@ TEST_F(Scheduler, ASwitchStartsAModeOnlyForTheRecordWaitingInTheQueue) {
 }
 
 } // namespace
+
+// A waiting encounter or revenge battle made for an entry goes, with the next-battle line, when the
+// list that replaced or emptied its own no longer holds that entry at its position.
+TEST_F(Scheduler, AWaitingEncounterBattleGoesWhenItsListNoLongerHoldsItsEntry) {
+    const app::QiyuRecord a{12, 6, 500, 20, 900, "甲"}, b{13, 6, 600, 21, 950, "乙"};
+    const app::FuchouRecord raider{6, 700, 22, 1000, "丙"};
+    app::model_marketManager& market = app::MAIN_PLAYER().marketManager;
+    struct Case {
+        std::string label;
+        BattleRequest waiting;
+        std::vector<app::QiyuRecord> qiyu;
+        std::vector<app::FuchouRecord> fuchou;
+        bool dropped;
+    };
+    BattleRequest forB = encounter(2, 1);
+    forB.encounterEntry = b;
+    BattleRequest forRaider = revenge(1);
+    forRaider.revengeEntry = raider;
+    const std::vector<Case> cases = {
+        {"the same list", forB, {a, b}, {raider}, false},
+        {"the entry moved up", forB, {b}, {raider}, true},
+        {"another entry at its place", forB, {a, a}, {raider}, true},
+        {"the revenge list emptied", forRaider, {a, b}, {}, true},
+        {"the revenge list again", forRaider, {}, {raider}, false},
+        {"a request without a copy", encounter(2, 1), {}, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        app::Data_Battle().setBattlefieldType(B::CONST_BATTLE_TYPE_BOSS); // requests wait
+        sched().addRequestData(c.waiting);
+        ASSERT_TRUE(sched().NextExecuteData);
+        strip.clear();
+        market.qiyu = c.qiyu;
+        market.fuchou = c.fuchou;
+        EXPECT_EQ(sched().dropStaleEncounterRequest(), c.dropped);
+        EXPECT_EQ(!sched().NextExecuteData, c.dropped);
+        EXPECT_EQ(strip == std::vector<std::string>{""}, c.dropped);
+        sched().InitializeBattlefield();
+    }
+    market.qiyu.clear();
+    market.fuchou.clear();
+}

@@ -62,6 +62,10 @@
 #include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/mission2/UI_Mission.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
+#include "app/views/gameWorld/notify/UI_Notify.h"
+#include "app/views/gameWorld/notify/notifySystem.h"
+#include "app/views/gameWorld/qiyu/UI_Qiyu.h"
+#include "app/views/gameWorld/qiyu/qiyuSystem.h"
 #include "app/views/gameWorld/ronglian/UI_Ronglian.h"
 #include "app/views/gameWorld/ronglian/ronglianSystem.h"
 #include "app/views/gameWorld/setting/UI_Setting.h"
@@ -256,6 +260,16 @@ public:
             s->removeFromParent();
         while (app::UI_Friends* s = app::friendsSystemOfRegistry()->openScreen())
             s->removeFromParent();
+        // Every open event builds a new encounter screen and report list: all of them go.
+        engine::Node* popup = app::MainPageSystemInstance()
+                                  ->scene->getComponentAs<app::component_layerManager>("layerManager")
+                                  ->getLayer(app::LAYER_ID_POPUP);
+        std::vector<engine::Node*> screens;
+        for (const auto& child : popup->getChildren())
+            if (dynamic_cast<app::UI_Qiyu*>(child.get()) || dynamic_cast<app::UI_Notify*>(child.get()))
+                screens.push_back(child.get());
+        for (engine::Node* screen : screens)
+            screen->removeFromParent();
     }
 
     devserver::DevServer game;
@@ -396,11 +410,11 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
         if (c.event) {
             // The screens that open over the page at the first tap take the second: the team
             // screen, the bag, the shop, the guild list, the settings, the welfare, the peerage and
-            // the smelting screen (the hiring screen, without a shade, grows from its middle and lets the second
-            // through).
-            static const std::set<std::string> covering = {"btn_duiwu",   "btn_beibao",  "btn_shangcheng",
-                                                           "btn_puls_yl", "btn_juntuan", "btn_shezhi",
-                                                           "btn_fuli",    "btn_juewei",  "btn_ronglian"};
+            // the smelting screen and the report list (the hiring screen, without a shade, grows from its middle and
+            // lets the second through).
+            static const std::set<std::string> covering = {
+                "btn_duiwu",  "btn_beibao", "btn_shangcheng", "btn_puls_yl",  "btn_juntuan",
+                "btn_shezhi", "btn_fuli",   "btn_juewei",     "btn_ronglian", "btn_zhanbao"};
             const long taps = covering.count(c.button) ? 1 : 2;
             EXPECT_EQ(std::count(events.begin(), events.end(), c.event), taps);
         } else {
@@ -1248,6 +1262,9 @@ TEST_F(HubRoad, RunningBattlesAreShownByTheAdventureButtonAndEntry3InsteadOfAske
     // The encounter is over: the adventure button asks for the list again.
     ASSERT_TRUE(press("btn_zhuXian"));
     EXPECT_TRUE(pumpUntil([&] { return count("MSG_C2MS_OPEN_QIYU_LIST") == lists + 1; }));
+    // Its reply opens the encounter screen over the page: closed again.
+    ASSERT_TRUE(pumpUntil([] { return app::qiyuSystemOfRegistry()->openScreen() != nullptr; }));
+    closeActivityAndMissions();
     // The arena battle over, entry 3 asks for the arena again, once the player has closed the
     // popup of the fight's rewards that covers the screen.
     ASSERT_TRUE(pumpUntil(

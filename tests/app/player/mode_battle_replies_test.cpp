@@ -86,7 +86,6 @@ TEST_F(ModeBattleReplies, EachOutcomeQueuesAnnouncesAndReportsAsItShould) {
         std::vector<std::string> events;
         std::vector<std::string> toasts;
     };
-    const std::string unknownText = "未知错误";
     const std::vector<Case> cases = {
         // The friend duel: the result code, then the record.
         {"duel",
@@ -172,7 +171,7 @@ TEST_F(ModeBattleReplies, EachOutcomeQueuesAnnouncesAndReportsAsItShould) {
          true,
          false,
          {fail},
-         {app::ErrorDescribe().count(app::eQY_CantFind) ? app::getErrorDescribe(app::eQY_CantFind) : unknownText}},
+         {app::getErrorDescribe(app::eQY_CantFind)}},
         {"encounter rewards cut",
          written(app::MSG_MS2C_OPERATION_QIYU, join({{app::eQY_GetSecced, 1}, duel, {2, app::eDT_Gold, 0, 0}})),
          false,
@@ -191,7 +190,7 @@ TEST_F(ModeBattleReplies, EachOutcomeQueuesAnnouncesAndReportsAsItShould) {
          true,
          false,
          {fail},
-         {app::ErrorDescribe().count(app::eQY_CantFind) ? app::getErrorDescribe(app::eQY_CantFind) : unknownText}},
+         {app::getErrorDescribe(app::eQY_CantFind)}},
         {"revenge record cut",
          written(app::MSG_MS2C_OPERATION_FUCHOU, join({{app::eQY_FuChou_Succed, 1}, cut})),
          false,

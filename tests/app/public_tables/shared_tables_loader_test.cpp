@@ -53,6 +53,7 @@ TEST_F(UpdatedTables, LoadsOnceSetsTheSkillSwitchAndASecondCallReadsNothing) {
                                             "guildConfig",
                                             "skillLvUpConfig",
                                             "shenmiShopCfg",
+                                            "qiyuConfig",
                                             "LevelUpConfig"};
     EXPECT_EQ(sharedTableModulesLoaded(), order);
 

@@ -34,6 +34,8 @@ ArenaLock& arenaLock() {
 }
 int kLockTarget = 0; // the scheduler's target for the time-out
 
+} // namespace
+
 void takeArenaEntryLock() {
     ArenaLock& l = arenaLock();
     if (l.held)
@@ -50,8 +52,6 @@ void takeArenaEntryLock() {
         },
         &kLockTarget, kArenaEntryLockSeconds);
 }
-
-} // namespace
 
 bool giveBackArenaEntryLock(const char* why) {
     ArenaLock& l = arenaLock();

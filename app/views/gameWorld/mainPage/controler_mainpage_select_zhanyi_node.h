@@ -23,6 +23,9 @@ inline constexpr float SCROLL_BUT_NOT_CLICK_RANGE = 20;
 inline constexpr float kArenaEntryLockSeconds = 10;
 inline constexpr int64_t kArenaEntryLevel = 15; // entry 3 opens the arena from this player level
 
+// Takes the arena entry's counted lock with its time-out (the event-report list's arena report
+// takes the same); nothing when it is held already.
+void takeArenaEntryLock();
 // Gives the arena entry's counted lock back once; `why` goes to the log. False when none is held.
 bool giveBackArenaEntryLock(const char* why);
 bool arenaEntryLockHeld();

@@ -1,0 +1,263 @@
+// The encounter screen and the event-report list over real sockets on the manual clock, with the
+// development server's encounter rules: the encounter button brings the list and the screen, the
+// guide's rectangle and reaction after the pop-out; an explore adds one row; a decline is silent
+// and the list comes back into the same screen; the revenge tab switches on its reply, a revenge
+// let go toasts and lists again; a battle choice hands its request over and closes the screen; a
+// revenge report opens the screen and deletes the report by its position; an arena report takes
+// the arena entry's lock, which its time-out gives back when no arena answers. A logout with the
+// screen open, and the screen again.
+#include "ActivityRoadFixture.h"
+
+#include "app/config/ErrorDescribe.h"
+#include "app/effect/newbieguide/NewbieGuideManager.h"
+#include "app/net/PlayerDataMsgs.h"
+#include "app/public/global_def.h"
+#include "app/public/info_code.h"
+#include "app/public/msg_s2c.h"
+#include "app/public/qiyuConfig.h"
+#include "app/views/battlefield/control_Battlefield.h"
+#include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
+#include "app/views/gameWorld/notify/UI_Notify.h"
+#include "app/views/gameWorld/notify/notifySystem.h"
+#include "app/views/gameWorld/qiyu/UI_Qiyu.h"
+#include "app/views/gameWorld/qiyu/qiyuSystem.h"
+#include "support/DeliverMessage.h"
+
+namespace {
+
+using namespace activitytest;
+
+class QiyuRoad : public ActivityRoad {
+protected:
+    bool enter() {
+        return enterGameWorld([](devserver::Role& r) {
+            r.yuanBao = 500;
+            r.gold = 10'000'000;
+        });
+    }
+    static app::UI_Qiyu* encounters() {
+        app::qiyuSystem* s = app::qiyuSystemOfRegistry();
+        return s ? s->openScreen() : nullptr;
+    }
+    static app::UI_Notify* reports() {
+        app::notifySystem* s = app::notifySystemOfRegistry();
+        return s ? s->openScreen() : nullptr;
+    }
+    size_t atServer(const std::string& name) const {
+        size_t n = 0;
+        for (const devserver::TranscriptEntry& e : server.transcript())
+            n += e.direction == devserver::TranscriptEntry::Direction::In && e.name == name;
+        return n;
+    }
+    // The fields of the last such request at the server, as integers.
+    std::vector<int64_t> lastAtServer(const std::string& name) const {
+        std::vector<int64_t> out;
+        for (const devserver::TranscriptEntry& e : server.transcript())
+            if (e.direction == devserver::TranscriptEntry::Direction::In && e.name == name) {
+                out.clear();
+                for (const auto& f : e.fields)
+                    out.push_back(f.integer);
+            }
+        return out;
+    }
+    size_t guideReactions(const char* first, const char* second) const {
+        size_t n = 0;
+        for (const logintest::Heard& h : heard)
+            n += h.name == "newbieguide_reaction" && h.payload.get(1).asText("") == first &&
+                 h.payload.get(2).asText("") == second;
+        return n;
+    }
+    // The row showing a kind whose second choice declines (not a battle).
+    static size_t declinableRow(app::UI_Qiyu* screen) {
+        const auto& list = app::MAIN_PLAYER().marketManager.qiyu;
+        for (size_t i = 0; i < list.size(); ++i)
+            if (app::Qy_GetBotton_result(list[i].id, 2) == 99)
+                return i;
+        return screen->list()->rowCount();
+    }
+    static engine::Node* button(app::UI_Qiyu* screen, size_t row, const char* name) {
+        return screen->list()->row(row)->getResourceNode()->findByName(name);
+    }
+};
+
+} // namespace
+
+TEST_F(QiyuRoad, TheScreenListsExploresDeclinesAndSwitchesToRevengeOnItsReply) {
+    ASSERT_TRUE(enter());
+    engine::LogCapture log(engine::LogLevel::Warn);
+    testsupport::recordPrompts();
+    listen("newbieguide", "reaction");
+    listen("qiyu_ctrl", "refreshlist");
+
+    app::UI_Qiyu* screen = open("btn_zhuXian", &QiyuRoad::encounters);
+    ASSERT_NE(screen, nullptr);
+    const auto& qiyu = app::MAIN_PLAYER().marketManager.qiyu;
+    ASSERT_EQ(qiyu.size(), 3u) << "the three seeded encounters";
+    EXPECT_EQ(screen->list()->rowCount(), 3u);
+    EXPECT_EQ(text(screen->getResourceNode(), "Text_4_1_0"), "3");
+    EXPECT_EQ(guideReactions("主页", "button_qiyu"), 1u);
+    const auto rect = app::NewbieGuideManager().ControlPos.find("qiyu_item1_1");
+    ASSERT_NE(rect, app::NewbieGuideManager().ControlPos.end());
+    const engine::Vec2 corner = button(screen, 0, "btn_1")->convertToWorldSpace({0, 0});
+    EXPECT_NEAR(rect->second.pos_x, corner.x + 68, 1e-3);
+    EXPECT_NEAR(rect->second.pos_y, corner.y + 26, 1e-3);
+    EXPECT_EQ(rect->second.w, 140);
+    EXPECT_EQ(rect->second.h, 40);
+    // Each row's story is its kind's, with the rival in place of "$R".
+    for (size_t i = 0; i < qiyu.size(); ++i) {
+        const std::string story = text(screen->list()->row(i)->getResourceNode(), "Text_1_0");
+        EXPECT_EQ(story, app::qiyuStory(app::qiyuKind(qiyu[i].id)->shuoming, qiyu[i].count, qiyu[i].name,
+                                        qiyu[i].zhanli, qiyu[i].level));
+        EXPECT_EQ(story.find("$R"), std::string::npos);
+    }
+
+    // Explore: 50 yuanbao, one row more, in the same screen.
+    tap(screen->part("Button_2"));
+    ASSERT_TRUE(runUntil([&] { return qiyu.size() == 4; }));
+    advance(0.2);
+    EXPECT_EQ(screen->list()->rowCount(), 4u);
+    EXPECT_EQ(text(screen->getResourceNode(), "Text_4_1_0"), "4");
+    EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr()._yuanBao, 450);
+
+    // A decline: removed without a toast, the list back in this screen.
+    const size_t row = declinableRow(screen);
+    ASSERT_LT(row, screen->list()->rowCount());
+    testsupport::clearShownPrompts();
+    advance(0.6);
+    tap(button(screen, row, "btn_2"));
+    ASSERT_TRUE(runUntil([&] { return qiyu.size() == 3; }));
+    advance(0.2);
+    EXPECT_EQ(lastAtServer("MSG_C2MS_OPERATION_QIYU"), (std::vector<int64_t>{int64_t(row) + 1, 2}));
+    EXPECT_TRUE(testsupport::shownPrompts().empty());
+    EXPECT_EQ(screen->list()->rowCount(), 3u);
+    EXPECT_EQ(onPopup<app::UI_Qiyu>(), 1u) << "no second screen";
+
+    // The revenge tab: nothing until the reply, then the revenge rows.
+    advance(0.6);
+    server.holdReplies(app::MSG_MS2C_OPEN_FUCHOU_LIST);
+    tap(screen->part("tab_2"));
+    ASSERT_TRUE(runUntil([&] { return atServer("MSG_C2MS_OPEN_FUCHOU_LIST") == 1; }));
+    advance(0.3);
+    EXPECT_EQ(screen->currentTab(), app::UI_Qiyu::kEncounters);
+    server.releaseReplies(app::MSG_MS2C_OPEN_FUCHOU_LIST);
+    ASSERT_TRUE(runUntil([&] { return screen->currentTab() == app::UI_Qiyu::kRevenge; }));
+    EXPECT_EQ(app::GAME_MODEL().getTipManager().getTipState("qy_fc").value_or(0), 0);
+    ASSERT_EQ(screen->list()->rowCount(), 1u);
+    EXPECT_EQ(text(button(screen, 0, "btn_1"), "name"), "报仇雪恨");
+    EXPECT_EQ(text(screen->getResourceNode(), "Text_4_1_0"), "3") << "the count counts encounters";
+
+    // Let go: the server deletes it, the toast says so, the list comes again.
+    const size_t lists = atServer("MSG_C2MS_OPEN_FUCHOU_LIST");
+    advance(0.6);
+    tap(button(screen, 0, "btn_2"));
+    ASSERT_TRUE(runUntil([&] { return atServer("MSG_C2MS_OPEN_FUCHOU_LIST") == lists + 1; }));
+    advance(0.3);
+    EXPECT_EQ(lastAtServer("MSG_C2MS_OPERATION_FUCHOU"), (std::vector<int64_t>{1, 2}));
+    EXPECT_EQ(lastToast(), app::getErrorDescribe(app::eQY_DeleteFc));
+    EXPECT_EQ(screen->list()->rowCount(), 0u);
+
+    // An entry of a kind without a row: drawn without text, its choices send nothing.
+    tap(screen->part("tab_1"));
+    auto& held = app::MAIN_PLAYER().marketManager.qiyu;
+    held.insert(held.begin(), app::QiyuRecord{99, 0, 0, 1, 1, ""});
+    screen->updateDisplay();
+    ASSERT_EQ(screen->list()->rowCount(), 4u);
+    EXPECT_EQ(text(screen->list()->row(0)->getResourceNode(), "Text_1_0"), "");
+    engine::LogCapture info(engine::LogLevel::Info);
+    const size_t operations = atServer("MSG_C2MS_OPERATION_QIYU");
+    advance(0.6);
+    tap(button(screen, 0, "btn_1"));
+    advance(0.6);
+    tap(button(screen, 0, "btn_2"));
+    advance(0.3);
+    EXPECT_EQ(atServer("MSG_C2MS_OPERATION_QIYU"), operations);
+    EXPECT_EQ(info.count("a kind without a row"), 2u) << "both taps reached the row";
+    EXPECT_EQ(encounters(), screen);
+
+    // A logout with the screen open and a list reply still awaited; the screen again afterwards
+    // (the login's role data forgets the awaited reply).
+    app::qiyurefresh = 2;
+    ASSERT_TRUE(logout());
+    ASSERT_TRUE(reenter());
+    EXPECT_EQ(encounters(), nullptr) << "the screen went with the game world";
+    screen = open("btn_zhuXian", &QiyuRoad::encounters);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(app::qiyurefresh, 0);
+    EXPECT_EQ(screen->list()->rowCount(), 3u);
+    tap(screen->part("button_exit"));
+    EXPECT_EQ(encounters(), nullptr) << "removed at once";
+    EXPECT_EQ(log.lines().size(), 0u) << log.lines().front().text;
+}
+
+TEST_F(QiyuRoad, ABattleChoiceHandsItsRequestOverAndClosesTheScreen) {
+    ASSERT_TRUE(enter());
+    listen("qiyu_ctrl", "close");
+    listen("netMsg", "qiyu_result");
+    app::UI_Qiyu* screen = open("btn_zhuXian", &QiyuRoad::encounters);
+    ASSERT_NE(screen, nullptr);
+    const auto& qiyu = app::MAIN_PLAYER().marketManager.qiyu;
+    size_t row = qiyu.size();
+    for (size_t i = 0; i < qiyu.size() && row == qiyu.size(); ++i)
+        if (app::isQiyuBattle(app::Qy_GetBotton_result(qiyu[i].id, 1)))
+            row = i;
+    ASSERT_LT(row, qiyu.size()) << "the seeded encounters are fights";
+    tap(button(screen, row, "btn_1"));
+    EXPECT_EQ(encounters(), nullptr) << "closed by its hand-off";
+    EXPECT_EQ(heardCount("qiyu_ctrl_close"), 1u);
+    ASSERT_TRUE(runUntil([&] { return atServer("MSG_C2MS_OPERATION_QIYU") == 1; }, std::chrono::milliseconds(20000)));
+    const std::vector<int64_t> fields = lastAtServer("MSG_C2MS_OPERATION_QIYU");
+    ASSERT_EQ(fields.size(), 3u);
+    EXPECT_EQ(fields[0], int64_t(row) + 1);
+    EXPECT_EQ(fields[1], 1);
+    EXPECT_EQ(fields[2], app::MAIN_PLAYER().getTeamManager().getCurSelTeamIdx());
+    EXPECT_TRUE(runUntil([&] { return heardCount("netMsg_qiyu_result") == 1; }));
+}
+
+TEST_F(QiyuRoad, ReportsLeadOnAndAreDeletedByTheirPosition) {
+    ASSERT_TRUE(enter());
+    namespace mw = app::msgwire;
+    for (const mw::InteractNotice& n : {mw::InteractNotice{1'800'000'000, app::IET_QYFC, "$J偷袭了你", "曹操"},
+                                        mw::InteractNotice{1'800'000'100, app::IET_ARENA, "$J挑战了你", "孙权"},
+                                        mw::InteractNotice{1'800'000'200, 9, "别的事", ""}})
+        testsupport::deliverLeft(mw::encode(app::MSG_MS2C_INTERACT_ADD, n));
+    ASSERT_EQ(app::MAIN_PLAYER().notifyManager.data.size(), 3u);
+
+    app::UI_Notify* list = open("btn_zhanbao", &QiyuRoad::reports);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->list()->rowCount(), 3u);
+    engine::Node* first = list->list()->row(0)->getResourceNode();
+    EXPECT_EQ(text(first, "Text_1"), "事件");
+    EXPECT_EQ(text(first, "Text_1_0"), "曹操偷袭了你");
+    EXPECT_EQ(text(first, "Text_1_1"), app::notifyRowTime(1'800'000'000));
+    EXPECT_FALSE(first->findByName("Panel_2")->getChildren().empty());
+    EXPECT_TRUE(list->list()->row(2)->getResourceNode()->findByName("Panel_2")->getChildren().empty())
+        << "a kind outside the table has no icon";
+
+    // The revenge report: the encounter screen on tab 1, tab 2 on the reply, the report deleted.
+    server.holdReplies(app::MSG_MS2C_OPEN_FUCHOU_LIST);
+    tap(first->findByName("btn_1"));
+    app::UI_Qiyu* screen = encounters();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(runUntil([&] { return atServer("MSG_C2MS_OPEN_FUCHOU_LIST") == 1; }));
+    advance(0.3);
+    EXPECT_EQ(screen->currentTab(), app::UI_Qiyu::kEncounters);
+    server.releaseReplies(app::MSG_MS2C_OPEN_FUCHOU_LIST);
+    ASSERT_TRUE(runUntil([&] { return screen->currentTab() == app::UI_Qiyu::kRevenge; }));
+    EXPECT_EQ(lastAtServer("MSG_C2MS_INTERACT_DEL"), std::vector<int64_t>{1});
+    advance(1.0);
+    EXPECT_EQ(reports(), nullptr) << "closed with its pop-back";
+    tap(screen->part("button_exit"));
+
+    // The arena report (the list unchanged: this server keeps no reports, so no removal reply
+    // comes): the arena entry's lock, given back by its time-out when no arena answers.
+    list = open("btn_zhanbao", &QiyuRoad::reports);
+    ASSERT_NE(list, nullptr);
+    tap(list->list()->row(1)->getResourceNode()->findByName("btn_1"));
+    EXPECT_TRUE(app::arenaEntryLockHeld());
+    ASSERT_TRUE(runUntil([&] { return atServer("MSG_C2MS_INTERACT_DEL") == 2; }));
+    EXPECT_EQ(lastAtServer("MSG_C2MS_INTERACT_DEL"), std::vector<int64_t>{2});
+    engine::LogCapture log(engine::LogLevel::Warn);
+    advance(app::kArenaEntryLockSeconds + 0.5);
+    EXPECT_FALSE(app::arenaEntryLockHeld());
+    EXPECT_EQ(log.count("no arena screen"), 1u);
+}

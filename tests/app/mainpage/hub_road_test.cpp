@@ -52,6 +52,8 @@
 #include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/mission2/UI_Mission.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
+#include "app/views/gameWorld/ronglian/UI_Ronglian.h"
+#include "app/views/gameWorld/ronglian/ronglianSystem.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 #include "app/views/loginview/LoginScene.h"
 #include "engine/core/TouchTesting.h"
@@ -373,11 +375,11 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             EXPECT_EQ(count(c.request), before + (c.locked ? 1 : 2)) << "second tap inside 1 s";
         }
         if (c.event) {
-            // The team screen, the bag, the shop and the guild list open over the page at the first
-            // tap and take the second.
+            // The team screen, the bag, the shop, the guild list and the smelting screen open over
+            // the page at the first tap and take the second.
             const std::string button = c.button;
             const long taps = button == "btn_duiwu" || button == "btn_beibao" || button == "btn_shangcheng" ||
-                                      button == "btn_puls_yl" || button == "btn_juntuan"
+                                      button == "btn_puls_yl" || button == "btn_juntuan" || button == "btn_ronglian"
                                   ? 1
                                   : 2;
             EXPECT_EQ(std::count(events.begin(), events.end(), c.event), taps);
@@ -397,6 +399,8 @@ TEST_F(HubRoad, EachTapSendsItsRequestOrFiresItsEventBehindItsGateAndLock) {
             bag->removeFromParent();
         if (app::UI_Market* shop = app::marketSystemOfRegistry()->openShop())
             shop->removeFromParent();
+        if (app::UI_Ronglian* smelting = app::ronglianSystemOfRegistry()->openScreen())
+            smelting->close();
         app::guildSystemInstance()->closeGuildUI();
         closeActivityAndMissions();
     }

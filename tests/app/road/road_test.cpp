@@ -292,7 +292,7 @@ TEST_F(RoadTest, TheSelfPlayingPlayerRegistersCreatesItsRoleAndReachesTheGameWor
     // Each step of the tour settles once, in the table's order.
     std::vector<std::string> shown, expected;
     player.setScreenShown([&](const app::TourStep& step) { shown.push_back(step.name); });
-    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 90))
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 150))
         << "stopped at step " << int(player.step()) << " (tour step " << player.tourIndex() << "), scenes "
         << testing::PrintToString(scenes);
     // The server raises the new role to the level of every screen on the tour (as tools/run has it),
@@ -332,7 +332,7 @@ TEST_F(RoadTest, TheSelfPlayingPlayerLogsInWithTheRememberedAccountAndReachesThe
     engine::LogCapture log(engine::LogLevel::Info);
     boot();
     app::AutoPlay player("zhaoyun01");
-    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 90))
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 150))
         << "stopped at step " << int(player.step()) << ", scenes " << testing::PrintToString(scenes);
     EXPECT_EQ(player.road(), app::AutoPlay::Road::RememberedAccount);
     EXPECT_EQ(scenes.back(), app::SCENE_ID_GAMEWORLD);
@@ -372,7 +372,7 @@ TEST_F(RoadTest, TheSelfPlayingPlayerOfARoleInAGuildPassesOverTheGuildList) {
     for (const app::TourStep& step : app::tourSteps())
         if (step.name != "guild list")
             expected.push_back(step.name);
-    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 90))
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 150))
         << "stopped at step " << int(player.step()) << " (tour step " << player.tourIndex() << ")";
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(count(Side::Game, "MSG_C2MS_GET_GUILD_LIST"), 0u);

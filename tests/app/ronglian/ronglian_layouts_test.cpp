@@ -37,8 +37,9 @@ TEST_F(RonglianLayouts, EveryBoundNodeIsInItsLayout) {
          "chongzhu_view",
          {"pageview", "Button_2", "Text_1_0_0", "Panel_53/Text_1_0", "Text_1", "Text_2", "Text_2_0", "Text_1_0",
           "Text_1_0_1", "Image_1"}},
-        {"ui_instance/ronglian/ronglian_log_item", "", {"Panel_1/Text_12", "Panel_1/Text_12_0", "Panel_1/Text_12_1",
-                                                        "Panel_1/Text_12_2"}},
+        {"ui_instance/ronglian/ronglian_log_item",
+         "",
+         {"Panel_1/Text_12", "Panel_1/Text_12_0", "Panel_1/Text_12_1", "Panel_1/Text_12_2"}},
         {"ui_instance/ronglian/sale_item",
          "",
          {"main_layout/Button_1", "main_layout/icon_node", "main_layout/Image_2", "main_layout/Text_3",
@@ -56,7 +57,8 @@ TEST_F(RonglianLayouts, EveryBoundNodeIsInItsLayout) {
             size_t from = 0;
             while (n && from <= path.size()) {
                 const size_t slash = path.find('/', from);
-                const std::string step = path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
+                const std::string step =
+                    path.substr(from, slash == std::string::npos ? std::string::npos : slash - from);
                 n = n->getChildByName(step) ? n->getChildByName(step) : (from == 0 ? n->findByName(step) : nullptr);
                 if (slash == std::string::npos)
                     break;

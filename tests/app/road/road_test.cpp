@@ -41,6 +41,7 @@
 #include "server/EquipRoutes.h"
 #include "server/LoginGame.h"
 #include "server/ModeBattleRoutes.h"
+#include "server/RonglianShop.h"
 #include "server/SocialRoutes.h"
 #include "tests/server/ServerTablesFixture.h"
 
@@ -71,6 +72,8 @@ public:
         // The sign-in state and the mission list the tour's activity and mission screens ask for.
         modes = std::make_unique<devserver::ModeBattleRoutes>(game, *loginGame, devserver::ModeBattleOptions{});
         social = std::make_unique<devserver::SocialRoutes>(game, *loginGame, *modes);
+        // The exchange shop the tour's smelting screen asks for.
+        ronglian = std::make_unique<devserver::RonglianRoutes>(game, *loginGame);
         ASSERT_TRUE(game.start());
 
         // The login server and the server list come from the server-info file the check keeps;
@@ -87,6 +90,7 @@ public:
     }
     void TearDown() override {
         game.stop();
+        ronglian.reset();
         social.reset();
         modes.reset();
         UpdateTest::TearDown();
@@ -183,6 +187,7 @@ public:
     devserver::DevServer game;
     std::unique_ptr<devserver::LoginGame> loginGame;
     std::unique_ptr<devserver::ArenaRoutes> arena;
+    std::unique_ptr<devserver::RonglianRoutes> ronglian;
     double barHighest = 0;
 };
 
@@ -292,7 +297,7 @@ TEST_F(RoadTest, TheSelfPlayingPlayerRegistersCreatesItsRoleAndReachesTheGameWor
     // Each step of the tour settles once, in the table's order.
     std::vector<std::string> shown, expected;
     player.setScreenShown([&](const app::TourStep& step) { shown.push_back(step.name); });
-    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 150))
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 90))
         << "stopped at step " << int(player.step()) << " (tour step " << player.tourIndex() << "), scenes "
         << testing::PrintToString(scenes);
     // The server raises the new role to the level of every screen on the tour (as tools/run has it),
@@ -332,7 +337,7 @@ TEST_F(RoadTest, TheSelfPlayingPlayerLogsInWithTheRememberedAccountAndReachesThe
     engine::LogCapture log(engine::LogLevel::Info);
     boot();
     app::AutoPlay player("zhaoyun01");
-    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 150))
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 90))
         << "stopped at step " << int(player.step()) << ", scenes " << testing::PrintToString(scenes);
     EXPECT_EQ(player.road(), app::AutoPlay::Road::RememberedAccount);
     EXPECT_EQ(scenes.back(), app::SCENE_ID_GAMEWORLD);
@@ -372,7 +377,7 @@ TEST_F(RoadTest, TheSelfPlayingPlayerOfARoleInAGuildPassesOverTheGuildList) {
     for (const app::TourStep& step : app::tourSteps())
         if (step.name != "guild list")
             expected.push_back(step.name);
-    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 150))
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 90))
         << "stopped at step " << int(player.step()) << " (tour step " << player.tourIndex() << ")";
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(count(Side::Game, "MSG_C2MS_GET_GUILD_LIST"), 0u);

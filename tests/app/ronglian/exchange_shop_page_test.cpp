@@ -75,9 +75,9 @@ TEST_F(ExchangeShopPage, TheRefreshAreaByItsFourCasesAndTheTimeLeft) {
     struct Case {
         int64_t vip, freetimes, freetimeAgo, items, gTime;
         bool runs;
-        const char* clock;  // the countdown label
-        const char* shown;  // the one label of the case
-        const char* says;   // what it says
+        const char* clock; // the countdown label
+        const char* shown; // the one label of the case
+        const char* says;  // what it says
     };
     const Case cases[] = {
         {0, 1, 100, 0, 0, false, "恢复时间:00:00:00", "Text_1", "免费刷新:1次"},
@@ -116,10 +116,11 @@ TEST_F(ExchangeShopPage, NothingBeforeTheFirstReplyThenTheGoodsWithPricesBadgesA
         EXPECT_FALSE(page.update());
         EXPECT_TRUE(page.items().empty());
     }
-    open(1, app::TIME_HELPER::serverNow(), {{app::eDT_Item, 10012, 4, app::eDT_YuanBao, 15, 1},
-                                           {app::eDT_Equip, 30012, 1, app::eDT_SmeltValue, 1000, 8},
-                                           {app::eDT_Item, 10001, 2, app::eDT_YuanBao, 100, 10},
-                                           {app::eDT_Item, 10001, 1, app::eDT_SmeltValue, 800, 5}});
+    open(1, app::TIME_HELPER::serverNow(),
+         {{app::eDT_Item, 10012, 4, app::eDT_YuanBao, 15, 1},
+          {app::eDT_Equip, 30012, 1, app::eDT_SmeltValue, 1000, 8},
+          {app::eDT_Item, 10001, 2, app::eDT_YuanBao, 100, 10},
+          {app::eDT_Item, 10001, 1, app::eDT_SmeltValue, 800, 5}});
     app::chongzhu_view page(root);
     page.update();
     ASSERT_EQ(page.items().size(), 8u);

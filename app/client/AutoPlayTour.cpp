@@ -610,7 +610,7 @@ const std::vector<TourStep>& tourSteps() {
          .screen = "smelting screen",
          .shown = [] { return openSmelting() != nullptr; },
          .settle = 0.5,
-         .look = 0.2,
+         .look = 1.0,
          .screenshot = "",
          .close = {},
          .closed = {}},

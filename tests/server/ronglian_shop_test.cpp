@@ -19,6 +19,8 @@
 #include "app/public/global_def.h"
 #include "app/public/info_code.h"
 #include "app/public/msg_s2c.h"
+#include "engine/base/Log.h"
+#include "server/ItemRoutes.h"
 #include "server/ItemStore.h"
 #include "server/RonglianShop.h"
 #include "support/EngineFixture.h"
@@ -103,6 +105,20 @@ TEST(RonglianServerTable, TheShippedRowsGroupsAndConstants) {
     EXPECT_EQ(t.discounts[0].values, std::vector<int64_t>{1});
     EXPECT_EQ(t.discounts[3].values, std::vector<int64_t>{10});
     EXPECT_EQ(t.packages.size(), 102u) << "every good's package drops one entry, checked when read";
+    // And the gain writer grants each of them.
+    app::loadCatalogues();
+    for (const auto& [key, entry] : t.packages) {
+        SCOPED_TRACE(key);
+        engine::LogCapture log(engine::LogLevel::Warn);
+        Role r;
+        r.created = true;
+        r.equCaps = 50;
+        std::mt19937_64 random(1);
+        std::vector<engine::CSendMsg> out;
+        devserver::grantAndNotify(r, {entry}, random, out);
+        EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
+        EXPECT_GE(out.size(), 2u) << "the grant's push and its notice";
+    }
 }
 
 TEST(RonglianServerTable, APackageNamingNothingTheTablesHoldIsRefusedWhenRead) {

@@ -42,6 +42,7 @@
 #include "server/LoginGame.h"
 #include "server/MailRoutes.h"
 #include "server/ModeBattleRoutes.h"
+#include "server/RonglianShop.h"
 #include "server/SocialRoutes.h"
 #include "server/WelfareRoutes.h"
 #include "tests/server/ServerTablesFixture.h"
@@ -79,6 +80,8 @@ public:
         welfare = std::make_unique<devserver::WelfareRoutes>(game, *loginGame, welfareOptions);
         // The mailbox the tour's mail screen shows.
         mail = std::make_unique<devserver::MailRoutes>(game, *loginGame);
+        // The exchange shop the tour's smelting screen asks for.
+        ronglian = std::make_unique<devserver::RonglianRoutes>(game, *loginGame);
         ASSERT_TRUE(game.start());
 
         // The login server and the server list come from the server-info file the check keeps;
@@ -97,6 +100,7 @@ public:
         game.stop();
         welfare.reset();
         mail.reset();
+        ronglian.reset();
         social.reset();
         modes.reset();
         UpdateTest::TearDown();
@@ -204,6 +208,7 @@ public:
     devserver::DevServer game;
     std::unique_ptr<devserver::LoginGame> loginGame;
     std::unique_ptr<devserver::ArenaRoutes> arena;
+    std::unique_ptr<devserver::RonglianRoutes> ronglian;
     double barHighest = 0;
 };
 

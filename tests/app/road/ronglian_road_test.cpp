@@ -271,7 +271,7 @@ TEST_F(RonglianRoad, SmeltRebirthAndTheExchangeShopAcrossALogout) {
     EXPECT_EQ(serverRole().equipment.find(kRed)->mainlevel, 0);
 
     // Tab 3: nothing changes before the reply; the reply shows the shop at the VIP-1 cap.
-    tap(s->part("tab_chongzhu"));
+    engine::injectTouch(engine::worldCenterOf(*s->part("tab_chongzhu"))); // no frame: no reply yet
     EXPECT_EQ(s->currentTab(), 2);
     EXPECT_EQ(smeltReactions("ronglian_button_shop"), 1u);
     ASSERT_TRUE(runUntil([&] { return s->currentTab() == 3; }));

@@ -123,7 +123,7 @@ def friends_send_mail():
 
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--out":
-        bp.OUT = sys.argv[2]
+        bp.layout_nodes.set_out(sys.argv[2])
     bp.layout("ui_instance/friends2/friends_layer", friends_layer())
     bp.layout("ui_instance/friends2/friends_view", friends_view())
     bp.layout("ui_instance/friends2/friends_item", friends_item())

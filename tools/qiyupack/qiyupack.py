@@ -86,7 +86,7 @@ def notify_item():
 
 def main():
     if len(sys.argv) == 3 and sys.argv[1] == "--out":
-        bp.OUT = sys.argv[2]
+        bp.layout_nodes.set_out(sys.argv[2])
     bp.layout("ui_instance/qiyu/qiyu_layer", qiyu_layer())
     bp.layout("ui_instance/qiyu/qiyu_item", qiyu_item())
     bp.layout("ui_instance/notify/notify_layer", notify_layer())

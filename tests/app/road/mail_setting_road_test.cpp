@@ -13,6 +13,7 @@
 #include "app/models/Data_Login.h"
 #include "app/public/itemsCfg.h"
 #include "app/tools/AudioManager.h"
+#include "app/views/gameWorld/friends2/friends_dialog.h"
 #include "app/views/gameWorld/mail2/UI_Mail.h"
 #include "app/views/gameWorld/mail2/mailSystem.h"
 #include "app/views/gameWorld/setting/UI_Setting.h"
@@ -180,9 +181,9 @@ TEST_F(MailSettingRoad, TheMailScreenReadsTakesDeletesAnswersAndFiltersItsMail) 
     // The reply: the mail-to-player dialog for the sender.
     tapRow(screen, letter, "btn_1");
     advance(0.5);
-    auto* dialog = dynamic_cast<app::PlaceholderDialog*>(onNotice("friends_mail_dialog"));
+    auto* dialog = dynamic_cast<app::friends_send_mail*>(onNotice("friends_send_mail"));
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->argument().get("GUID").asText(""), atServer(letter)->sendGuid);
+    EXPECT_EQ(dialog->addressee(), atServer(letter)->sendGuid);
     tap(dialog->layoutNode("button_exit"));
     advance(0.5);
 

@@ -118,6 +118,7 @@ std::vector<CSendMsg> rolePushes(const Role& a, const Role& b) {
     value(app::MSG_MS2C_ROLE_UPDATE_GOLD_NUM, &Role::goldBuy);
     value(app::MSG_MS2C_ROLE_UPDATE_AD_GIFT_NUM, &Role::tuiguang);
     value(app::MSG_MS2C_ROLE_UPDATA_EQUIP_LIMIT, &Role::equCaps);
+    value(app::MSG_MS2C_ROLE_UPDATA_FRIENDLIMIT, &Role::friendsCaps);
     for (CSendMsg& m : itemPushes(a, b))
         out.push_back(std::move(m));
     return out;

@@ -39,10 +39,6 @@ constexpr const char* kTag = "gameWorld";
 
 using Openers = std::vector<std::pair<std::string, std::string>>;
 
-std::string idText(MsgId id) {
-    return std::to_string(id);
-}
-
 struct Singletons {
     std::map<std::string, std::shared_ptr<ScreenSystem>> byGlobal;
 };

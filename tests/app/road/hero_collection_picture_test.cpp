@@ -130,8 +130,9 @@ TEST_F(HeroPicture, TheHeroSlotsAndTheUpgradeScreensRowsAreDrawnUncovered) {
         engine::Node* portrait = node->findByName("icon_node")->getChildren().front().get();
         EXPECT_GE(ownShare(f, portrait->findByName("icon")), 0.6) << "the hero's portrait";
         EXPECT_GT(inkOf(f, node->findByName("Text_3")), 40) << "the hero's name";
-        if (k >= 2) // the first two slots' power stands under the main page's chat line
+        if (k >= 2) { // the first two slots' power stands under the main page's chat line
             EXPECT_GT(inkOf(f, node->findByName("Text_3_0_0")), 20) << "the power";
+        }
     }
     EXPECT_EQ(filled, 4u);
     EXPECT_GT(inkOf(f, screen->part("page")), 40) << "the page label";

@@ -264,7 +264,7 @@ TEST_F(RankingPeerageRoad, ThePeerageScreenDrawsFromTheTitleAndItsNextRow) {
         me._TitleExp = c.exp;
         me._TitleExp_today = c.today;
         me._vipLv = c.vip;
-        screen->draw();
+        screen->redraw();
         engine::Node* texts = screen->part("Panel_7");
         const app::PeerageRow* next = app::GetPeerageCfg(int(c.title + 1));
         if (c.expText) {

@@ -372,8 +372,9 @@ TEST_F(WujiangTest, TheUpgradeFrameSwitchesPagesListsRowsAndKeepsTheGoodsKey) {
         ASSERT_NE(upgrade, nullptr);
         const bool awakened = list->row(k)->guid() == guidOf(101002);
         EXPECT_EQ(upgrade->isVisible(), awakened) << k;
-        if (awakened)
+        if (awakened) {
             EXPECT_EQ(label(list->row(k)->getResourceNode(), "count_0"), "+1");
+        }
     }
     // An empty group: no rows, the pages still on the hero.
     dispatchGlobaleEvent("wujiang_ctrl", "updateScreen", Value::record({{"screen", 5}}));

@@ -40,7 +40,7 @@ const PeerageRow& rowOf(int64_t rank) {
 UI_Juewei::UI_Juewei() : ViewBase("UI_Juewei", kJueweiLayout) {
     listeners_.set(createGlobalEventListenerWithConfig({
         mainpage::on("netMsg", std::to_string(MSG_MS2C_ROLE_UPDATA_PEERAGE_INFO),
-                     [this](engine::EventCustom&) { draw(); }),
+                     [this](engine::EventCustom&) { redraw(); }),
     }));
     listeners_.removeOnExit(this);
     base::bindButton(getResourceNode(), "button_exit", kOwner, [this](engine::ui::Widget*) {
@@ -53,7 +53,7 @@ UI_Juewei::UI_Juewei() : ViewBase("UI_Juewei", kJueweiLayout) {
         gameTcp().SendMessage(MSG_C2MS_PEERAGE_UPGRADE);
     });
     fitToVisible();
-    draw();
+    redraw();
 }
 
 engine::Node* UI_Juewei::part(std::string_view name) const {
@@ -74,7 +74,7 @@ void UI_Juewei::fitToVisible() {
     }
 }
 
-void UI_Juewei::draw() {
+void UI_Juewei::redraw() {
     const model_playerBaseAttr& me = MAIN_PLAYER().getBaseAttr();
     const int64_t top = int64_t(PeerageCfg().size());
     const int64_t t = std::max<int64_t>(me._Title, 0);

@@ -29,7 +29,7 @@ public:
     // The exit: pop-back, then the screen removes itself (no sheet is released).
     void close();
     bool isClosing() const { return closing_; }
-    void draw();
+    void redraw();
     // Widgets under `main_layout`.
     engine::Node* part(std::string_view name) const;
     // Promotion requests sent by this screen.

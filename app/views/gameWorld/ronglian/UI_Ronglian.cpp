@@ -85,7 +85,8 @@ void UI_Ronglian::wire() {
         AudioManager::playButton();
         close();
     });
-    for (const auto& [name, tab] : kTabs) {
+    for (const auto& [name, number] : kTabs) {
+        const int tab = number; // a lambda cannot capture a structured binding
         auto* widget = dynamic_cast<engine::ui::Widget*>(part(name));
         if (!widget)
             continue;

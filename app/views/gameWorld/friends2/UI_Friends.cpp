@@ -18,6 +18,7 @@
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/base/PopupScreen.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/ui/ImageView.h"
@@ -77,16 +78,7 @@ engine::Node* UI_Friends::part(std::string_view name) const {
 }
 
 void UI_Friends::fitToVisible() {
-    auto* director = engine::Director::getInstance();
-    const engine::Size visible = director->getVisibleSize();
-    setPosition(director->getVisibleOrigin());
-    if (engine::Node* root = getResourceNode()) {
-        root->setContentSize(visible);
-        if (engine::Node* shadow = root->getChildByName("shadow_layout"))
-            shadow->setContentSize(visible);
-        if (engine::Node* body = root->getChildByName("main_layout"))
-            body->setPosition(visible.width / 2, visible.height / 2);
-    }
+    base::fitPopupToVisible(*this, getResourceNode());
 }
 
 void UI_Friends::listen() {

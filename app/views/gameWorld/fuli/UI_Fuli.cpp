@@ -17,6 +17,7 @@
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/base/PopupScreen.h"
 #include "app/views/gameWorld/huodong2/RewardIcon.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -240,16 +241,7 @@ engine::Node* UI_Fuli::part(std::string_view name) const {
 }
 
 void UI_Fuli::fitToVisible() {
-    auto* director = engine::Director::getInstance();
-    const engine::Size visible = director->getVisibleSize();
-    setPosition(director->getVisibleOrigin());
-    if (engine::Node* root = getResourceNode()) {
-        root->setContentSize(visible);
-        if (engine::Node* shadow = root->getChildByName("shadow_layout"))
-            shadow->setContentSize(visible);
-        if (engine::Node* body = root->getChildByName("main_layout"))
-            body->setPosition(visible.width / 2, visible.height / 2);
-    }
+    base::fitPopupToVisible(*this, getResourceNode());
 }
 
 void UI_Fuli::wireTab(const char* name, int tab) {
@@ -320,18 +312,7 @@ void UI_Fuli::close() {
     if (closing_)
         return;
     closing_ = true;
-    engine::Node* root = getResourceNode();
-    engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
-    std::weak_ptr<engine::Node> self = shared_from_this();
-    auto remove = [self] {
-        if (auto view = self.lock())
-            view->removeFromParent();
-    };
-    if (!body || !getParent()) {
-        remove();
-        return;
-    }
-    GLOBAL_COMMON_ACTION().popupBack({body, root->getChildByName("shadow_layout"), remove});
+    base::popBackAndRemove(*this, getResourceNode());
 }
 
 // The last welfare screen out releases the sheet (a second screen stacked over the first keeps

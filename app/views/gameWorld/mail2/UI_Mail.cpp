@@ -10,6 +10,7 @@
 #include "app/models/player/model_user.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/base/PopupScreen.h"
 #include "app/views/gameWorld/huodong2/RewardIcon.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -73,16 +74,7 @@ engine::Node* UI_Mail::part(std::string_view name) const {
 }
 
 void UI_Mail::fitToVisible() {
-    auto* director = engine::Director::getInstance();
-    const engine::Size visible = director->getVisibleSize();
-    setPosition(director->getVisibleOrigin());
-    if (engine::Node* root = getResourceNode()) {
-        root->setContentSize(visible);
-        if (engine::Node* shadow = root->getChildByName("shadow_layout"))
-            shadow->setContentSize(visible);
-        if (engine::Node* body = root->getChildByName("main_layout"))
-            body->setPosition(visible.width / 2, visible.height / 2);
-    }
+    base::fitPopupToVisible(*this, getResourceNode());
 }
 
 void UI_Mail::wire() {
@@ -143,18 +135,7 @@ void UI_Mail::close() {
     if (closing_)
         return;
     closing_ = true;
-    engine::Node* root = getResourceNode();
-    engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
-    std::weak_ptr<engine::Node> self = shared_from_this();
-    auto remove = [self] {
-        if (auto view = self.lock())
-            view->removeFromParent();
-    };
-    if (!body || !getParent()) {
-        remove();
-        return;
-    }
-    GLOBAL_COMMON_ACTION().popupBack({body, root->getChildByName("shadow_layout"), remove});
+    base::popBackAndRemove(*this, getResourceNode());
 }
 
 // The last mail screen out releases the sheet.

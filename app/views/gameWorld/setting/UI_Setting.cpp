@@ -10,6 +10,7 @@
 #include "app/tools/ManagerSDK.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/base/PopupScreen.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/ui/ImageView.h"
@@ -60,16 +61,7 @@ void UI_Setting::wire() {
 }
 
 void UI_Setting::fitToVisible() {
-    auto* director = engine::Director::getInstance();
-    const engine::Size visible = director->getVisibleSize();
-    setPosition(director->getVisibleOrigin());
-    if (engine::Node* root = getResourceNode()) {
-        root->setContentSize(visible);
-        if (engine::Node* shadow = root->getChildByName("shadow_layout"))
-            shadow->setContentSize(visible);
-        if (engine::Node* body = root->getChildByName("main_layout"))
-            body->setPosition(visible.width / 2, visible.height / 2);
-    }
+    base::fitPopupToVisible(*this, getResourceNode());
 }
 
 void UI_Setting::drawSwitches() {
@@ -127,18 +119,7 @@ void UI_Setting::close() {
     if (closing_)
         return;
     closing_ = true;
-    engine::Node* root = getResourceNode();
-    engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
-    std::weak_ptr<engine::Node> self = shared_from_this();
-    auto remove = [self] {
-        if (auto view = self.lock())
-            view->removeFromParent();
-    };
-    if (!body || !getParent()) {
-        remove();
-        return;
-    }
-    GLOBAL_COMMON_ACTION().popupBack({body, root->getChildByName("shadow_layout"), remove});
+    base::popBackAndRemove(*this, getResourceNode());
 }
 
 // A closing screen whose scene leaves the stage (a logout's fade ending before the pop-back, which

@@ -580,9 +580,10 @@ TEST(RolePushes, OnePushPerChangedValueInTheirOrder) {
                  all.emplace_back(app::msgName(id));
              return all;
          }()},
+        {"the friend limit", [](Role& r) { r.friendsCaps = 9; }, {"MSG_MS2C_ROLE_UPDATA_FRIENDLIMIT"}},
         {"values without a push of their own",
          [](Role& r) {
-             r.name = "x", r.friendsCaps = 9, r.draws = {{1, 2, 3, 4}};
+             r.name = "x", r.draws = {{1, 2, 3, 4}};
          },
          {}},
     };

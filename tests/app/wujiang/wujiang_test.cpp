@@ -235,12 +235,13 @@ TEST_F(WujiangTest, TheCountPickerStepsHoldsAndStopsOnTheManualClock) {
         EXPECT_EQ(dialog->count(), want);
     }
     auto holdFor = [&](engine::ui::Widget* w, double seconds) {
-        std::vector<int64_t> seen;
-        dialog->stepper().onChange([&](int64_t q) { seen.push_back(q); });
+        // The record outlives the call: the stepper keeps the callback after it.
+        auto seen = std::make_shared<std::vector<int64_t>>();
+        dialog->stepper().onChange([seen](int64_t q) { seen->push_back(q); });
         touch(engine::TouchPhase::Began, engine::worldCenterOf(*w));
         for (double t = 0; t < seconds; t += prompttest::kFrame)
             director()->advance(prompttest::kFrame);
-        return seen;
+        return *seen;
     };
     // Plus held from 1: 2 after 0.5 s, then steps of 2 up to 12, and the repeat stops.
     dialog->stepper().setQuantity(1);

@@ -3,6 +3,7 @@
 // power of the slots clear of the main page's chat line, the page label; the upgrade screen's rows
 // and its portrait panel, each drawn with its own pixels where it stands on screen.
 #include "ActivityRoadFixture.h"
+#include "PictureChecks.h"
 
 #include <cmath>
 
@@ -18,6 +19,8 @@
 #include "engine/ui/ImageView.h"
 
 namespace {
+
+using namespace picturetest;
 
 using namespace activitytest;
 
@@ -35,56 +38,6 @@ protected:
         ASSERT_TRUE(r) << error;
         renderer = r.get();
         director()->setRenderer(std::move(r));
-    }
-    engine::Color4B at(const engine::FrameImage& f, engine::Vec2 world) const {
-        const float s = engine::Director::getInstance()->getContentScale();
-        return f.at(int(world.x * s), int(float(f.height) - world.y * s));
-    }
-    // The share of 7 x 7 points inside the image's box where the screen shows the image's own
-    // opaque pixel (one of the texels around it, the picture being scaled).
-    double ownShare(const engine::FrameImage& f, const engine::Node* node) const {
-        const auto* view = dynamic_cast<const engine::ui::ImageView*>(node);
-        if (!view || view->getImage().empty())
-            return 0;
-        const engine::ResolvedImage img = engine::resolveImage(view->getImage());
-        if (!img.texture || img.texture->isPlaceholder())
-            return 0;
-        const engine::Size size = node->getContentSize();
-        int shown = 0, counted = 0;
-        for (int i = 0; i <= 6; ++i)
-            for (int j = 0; j <= 6; ++j) {
-                const engine::Vec2 p{0.15f + 0.7f * float(i) / 6, 0.15f + 0.7f * float(j) / 6};
-                const int tx = int(img.rect.getMinX() + p.x * img.rect.size.width);
-                const int ty = int(img.rect.getMinY() + (1 - p.y) * img.rect.size.height);
-                const engine::Color4B got = at(f, node->convertToWorldSpace({p.x * size.width, p.y * size.height}));
-                bool opaque = true, same = false;
-                for (int dy = -2; dy <= 2; ++dy)
-                    for (int dx = -2; dx <= 2; ++dx) {
-                        const engine::Color4B want = img.texture->pixelAt(tx + dx, ty + dy);
-                        opaque = opaque && want.a == 255;
-                        same = same || (std::abs(got.r - want.r) <= 6 && std::abs(got.g - want.g) <= 6 &&
-                                        std::abs(got.b - want.b) <= 6);
-                    }
-                counted += opaque;
-                shown += opaque && same;
-            }
-        return counted ? double(shown) / counted : 0;
-    }
-    // Pixels of a text's box that differ from the colour at its box's corner (the ink of its glyphs).
-    int inkOf(const engine::FrameImage& f, engine::Node* label) const {
-        if (!label) {
-            ADD_FAILURE() << "no label";
-            return 0;
-        }
-        const engine::Size size = label->getContentSize();
-        const engine::Color4B ground = at(f, label->convertToWorldSpace({0, 0}));
-        int ink = 0;
-        for (float x = 0; x < size.width; x += 1)
-            for (float y = 0; y < size.height; y += 1) {
-                const engine::Color4B c = at(f, label->convertToWorldSpace({x, y}));
-                ink += std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b) > 90;
-            }
-        return ink;
     }
     static app::UI_Wujiang* collection() {
         app::wujiangSystem* s = app::wujiangSystemOfRegistry();

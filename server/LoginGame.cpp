@@ -224,6 +224,12 @@ void LoginGame::beforeInitReturn(std::function<void(Session&, const std::string&
     initEndHooks_.push_back(std::move(hook));
 }
 
+int64_t LoginGame::lastSeenAtLogin(const std::string& user) const {
+    std::lock_guard lock(mutex_);
+    auto it = seenAtLogin_.find(user);
+    return it == seenAtLogin_.end() ? 0 : it->second;
+}
+
 void LoginGame::afterInitReturn(std::function<void(Session&, const std::string& user)> hook) {
     std::lock_guard lock(mutex_);
     afterInitHooks_.push_back(std::move(hook));
@@ -450,12 +456,16 @@ void LoginGame::installGameServer(DevServer& server) {
     // The batch ends with the server's own sign-in table, then the end marker.
     server.route(app::MSG_C2MS_INIT_END, [this](Session& s, CRecvMsg&) {
         std::vector<std::function<void(Session&, const std::string&)>> hooks;
+        const std::string user = userOf(s);
+        const std::optional<Account> a = user.empty() ? std::nullopt : accounts().find(user);
         {
             std::lock_guard lock(mutex_);
             hooks = initEndHooks_;
+            if (a)
+                seenAtLogin_[user] = a->role.idle.lastSeen;
         }
         for (const auto& hook : hooks)
-            hook(s, userOf(s));
+            hook(s, user);
         s.send(mw::encode(app::MSG_MS2C_QIANDAO_CONFIG, serverQiandaoConfig()));
         s.send(mw::encode(app::MSG_MS2C_INIT_RETURN, mw::NoFields{}));
         {

@@ -102,6 +102,9 @@ public:
     // server's thread), with the session and its user (empty when not validated). Set before the
     // server starts.
     void beforeInitReturn(std::function<void(Session&, const std::string& user)> hook);
+    // When the user's role was last seen (its idle state's server time, 0: never) as it stood
+    // when this login's initial data ended, before the hooks above ran (which see it updated).
+    int64_t lastSeenAtLogin(const std::string& user) const;
     // Runs just after MSG_MS2C_INIT_RETURN goes, with the session and its user (empty when not
     // validated). Set before the server starts.
     void afterInitReturn(std::function<void(Session&, const std::string& user)> hook);
@@ -135,6 +138,7 @@ private:
     std::array<int64_t, 19> hintFlags_{};
     std::map<uint64_t, std::string> sessions_; // game-server connection -> user id
     std::vector<std::function<void(Session&, const std::string&)>> initEndHooks_;
+    std::map<std::string, int64_t> seenAtLogin_;
     std::vector<std::function<void(Session&, const std::string&)>> afterInitHooks_;
     std::vector<std::function<void(const std::string&, std::array<int64_t, 19>&)>> hintSources_;
     int64_t nextName_ = 0;

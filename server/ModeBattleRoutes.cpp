@@ -200,7 +200,41 @@ std::vector<QiyuRival> ModeBattleRoutes::rivalsOf(const std::string& user) {
 // pays its price and gets its prize (eQY_GetSecced, no battle, the prize), or is refused for the
 // silver (eQY_NotEnoughtGold) and changes nothing. The grants go out as their pushes; the reply's
 // rewards make the client's popup.
-void ModeBattleRoutes::answerAtOnce(Session& s, const std::string& user, bool revenge, size_t index, int64_t result) {
+void ModeBattleRoutes::grantPrize(Session& s, const std::string& user, const mw::GainWire& prize) {
+    if (prize.type_ == app::eDT_Gold)
+        return silverPush(s, user, prize.num);
+    std::vector<engine::CSendMsg> pushes;
+    login_.accounts().updateRole(user, [&](Role& r) { grantAndNotify(r, {prize}, random_, pushes); });
+    if (!pushes.empty() && pushes.back().GetType() == app::MSG_MS2C_GET_NOTICE)
+        pushes.pop_back(); // the reply's rewards make the popup
+    for (const engine::CSendMsg& push : pushes)
+        s.send(push);
+}
+
+void ModeBattleRoutes::awayDrops(const std::string& user) {
+    const std::optional<Account> a = login_.accounts().find(user);
+    if (!a || !a->role.created)
+        return;
+    const int64_t lastSeen = login_.lastSeenAtLogin(user);
+    const int64_t away = options_.away ? *options_.away : (lastSeen > 0 ? login_.serverNow() - lastSeen : 0);
+    const int64_t held = int64_t(listsOf(user).encounters.size());
+    const int64_t n = qiyuAwayDrops(away, held, random_);
+    if (n == 0)
+        return;
+    const std::vector<QiyuRival> rivals = rivalsOf(user);
+    std::vector<SeededEncounter> made;
+    for (int64_t i = 0; i < n; ++i)
+        made.push_back(makeEncounter(std::nullopt, a->role.level, rivals, random_));
+    login_.accounts().updateRole(user, [&](Role& r) {
+        for (SeededEncounter& e : made)
+            if (int64_t(r.modes.encounters.size()) < kQiyuMax)
+                r.modes.encounters.push_back(std::move(e));
+    });
+    engine::logInfo(kTag, user, " away ", away, " s: ", n, " encounter(s) more");
+}
+
+void ModeBattleRoutes::answerAtOnce(Session& s, const std::string& user, bool revenge, size_t index, int64_t choice,
+                                    int64_t result) {
     const engine::MsgId replyId = revenge ? app::MSG_MS2C_OPERATION_FUCHOU : app::MSG_MS2C_OPERATION_QIYU;
     auto removeEntry = [&](Role& r) {
         if (revenge && index < r.modes.revenge.size())
@@ -218,7 +252,7 @@ void ModeBattleRoutes::answerAtOnce(Session& s, const std::string& user, bool re
     const int64_t price = e.type_ == app::eDT_Gold ? e.count : 0;
     if (role.gold < price)
         return s.send(mw::encode(replyId, mw::Msg_MS2C_OPERATION_QIYU::Head{app::eQY_NotEnoughtGold, 0}));
-    const mw::GainWire prize = qiyuPrize(result, role.level);
+    const mw::GainWire prize = encounterPrize(e, choice, result, role.level, random_);
     std::vector<engine::CSendMsg> pushes;
     const std::optional<Role> before = login_.accounts().updateRole(user, [&](Role& r) {
         r.gold -= price;
@@ -254,11 +288,13 @@ void ModeBattleRoutes::install(DevServer& server) {
         }
     });
 
-    // A role's lists are there from its first login on.
+    // A role's lists are there from its first login on, with what its time away brought.
     login_.beforeInitReturn([this](Session&, const std::string& user) {
         std::optional<Account> a = user.empty() ? std::nullopt : login_.accounts().find(user);
-        if (a && a->role.created)
+        if (a && a->role.created) {
             listsOf(user);
+            awayDrops(user);
+        }
     });
     // The friend duel: a friend of the seeded list, by GUID.
     server.route(app::MSG_C2MS_FRIEND_COMBAT, [this](Session& s, engine::CRecvMsg& msg) {
@@ -393,12 +429,19 @@ void ModeBattleRoutes::install(DevServer& server) {
             const int64_t kindResult =
                 revenge ? (op.operkey == 1 ? 9 : 99) : resultOf(lists.encounters[index].id, op.operkey);
             if (kindResult != 8 && kindResult != 9)
-                return answerAtOnce(s, user, revenge, index, kindResult);
+                return answerAtOnce(s, user, revenge, index, op.operkey, kindResult);
             if (!op.withTeam)
                 return engine::logInfo(kTag, what, " battle choice without a team index: no answer");
             const uint64_t seed = revenge ? lists.revenge[index].seed : lists.encounters[index].seed;
             const int64_t level = revenge ? lists.revenge[index].level : lists.encounters[index].level;
-            const int64_t silver = revenge ? lists.revenge[index].price : kEncounterSilver;
+            const int64_t level0 = login_.accounts().find(user)->role.level;
+            // A win gives the prize (a revenge: its price in silver), a loss costs the price.
+            const mw::GainWire prize =
+                revenge ? mw::GainWire{app::eDT_Gold, 0, 0, lists.revenge[index].price}
+                        : encounterPrize(lists.encounters[index], op.operkey, kindResult, level0, random_);
+            const int64_t price =
+                revenge ? lists.revenge[index].price
+                        : (lists.encounters[index].type_ == app::eDT_Gold ? lists.encounters[index].count : 0);
             engine::CSendMsg out(replyId);
             Reply reply;
             reply.head.result = revenge ? app::eQY_FuChou_Succed : app::eQY_GetSecced;
@@ -406,10 +449,13 @@ void ModeBattleRoutes::install(DevServer& server) {
             mw::append(out, reply.head);
             const int64_t won = fight(s, out, seed, level);
             typename Reply::Tail& tail = reply.tail;
+            std::optional<mw::GainWire> granted;
             if (won == 1)
-                tail.rewards = {{app::eDT_Gold, 0, 0, silver}};
-            else if (!revenge && lists.encounters[index].count > 0)
-                tail.rewards = {{app::eDT_Gold, 0, 0, -lists.encounters[index].count}}; // the lost price
+                granted = prize;
+            else if (price > 0)
+                granted = mw::GainWire{app::eDT_Gold, 0, 0, -price}; // the lost price
+            if (granted)
+                tail.rewards = {{granted->type_, granted->ID, granted->lv, granted->num}};
             mw::append(out, tail);
             login_.accounts().updateRole(user, [&](Role& r) {
                 if (revenge && index < r.modes.revenge.size())
@@ -418,7 +464,8 @@ void ModeBattleRoutes::install(DevServer& server) {
                     r.modes.encounters.erase(r.modes.encounters.begin() + ptrdiff_t(index));
             });
             s.send(out);
-            silverPush(s, user, tail.rewards.empty() ? 0 : tail.rewards[0].count);
+            if (granted)
+                grantPrize(s, user, *granted);
             if (!revenge && resultOf(lists.encounters[index].id, 1) == 9)
                 raided(user, lists.encounters[index]);
         };

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -35,8 +36,7 @@ inline constexpr int64_t kSeededEncounters = 3;
 inline constexpr int64_t kCities = 5;
 inline constexpr int64_t kCitySeats = 6;
 inline constexpr int64_t kHeldSeats = 3;
-inline constexpr int64_t kCityWarSilver = 1000;   // a won city-war fight
-inline constexpr int64_t kEncounterSilver = 2000; // a won encounter
+inline constexpr int64_t kCityWarSilver = 1000; // a won city-war fight
 
 // The team a seeded opponent fights with: stronger with its level, spread by its seed.
 SimTeam seededTeam(uint64_t seed, int64_t level);
@@ -46,6 +46,9 @@ struct ModeBattleOptions {
     // The attacking side when the server keeps no teams or the role's team 1 is empty (as in idle
     // and boss battles, server/TeamBattle.h); unset: the default player team.
     std::function<std::vector<SimTeam>()> playerTeams;
+    // Every login counts as this long away for the encounters it brings (devserver --away);
+    // unset: since the role was last seen.
+    std::optional<int64_t> away;
 };
 
 // Where a raided role's event report goes (the arena's notice store, which pushes it while the
@@ -80,7 +83,13 @@ private:
     void silverPush(Session& s, const std::string& user, int64_t silver);
     static int64_t resultOf(int64_t kind, int64_t choice);
     std::vector<QiyuRival> rivalsOf(const std::string& user);
-    void answerAtOnce(Session& s, const std::string& user, bool revenge, size_t index, int64_t result);
+    void answerAtOnce(Session& s, const std::string& user, bool revenge, size_t index, int64_t choice, int64_t result);
+    // Grants a prize (silver through its push, another reward through the gain writer's pushes
+    // without its notice: the reply's rewards make the client's popup); a negative silver count
+    // takes silver, never below 0.
+    void grantPrize(Session& s, const std::string& user, const app::msgwire::GainWire& prize);
+    // The encounters a time away brought, at login: one chance in kQiyuDropOdds per whole minute.
+    void awayDrops(const std::string& user);
     std::mt19937_64 random_{20151022}; // the encounter draws
     RaidReporter reporter_;
     void raided(const std::string& attacker, const SeededEncounter& e);

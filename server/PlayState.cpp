@@ -166,14 +166,20 @@ json modesJson(const ModeHoldings& h) {
         entry["seed"] = f.seed;
         friends.push_back(std::move(entry));
     }
-    for (const SeededEncounter& e : h.encounters)
+    for (const SeededEncounter& e : h.encounters) {
+        json prizes = json::array();
+        for (const EncounterPrize& p : e.prizes)
+            prizes.push_back({p.type_, p.id, p.lv, p.num});
         encounters.push_back({{"id", e.id},
                               {"type", e.type_},
                               {"count", e.count},
                               {"level", e.level},
                               {"zhanli", e.zhanli},
                               {"name", e.name},
-                              {"seed", e.seed}});
+                              {"seed", e.seed},
+                              {"prizes", prizes},
+                              {"stage", e.stage}});
+    }
     for (const SeededRevenge& r : h.revenge)
         revenge.push_back({{"type", r.type_},
                            {"price", r.price},
@@ -193,9 +199,23 @@ ModeHoldings modesFrom(const json& j) {
         h.friends.push_back({f.at("guid").get<std::string>(), f.at("name").get<std::string>(), f.value("level", 1),
                              f.value("vip", 0), f.value("power", 0), f.value("captain", 0), f.value("online", 0),
                              f.value("seed", uint64_t(0))});
-    for (const json& e : j.value("encounters", json::array()))
-        h.encounters.push_back({e.value("id", 0), e.value("type", 0), e.value("count", 0), e.value("level", 1),
-                                e.value("zhanli", 0), e.value("name", std::string()), e.value("seed", uint64_t(0))});
+    for (const json& e : j.value("encounters", json::array())) {
+        SeededEncounter x;
+        x.id = e.value("id", 0);
+        x.type_ = e.value("type", 0);
+        x.count = e.value("count", 0);
+        x.level = e.value("level", 1);
+        x.zhanli = e.value("zhanli", 0);
+        x.name = e.value("name", std::string());
+        x.seed = e.value("seed", uint64_t(0));
+        for (const json& p : e.value("prizes", json::array()))
+            if (p.is_array() && p.size() == 4 &&
+                std::all_of(p.begin(), p.end(), [](const json& v) { return v.is_number_integer(); }))
+                x.prizes.push_back(
+                    {p[0].get<int64_t>(), p[1].get<int64_t>(), p[2].get<int64_t>(), p[3].get<int64_t>()});
+        x.stage = e.value("stage", 0);
+        h.encounters.push_back(std::move(x));
+    }
     for (const json& r : j.value("revenge", json::array()))
         h.revenge.push_back({r.value("type", 0), r.value("price", 0), r.value("level", 1), r.value("zhanli", 0),
                              r.value("name", std::string()), r.value("seed", uint64_t(0))});

@@ -42,10 +42,19 @@ struct SeededFriend {
 
 // An encounter of the list: its kind (a row of the encounter kinds), the currency kind and amount,
 // the rival's level, power and name, and the seed of the rival's team.
+struct EncounterPrize {
+    int64_t type_ = 0, id = 0, lv = 0, num = 0;
+    bool operator==(const EncounterPrize&) const = default;
+};
+
 struct SeededEncounter {
     int64_t id = 0, type_ = 0, count = 0, level = 1, zhanli = 0;
     std::string name;
     uint64_t seed = 0;
+    // The prize of each choice that is not a decline, in choice order, drawn when the encounter
+    // was made (an entry from an older state file has none: its prize is drawn when answered).
+    std::vector<EncounterPrize> prizes;
+    int64_t stage = 0; // a boss battle's stage
     bool operator==(const SeededEncounter&) const = default;
 };
 

@@ -83,6 +83,82 @@ int64_t drawQiyuKind(const std::map<int64_t, QiyuKindRules>& kinds, std::mt19937
     return 1;
 }
 
+std::optional<app::msgwire::GainWire> qiyuPackage(int64_t package) {
+    // Ours: the skill books, recruit orders, chests, tokens and hero-soul pills of the item table,
+    // the hero soul and the yuanbao.
+    static const std::map<int64_t, app::msgwire::GainWire> packages = {
+        {50001, {app::eDT_Item, 10006, 0, 1}},  {50002, {app::eDT_YuanBao, 0, 0, 20}},
+        {50003, {app::eDT_Item, 10001, 0, 2}},  {50004, {app::eDT_Item, 10002, 0, 1}},
+        {50005, {app::eDT_Item, 10010, 0, 2}},  {50006, {app::eDT_Item, 10011, 0, 1}},
+        {50007, {app::eDT_Item, 40001, 0, 1}},  {50008, {app::eDT_Item, 40002, 0, 1}},
+        {50009, {app::eDT_Item, 10007, 0, 1}},  {50010, {app::eDT_Item, 50001, 0, 1}},
+        {50011, {app::eDT_Item, 10005, 0, 1}},  {50012, {app::eDT_Item, 10003, 0, 1}},
+        {50013, {app::eDT_Item, 10001, 0, 1}},  {50014, {app::eDT_Item, 10002, 0, 1}},
+        {50015, {app::eDT_Item, 10003, 0, 1}},  {50016, {app::eDT_JiangHun, 0, 0, 500}},
+        {50017, {app::eDT_YuanBao, 0, 0, 200}}, {50018, {app::eDT_Item, 40003, 0, 1}},
+        {50019, {app::eDT_Item, 40004, 0, 1}},  {50020, {app::eDT_Item, 40005, 0, 1}},
+        {50021, {app::eDT_Item, 10003, 0, 2}},  {50022, {app::eDT_Item, 50002, 0, 1}},
+        {50023, {app::eDT_Item, 40006, 0, 1}},  {50024, {app::eDT_Item, 40007, 0, 1}},
+    };
+    auto it = packages.find(package);
+    if (it == packages.end())
+        return std::nullopt;
+    return it->second;
+}
+
+const std::vector<QiyuDropEntry>& qiyuResultDrops(int64_t result) {
+    static const std::vector<QiyuDropEntry> bigPrize = {{50001, 8},  {50002, 1},  {50003, 10}, {50004, 10}, {50005, 10},
+                                                        {50006, 10}, {50007, 10}, {50008, 10}, {50009, 5},  {50010, 10},
+                                                        {50011, 10}, {50012, 3},  {50022, 5},  {50023, 5},  {50024, 5}};
+    static const std::map<int64_t, std::vector<QiyuDropEntry>> drops = {
+        {1, bigPrize},
+        {2, {{50013, 6}, {50014, 3}, {50015, 1}}},
+        {3, {{50016, 1}}},
+        {4, {{50002, 50}, {50017, 1}}},
+        {5, {{50018, 1}, {50019, 1}, {50020, 1}}},
+        {6, bigPrize},
+        {7, {{50016, 1}}},
+        {8, {{50021, 1}, {50002, 1}, {50005, 3}, {50018, 3}, {50008, 2}}},
+    };
+    static const std::vector<QiyuDropEntry> none;
+    auto it = drops.find(result);
+    return it == drops.end() ? none : it->second;
+}
+
+std::optional<app::msgwire::GainWire> drawQiyuPrize(int64_t result, int64_t level, std::mt19937_64& random) {
+    if (result == 9)
+        return app::msgwire::GainWire{app::eDT_Gold, 0, 0, std::max<int64_t>(1, level) * kQiyuWinSilver};
+    const std::vector<QiyuDropEntry>& entries = qiyuResultDrops(result);
+    int64_t sum = 0;
+    for (const QiyuDropEntry& e : entries)
+        sum += e.odds;
+    if (sum <= 0)
+        return std::nullopt;
+    // One entry is opened without a draw.
+    const int64_t r = entries.size() == 1 ? 1 : int64_t(random() % uint64_t(sum)) + 1;
+    int64_t t = 0;
+    for (const QiyuDropEntry& e : entries) {
+        if (t < r && r <= t + e.odds)
+            return qiyuPackage(e.package);
+        t += e.odds;
+    }
+    return std::nullopt;
+}
+
+int64_t qiyuStage(int64_t level, std::mt19937_64& random) {
+    const int64_t band = std::max<int64_t>(0, level) / 5 + 1;
+    if (band > 40)
+        return 200001;
+    return 200000 + 100 * int64_t(random() % 6) + band;
+}
+
+int64_t qiyuAwayDrops(int64_t seconds, int64_t held, std::mt19937_64& random) {
+    int64_t n = 0;
+    for (int64_t minute = 0; minute < std::max<int64_t>(0, seconds) / 60; ++minute)
+        n += random() % uint64_t(kQiyuDropOdds) == 0;
+    return std::min(n, std::max<int64_t>(0, kQiyuMax - held));
+}
+
 SeededEncounter makeEncounter(std::optional<int64_t> kind, int64_t level, const std::vector<QiyuRival>& rivals,
                               std::mt19937_64& random) {
     const auto& kinds = qiyuKindRules();
@@ -95,7 +171,11 @@ SeededEncounter makeEncounter(std::optional<int64_t> kind, int64_t level, const 
     if (result == 1 || result == 3 || result == 4) {
         e.type_ = app::eDT_Gold;
         e.count = level * (result == 4 ? 100000 : 10000);
+    } else if (result == 8) {
+        e.stage = qiyuStage(level, random);
+        e.seed = std::hash<int64_t>{}(e.stage) ^ uint64_t(e.id);
     } else if (result == 9) {
+        const int64_t factor = PK_Lose_Cost_Tab[random() % std::size(PK_Lose_Cost_Tab)];
         std::vector<const QiyuRival*> near;
         for (const QiyuRival& r : rivals)
             if (r.level != level && std::abs(r.level - level) <= 5)
@@ -111,32 +191,28 @@ SeededEncounter makeEncounter(std::optional<int64_t> kind, int64_t level, const 
             e.name = kRobots[random() % std::size(kRobots)];
         }
         e.type_ = app::eDT_Gold;
-        e.count = PK_Lose_Cost_Tab * e.level;
+        e.count = factor * e.level;
     }
+    if (it != kinds.end())
+        for (const int64_t r : {it->second.result1, it->second.result2})
+            if (std::optional<app::msgwire::GainWire> p = drawQiyuPrize(r, level, random))
+                e.prizes.push_back({p->type_, p->ID, p->lv, p->num});
     if (result == 8 || (result == 9 && e.zhanli == 0))
         e.zhanli = teamPower(seededTeam(e.seed, e.level));
     return e;
 }
 
-app::msgwire::GainWire qiyuPrize(int64_t result, int64_t level) {
-    switch (result) {
-    case 1:
-    case 6:
-        return {app::eDT_Item, 10002, 0, 1};
-    case 2:
-        return {app::eDT_Item, 10001, 0, 1};
-    case 3:
-    case 7:
-        return {app::eDT_JiangHun, 0, 0, 50 * std::max<int64_t>(1, level)};
-    case 4:
-        return {app::eDT_YuanBao, 0, 0, 20};
-    case 5:
-        return {app::eDT_Item, 10006, 0, 1};
-    case 8:
-        return {app::eDT_Item, 10003, 0, 1};
-    default:
-        return {app::eDT_Gold, 0, 0, 1000 * std::max<int64_t>(1, level)};
+app::msgwire::GainWire encounterPrize(const SeededEncounter& e, int64_t choice, int64_t result, int64_t level,
+                                      std::mt19937_64& random) {
+    // No kind declines on its first choice, so the kept prizes stand in choice order.
+    const size_t at = size_t(std::max<int64_t>(1, choice) - 1);
+    if (at < e.prizes.size()) {
+        const EncounterPrize& p = e.prizes[at];
+        return {p.type_, p.id, p.lv, p.num};
     }
+    if (std::optional<app::msgwire::GainWire> p = drawQiyuPrize(result, level, random))
+        return *p;
+    return {app::eDT_Gold, 0, 0, 1000 * std::max<int64_t>(1, level)};
 }
 
 } // namespace devserver

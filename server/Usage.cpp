@@ -16,7 +16,8 @@ std::string usage() {
            "                  source tree); a table that does not load stops the start\n"
            "  --any-version   accept any client version text at the game server's login\n"
            "  --away SECONDS  count every login as SECONDS away from the idle battle: 60 or more\n"
-           "                  bring the offline result (at most 12 hours of it)\n"
+           "                  bring the offline result (at most 12 hours of it) and the\n"
+           "                  encounters of that time (one chance in 120 a minute, at most 10 held)\n"
            "  --role-level N  raise a role below level N to N at login (kept in the state)\n";
 }
 

@@ -148,6 +148,7 @@ int main(int argc, char** argv) {
     // The friend duel, the city war, the encounter and the revenge.
     devserver::ModeBattleOptions modeOptions;
     modeOptions.seed = loginGame.seed();
+    modeOptions.away = line->away;
     devserver::ModeBattleRoutes modes(server, loginGame, modeOptions);
     // The arena ladder, the world boss, the leaderboards and the notices.
     devserver::ArenaOptions arenaOptions;

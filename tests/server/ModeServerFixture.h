@@ -101,6 +101,7 @@ protected:
         devserver::ModeBattleOptions modeOptions;
         modeOptions.seed = 3;
         modeOptions.playerTeams = teams;
+        modeOptions.away = away;
         modes = std::make_unique<devserver::ModeBattleRoutes>(*server, *login, modeOptions);
         ASSERT_TRUE(server->start());
     }

@@ -90,16 +90,21 @@ TEST_F(ModeBattles, StartsAnswerWithARecordAndTheirTrailingFields) {
     EXPECT_EQ(war.tail.cityPos, devserver::kCitySeats);
 
     // Encounter and revenge: the code, flag 1, the record, the rewards; the entry leaves its list.
+    // A won encounter gives the prize drawn at its making; a won revenge its price in silver.
     struct Op {
         const char* name;
         engine::MsgId request, reply;
         int success;
-        int64_t silver;
+        devserver::EncounterPrize prize;
     };
+    ASSERT_FALSE(lists.encounters[0].prizes.empty());
     for (const Op& op : {Op{"encounter", app::MSG_C2MS_OPERATION_QIYU, app::MSG_MS2C_OPERATION_QIYU, app::eQY_GetSecced,
-                            devserver::kEncounterSilver},
-                         Op{"revenge", app::MSG_C2MS_OPERATION_FUCHOU, app::MSG_MS2C_OPERATION_FUCHOU,
-                            app::eQY_FuChou_Succed, lists.revenge[0].price}}) {
+                            lists.encounters[0].prizes[0]},
+                         Op{"revenge",
+                            app::MSG_C2MS_OPERATION_FUCHOU,
+                            app::MSG_MS2C_OPERATION_FUCHOU,
+                            app::eQY_FuChou_Succed,
+                            {app::eDT_Gold, 0, 0, lists.revenge[0].price}}}) {
         SCOPED_TRACE(op.name);
         mw::EncounterOperation start;
         start.buykey = 1, start.operkey = 1, start.teamdex = 0;
@@ -113,8 +118,9 @@ TEST_F(ModeBattles, StartsAnswerWithARecordAndTheirTrailingFields) {
         ASSERT_TRUE(mw::readWhole(*m, tail));
         EXPECT_EQ(m->remainingFields(), 0u);
         ASSERT_EQ(tail.rewards.size(), 1u);
-        EXPECT_EQ(tail.rewards[0].droptype, app::eDT_Gold);
-        EXPECT_EQ(tail.rewards[0].count, op.silver);
+        EXPECT_EQ(tail.rewards[0].droptype, op.prize.type_);
+        EXPECT_EQ(tail.rewards[0].dropid, op.prize.id);
+        EXPECT_EQ(tail.rewards[0].count, op.prize.num);
     }
     p.barrier();
     EXPECT_EQ(role(user).modes.encounters.size(), size_t(devserver::kSeededEncounters) - 1);
@@ -140,6 +146,56 @@ TEST_F(ModeBattles, ALostFightBringsNoDrops) {
     ASSERT_TRUE(again);
     ASSERT_TRUE(mw::readWhole(*again, war.head));
     EXPECT_EQ(war.head.battleResult, 1);
+}
+
+// A lost challenge or revenge costs its price: a reward of negative silver in the reply, the
+// silver taken (never below 0); a lost boss battle without a price costs nothing.
+TEST_F(ModeBattles, ALostChallengeOrRevengeCostsItsPrice) {
+    strong = false;
+    const std::string user = account([](devserver::Role& r) { r.gold = 10'000; });
+    Peer& p = online(user);
+    devserver::SeededEncounter challenge, boss;
+    challenge.id = 12, challenge.type_ = app::eDT_Gold, challenge.count = 4000, challenge.level = 30,
+    challenge.seed = 3;
+    boss.id = 10, boss.level = 30, boss.seed = 4;
+    devserver::SeededRevenge raider;
+    raider.type_ = app::eDT_Gold, raider.price = 9000, raider.level = 30, raider.seed = 5;
+    edit(user, [&](devserver::Role& r) {
+        r.modes.encounters = {boss, challenge};
+        r.modes.revenge = {raider};
+    });
+    struct Case {
+        const char* label;
+        engine::MsgId request, reply;
+        int64_t position, cost, goldAfter;
+    };
+    size_t n = 0;
+    for (const Case& c :
+         {Case{"boss", app::MSG_C2MS_OPERATION_QIYU, app::MSG_MS2C_OPERATION_QIYU, 1, 0, 10'000},
+          Case{"challenge", app::MSG_C2MS_OPERATION_QIYU, app::MSG_MS2C_OPERATION_QIYU, 1, 4000, 6000},
+          Case{"revenge", app::MSG_C2MS_OPERATION_FUCHOU, app::MSG_MS2C_OPERATION_FUCHOU, 1, 9000, 0}}) {
+        SCOPED_TRACE(c.label);
+        mw::EncounterOperation start;
+        start.buykey = c.position, start.operkey = 1, start.teamdex = 0;
+        p.send(c.request, start);
+        n = c.reply == app::MSG_MS2C_OPERATION_QIYU ? n + 1 : 1;
+        auto m = p.wait(c.reply, c.reply == app::MSG_MS2C_OPERATION_QIYU ? n : 1);
+        ASSERT_TRUE(m);
+        m->ReadIntData();
+        EXPECT_EQ(m->ReadIntData(), 1); // the battle flag
+        ASSERT_TRUE(skipRecord(*m));
+        mw::Msg_MS2C_OPERATION_QIYU::Tail tail;
+        ASSERT_TRUE(mw::readWhole(*m, tail));
+        if (c.cost == 0) {
+            EXPECT_TRUE(tail.rewards.empty());
+        } else {
+            ASSERT_EQ(tail.rewards.size(), 1u);
+            EXPECT_EQ(tail.rewards[0].droptype, app::eDT_Gold);
+            EXPECT_EQ(tail.rewards[0].count, -c.cost);
+        }
+        p.barrier();
+        EXPECT_EQ(role(user).gold, c.goldAfter);
+    }
 }
 
 TEST_F(ModeBattles, RefusalsCarryTheirCodeAlone) {

@@ -328,7 +328,7 @@ TEST_F(HiringRoad, TheHiringScreenOpenAtALogoutOpensAgainAfterTheNextLogin) {
     ASSERT_TRUE(reenter());
     EXPECT_EQ(root(), nullptr) << "the screen went with the game world";
     EXPECT_EQ(app::guyongSheetHolders(), 0);
-    infoBefore = 0;
+    infoBefore = heardOf(app::MSG_MS2C_HIRESYS_INFO); // heard before the logout too
     ASSERT_TRUE(openHiring());
     EXPECT_EQ(app::guyongSheetHolders(), 1);
     // A second opening while it is open builds nothing.

@@ -5,11 +5,13 @@
 // let go toasts and lists again; a battle choice hands its request over and closes the screen; a
 // revenge report opens the screen and deletes the report by its position; an arena report takes
 // the arena entry's lock, which its time-out gives back when no arena answers. A logout with the
-// screen open, and the screen again.
+// screen open, and the screen again. With two accounts: a raid's report reaches the raided player
+// while online, and leads to the revenge fought back.
 #include "ActivityRoadFixture.h"
 
 #include "app/config/ErrorDescribe.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
+#include "app/net/ModeBattleMsgs.h"
 #include "app/net/PlayerDataMsgs.h"
 #include "app/public/global_def.h"
 #include "app/public/info_code.h"
@@ -21,7 +23,9 @@
 #include "app/views/gameWorld/notify/notifySystem.h"
 #include "app/views/gameWorld/qiyu/UI_Qiyu.h"
 #include "app/views/gameWorld/qiyu/qiyuSystem.h"
+#include "server/ArenaRoutes.h"
 #include "support/DeliverMessage.h"
+#include "tests/server/ModeServerFixture.h"
 
 namespace {
 
@@ -261,3 +265,102 @@ TEST_F(QiyuRoad, ReportsLeadOnAndAreDeletedByTheirPosition) {
     EXPECT_FALSE(app::arenaEntryLockHeld());
     EXPECT_EQ(log.count("no arena screen"), 1u);
 }
+
+namespace {
+
+constexpr const char* kGuidRaider = "{C0000000-0000-4000-8000-0000000000CC}";
+
+// Two accounts: the client plays 刘备 while 孙权, on a bare connection of its own, fights an
+// encounter challenge against 刘备. The arena's report store pushes the raid's report to the
+// online 刘备.
+class QiyuRaidRoad : public QiyuRoad {
+protected:
+    void SetUp() override {
+        QiyuRoad::SetUp();
+        arena = std::make_unique<devserver::ArenaRoutes>(server, *loginGame, devserver::ArenaOptions{});
+        modes->reportRaidsTo(
+            [this](const std::string& u, app::msgwire::InteractNotice n) { arena->report(u, std::move(n)); });
+    }
+    void dropRoutes() override {
+        arena.reset();
+        QiyuRoad::dropRoutes();
+    }
+    // 孙权's account, its one encounter a challenge against 刘备.
+    std::string makeRaider() {
+        EXPECT_EQ(loginGame->accounts().registerAccount("sunquan", "pw-Secret-3"), engine::eLET_LoginNoError);
+        int result = 0;
+        const std::string u = loginGame->accounts().checkPassword("sunquan", "pw-Secret-3", result).value_or("");
+        devserver::Role r = role();
+        r.name = "孙权";
+        r.guid = kGuidRaider;
+        r.numId = 7009;
+        r.level = 28;
+        devserver::SeededEncounter raid;
+        raid.id = 12;
+        raid.type_ = app::eDT_Gold;
+        raid.count = 1000 * 30;
+        raid.level = 30;
+        raid.name = "刘备";
+        raid.seed = 5;
+        r.modes.seeded = true;
+        r.modes.encounters = {raid};
+        EXPECT_TRUE(loginGame->accounts().setRole(u, r));
+        return u;
+    }
+    std::unique_ptr<devserver::ArenaRoutes> arena;
+};
+
+TEST_F(QiyuRaidRoad, ARaidReachesTheRaidedPlayerLiveAndIsAvengedFromItsReport) {
+    namespace mw = app::msgwire;
+    ASSERT_TRUE(enter());
+    listen("netMsg", "qiyu_result");
+    const std::string raider = makeRaider();
+
+    // 孙权 logs in beside and fights the challenge.
+    servertest::Peer a(server.msPort(), "raider");
+    a.send(app::MSG_C2MS_LOGIN_ValidateInfo,
+           mw::C2MS_LoginValidateInfo{raider, loginGame->accounts().issueToken(raider), loginGame->acceptedVersion()});
+    ASSERT_TRUE(a.wait(app::MSG_MS2C_ROLE_DATA_LOGIN));
+    a.send(app::MSG_C2MS_INIT_END, mw::NoFields{});
+    ASSERT_TRUE(a.wait(app::MSG_MS2C_INIT_RETURN));
+    mw::EncounterOperation challenge;
+    challenge.buykey = 1, challenge.operkey = 1, challenge.teamdex = 0;
+    a.send(app::MSG_C2MS_OPERATION_QIYU, challenge);
+    ASSERT_TRUE(a.wait(app::MSG_MS2C_OPERATION_QIYU));
+
+    // 刘备's client hears of it at once: the report, then the report list leads to the revenge tab.
+    const auto& reportsHeld = app::MAIN_PLAYER().notifyManager.data;
+    ASSERT_TRUE(runUntil([&] { return !reportsHeld.empty(); }));
+    ASSERT_EQ(reportsHeld.back().type_, app::IET_QYFC);
+    app::UI_Notify* list = open("btn_zhanbao", &QiyuRoad::reports);
+    ASSERT_NE(list, nullptr);
+    engine::Node* row = nullptr;
+    for (size_t i = 0; i < list->list()->rowCount(); ++i)
+        if (text(list->list()->row(i)->getResourceNode(), "Text_1_0") == "孙权偷袭了你的营地")
+            row = list->list()->row(i)->getResourceNode();
+    ASSERT_NE(row, nullptr) << "the raid's report is listed";
+    tap(row->findByName("btn_1"));
+    app::UI_Qiyu* screen = encounters();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(runUntil([&] { return screen->currentTab() == app::UI_Qiyu::kRevenge; }));
+    advance(1.0);
+
+    // The raider's revenge entry, fought back: the request with the team, the battle's record.
+    const auto& fuchou = app::MAIN_PLAYER().marketManager.fuchou;
+    size_t at = fuchou.size();
+    for (size_t i = 0; i < fuchou.size(); ++i)
+        if (fuchou[i].name == "孙权")
+            at = i;
+    ASSERT_LT(at, fuchou.size()) << "a revenge entry against the raider";
+    EXPECT_EQ(fuchou[at].level, 28);
+    tap(button(screen, at, "btn_1"));
+    EXPECT_EQ(encounters(), nullptr) << "closed by its hand-off";
+    ASSERT_TRUE(runUntil([&] { return atServer("MSG_C2MS_OPERATION_FUCHOU") == 1; }, std::chrono::milliseconds(20000)));
+    EXPECT_EQ(lastAtServer("MSG_C2MS_OPERATION_FUCHOU"),
+              (std::vector<int64_t>{int64_t(at) + 1, 1, app::MAIN_PLAYER().getTeamManager().getCurSelTeamIdx()}));
+    EXPECT_TRUE(runUntil([&] { return heardCount("netMsg_qiyu_result") == 1; }));
+    for (const devserver::SeededRevenge& r : modes->listsOf(user()).revenge)
+        EXPECT_NE(r.name, "孙权") << "a fought revenge leaves the list";
+}
+
+} // namespace

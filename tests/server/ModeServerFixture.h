@@ -103,11 +103,17 @@ protected:
         modeOptions.playerTeams = teams;
         modeOptions.away = away;
         modes = std::make_unique<devserver::ModeBattleRoutes>(*server, *login, modeOptions);
+        addRoutes();
         ASSERT_TRUE(server->start());
     }
+    // Where a suite installs routes of its own beside these, before the server starts; they go
+    // in dropRoutes, after it has stopped.
+    virtual void addRoutes() {}
+    virtual void dropRoutes() {}
     void stop() {
         peers.clear();
         server->stop();
+        dropRoutes();
         modes.reset();
         onhook.reset();
         login.reset();

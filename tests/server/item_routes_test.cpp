@@ -165,6 +165,14 @@ TEST(ItemRules, SaleAndCapacityPurchase) {
     r.equipCapsBought = t.equipBagPurchases.at(0);
     EXPECT_EQ(devserver::buyGoods(r, 5, t).refusal, app::eBGS_FullMAX);
     EXPECT_EQ(r.equCaps, 70) << "a refusal changes nothing";
+
+    // Ten more friend places at a time, up to the most a list has.
+    r.friendsCaps = devserver::kFriendCapsMax - devserver::kFriendCapsStep;
+    EXPECT_EQ(devserver::buyGoods(r, app::msgwire::kBuyFriendCapacity, t).refusal, 0);
+    EXPECT_EQ(r.friendsCaps, devserver::kFriendCapsMax);
+    const int64_t yuanBao = r.yuanBao;
+    EXPECT_EQ(devserver::buyGoods(r, app::msgwire::kBuyFriendCapacity, t).refusal, app::eBGS_FullMAX);
+    EXPECT_EQ((std::array{r.friendsCaps, r.yuanBao}), (std::array{devserver::kFriendCapsMax, yuanBao}));
 }
 
 namespace {

@@ -5,9 +5,11 @@
 // places and deletes A. A logout with the screen open, then the screen again.
 #include "ActivityRoadFixture.h"
 
+#include "app/commonLib/GlobalTouchControl.h"
 #include "app/config/ErrorDescribe.h"
 #include "app/net/FriendMsgs.h"
 #include "app/public/info_code.h"
+#include "app/public/msg_s2c.h"
 #include "app/views/gameWorld/friends2/UI_Friends.h"
 #include "app/views/gameWorld/friends2/friendsSystem.h"
 #include "app/views/gameWorld/friends2/friends_dialog.h"
@@ -238,10 +240,15 @@ TEST_F(FriendsRoad, TwoAccountsAskAcceptMailLookSparExpandAndDelete) {
     });
     advance(11); // the battlefield's watchdog after the last duel
     heard.clear();
-    static_cast<app::friends_dialog*>(dialog)->spar(); // what its spar button runs
+    // The idle battle that came back after the duel loads its resources under the touch lock: a
+    // finger waits for it as the player would.
+    ASSERT_TRUE(runUntil([] { return !app::GLOBAL_TOUCH_CONTROL().isControl(); }));
+    server.holdReplies(app::MSG_MS2C_FRIEND_COMBAT_RE); // the refusal comes after the look below
+    tap(dialog->layoutNode("button_qie"));
     EXPECT_FALSE(b->isVisible());
     ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_FRIEND_COMBAT") == 2; }));
-    advanceUntil([&] { return !heard.empty(); }, 5);
+    server.releaseReplies(app::MSG_MS2C_FRIEND_COMBAT_RE);
+    ASSERT_TRUE(runUntil([&] { return !heard.empty(); }));
     ASSERT_EQ(heard.size(), 1u);
     EXPECT_EQ(heard[0].name, "model_friendsManager_unhide");
     EXPECT_TRUE(b->isVisible());

@@ -374,12 +374,12 @@ void DevServer::closeConnection(Connection& c, const std::string& why) {
     closeFd(c.fd);
     c.dead = true;
     engine::logInfo(kTag, sideName(c.side_), "#", c.id_, " closed: ", why);
-    std::function<void(uint64_t, Side)> hook;
+    std::vector<std::function<void(uint64_t, Side)>> hooks;
     {
         std::lock_guard lock(mutex_);
-        hook = onClose_;
+        hooks = onClose_;
     }
-    if (hook)
+    for (const auto& hook : hooks)
         hook(c.id_, c.side_);
 }
 
@@ -465,7 +465,7 @@ void DevServer::route(MsgId id, Handler handler) {
 
 void DevServer::onClose(std::function<void(uint64_t connection, Side side)> hook) {
     std::lock_guard lock(mutex_);
-    onClose_ = std::move(hook);
+    onClose_.push_back(std::move(hook));
 }
 
 void DevServer::setSilent(bool silent) {

@@ -77,8 +77,8 @@ public:
 
     // ---- routing: request id -> handler (a later one replaces the earlier)
     void route(MsgId id, Handler handler);
-    // Called on the server's thread with each connection the loop closes (by either end). Set
-    // before the server starts.
+    // Called on the server's thread with each connection the loop closes (by either end), after
+    // the hooks added before it. Set before the server starts.
     void onClose(std::function<void(uint64_t connection, Side side)> hook);
     // While silent, requests are recorded but no handler answers them.
     void setSilent(bool silent);
@@ -163,7 +163,7 @@ private:
     mutable std::mutex mutex_;
     std::condition_variable changed_;
     std::map<MsgId, Handler> routes_;
-    std::function<void(uint64_t, Side)> onClose_;
+    std::vector<std::function<void(uint64_t, Side)>> onClose_;
     bool silent_ = false;
     std::vector<Received> received_;
     std::deque<TranscriptEntry> transcript_;

@@ -160,6 +160,13 @@ LoginGame::LoginGame(DevServer& server, LoginGameOptions options)
     installLoginServer(server);
     installGameServer(server);
     installRoleRequests(server);
+    // A closed game connection is no session of its user any more (what "online" means).
+    server.onClose([this](uint64_t connection, Side side) {
+        if (side != Side::Game)
+            return;
+        std::lock_guard lock(mutex_);
+        sessions_.erase(connection);
+    });
     // Heroes, fragments and hiring (they answer the hero list request in place of its empty form).
     routeHeroes(server, {accounts_, options_.serverClock, [this](const Session& s) { return userOf(s); }, seed_});
     // Equipment and teams (they answer the team data and equipment list requests in place of

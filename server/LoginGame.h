@@ -95,7 +95,7 @@ public:
     // The user of this connection when it has a created role, or empty with a line saying that
     // `what` (a request) came without one and is ignored.
     std::string roleUserOf(const Session& s, const char* what) const;
-    // The game-server connections validated for the user, newest first (some may have closed).
+    // The open game-server connections validated for the user, newest first.
     std::vector<uint64_t> sessionsOf(const std::string& user) const;
 
     // Runs at the end of the initial data requests, before MSG_MS2C_INIT_RETURN goes (on the

@@ -3,7 +3,11 @@
 // (refused with its code); nothing is changed by a refusal.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/net/FriendMsgs.h"
+#include "app/net/SocialMsgs.h"
 #include "app/public/info_code.h"
 #include "server/FriendRoutes.h"
 #include "server/MailRoutes.h"
@@ -97,6 +101,37 @@ TEST_F(FriendLimits, AMailTooLongOrNotUtf8IsRefusedAndNotDelivered) {
     // Texts that are not UTF-8 never count as fitting (the wire refuses them before).
     for (const std::string& bad : {std::string("\xE5\xAD"), std::string("ok\x80"), std::string("\xF8\x88\x80\x80\x80")})
         EXPECT_FALSE(devserver::mailTextFits(bad)) << bad.size();
+}
+
+} // namespace
+
+namespace {
+
+// A role friend counts online while it has an open game connection, and offline once it closed.
+TEST_F(FriendLimits, ARoleFriendIsOnlineWhileItsConnectionIsOpen) {
+    const std::string a = roleWith(0, 20), b = roleWith(0, 20);
+    const std::string guidA = role(a).guid, guidB = role(b).guid, nameA = role(a).name, nameB = role(b).name;
+    edit(a, [&](devserver::Role& r) { r.modes.friends = {{guidB, nameB}}; });
+    edit(b, [&](devserver::Role& r) { r.modes.friends = {{guidA, nameA}}; });
+    Peer& p = online(b);
+    auto friendA = [&](size_t n) {
+        p.send(app::MSG_C2MS_GET_FRIENDS_DATA, mw::NoFields{});
+        const auto list = p.reply<mw::MS2C_FriendsData>(app::MSG_MS2C_FRIENDS_DATA, n);
+        return list.friends.empty() ? mw::FriendEntry{} : list.friends.front();
+    };
+    EXPECT_EQ(friendA(1).online, 0) << "never logged in";
+    auto other = std::make_unique<Peer>(server->msPort(), "friend-a");
+    other->send(app::MSG_C2MS_LOGIN_ValidateInfo,
+                mw::C2MS_LoginValidateInfo{a, login->accounts().issueToken(a), login->acceptedVersion()});
+    ASSERT_TRUE(other->wait(app::MSG_MS2C_ROLE_DATA_LOGIN));
+    const mw::FriendEntry on = friendA(2);
+    EXPECT_EQ(on.guid, guidA);
+    EXPECT_EQ(on.online, 1);
+    other.reset();
+    for (int i = 0; i < 500 && !login->sessionsOf(a).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(login->sessionsOf(a).empty()) << "the closed connection is forgotten";
+    EXPECT_EQ(friendA(3).online, 0) << "its connection closed";
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "engine/ui/TextField.h"
 #include "server/FriendRoutes.h"
 #include "server/MailRoutes.h"
+#include "tests/server/ModeServerFixture.h"
 
 namespace {
 
@@ -144,6 +145,12 @@ TEST_F(FriendsRoad, TwoAccountsAskAcceptMailLookSparExpandAndDelete) {
     ASSERT_TRUE(toastShown("已飞鸽传书，等待对方回复"));
     EXPECT_EQ(field->getString(), "曹操") << "the field keeps its text";
     ASSERT_TRUE(logout());
+    // A stays online on a connection of its own while B plays.
+    auto aOnline = std::make_unique<servertest::Peer>(server.msPort(), "a-online");
+    aOnline->send(app::MSG_C2MS_LOGIN_ValidateInfo,
+                  app::msgwire::C2MS_LoginValidateInfo{user(), loginGame->accounts().issueToken(user()),
+                                                       loginGame->acceptedVersion()});
+    ASSERT_TRUE(aOnline->wait(app::MSG_MS2C_ROLE_DATA_LOGIN));
 
     // B: tab 3 shows A; the tip and both dots go.
     ASSERT_TRUE(enterAsB());

@@ -303,14 +303,18 @@ def zhengba_node():
 
 
 def rank_popup(name, title):
-    rows = [panel("row%d" % i, (40, 400 - i * 34), (520, 30), [
-        label("rank", (10, 15), str(i), 18), label("name", (80, 15), "", 18), label("value", (400, 15), "", 18),
-    ], tag=i) for i in range(1, 11)]
+    # The list's rows are copies of the template, drawn as it is: no reply feeds them.
+    row = panel("ListView_itemTempleate", (0, 0), (520, 30), [
+        label("rank", (10, 15), "--", 18), label("name", (80, 15), "虚位以待", 18), label("value", (400, 15), "0", 18),
+    ], visible=False)
     return panel(name, (-300, -220), (600, 440), [
         image("dialog_bg", (300, 220), (600, 440), "guild_panel_bg.png"),
         text("label_title", (300, 410), title, 26, textColor="#ffe08a"),
-        *rows,
-        button("button_exit", (565, 405), (56, 56), "X"),
+        panel("Panel", (0, 0), (600, 440), [
+            node("ListView", "ListView", (40, 30), (520, 340), direction="vertical", itemsMargin=4, bounce=False),
+            button("button_exit", (565, 405), (56, 56), "X"),
+        ]),
+        row,
     ], touchEnabled=True)
 
 

@@ -42,8 +42,8 @@ void GuildRoutes::showcase(Session& s) {
     for (const ServerGuild& g : context_.accounts.guilds().guilds) {
         if (out.guildList.size() >= kGuildShowcaseGuilds)
             break;
-        out.guildList.push_back({g.guid, g.name, g.declaration, g.level, int64_t(g.members.size()),
-                                 context_.tables.maxmember(g.level)});
+        out.guildList.push_back(
+            {g.guid, g.name, g.declaration, g.level, int64_t(g.members.size()), context_.tables.maxmember(g.level)});
     }
     s.send(mw::encode(app::MSG_MS2C_GET_ZHANSHI_LIST, out));
 }

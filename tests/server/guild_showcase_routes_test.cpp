@@ -148,8 +148,8 @@ TEST_F(GuildShowcaseServer, ABidIsAWholeAmountUpToTheYuanbaoFromAGuildMember) {
         int64_t result;
     };
     const Case refused[] = {
-        {bidOf(int64_t(0)), app::eGUILD_CantJingpai}, {bidOf(int64_t(-5)), app::eGUILD_CantJingpai},
-        {bidOf(2.5), app::eGUILD_CantJingpai},        {bidOf(601.0), app::eGUILD_CantJingpai},
+        {bidOf(int64_t(0)), app::eGUILD_CantJingpai},   {bidOf(int64_t(-5)), app::eGUILD_CantJingpai},
+        {bidOf(2.5), app::eGUILD_CantJingpai},          {bidOf(601.0), app::eGUILD_CantJingpai},
         {bidOf(int64_t(601)), app::eGUILD_Yuanbaobuzu},
     };
     for (const Case& c : refused)

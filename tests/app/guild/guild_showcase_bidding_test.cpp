@@ -27,11 +27,29 @@ TEST(GuildBidding, TheTextIsADecimalNumberWithASignAndAFraction) {
         std::optional<double> amount;
     };
     const Case cases[] = {
-        {"600", 600},   {" 7 ", 7},     {"+3", 3},         {"-5", -5},        {"2.5", 2.5},      {"-1.5", -1.5},
-        {"7.", 7},      {".25", 0.25},  {"0", 0},          {"-0", 0},         {"", std::nullopt}, {"  ", std::nullopt},
-        {"abc", std::nullopt}, {"12a", std::nullopt}, {"1e3", std::nullopt}, {"0x10", std::nullopt},
-        {"inf", std::nullopt}, {"-", std::nullopt},   {".", std::nullopt},   {"1.2.3", std::nullopt},
-        {"1 2", std::nullopt}, {"--1", std::nullopt}, {"一百", std::nullopt},
+        {"600", 600},
+        {" 7 ", 7},
+        {"+3", 3},
+        {"-5", -5},
+        {"2.5", 2.5},
+        {"-1.5", -1.5},
+        {"7.", 7},
+        {".25", 0.25},
+        {"0", 0},
+        {"-0", 0},
+        {"", std::nullopt},
+        {"  ", std::nullopt},
+        {"abc", std::nullopt},
+        {"12a", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"inf", std::nullopt},
+        {"-", std::nullopt},
+        {".", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1 2", std::nullopt},
+        {"--1", std::nullopt},
+        {"一百", std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -46,8 +64,8 @@ TEST(GuildBidding, TheChecksStopAtTheFirstThatFails) {
         const char* refusal; // null: the bid goes out
     };
     const Case cases[] = {
-        {"abc", 600, kBidNotANumber}, {"", 600, kBidNotANumber}, {"abc", 0, kBidNotANumber},
-        {"0", 600, kBidZero},         {"0", 0, kBidZero},        {"0.0", 0, kBidZero},
+        {"abc", 600, kBidNotANumber}, {"", 600, kBidNotANumber},   {"abc", 0, kBidNotANumber},
+        {"0", 600, kBidZero},         {"0", 0, kBidZero},          {"0.0", 0, kBidZero},
         {"600", 600, nullptr},        {"601", 600, kBidNoYuanbao}, {"600.5", 600, kBidNoYuanbao},
         {"-5", 600, nullptr},         {"2.5", 600, nullptr},       {"-5", 0, nullptr},
     };
@@ -72,9 +90,9 @@ protected:
     static engine::CSendMsg showcaseReply(int n, const std::string& prefix = "军团") {
         std::vector<testsupport::Field> f{int64_t(n)};
         for (int i = 1; i <= n; ++i)
-            for (testsupport::Field x : std::vector<testsupport::Field>{
-                     "{G" + std::to_string(i) + "}", prefix + std::to_string(i), "宣言" + std::to_string(i),
-                     int64_t(i), int64_t(i + 1), int64_t(40)})
+            for (testsupport::Field x :
+                 std::vector<testsupport::Field>{"{G" + std::to_string(i) + "}", prefix + std::to_string(i),
+                                                 "宣言" + std::to_string(i), int64_t(i), int64_t(i + 1), int64_t(40)})
                 f.push_back(x);
         return testsupport::written(MSG_MS2C_GET_ZHANSHI_LIST, f);
     }
@@ -101,7 +119,10 @@ TEST_F(GuildShowcaseBidding, TheShowcaseShowsTheFirstTenEntriesAndGoesWithATabCh
     EXPECT_EQ(own->showcase()->getView()->getParent(), own->getView()->findByName("guildShow"));
     EXPECT_FALSE(own->popupMask()->isVisible()) << "no mask for the showcase";
     own->openShowcase();
-    EXPECT_EQ(sentIds(), std::vector<engine::MsgId>{MSG_C2MS_GET_ZHANSHI_LIST}) << "one showcase, one request";
+    std::vector<engine::CRecvMsg> asked = sent.drain();
+    ASSERT_EQ(asked.size(), 1u) << "one showcase, one request";
+    EXPECT_EQ(asked[0].GetType(), MSG_C2MS_GET_ZHANSHI_LIST);
+    EXPECT_EQ(asked[0].fieldCount(), 0u);
 
     testsupport::deliverLeft(showcaseReply(0));
     EXPECT_EQ(rows()->getItemCount(), 0u);

@@ -2,22 +2,27 @@
 // applies by the guild list to the guild of another account's role (孙权, its leader, on a bare
 // native connection); the leader sees the application and the red-dot hint, agrees, and the
 // applicant's own-guild layer comes by the guild-id push, on "信息" with the leader's guild; the
-// leader then expels it and the layer goes with the empty GUID.
+// showcase lists the guilds and a bid is refused (a fraction) and then spent; the leader then
+// expels it and the layer goes with the empty GUID.
 #include "ScreenRoadFixture.h"
 
+#include "app/config/ErrorDescribe.h"
+#include "app/models/player/model_user.h"
 #include "app/net/ActivitorMsgs.h"
 #include "app/net/GuildMsgs.h"
 #include "app/net/LoginMsgs.h"
-#include "app/models/player/model_user.h"
 #include "app/public/info_code.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_guild_bidding_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_info_node.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_owner_guild_juntuan_zhanshi_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_owner_guild_main_layer.h"
-#include "engine/ui/ListView.h"
 #include "engine/net/NetTestPeer.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/TextField.h"
 
 namespace {
 
@@ -37,7 +42,8 @@ public:
     }
     template <typename T> void send(engine::MsgId id, T fields) { tcp_->SendMsg(mw::encode(id, std::move(fields))); }
     bool wait(engine::MsgId id, size_t n = 1) {
-        return nettest::pollUntil(*tcp_, [&] { return inbox_.count(id) >= n; }, std::chrono::milliseconds(5000));
+        return nettest::pollUntil(
+            *tcp_, [&] { return inbox_.count(id) >= n; }, std::chrono::milliseconds(5000));
     }
     // The newest message of that id, decoded.
     template <typename T> T last(engine::MsgId id) {
@@ -57,8 +63,8 @@ public:
         return last<T>(reply);
     }
     int64_t hint(std::string_view id) {
-        const mw::MS2C_GameHint h = ask<mw::MS2C_GameHint>(app::MSG_C2MS_GET_GAME_HINT, app::MSG_MS2C_GAME_HINT,
-                                                          mw::NoFields{});
+        const mw::MS2C_GameHint h =
+            ask<mw::MS2C_GameHint>(app::MSG_C2MS_GET_GAME_HINT, app::MSG_MS2C_GAME_HINT, mw::NoFields{});
         for (size_t i = 0; i < mw::kGameHintTipIds.size(); ++i)
             if (mw::kGameHintTipIds[i] == id)
                 return h.flags[i];
@@ -183,11 +189,32 @@ TEST_F(GuildTwoAccountsRoad, AnApplicantAdmittedByTheLeaderGetsTheLayerByThePush
     EXPECT_EQ(app::MAIN_PLAYER().getGuild().getPost(), 4);
     EXPECT_EQ(text(own()->infoPanel()->getView(), "memberNum_value").substr(0, 2), "2/");
 
+    // The showcase and a bid, answered by the server (nothing in play opens them: the layer's
+    // answers to their events are called).
+    own()->openShowcase();
+    ASSERT_NE(own()->showcase(), nullptr);
+    ASSERT_TRUE(runUntil([] { return own()->showcase()->listView()->getItemCount() == 10; }));
+    EXPECT_EQ(text(own()->showcase()->listView()->getItem(1), "name"), kGuildName);
+    EXPECT_EQ(text(own()->showcase()->listView()->getItem(1), "junTuanZhang_value"), "我是团长");
+    own()->openBidding();
+    ASSERT_NE(own()->bidding(), nullptr);
+    own()->bidding()->amountField()->setString("2.5");
+    tap(own()->bidding()->getView()->findByName("btn_ok"));
+    ASSERT_TRUE(runUntil(
+        [] { return !toasts().empty() && toasts().back() == app::getErrorDescribe(app::eGUILD_CantJingpai); }));
+    EXPECT_NE(own()->bidding(), nullptr) << "a refused bid keeps the dialog";
+    own()->bidding()->amountField()->setString("100");
+    tap(own()->bidding()->getView()->findByName("btn_ok"));
+    ASSERT_TRUE(runUntil([] { return own()->bidding() == nullptr; }));
+    EXPECT_FALSE(own()->popupMask()->isVisible());
+    ASSERT_TRUE(runUntil([] { return app::MAIN_PLAYER().getBaseAttr().getYuanBao() == 500; }));
+    advance(0.5);
+    EXPECT_EQ(toasts().back(), "竞价成功");
+
     // The leader expels it: the empty GUID takes the layer away.
-    const mw::MS2C_GuildQuit expelled =
-        leader->ask<mw::MS2C_GuildQuit>(app::MSG_C2MS_GUILD_MAKEMEMBER_QUITGUILD,
-                                        app::MSG_MS2C_GUILD_MAKEMEMBER_QUITGUILD,
-                                        mw::C2MS_GuildExpel{"刘备", "{6E100000-0000-4000-8000-0000000000D2}"});
+    const mw::MS2C_GuildQuit expelled = leader->ask<mw::MS2C_GuildQuit>(
+        app::MSG_C2MS_GUILD_MAKEMEMBER_QUITGUILD, app::MSG_MS2C_GUILD_MAKEMEMBER_QUITGUILD,
+        mw::C2MS_GuildExpel{"刘备", "{6E100000-0000-4000-8000-0000000000D2}"});
     EXPECT_EQ(expelled.result, app::eGUILD_QuitSucced);
     ASSERT_TRUE(runUntil([] { return system()->guildLayer() == nullptr; }));
     EXPECT_FALSE(app::MAIN_PLAYER().getGuild().isInGuild());

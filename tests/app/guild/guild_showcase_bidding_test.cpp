@@ -55,6 +55,12 @@ TEST(GuildBidding, TheTextIsADecimalNumberWithASignAndAFraction) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(guildBidAmount(c.text), c.amount);
     }
+    // Past a double: endless (more than any yuanbao), or 0 for a fraction too small.
+    const std::string huge(400, '9');
+    EXPECT_EQ(guildBidAmount(huge), HUGE_VAL);
+    EXPECT_EQ(guildBidAmount("-" + huge), -HUGE_VAL);
+    EXPECT_EQ(guildBidRefusal(guildBidAmount(huge), INT64_MAX), std::string(kBidNoYuanbao));
+    EXPECT_EQ(guildBidAmount("0." + std::string(400, '0') + "1"), 0.0);
 }
 
 TEST(GuildBidding, TheChecksStopAtTheFirstThatFails) {

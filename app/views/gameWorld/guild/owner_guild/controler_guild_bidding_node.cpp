@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 
 #include "app/models/player/model_user.h"
 #include "app/net/GuildRequests.h"
@@ -49,6 +50,11 @@ std::optional<double> guildBidAmount(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     if (end != text.data() + text.size() || (ec != std::errc() && ec != std::errc::result_out_of_range))
         return std::nullopt;
+    if (ec == std::errc::result_out_of_range) {
+        // Beyond a double: endless when a whole digit is not 0, else too small to be anything but 0.
+        const std::string_view whole = text.substr(0, text.find('.'));
+        value = whole.find_first_not_of('0') != std::string_view::npos ? HUGE_VAL : 0.0;
+    }
     return negative ? -value : value;
 }
 

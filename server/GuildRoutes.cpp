@@ -124,6 +124,7 @@ void GuildRoutes::install(DevServer& server) {
     server.route(app::MSG_C2MS_QUXIAO_SHENQING, [this](Session& s, CRecvMsg& msg) { withdraw(s, msg); });
     server.route(app::MSG_C2MS_GUILD_GETINFO, [this](Session& s, CRecvMsg&) { info(s); });
     installManagement(server);
+    installShowcase(server);
 }
 
 } // namespace devserver

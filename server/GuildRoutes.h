@@ -70,6 +70,10 @@ private:
     // A city-war attack bought for kCityWarAttackPrice yuanbao, at most the VIP row's number a
     // server day (the day's counts start again at its midnight).
     void buyAttack(Session& s);
+    // The guild showcase and the yuanbao bid (server/GuildShowcaseRoutes.cpp).
+    void installShowcase(DevServer& server);
+    void showcase(Session& s);
+    void bid(Session& s, CRecvMsg& msg);
     // Sends the role pushes of every user in `changed` (their roles as they were before).
     void pushRoleChanges(const std::vector<std::pair<std::string, Role>>& changed);
     // The session's user with a created role, or "" with a line that `what` is ignored.
@@ -82,6 +86,11 @@ private:
 inline constexpr size_t kGuildDeclarationChars = 16; // longest declaration, in UTF-8 characters
 inline constexpr size_t kGuildNoticeChars = 45;      // longest notice
 inline constexpr int64_t kCityWarAttackPrice = 50;   // yuanbao per attack bought
+inline constexpr size_t kGuildShowcaseGuilds = 10;   // guilds in the showcase reply
+
+// The city-war attacks the role has left on server day `day`: the VIP row's daily attacks and those
+// bought, less those made (the counts of an earlier day count as none).
+int64_t cityWarAttacksLeft(const Role& r, int64_t day);
 
 // The number of UTF-8 characters of a well-formed text; none for one that is not UTF-8.
 std::optional<size_t> utf8Chars(std::string_view text);

@@ -196,6 +196,17 @@ LoginGame::LoginGame(DevServer& server, LoginGameOptions options)
             if (mw::kGameHintTipIds[i] == "jt_sq")
                 flags[i] = me && me->post <= 2 && !g->applicants.empty() ? 1 : 0;
     });
+    // "jt_jgcs": the role is in a guild and has city-war attacks left today.
+    addHintSource([this](const std::string& user, std::array<int64_t, 19>& flags) {
+        const std::optional<Account> a = accounts_.find(user);
+        if (!a || !a->role.created)
+            return;
+        GuildBook book = accounts_.guilds();
+        const bool member = book.ofMember(user) != nullptr;
+        for (size_t i = 0; i < flags.size(); ++i)
+            if (mw::kGameHintTipIds[i] == "jt_jgcs")
+                flags[i] = member && cityWarAttacksLeft(a->role, serverDay(options_.serverClock())) > 0 ? 1 : 0;
+    });
 }
 
 LoginGame::~LoginGame() {

@@ -3,6 +3,7 @@
 #include "app/net/GuildMsgs.h"
 #include "app/net/LoginMsgs.h"
 #include "app/net/SendArgs.h"
+#include "app/net/SocketTcp.h"
 #include "app/public/msg_c2s.h"
 
 namespace app {
@@ -81,6 +82,15 @@ void sendSetGuanzhi(const std::string& playerGUID, int64_t post) {
 
 void sendFriendApplyName(const std::string& playerName) {
     msgwire::sendRequest(MSG_C2MS_FRIEND_APPLY_NAME, msgwire::C2MS_GuildText{playerName});
+}
+
+void sendGetZhanshiList() {
+    msgwire::sendRequest(MSG_C2MS_GET_ZHANSHI_LIST, msgwire::NoFields{});
+}
+
+void sendYuanbaoJingbiao(double amount) {
+    // The number as the player typed it: SendMessage picks the field's kind.
+    gameTcp().SendMessage(MSG_C2MS_YUANBAO_JINGBIAO, {amount});
 }
 
 } // namespace app

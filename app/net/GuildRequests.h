@@ -81,5 +81,10 @@ void sendZhuanrangGuild();
 void sendSetGuanzhi(const std::string& playerGUID, int64_t post);
 // MSG_C2MS_FRIEND_APPLY_NAME: a friend application to the player of that name.
 void sendFriendApplyName(const std::string& playerName);
+// MSG_C2MS_GET_ZHANSHI_LIST: the guild showcase; no fields.
+void sendGetZhanshiList();
+// MSG_C2MS_YUANBAO_JINGBIAO: a bid of that many yuanbao for the guild, by SendMessage's rule: an
+// integer field (the whole part), a float one only when the amount has a positive fraction.
+void sendYuanbaoJingbiao(double amount);
 
 } // namespace app

@@ -77,6 +77,13 @@ public:
     size_t remainingBytes() const { return body_.size() - pos_; }
     uint32_t remainingFields() const { return fieldCount_ - fieldIndex_; }
     uint32_t fieldCount() const { return fieldCount_; }
+    // The kind of the next field, without reading it; none past the last field or on a bad
+    // message (a reader that takes either kind asks first rather than reading the wrong one).
+    std::optional<wire::Tag> nextTag() const {
+        if (bad_ || fieldIndex_ >= fieldCount_)
+            return std::nullopt;
+        return static_cast<wire::Tag>(body_[pos_]);
+    }
 
 private:
     CRecvMsg() = default;

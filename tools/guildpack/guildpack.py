@@ -6,7 +6,7 @@ bundle/res/ (run from the source tree; commit what it writes):
 
 The layouts: the no-guild layer with its guild list and row template, the creation dialog, the
 own-guild layer with its tab list, panel and popup anchors, its panels (info, members) and the
-member popup, and the city-war layer as it stands now (a frame and an exit). Every node name the guild
+member popup, the showcase and the bidding dialog (showcase_layouts.py), and the city-war layer as it stands now (a frame and an exit). Every node name the guild
 controllers look up is in them; the row template and the popup mask start hidden, as alternative
 views do. The icons: the guild level badges "icon/guild_lv/ghlv_1.png" to "_3.png" and one icon per
 science of bundle/src/public/guildConfig.json under "icon/guild_keji/"."""
@@ -20,6 +20,9 @@ import placeholder_files  # noqa: E402
 import layout_nodes  # noqa: E402
 from layout_nodes import layout, node, sheet, text, write  # noqa: E402
 from placeholder_files import strip  # noqa: E402
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import showcase_layouts  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SRC = os.path.join(HERE, "..", "..", "bundle", "src", "public", "guildConfig.json")
@@ -300,14 +303,18 @@ def zhengba_node():
 
 
 def rank_popup(name, title):
-    rows = [panel("row%d" % i, (40, 400 - i * 34), (520, 30), [
-        label("rank", (10, 15), str(i), 18), label("name", (80, 15), "", 18), label("value", (400, 15), "", 18),
-    ], tag=i) for i in range(1, 11)]
+    # The list's rows are copies of the template, drawn as it is: no reply feeds them.
+    row = panel("ListView_itemTempleate", (0, 0), (520, 30), [
+        label("rank", (10, 15), "--", 18), label("name", (80, 15), "虚位以待", 18), label("value", (400, 15), "0", 18),
+    ], visible=False)
     return panel(name, (-300, -220), (600, 440), [
         image("dialog_bg", (300, 220), (600, 440), "guild_panel_bg.png"),
         text("label_title", (300, 410), title, 26, textColor="#ffe08a"),
-        *rows,
-        button("button_exit", (565, 405), (56, 56), "X"),
+        panel("Panel", (0, 0), (600, 440), [
+            node("ListView", "ListView", (40, 30), (520, 340), direction="vertical", itemsMargin=4, bounce=False),
+            button("button_exit", (565, 405), (56, 56), "X"),
+        ]),
+        row,
     ], touchEnabled=True)
 
 
@@ -370,6 +377,7 @@ def main():
     layout("ui_instance/guild/owner_guild/guild_gongxian_node", rank_popup("guild_gongxian_node", "贡献排行"))
     layout("ui_instance/guild/owner_guild/guild_guild_rank_node", rank_popup("guild_guild_rank_node", "军团排行"))
     layout("ui_instance/guild/guild_battle/guild_battle_main_layer", frame_layer("guild_battle_main_layer", "城战"))
+    showcase_layouts.write_layouts(layout)
     sheet(WIDGET_SHEET, WIDGET_FRAMES, (64, 64))
     for level, colour in enumerate(LEVEL_COLOURS, start=1):
         write("icon/guild_lv/ghlv_%d.png" % level, placeholder_files.png(64, 64, colour))

@@ -379,7 +379,11 @@ TEST_F(GuildTabsRoad, InfoMembersPopupActionsAcrossALogoutThenTransferAndLeave) 
         app::controler_guild_rank_node* popup = which == 0 ? layer()->contributionRank() : layer()->guildRank();
         ASSERT_NE(popup, nullptr);
         EXPECT_TRUE(layer()->popupMask()->isVisible());
-        EXPECT_EQ(popup->getView()->findByName("row10")->getTag(), 10);
+        ASSERT_EQ(popup->listView()->getItemCount(), 10u);
+        for (int i = 1; i <= 10; ++i) {
+            EXPECT_EQ(popup->listView()->getItem(i - 1)->getTag(), i);
+            EXPECT_EQ(text(popup->listView()->getItem(i - 1), "name"), "虚位以待") << "the template's own text";
+        }
         advance(0.3);
         tap(popup->getView()->findByName("button_exit"));
         EXPECT_EQ(which == 0 ? layer()->contributionRank() : layer()->guildRank(), nullptr);

@@ -7,6 +7,7 @@
 #include "app/tools/AudioManager.h"
 #include "app/views/base/NodeBinding.h"
 #include "engine/base/Log.h"
+#include "engine/ui/ListView.h"
 
 namespace app {
 
@@ -47,10 +48,24 @@ void controler_guild_zhengba_node::drawCount() {
 
 controler_guild_rank_node::controler_guild_rank_node(engine::NodePtr root, std::string owner)
     : GuildLayer(std::move(root), std::move(owner)) {
-    for (int i = 1; i <= kGuildRankRows; ++i)
-        if (engine::Node* row = base::need(root_.get(), "row" + std::to_string(i), this->owner()))
-            row->setTag(i);
-    bindExit(root_.get());
+    engine::Node* panel = base::need(root_.get(), "Panel", this->owner());
+    listView_ = base::needAs<engine::ui::ListView>(panel, "ListView", this->owner());
+    engine::Node* templ = base::need(root_.get(), "ListView_itemTempleate", this->owner());
+    if (templ) {
+        templ->setVisible(false);
+        if (listView_) {
+            listView_->setItemModel(templ->clone());
+            // The rows keep the template's own content: nothing feeds them.
+            for (int i = 1; i <= kGuildRankRows; ++i) {
+                listView_->pushBackDefaultItem();
+                if (engine::Node* row = listView_->getItem(long(i - 1))) {
+                    row->setTag(i);
+                    row->setVisible(true);
+                }
+            }
+        }
+    }
+    bindExit(panel);
 }
 
 } // namespace app

@@ -7,10 +7,15 @@
 // "btn_battleTouched" ("Panel2").
 //
 // The rank popups (`controler_guild_rank_node`, over "guild_gongxian_node" and
-// "guild_guild_rank_node"): ten template rows tagged 1 to 10 left as the layout draws them, and an
-// exit that fires "exit".
+// "guild_guild_rank_node"): "Panel" holds the list and the exit (it fires "exit"); the list gets
+// ten copies of the root's row template "ListView_itemTempleate", tagged 1 to 10 and left as the
+// template draws them. They ask for nothing and listen to nothing.
 #include "app/views/gameWorld/guild/GuildLayer.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
+
+namespace engine::ui {
+class ListView;
+}
 
 namespace app {
 
@@ -34,6 +39,10 @@ private:
 class controler_guild_rank_node : public GuildLayer {
 public:
     controler_guild_rank_node(engine::NodePtr root, std::string owner);
+    engine::ui::ListView* listView() const { return listView_; }
+
+private:
+    engine::ui::ListView* listView_ = nullptr;
 };
 
 } // namespace app

@@ -8,12 +8,14 @@
 #include "app/public/msg_s2c.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_guild_bidding_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_info_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_keji_list_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_look_member_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_member_list_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_member_verify_list.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_zhengba_node.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_owner_guild_juntuan_zhanshi_node.h"
 #include "app/views/ui_templeate/tipView.h"
 #include "engine/base/Log.h"
 #include "engine/ui/CheckBox.h"
@@ -135,6 +137,11 @@ controler_owner_guild_main_layer::controler_owner_guild_main_layer(engine::NodeP
                          if (msgDataOf(e).get("result").asInt(-1) == eGUILD_QuitSucced)
                              closeUI_lookMemberInfo();
                      }),
+        mainpage::on("net", std::to_string(MSG_MS2C_YUANBAO_JINGBIAO),
+                     [this](engine::EventCustom& e) {
+                         if (msgDataOf(e).get("result").asInt(-1) == eGUILD_Jingbiaochenggong)
+                             closeBidding();
+                     }),
     }));
     listeners_.removeOnExit(root_.get());
 }
@@ -164,8 +171,13 @@ void controler_owner_guild_main_layer::onTabChange(const std::string& name) {
     if (name == kTabInfo) {
         if (!info_)
             if (engine::NodePtr node =
-                    loadUnder(kGuildInfoLayout, base::need(background_, "panlePos_info", kLayerOwner)))
+                    loadUnder(kGuildInfoLayout, base::need(background_, "panlePos_info", kLayerOwner))) {
                 info_ = std::make_unique<controler_guild_info_node>(node);
+                info_->addEventListener([this](GuildLayer*, const std::string& event, const Value&) {
+                    if (event == "btn_zhanshiTouched")
+                        openShowcase();
+                });
+            }
         shown = info_ ? info_->getView() : nullptr;
     } else if (name == kTabMembers) {
         if (!members_)
@@ -199,6 +211,7 @@ void controler_owner_guild_main_layer::onTabChange(const std::string& name) {
     }
     shown_ = shown;
     base::setVisible(shown_, true);
+    closeShowcase();
     removeReviewList();
 }
 
@@ -286,6 +299,53 @@ void controler_owner_guild_main_layer::closeUI_lookMemberInfo() {
     if (engine::Node* v = look_->getView())
         v->removeFromParent();
     look_.reset();
+    base::setVisible(mask_, false);
+}
+
+void controler_owner_guild_main_layer::openShowcase() {
+    if (showcase_)
+        return;
+    engine::NodePtr node = loadUnder(kGuildShowcaseLayout, base::need(root_.get(), "guildShow", kLayerOwner));
+    if (!node)
+        return;
+    showcase_ = std::make_unique<controler_owner_guild_juntuan_zhanshi_node>(node);
+    showcase_->addEventListener([this](GuildLayer*, const std::string& event, const Value&) {
+        if (event == "button_exitTouched")
+            closeShowcase();
+        else if (event == "btn_bidingTouched")
+            openBidding();
+    });
+    sendGetZhanshiList();
+}
+
+void controler_owner_guild_main_layer::closeShowcase() {
+    if (!showcase_)
+        return;
+    if (engine::Node* v = showcase_->getView())
+        v->removeFromParent();
+    showcase_.reset();
+}
+
+void controler_owner_guild_main_layer::openBidding() {
+    if (bidding_)
+        return;
+    engine::NodePtr node = loadUnder(kGuildBiddingLayout, base::need(root_.get(), "biddingDialog", kLayerOwner));
+    if (!node)
+        return;
+    bidding_ = std::make_unique<controler_guild_bidding_node>(node);
+    bidding_->addEventListener([this](GuildLayer*, const std::string& event, const Value&) {
+        if (event == "exit")
+            closeBidding();
+    });
+    base::setVisible(mask_, true);
+}
+
+void controler_owner_guild_main_layer::closeBidding() {
+    if (!bidding_)
+        return;
+    if (engine::Node* v = bidding_->getView())
+        v->removeFromParent();
+    bidding_.reset();
     base::setVisible(mask_, false);
 }
 

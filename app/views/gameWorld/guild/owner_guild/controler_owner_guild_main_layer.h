@@ -35,6 +35,8 @@ class controler_guild_member_verify_list;
 class controler_guild_keji_list_node;
 class controler_guild_zhengba_node;
 class controler_guild_rank_node;
+class controler_owner_guild_juntuan_zhanshi_node;
+class controler_guild_bidding_node;
 
 inline constexpr const char* kOwnerGuildLayout = "ui_instance/guild/owner_guild/owner_guild_main_layer";
 inline constexpr const char* kGuildInfoLayout = "ui_instance/guild/owner_guild/guild_info_node";
@@ -74,6 +76,12 @@ public:
     ~controler_owner_guild_main_layer() override;
 
     void closeUI_lookMemberInfo();
+    // The answers to the info panel's "btn_zhanshiTouched" and the showcase's "btn_bidingTouched":
+    // no control of either fires them, so nothing in play opens the showcase or the bidding
+    // dialog, but both answer their events. The showcase (no popup mask) asks for its list when
+    // built; the bidding dialog shows the popup mask. Each opens only when it is not open.
+    void openShowcase();
+    void openBidding();
 
     controler_owner_guild_tab_list* tabList() const { return tabs_.get(); }
     controler_guild_info_node* infoPanel() const { return info_.get(); }
@@ -84,6 +92,8 @@ public:
     controler_guild_zhengba_node* warTab() const { return war_.get(); }
     controler_guild_rank_node* contributionRank() const { return gongxian_.get(); }
     controler_guild_rank_node* guildRank() const { return rank_.get(); }
+    controler_owner_guild_juntuan_zhanshi_node* showcase() const { return showcase_.get(); }
+    controler_guild_bidding_node* bidding() const { return bidding_.get(); }
     engine::Node* popupMask() const { return mask_; }
     engine::Node* shownPanel() const { return shown_; }
 
@@ -97,6 +107,8 @@ private:
     void openRank(std::unique_ptr<controler_guild_rank_node>& slot, const char* layout, const char* anchor,
                   const char* owner);
     void closeRank(std::unique_ptr<controler_guild_rank_node>& slot);
+    void closeShowcase();
+    void closeBidding();
     // A panel's layout under its anchor; null (logged) when the layout is missing.
     engine::NodePtr loadUnder(const char* layout, engine::Node* anchor);
 
@@ -112,6 +124,8 @@ private:
     std::unique_ptr<controler_guild_keji_list_node> keji_;
     std::unique_ptr<controler_guild_zhengba_node> war_;
     std::unique_ptr<controler_guild_rank_node> gongxian_, rank_;
+    std::unique_ptr<controler_owner_guild_juntuan_zhanshi_node> showcase_;
+    std::unique_ptr<controler_guild_bidding_node> bidding_;
     mainpage::OwnedListeners listeners_;
 };
 

@@ -236,10 +236,10 @@ Outcome Routes::strengthen(Role& r, const std::string& guid) {
     if (prof == t().professions.end() || next >= int64_t(prof->second.size()))
         return refuse<Reply>(id, app::eHUE_LevelMax);
     const ProfessionStep& step = prof->second[size_t(next)];
-    if (step.item_num > 0 && heldItems(r, step.item_id) < step.item_num)
-        return refuse<Reply>(id, app::eHUE_NotEnougthItem);
     if (r.gold < step.gold)
         return refuse<Reply>(id, app::eHUE_NotEnoughGold);
+    if (step.item_num > 0 && heldItems(r, step.item_id) < step.item_num)
+        return refuse<Reply>(id, app::eHUE_NotEnougthItem);
     r.gold -= step.gold;
     if (step.item_num > 0)
         takeItems(r, step.item_id, step.item_num);

@@ -184,8 +184,8 @@ TEST_F(HeroUpgradeRoad, SkillAwakeningAndProfessionFromTheRepliesAlone) {
 class PickerRoad : public HeroUpgradeRoad {
 protected:
     static constexpr int64_t kPieces[] = {40012, 10011, 30011, 20011, 50011, 10012, 40011, 20012, 30012, 10013, 40013};
-    bool enterPicker() {
-        return enterGameWorld([](devserver::Role& r) {
+    bool enterPicker(bool worn = false) {
+        return enterGameWorld([worn](devserver::Role& r) {
             r.equCaps = 50;
             r.equipment.pieces.clear();
             for (int i = 0; i < 11; ++i) {
@@ -204,6 +204,13 @@ protected:
                     for (auto& e : pos.equips)
                         e = devserver::kNullGuid;
                 }
+            if (worn) { // a twelfth piece, a white weapon that team 1's leader wears
+                devserver::ServerEquip e;
+                e.guid = pieceGuid(11);
+                e.id = 10011;
+                r.equipment.pieces.push_back(e);
+                r.equipment.teams[0].positions[0].equips[0] = e.guid;
+            }
             r.holdings.heroes.clear();
             const int64_t heroes[] = {100301, 100302, 100303, 100304, 100305, 100306, 100102, 100104, 100002};
             for (int i = 0; i < 9; ++i) {
@@ -314,6 +321,84 @@ TEST_F(PickerRoad, EightOfElevenPiecesAndNineHeroesThenTheLimitOneAnswer) {
     EXPECT_EQ(picker(), nullptr);
     ASSERT_NE(openPicker(app::Value::record({{"num", 8}, {"mode", 1}})), nullptr);
     EXPECT_EQ(picker()->rightData().size(), 11u);
+    for (const auto& line : log.lines())
+        ADD_FAILURE() << line.tag << ": " << line.text;
+}
+
+TEST_F(PickerRoad, HandedInHeroesMarkOnceFiltersClearMarksAndTheCloseTakesTheEffectsOff) {
+    ASSERT_TRUE(enterPicker(true));
+    engine::LogCapture log(engine::LogLevel::Warn);
+    listen("choose", "updatedata");
+    // Three heroes handed in: the equipment tab opens unmarked, the first hero tab marks them.
+    app::Value picks = app::Value::list({app::Value::record({{"guid", app::Value(heroGuid(0))}}),
+                                         app::Value::record({{"guid", app::Value(heroGuid(7))}}),
+                                         app::Value::record({{"guid", app::Value(heroGuid(8))}})});
+    app::UI_Choose* p = openPicker(app::Value::record({{"num", 8}, {"mode", 1}, {"choose", picks}, {"type_", 2}}));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->displayMode(), 1);
+    EXPECT_EQ(p->getCountWithChoose(), 0);
+    EXPECT_EQ(p->rightData().size(), 11u) << "the worn piece is not offered";
+    tap(p->part("tab_2"));
+    EXPECT_EQ(p->getCountWithChoose(), 3);
+    EXPECT_TRUE(p->builtPage(0)->items()[0]->ticked()) << "the lowest star first: hero 0";
+    tap(p->part("tab_1"));
+    tap(p->part("tab_2"));
+    EXPECT_EQ(p->getCountWithChoose(), 0) << "handed-in picks mark once";
+
+    // The hero filter: group 0, highest star first; a mark, then a filter clears it.
+    tap(entry(p, 0, 0));
+    EXPECT_EQ(p->getCountWithChoose(), 1);
+    tap(p->part("Button_3"));
+    advance(0.5);
+    app::GameDialog* heroFilter = onNotice("heroscreen");
+    ASSERT_NE(heroFilter, nullptr);
+    EXPECT_EQ(text(heroFilter, "Text_5_3"), "副将x6");
+    tap(heroFilter->layoutNode("Button_1_3_1_0"));
+    advance(0.5);
+    EXPECT_EQ(onNotice("heroscreen"), nullptr);
+    EXPECT_EQ(p->getCountWithChoose(), 0);
+    const std::vector<std::string> all = p->rightData();
+    ASSERT_EQ(all.size(), 9u);
+    EXPECT_EQ(app::MAIN_PLAYER().getHeroManager().getHero(all.front())->getStar(), 5);
+    EXPECT_EQ(app::MAIN_PLAYER().getHeroManager().getHero(all.back())->getStar(), 3);
+
+    // The equipment filter narrows the smeltable free pieces (the red one among them): weapons and
+    // whites leave out the worn piece; red (10) is empty.
+    tap(p->part("tab_1"));
+    const std::pair<int, size_t> groups[] = {{1, 6}, {5, 3}, {10, 0}, {0, 12}};
+    for (const auto& [group, count] : groups) {
+        tap(p->part("Button_3"));
+        advance(0.5);
+        app::GameDialog* equipFilter = onNotice("equip_screen");
+        ASSERT_NE(equipFilter, nullptr);
+        tap(equipFilter->layoutNode("button_screen_" + std::to_string(group)));
+        advance(0.5);
+        EXPECT_EQ(p->rightData().size(), count) << "group " << group;
+        EXPECT_EQ(std::count(p->rightData().begin(), p->rightData().end(), pieceGuid(11)), 0) << group;
+        EXPECT_EQ(text(p->getResourceNode(), "page"), "当前页:1/" + std::to_string(app::choose::pageCount(count, 3)));
+    }
+
+    // Closing on the page of the orange and red pieces takes their effects off before the fade.
+    turnTo(p, 2);
+    turnTo(p, 3);
+    turnTo(p, 4);
+    auto effects = [&] {
+        size_t n = 0;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            n += node->typeName() == "Armature";
+            for (auto& c : node->getChildren())
+                walk(c.get());
+        };
+        walk(p->builtPage(3)->node().get());
+        return n;
+    };
+    EXPECT_EQ(effects(), 2u) << "the orange and the red piece's effects";
+    tap(p->part("button_exit"));
+    EXPECT_EQ(effects(), 0u);
+    ASSERT_EQ(heardCount("choose_updatedata"), 1u);
+    EXPECT_EQ(answerOf(heard.back()), std::vector<std::string>{}) << "nothing marked";
+    advance(0.5);
+    EXPECT_EQ(picker(), nullptr);
     for (const auto& line : log.lines())
         ADD_FAILURE() << line.tag << ": " << line.text;
 }

@@ -13,8 +13,10 @@
 #include "app/update/ManageResUpdate.h"
 #include "app/views/gameWorld/choose/UI_Choose.h"
 #include "app/views/gameWorld/choose/heroscreen.h"
+#include "app/views/gameWorld/wujiangup/UI_Wujiangup.h"
 #include "app/views/gameWorld/wujiangup/wujiangup_pages.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/ui/Text.h"
 
 namespace {
 
@@ -32,6 +34,10 @@ protected:
         PromptTest::TearDown();
     }
     static model_heroManager& heroes() { return MAIN_PLAYER().getHeroManager(); }
+    static std::string label(engine::Node* root, std::string_view name) {
+        auto* t = root->findByNameAs<engine::ui::Text>(name);
+        return t ? t->getString() : "<none>";
+    }
     static hero* hold(int id, const std::string& guid) {
         heroes().add({.id = id, .GUID = guid});
         return heroes().getHero(guid);
@@ -117,6 +123,34 @@ TEST_F(WujiangupPagesTest, ProfessionRowsAtLevelsZeroTenAndThirty) {
     EXPECT_EQ(top.cost, "0");
     EXPECT_EQ(log.count("has no row"), 1u);
     EXPECT_EQ(h->getAttackTotalWithNextOccupatpower(), h->getAttackTotal());
+}
+
+TEST_F(WujiangupPagesTest, TheAwakeningPageOfTheLastFormAndOf100002) {
+    MAIN_PLAYER().getBaseAttr()._jianghun = 120;
+    heroes().updateFragment({100002, 4});
+    hold(109002, "{L}");
+    hold(100002, "{F}");
+    auto screen = std::make_shared<UI_Wujiangup>();
+    screen->updateTo("{L}");
+    engine::Node* wake = screen->page(2);
+    const HeroRow* last = GetHeroTemplate(109002);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(wake->getChildByName("Panel_2")->isVisible(), last->wake_item_id == 0);
+    if (!GetHeroTemplate(last->wake_des_id)) {
+        for (const char* n : {"Text_15_1", "Text_15_0_3_0", "Text_15_0_0_0_0", "Text_15_0_1_0_0", "Text_15_0_2_0_0"})
+            EXPECT_EQ(label(wake, n), "") << n;
+    }
+    screen->updateTo("{F}");
+    EXPECT_FALSE(wake->getChildByName("Panel_2")->isVisible());
+    EXPECT_EQ(label(wake, "Text_34"), "4/10");
+    EXPECT_EQ(label(wake, "Text_34_0"), std::to_string(MAIN_PLAYER().getGoodsManager().getCount(90001)) + "/50");
+    EXPECT_EQ(label(wake, "Text_34_0_0"), "120/300");
+    EXPECT_EQ(label(wake, "Text_34_0_0_0"), "100000");
+    EXPECT_EQ(label(wake, "Text_15_1"), GetHeroTemplate(101002)->name);
+    const hero* h = heroes().getHero("{F}");
+    EXPECT_EQ(label(wake, "Text_15_0_3_0"), std::to_string(h->getEvoFinshAttackTotal()));
+    heroes().clearFragments();
+    MAIN_PLAYER().getBaseAttr()._jianghun = 1;
 }
 
 TEST_F(WujiangupPagesTest, PickerPagesGroupsAndExtraLines) {

@@ -79,14 +79,30 @@ std::vector<std::string> heroGroup(int screen) {
     const model_heroManager& m = MAIN_PLAYER().getHeroManager();
     std::vector<hero*> list;
     switch (screen) {
-    case 1: list = m.getHerosWei(); break;
-    case 2: list = m.getHerosShu(); break;
-    case 3: list = m.getHerosWu(); break;
-    case 4: list = m.getHerosQun(); break;
-    case 5: list = m.getHerosFu(); break;
-    case 6: list = m.getHerosMing(); break;
-    case 7: list = m.getHerosShen(); break;
-    default: list = m.getHerosQuan(); break;
+    case 1:
+        list = m.getHerosWei();
+        break;
+    case 2:
+        list = m.getHerosShu();
+        break;
+    case 3:
+        list = m.getHerosWu();
+        break;
+    case 4:
+        list = m.getHerosQun();
+        break;
+    case 5:
+        list = m.getHerosFu();
+        break;
+    case 6:
+        list = m.getHerosMing();
+        break;
+    case 7:
+        list = m.getHerosShen();
+        break;
+    default:
+        list = m.getHerosQuan();
+        break;
     }
     for (size_t k = list.size(); k-- > 0;) // from the end: the places still to test stay put
         if (list[k]->isInTeam())
@@ -107,8 +123,8 @@ std::string extraLine(int type, const std::string& attr) {
 
 choose_item::choose_item(UI_Choose& picker, int kind, const engine::Node* templ)
     : picker_(picker), kind_(kind), node_(templ ? templ->clone() : engine::Node::create()) {
-    check_ = base::needAs<engine::ui::CheckBox>(node_.get(), "CheckBox_1", kind == choose::kEquipTab ? "equip_item"
-                                                                                                      : "hero_item");
+    check_ = base::needAs<engine::ui::CheckBox>(node_.get(), "CheckBox_1",
+                                                kind == choose::kEquipTab ? "equip_item" : "hero_item");
     if (check_)
         check_->setTouchEnabled(false); // the entry's tap decides
     wujiang::onTap(node_.get(), [this] { tap(); });
@@ -376,8 +392,8 @@ void UI_Choose::updateDisplay(int tab) {
             if (std::find(choose_.begin(), choose_.end(), rightData_[k]) != choose_.end())
                 checkData_[k] = 1;
     }
-    maxpage_ = choose::pageCount(rightData_.size(), tab == choose::kEquipTab ? choose::kEquipPerPage
-                                                                             : choose::kHeroPerPage);
+    maxpage_ =
+        choose::pageCount(rightData_.size(), tab == choose::kEquipTab ? choose::kEquipPerPage : choose::kHeroPerPage);
     appendPage(1);
     if (maxpage_ >= 2)
         appendPage(2);
@@ -399,8 +415,8 @@ void UI_Choose::rebuild(std::vector<std::string> list, int kind) {
     clearPages();
     rightData_ = std::move(list);
     checkData_.assign(rightData_.size(), 0);
-    maxpage_ = choose::pageCount(rightData_.size(), kind == choose::kEquipTab ? choose::kEquipPerPage
-                                                                              : choose::kHeroPerPage);
+    maxpage_ =
+        choose::pageCount(rightData_.size(), kind == choose::kEquipTab ? choose::kEquipPerPage : choose::kHeroPerPage);
     appendPage(1);
     if (pageView_)
         pageView_->scrollToPage(0, 0);

@@ -7,9 +7,9 @@
 
 namespace app {
 
-const heroscreen::Group heroscreen::kGroups[8] = {
-    {"Button_1", 1},   {"Button_1_2", 2},   {"Button_1_0", 3},   {"Button_1_1", 4},
-    {"Button_1_3", 5}, {"Button_1_3_0", 6}, {"Button_1_3_1", 7}, {"Button_1_3_1_0", 0}};
+const heroscreen::Group heroscreen::kGroups[8] = {{"Button_1", 1},     {"Button_1_2", 2},    {"Button_1_0", 3},
+                                                  {"Button_1_1", 4},   {"Button_1_3", 5},    {"Button_1_3_0", 6},
+                                                  {"Button_1_3_1", 7}, {"Button_1_3_1_0", 0}};
 const char* const heroscreen::kCounts[7] = {"Text_5",   "Text_5_0",   "Text_5_1",    "Text_5_2",
                                             "Text_5_3", "Text_5_3_0", "Text_5_3_0_0"};
 

@@ -174,8 +174,7 @@ void UI_Wujiangup::updateskill() {
         return;
     engine::Node* p = page(4);
     const int book = wujiangup::skillBookOf(h->getSkillLv());
-    const wujiangup::SkillUpgradeView v =
-        wujiangup::skillUpgradeOf(*h, MAIN_PLAYER().getGoodsManager().getCount(book));
+    const wujiangup::SkillUpgradeView v = wujiangup::skillUpgradeOf(*h, MAIN_PLAYER().getGoodsManager().getCount(book));
     book_ = v.book;
     putSlotIcon(base::need(p, "Panel_5", kOwner), bookIcon_, "道具", v.book);
     base::setText(base::need(p, "Text_34", kOwner), v.cost);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../prompts/PromptsFixture.h"
+#include "app/config/ResFrameConfig.h"
 #include "app/models/player/model_user.h"
 #include "app/net/HeroMsgs.h"
 #include "app/net/SendArgs.h"
@@ -166,6 +167,87 @@ TEST_F(WujiangupPagesTest, PickerPagesGroupsAndExtraLines) {
     EXPECT_EQ(choose::heroGroup(0), (std::vector<std::string>{"{H2}", "{H3}", "{H1}"}));
     EXPECT_TRUE(choose::equipGroup(10).empty());
     EXPECT_TRUE(choose::equipGroup(-1).empty());
+}
+
+TEST_F(WujiangupPagesTest, PickerEntriesPagesAndTheCloseOverPieces) {
+    model_equipManager& equips = MAIN_PLAYER().getEquipManager();
+    equips.clearEquips();
+    auto open = [&](int mode) {
+        auto picker = std::make_shared<UI_Choose>();
+        layer(LAYER_ID_POPUP)->addChild(picker);
+        picker->setEquipMode(mode);
+        picker->setMax(8);
+        return picker;
+    };
+    auto shownSlots = [](const UI_Choose& p, size_t page) {
+        size_t n = 0;
+        for (const auto& item : p.builtPage(page)->items())
+            n += item->getResourceNode()->isVisible();
+        return n;
+    };
+    // None: one page of hidden slots, page 1 of 1.
+    auto none = open(1);
+    EXPECT_EQ(none->maxpage(), 1);
+    EXPECT_EQ(none->builtPages(), 1u);
+    EXPECT_EQ(shownSlots(*none, 0), 0u);
+    EXPECT_EQ(label(none.get(), "page"), "当前页:1/1");
+    none->removeFromParent();
+    // Three pieces: one page; four: two, the second with one piece and two hidden slots.
+    const std::vector<EquipExtraAttr> six = {{E_CRIT_DAMAGE, "0.1000"}, {E_CRIT, "0.0512"}, {E_TENACITY, "0.0800"},
+                                             {E_HIT, "0.0300"},         {E_MISS, "0.0200"}, {E_HP, "0.0100"}};
+    equips.addEqu(
+        {.guid = "{P1}", .id = 10011, .off_attr_1 = 12, .off_attr_2 = 12, .off_attr_3 = 3, .other_attr = six});
+    auto piece = [](const char* guid, int id, int mainlevel = 0) {
+        EquipParams e;
+        e.guid = guid;
+        e.id = id;
+        e.mainlevel = mainlevel;
+        return e;
+    };
+    equips.addEqu(piece("{P2}", 50011));
+    equips.addEqu(piece("{P3}", 20011, 2));
+    auto three = open(1);
+    EXPECT_EQ(three->maxpage(), 1);
+    EXPECT_EQ(shownSlots(*three, 0), 3u);
+    // Equal largest off attributes both highlighted; five of six extras; "+" only above 0.
+    engine::Node* first = three->builtPage(0)->items()[0]->getResourceNode();
+    auto colourOf = [&](const char* name) { return first->findByNameAs<engine::ui::Text>(name)->getTextColor(); };
+    EXPECT_EQ(colourOf("Text_off_1"), (engine::Color4B{255, 90, 0, 255}));
+    EXPECT_EQ(colourOf("Text_off_2"), (engine::Color4B{255, 90, 0, 255}));
+    EXPECT_NE(colourOf("Text_off_3"), (engine::Color4B{255, 90, 0, 255}));
+    for (int k = 1; k <= 5; ++k)
+        EXPECT_TRUE(first->findByName("Text_other_" + std::to_string(k))->isVisible()) << k;
+    EXPECT_EQ(label(first, "Text_other_1"), choose::extraLine(E_CRIT_DAMAGE, "0.1000"));
+    EXPECT_FALSE(first->findByName("Text_plus")->isVisible());
+    engine::Node* second = three->builtPage(0)->items()[1]->getResourceNode(); // by template id
+    EXPECT_TRUE(second->findByName("Text_plus")->isVisible());
+    EXPECT_EQ(label(second, "Text_plus"), "+2");
+    // The orange piece's effect goes at the close, before the fade; the goods key stays.
+    engine::Node* orange = three->builtPage(0)->items()[2]->getResourceNode()->findByName("Panel_2");
+    auto effects = [&] {
+        size_t n = 0;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
+            n += node->typeName() == "Armature";
+            for (auto& c : node->getChildren())
+                walk(c.get());
+        };
+        walk(orange);
+        return n;
+    };
+    EXPECT_EQ(effects(), 1u);
+    three->close();
+    EXPECT_EQ(effects(), 0u);
+    for (int i = 0; i < 30; ++i)
+        director()->advance(prompttest::kFrame);
+    EXPECT_EQ(three->getParent(), nullptr);
+    EXPECT_TRUE(ResConfig().count("ui_image/goods/goods"));
+    equips.addEqu(piece("{P4}", 10012));
+    auto four = open(1);
+    EXPECT_EQ(four->maxpage(), 2);
+    EXPECT_EQ(four->builtPages(), 2u);
+    EXPECT_EQ(shownSlots(*four, 1), 1u);
+    four->removeFromParent();
+    equips.clearEquips();
 }
 
 TEST_F(WujiangupPagesTest, RequestsCarryTheGuidAloneAndTheNamedItemsHaveRows) {

@@ -1,6 +1,6 @@
 #include "app/views/gameWorld/wujiangup/wujiangup_pages.h"
 
-#include <cmath>
+#include <functional>
 
 #include "app/config/ResFrameConfig_ResIDConfig.h"
 #include "app/models/player/model_user.h"

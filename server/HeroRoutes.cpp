@@ -14,6 +14,7 @@
 #include "app/public/global_def.h"
 #include "app/public/heroConfig.h"
 #include "engine/base/Log.h"
+#include "server/ItemStore.h"
 #include "server/LoginGame.h"
 
 namespace devserver {
@@ -176,16 +177,20 @@ Outcome Routes::awaken(Role& r, const std::string& guid) {
     const HeroTemplate* tpl = h ? t().hero(h->templateId) : nullptr;
     if (!tpl)
         return refuse<Reply>(id, app::eHUE_FindHeroFalse);
-    if (tpl->wake_des_id == 0 || !t().hero(tpl->wake_des_id))
+    if (tpl->wake_item_id == 0 || tpl->wake_des_id == 0 || !t().hero(tpl->wake_des_id))
         return refuse<Reply>(id, app::eHUE_CantWake);
-    if (r.gold < tpl->wake_gold)
-        return refuse<Reply>(id, app::eHUE_NotEnoughGold);
     if (fragmentsOf(r.holdings, tpl->wake_tile_id) < tpl->wake_tile_num)
         return refuse<Reply>(id, app::eHUE_NotEnougthPiece);
+    if (heldItems(r, tpl->wake_item_id) < tpl->wake_item_num)
+        return refuse<Reply>(id, app::eHUE_NotEnougthItem);
     if (r.jianghun < tpl->wake_JH)
         return refuse<Reply>(id, app::eHUE_NotEnougthSoul);
+    if (r.gold < tpl->wake_gold)
+        return refuse<Reply>(id, app::eHUE_NotEnoughGold);
     r.gold -= tpl->wake_gold;
     r.jianghun -= tpl->wake_JH;
+    if (tpl->wake_item_num > 0)
+        takeItems(r, tpl->wake_item_id, tpl->wake_item_num);
     addFragments(r.holdings, tpl->wake_tile_id, -tpl->wake_tile_num);
     h->templateId = tpl->wake_des_id;
     r.social.awakenings += 1; // the missions count the awakenings
@@ -202,12 +207,17 @@ Outcome Routes::skillUp(Role& r, const std::string& guid) {
     ServerHero* h = r.holdings.find(guid);
     if (!h)
         return refuse<Reply>(id, app::eHUE_FindHeroFalse);
-    auto row = t().skillSilver.find(h->skillLv + 1);
-    if (h->skillLv >= heroStage(h->templateId) || row == t().skillSilver.end())
+    auto row = t().skillSteps.find(h->skillLv + 1);
+    if (h->skillLv >= heroStage(h->templateId) || row == t().skillSteps.end())
         return refuse<Reply>(id, app::eHUE_MaxSkillLv);
-    if (r.gold < row->second)
+    const SkillStep& step = row->second;
+    if (heldItems(r, step.item) < step.items)
+        return refuse<Reply>(id, app::eHUE_NotEnoughSkillItem);
+    if (r.gold < step.gold)
         return refuse<Reply>(id, app::eHUE_NotEnoughGold);
-    r.gold -= row->second;
+    r.gold -= step.gold;
+    if (step.items > 0)
+        takeItems(r, step.item, step.items);
     h->skillLv += 1; // the attempts never fail here: the client raises the level on every success
     return {true, {}, {mw::encode(id, Reply{app::eHUE_Success, guid, 1})}};
 }
@@ -221,12 +231,18 @@ Outcome Routes::strengthen(Role& r, const std::string& guid) {
         return refuse<Reply>(id, app::eHUE_FindHeroFalse);
     auto prof = t().professions.find(tpl->profession);
     const int64_t next = h->occupatpower + 1;
+    if (h->occupatpower >= r.level)
+        return refuse<Reply>(id, app::eHUE_NotEnoughLv);
     if (prof == t().professions.end() || next >= int64_t(prof->second.size()))
         return refuse<Reply>(id, app::eHUE_LevelMax);
-    const int64_t silver = prof->second[size_t(next)].gold;
-    if (r.gold < silver)
+    const ProfessionStep& step = prof->second[size_t(next)];
+    if (r.gold < step.gold)
         return refuse<Reply>(id, app::eHUE_NotEnoughGold);
-    r.gold -= silver;
+    if (step.item_num > 0 && heldItems(r, step.item_id) < step.item_num)
+        return refuse<Reply>(id, app::eHUE_NotEnougthItem);
+    r.gold -= step.gold;
+    if (step.item_num > 0)
+        takeItems(r, step.item_id, step.item_num);
     h->occupatpower = next;
     return {true, {}, {mw::encode(id, Reply{app::eHUE_Success, guid, next})}};
 }
@@ -632,8 +648,13 @@ void seedStartingHeroes(Role& role, std::mt19937_64& random, int64_t now, const 
         h.fragments[first->id] = first->unite + first->wake_tile_num;
         role.gold += first->wake_gold;
         role.jianghun += first->wake_JH;
-        if (auto row = t.skillSilver.find(1); row != t.skillSilver.end())
-            role.gold += row->second;
+        if (first->wake_item_id && first->wake_item_num > 0)
+            giveItems(role, first->wake_item_id, first->wake_item_num);
+        if (auto row = t.skillSteps.find(1); row != t.skillSteps.end()) {
+            role.gold += row->second.gold;
+            if (row->second.item && row->second.items > 0)
+                giveItems(role, row->second.item, row->second.items);
+        }
     }
     if (const HeroTemplate* second = drawLacking(all, h, taken, random))
         h.fragments[second->id] = std::max<int64_t>(1, second->unite / 2);

@@ -64,14 +64,15 @@ HeroTables readHeroTables(const std::string& folder) {
                               for (size_t i = 0; i < upgrade->size() && error.empty(); ++i) {
                                   tables::Row u(r.where() + " upgrade " + std::to_string(i + 1), (*upgrade)[i], error);
                                   steps.push_back({u.number("hp"), u.number("atk"), u.number("pdef"), u.number("mdef"),
-                                                   u.integer("gold")});
+                                                   u.integer("item_id"), u.integer("item_num"), u.integer("gold")});
                               }
                           });
-    using Costs = std::map<int64_t, int64_t>;
-    readRows<Costs>(folder + "/skillLvUpConfig.json", t.skillSilver,
-                    [](tables::Row& r, Costs& into, std::string&) { into[r.integer("id")] = r.integer("UseGold"); });
+    using Costs = std::map<int64_t, SkillStep>;
+    readRows<Costs>(folder + "/skillLvUpConfig.json", t.skillSteps, [](tables::Row& r, Costs& into, std::string&) {
+        into[r.integer("id")] = {r.integer("ItemType"), r.integer("UseItemNum"), r.integer("UseGold")};
+    });
     engine::logInfo(kTag, "hero tables from ", folder, ": ", t.heroes.size(), " templates, ", t.professions.size(),
-                    " professions, ", t.skillSilver.size(), " skill levels");
+                    " professions, ", t.skillSteps.size(), " skill levels");
     return t;
 }
 

@@ -15,13 +15,18 @@ namespace devserver {
 
 struct ProfessionStep {
     double hp = 0, atk = 0, pdef = 0, mdef = 0;
-    int64_t gold = 0;
+    int64_t item_id = 0, item_num = 0, gold = 0;
+};
+
+// One skill level-up row: the books and the silver it takes.
+struct SkillStep {
+    int64_t item = 0, items = 0, gold = 0;
 };
 
 struct HeroTables {
     std::map<int64_t, HeroTemplate> heroes;
     std::map<int64_t, std::vector<ProfessionStep>> professions; // strength rows from 0
-    std::map<int64_t, int64_t> skillSilver;                     // row k: the step from skill level k - 1 to k
+    std::map<int64_t, SkillStep> skillSteps;                    // row k: the step from skill level k - 1 to k
     // The template, or nullptr.
     const HeroTemplate* hero(int64_t id) const;
 };

@@ -25,6 +25,8 @@ HeroTemplate readTemplate(tables::Row& r, std::string& error) {
     h.wake_tile_id = r.integer("wake_tile_id");
     h.wake_tile_num = r.integer("wake_tile_num");
     h.wake_JH = r.integer("wake_JH");
+    h.wake_item_id = r.integer("wake_item_id");
+    h.wake_item_num = r.integer("wake_item_num");
     h.reduced_des_id = r.integer("reduced_des_id");
     h.base_hp = r.number("base_hp");
     h.base_atk = r.number("base_atk");

@@ -26,6 +26,7 @@ struct HeroTemplate {
     int64_t wake_des_id = 0;      // the template after the next awakening; 0 at the last stage
     int64_t unite = 0, split = 0; // fragments a merge takes and a split gives
     int64_t wake_gold = 0, wake_tile_id = 0, wake_tile_num = 0, wake_JH = 0;
+    int64_t wake_item_id = 0, wake_item_num = 0; // the item an awakening takes; id 0: no further awakening
     int64_t reduced_des_id = 0;
     double base_hp = 0, base_atk = 0, base_pdef = 0, base_mdef = 0;
     double lv_hp = 0, lv_atk = 0, lv_pdef = 0, lv_mdef = 0;

@@ -13,6 +13,8 @@
 #include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
+#include "app/views/gameWorld/choose/UI_Choose.h"
+#include "app/views/gameWorld/choose/chooseSystem.h"
 #include "app/views/gameWorld/equip/UI_Equip.h"
 #include "app/views/gameWorld/equip/equipSystem.h"
 #include "app/views/gameWorld/friends2/UI_Friends.h"
@@ -216,6 +218,11 @@ UI_Wujiangup* openUpgrade() {
 UI_Ronglian* openSmelting() {
     ronglianSystem* s = ronglianSystemOfRegistry();
     return s ? s->openScreen() : nullptr;
+}
+
+UI_Choose* openPicker() {
+    chooseSystem* s = chooseSystemOfRegistry();
+    return s ? s->choose() : nullptr;
 }
 
 UI_Ranking* openRankings() {
@@ -601,6 +608,14 @@ const std::vector<TourStep>& tourSteps() {
          .screen = "hero upgrade screen",
          .shown = [] { return openUpgrade() != nullptr && openCollection() == nullptr; },
          .screenshot = "hero_upgrade.png",
+         .close = {},
+         .closed = {}},
+        // Its awakening tab, then the exit.
+        {.name = "hero awakening",
+         .open = TourAction::tap("wujiangup_layer/tab_juexing"),
+         .screen = "hero upgrade's awakening page",
+         .shown = [] { return openUpgrade() != nullptr && openUpgrade()->shownPage() == 2; },
+         .screenshot = "hero_awaken.png",
          .close = TourAction::tap("wujiangup_layer/button_exit"),
          .closed = [] { return openUpgrade() == nullptr; }},
         // The smelting screen: its one-key equipment fills the slots, then tab 3 asks for the
@@ -621,6 +636,24 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "smelting.png",
          .close = {},
          .closed = {}},
+        // A slot opens the picker over the slots' pieces; one entry is tapped, then the confirm.
+        {.name = "picker",
+         .open = TourAction::tap("ronglian_layer/icon_node_0/Panel_1"),
+         .screen = "picker",
+         .shown = [] { return openPicker() != nullptr; },
+         .screenshot = "picker.png",
+         .close = {},
+         .closed = {}},
+        {.name = "picker choice",
+         .open = TourAction::tap("choose_layer/PageView_1/Panel_1"),
+         .screen = "picker's first entry changed",
+         .shown =
+             [] { return openPicker() && !openPicker()->checkData().empty() && openPicker()->checkData()[0] == 0; },
+         .settle = 0.3,
+         .look = 0.3,
+         .screenshot = "",
+         .close = TourAction::tap("choose_layer/button_exit"),
+         .closed = [] { return openPicker() == nullptr; }},
         {.name = "exchange shop",
          .open = TourAction::tap("ronglian_layer/tab_chongzhu"),
          .screen = "exchange shop",

@@ -14,6 +14,7 @@
 #include "app/views/dialogs/GoodsDialogs.h"
 #include "app/views/dialogs/TeamDialogs.h"
 #include "app/views/gameWorld/backpack/equip_screen.h"
+#include "app/views/gameWorld/choose/heroscreen.h"
 #include "app/views/gameWorld/friends2/friends_dialog.h"
 #include "app/views/gameWorld/friends2/team/teamUI.h"
 #include "app/views/gameWorld/market2/market_view.h"
@@ -243,9 +244,6 @@ void openWith(const char* name, const char* layout, const Value& argument) {
     dialog->update(argument);
     atCentre(dialog);
 }
-void openBare(const char* name, const char* layout) {
-    atCentre(placeholder(name, layout));
-}
 } // namespace
 
 void createMailDialog(const Value& mail) {
@@ -341,7 +339,7 @@ void createWujiangScreenDialog() {
     atCentre(std::make_shared<wujiang_screen>());
 }
 void createChooseScreenDialog() {
-    openBare("choose_screen_dialog", "ui_instance/wujiang/choose_screen_dialog");
+    atCentre(std::make_shared<heroscreen>());
 }
 void createAtlasDialog(const Value& hero) {
     auto dialog = std::make_shared<atlas_dialog>();

@@ -50,7 +50,7 @@ TEST(DevServerHeroes, ANewRoleStartsWithItsHeroFourDrawnHeroesAndFragmentsToMerg
             const HeroTemplate* tpl = t.hero(id);
             if (count >= tpl->unite + tpl->wake_tile_num) {
                 mergeable = id;
-                EXPECT_EQ(r.gold, 1000 + tpl->wake_gold + t.skillSilver.at(1));
+                EXPECT_EQ(r.gold, 1000 + tpl->wake_gold + t.skillSteps.at(1).gold);
                 EXPECT_EQ(r.jianghun, tpl->wake_JH);
             }
         }

@@ -34,7 +34,7 @@ int64_t newRoleSilver(const devserver::Role& role) {
     int64_t extra = 0;
     for (const auto& [id, count] : role.holdings.fragments)
         if (const devserver::HeroTemplate* tpl = t.hero(id); tpl && count >= tpl->unite + tpl->wake_tile_num)
-            extra += tpl->wake_gold + t.skillSilver.at(1);
+            extra += tpl->wake_gold + t.skillSteps.at(1).gold;
     EXPECT_GT(extra, 0) << "fragments enough to merge and awaken";
     return devserver::kNewRoleSilver + extra;
 }

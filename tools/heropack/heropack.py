@@ -240,12 +240,93 @@ UP_PAGES = [("ProjectNode_6", "属性"), ("ProjectNode_3", "觉醒"), ("ProjectN
             ("ProjectNode_7", "技能列表"), ("ProjectNode_5", "信息")]
 
 
+def stat_rows(x, pairs):
+    """Label and value rows of a page's stats, from the top."""
+    kids = []
+    for k, (label, name) in enumerate(pairs):
+        y = 360 - k * 34
+        kids.append(text("label_" + name, (x, y), label, 18) if label else text("Text_1_0", (x, y), "物攻:", 18))
+        kids.append(text(name, (x + 110, y), "0", 18, textColor="#ffe08a"))
+    return kids
+
+
+def amount(name, pos, value="0/0"):
+    return text(name, pos, value, 18, textColor="#ffe08a")
+
+
+def slot_box(name, pos):
+    return panel(name, pos, (90, 90), touchEnabled=True, colour="#4a3a2a")
+
+
+def after_stats(with_after):
+    """The four stats now (and after, when the page shows the next level)."""
+    rows = [("攻击", "Text_15_0_3"), ("生命", "Text_15_0_0_0"), ("物防", "Text_15_0_1_0"), ("法防", "Text_15_0_2_0")]
+    kids = []
+    for k, (label, name) in enumerate(rows):
+        y = 330 - k * 34
+        kids.append(text("label_" + name, (60, y), label, 18))
+        kids.append(text(name, (150, y), "0", 18))
+        if with_after:
+            kids.append(text("arrow_" + name, (230, y), "->", 18))
+            kids.append(text(name + "_0", (310, y), "", 18, textColor="#30d35b"))
+    return kids
+
+
+def attribute_page():
+    return stat_rows(120, [(None, "Text_1_0_3"), ("生命:", "Text_1_0_3_1_0"), ("物防:", "Text_1_0_3_1_0_0"),
+                           ("法防:", "Text_1_0_3_2"), ("命中:", "Text_1_0_3_1_1"), ("闪避:", "Text_1_0_3_1_0_1"),
+                           ("暴击:", "Text_1_0_3_1_0_0_0"), ("暴伤:", "Text_1_0_3_1_0_0_0_0"),
+                           ("韧性:", "Text_1_0_3_1_0_0_0_0_0")]) + [
+        button("Button_1_0", (300, 40), (140, 46), "技能列表")]
+
+
+def skill_list_page():
+    icons = [image(n, (120 + k * 110, 370), (80, 80)) for k, n in enumerate(["Image_4", "Image_4_0", "Image_4_1"])]
+    return icons + [text("label_order", (60, 410), "出手:", 18),
+                    node("ListView", "ListView_1", (20, 80), (560, 250), direction="vertical"),
+                    button("Button_1", (300, 40), (140, 46), "属性")]
+
+
+def skill_upgrade_page():
+    kids = []
+    for k, (icon, name) in enumerate([("Image_5", "Text_20"), ("Image_5_0", "Text_20_0"),
+                                      ("Image_5_1", "Text_20_0_0")]):
+        kids.append(image(icon, (120 + k * 180, 350), (80, 80)))
+        kids.append(text(name, (120 + k * 180, 295), "", 18))
+    return kids + [
+        text("label_lv", (120, 240), "技能强度:", 18), amount("Text_34_0", (230, 240)),
+        slot_box("Panel_5", (80, 120)), text("label_book", (260, 190), "技能书:", 18),
+        amount("Text_34_0_1", (350, 190)), text("label_gold", (260, 150), "银两:", 18),
+        amount("Text_34", (350, 150), "0"), button("Button_3", (300, 40), (140, 46), "升级")]
+
+
+def awaken_page():
+    slots = [slot_box("Panel_5", (40, 100)), slot_box("Panel_5_0", (150, 100)), slot_box("Panel_5_0_0", (260, 100))]
+    return [text("Text_15", (150, 400), "", 20), text("Text_15_1", (330, 400), "", 20)] + after_stats(True) + slots + [
+        amount("Text_34", (85, 82)), amount("Text_34_0", (195, 82)), amount("Text_34_0_0", (305, 82)),
+        text("label_gold", (420, 145), "银两:", 18), amount("Text_34_0_0_0", (500, 145), "0"),
+        button("Button_3", (300, 40), (140, 46), "觉醒"),
+        panel("Panel_2", (0, 0), (600, 460), colour="#1a1410", visible=False,
+              children=[text("Text_cover", (300, 230), "已觉醒至最高阶", 26, textColor="#ffe08a")])]
+
+
+def profession_page():
+    return [text("Text_15", (150, 400), "", 20)] + after_stats(True) + [
+        text("label_lv", (420, 400), "强化:", 18), amount("Text_22_1", (500, 400)),
+        slot_box("Panel_5", (60, 100)), amount("Text_22", (105, 82)),
+        text("label_gold", (260, 145), "银两:", 18), amount("Text_34", (340, 145), "0"),
+        button("Button_3", (300, 40), (140, 46), "强化")]
+
+
+PAGE_BODIES = {"ProjectNode_6": attribute_page, "ProjectNode_7": skill_list_page, "ProjectNode_2": skill_upgrade_page,
+               "ProjectNode_3": awaken_page, "ProjectNode_4": profession_page}
+
+
 def up_page(name, title):
-    kids = [text("Text_page", (300, 420), title, 24, textColor="#ffe08a")]
-    if name == "ProjectNode_6":
-        kids.append(panel("Panel_1", (0, 0), (600, 80), [button("Button_1_0", (300, 40), (140, 46), "技能列表")]))
-    if name == "ProjectNode_7":
-        kids.append(panel("Panel_1", (0, 0), (600, 80), [button("Button_1", (300, 40), (140, 46), "属性")]))
+    kids = [text("Text_page", (300, 440), title, 24, textColor="#ffe08a")]
+    if name in PAGE_BODIES:
+        body = PAGE_BODIES[name]()
+        kids.append(panel("Panel_1", (0, 0), (600, 430), body))
     return panel(name, (0, 0), (600, 460), kids, colour="#332a20", visible=name == "ProjectNode_6")
 
 
@@ -286,11 +367,85 @@ def wujiang_item():
 
 
 def skill_view_item():
-    return node("Node", "skill_view_item", (0, 0), (560, 90), [panel("main_layout", (0, 0), (560, 90), [
+    return node("Node", "skill_view_item", (0, 0), (560, 90), [panel("Panel_1", (0, 0), (560, 90), [
         image("Image_1", (45, 45), (80, 80)),
         text("Text_1", (200, 60), "", 20),
         text("Text_1_0", (300, 25), "", 16),
     ], colour="#3a3024")])
+
+
+# ---------------------------------------------------------------- the picker
+
+CHOOSE_PAGE = (1060, 440)
+EQUIP_CELL = (330, 420)
+HERO_CELL_C = (250, 420)
+
+
+def check_box(pos):
+    """The entry's check box; its tick mark "Text_tick" shows while it is ticked."""
+    return node("CheckBox", "CheckBox_1", pos, (40, 40), background={"frame": TAB_0}, cross={"frame": TAB_1},
+                children=[text("Text_tick", (20, 20), "√", 34, textColor="#30d35b", visible=False)])
+
+
+def choose_layer():
+    guide = node("Node", "guide", (0, 0), (1280, 720), [
+        node("PageView", "PageView_1", (60, 130), CHOOSE_PAGE),
+        text("page", (590, 100), "当前页:1/1", 22),
+        button("Button_3", (200, 80), (130, 50), "筛选"),
+    ])
+    body = panel("main_layout", (640, 360), (1280, 720), anchor=[0.5, 0.5], touchEnabled=True, children=[
+        panel("image_background", (30, 30), (1180, 660), colour="#241c14"),
+        text("Text_title", (590, 650), "选择", 30, textColor="#ffe08a"),
+        button("button_exit", (1000, 80), (160, 56), "确定"),
+        tab("tab_1", 520, "装备", x=1240), tab("tab_2", 395, "武将", x=1240), guide])
+    return screen("choose_layer", body)
+
+
+def choose_page(name):
+    return node("Node", name, (0, 0), CHOOSE_PAGE, [panel("main_layout", (0, 0), CHOOSE_PAGE)])
+
+
+def equip_item():
+    kids = [check_box((295, 385)), holder("Panel_2", (20, 290), (100, 100)),
+            text("Text_name", (220, 370), "", 20), text("Text_plus", (220, 340), "", 18, textColor="#30d35b"),
+            text("label_lv", (150, 305), "等级:", 18), text("Text_lv", (220, 305), "0", 18),
+            text("label_score", (150, 275), "评分:", 18), text("Text_score", (230, 275), "0", 18),
+            text("Text_main_name", (70, 240), "", 18), text("Text_main_value", (170, 240), "0", 18)]
+    for k, label in enumerate(["物攻", "法攻", "生命", "物防", "法防"]):
+        y = 205 - k * 26
+        kids.append(text("label_off_%d" % (k + 1), (70, y), label, 16))
+        kids.append(text("Text_off_%d" % (k + 1), (170, y), "0", 16))
+    for k in range(5):
+        kids.append(text("Text_other_%d" % (k + 1), (260, 205 - k * 26), "", 16, textColor="#23bfd2"))
+    return node("Node", "equip_item", (0, 0), EQUIP_CELL, [
+        panel("Panel_1", (0, 0), EQUIP_CELL, kids, colour="#3a3024", touchEnabled=True)])
+
+
+def hero_item():
+    return node("Node", "hero_item", (0, 0), HERO_CELL_C, [panel("main_layout", (0, 0), HERO_CELL_C, [
+        check_box((215, 385)),
+        node("Node", "icon_node", (20, 80), (210, 300)),
+        text("Text_name", (125, 60), "", 20),
+        text("Text_3_0", (80, 25), "战力:", 18),
+        image("Image_1", (30, 25), (24, 24), TAB_1),
+        text("Text_power", (160, 25), "0", 18, textColor="#ffe08a"),
+    ], colour="#3a3024", touchEnabled=True)])
+
+
+HERO_SCREEN_BUTTONS = [("Button_1", "魏", "Text_5"), ("Button_1_2", "蜀", "Text_5_0"), ("Button_1_0", "吴", "Text_5_1"),
+                       ("Button_1_1", "群", "Text_5_2"), ("Button_1_3", "副将", "Text_5_3"),
+                       ("Button_1_3_0", "名将", "Text_5_3_0"), ("Button_1_3_1", "神将", "Text_5_3_0_0"),
+                       ("Button_1_3_1_0", "全部", None)]
+
+
+def hero_screen():
+    kids = [text("Text_title", (300, 370), "武将筛选", 26, textColor="#ffe08a"), button("Button_10", (560, 370), (50, 50), "X")]
+    for k, (name, title, count) in enumerate(HERO_SCREEN_BUTTONS):
+        x, y = 120 + (k % 4) * 120, 280 - (k // 4) * 140
+        kids.append(button(name, (x, y), (100, 50), title))
+        if count:
+            kids.append(text(count, (x, y - 45), "", 18))
+    return dialog("hero_screen", (600, 400), kids)
 
 
 def main():
@@ -312,6 +467,12 @@ def main():
     layout("ui_instance/wujiangup/wujiangup_layer", wujiangup_layer())
     layout("ui_instance/wujiangup/wujiang_item", wujiang_item())
     layout("ui_instance/wujiangup/skill_view_item", skill_view_item())
+    layout("ui_instance/choose/choose_layer", choose_layer())
+    layout("ui_instance/choose/choose_equip", choose_page("choose_equip"))
+    layout("ui_instance/choose/choose_hero", choose_page("choose_hero"))
+    layout("ui_instance/choose/equip_item", equip_item())
+    layout("ui_instance/choose/hero_item", hero_item())
+    layout("ui_instance/choose/hero_screen", hero_screen())
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include "app/public/msg_s2c.h"
 #include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/backpack/backpackSystem.h"
+#include "app/views/gameWorld/choose/chooseSystem.h"
 #include "app/views/gameWorld/equip/equipSystem.h"
 #include "app/views/gameWorld/friends2/friendsSystem.h"
 #include "app/views/gameWorld/fuli/fuliSystem.h"
@@ -96,8 +97,6 @@ Openers openersOf(const std::string& cls) {
         return {{"controler_team_ui_layer", "btn_zhenxingTouchEvent"}};
     if (cls == "heroSystem")
         return {{b2, "wujiang_touched"}, {"controler_team_heroinfo_node", "btn_wuJiang_shengjiTouchEvent"}};
-    if (cls == "chooseSystem")
-        return {{"choose_ctrl", "open"}};
     return {}; // goods, campaign map, trial: no listener
 }
 
@@ -280,6 +279,8 @@ void loadGameWorldRegistry() {
             system = std::make_shared<qiyuSystem>();
         else if (cls == "notifySystem")
             system = std::make_shared<notifySystem>();
+        else if (cls == "chooseSystem")
+            system = std::make_shared<chooseSystem>();
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
         if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem" ||

@@ -1,13 +1,16 @@
 // The hero collection and the hero upgrade screen as the software renderer draws them over the
 // game world, the heroes from the development server: each hero slot's portrait and name, the
 // power of the slots clear of the main page's chat line, the page label; the upgrade screen's rows
-// and its portrait panel, each drawn with its own pixels where it stands on screen.
+// and its portrait panel, its awakening page, and the picker's entries, each drawn with its own
+// pixels where it stands on screen.
 #include "ActivityRoadFixture.h"
 #include "PictureChecks.h"
 
 #include <cmath>
 
 #include "app/config/ClientConstants.h"
+#include "app/views/gameWorld/choose/UI_Choose.h"
+#include "app/views/gameWorld/choose/chooseSystem.h"
 #include "app/views/gameWorld/wujiang/UI_Wujiang.h"
 #include "app/views/gameWorld/wujiang/wujiangSystem.h"
 #include "app/views/gameWorld/wujiangup/UI_Wujiangup.h"
@@ -105,4 +108,75 @@ TEST_F(HeroPicture, TheHeroSlotsAndTheUpgradeScreensRowsAreDrawnUncovered) {
     }
     EXPECT_GT(inkOf(g, up->part("Text_3_1")), 40) << "the portrait panel's name";
     EXPECT_GE(ownShare(g, up->part("Image_32")), 0.5) << "the large portrait";
+}
+
+// The awakening page and the picker as drawn: the three material slots' icons, their amounts, the
+// names and stats; the picker's entries with their icon, name and score, and a tick
+// after a mark.
+TEST_F(HeroPicture, TheAwakeningPageAndThePickersEntriesAreDrawnUncovered) {
+    ASSERT_TRUE(enterGameWorld([](devserver::Role& r) {
+        r.holdings.heroes.clear();
+        devserver::ServerHero h;
+        h.guid = "{F0000000-0000-4000-8000-000000100002}";
+        h.templateId = 100002;
+        r.holdings.heroes.push_back(h);
+        r.holdings.fragments = {{100002, 4}};
+        r.equipment.pieces.clear();
+        for (int i = 0; i < 3; ++i) {
+            devserver::ServerEquip e;
+            e.guid = "{E0000000-0000-4000-8000-00000000000" + std::to_string(i) + "}";
+            e.id = 10011 + i;
+            r.equipment.pieces.push_back(e);
+        }
+        for (auto& team : r.equipment.teams)
+            for (auto& pos : team.positions)
+                for (auto& e : pos.equips)
+                    e = devserver::kNullGuid;
+    }));
+    drawFromNowOn();
+    app::UI_Wujiang* screen = open("btn_wujiang", &HeroPicture::collection);
+    ASSERT_NE(screen, nullptr);
+    tap(screen->pageAt(0)->item(0)->getResourceNode()->findByName("btn_ck"));
+    ASSERT_TRUE(runUntil([] { return upgrade() != nullptr; }));
+    advance(1.0);
+    app::UI_Wujiangup* up = upgrade();
+    tap(up->part("tab_juexing"));
+    advance(0.3);
+    const engine::FrameImage f = renderer->capture();
+    engine::Node* wake = up->page(2);
+    for (const char* slot : {"Panel_5", "Panel_5_0", "Panel_5_0_0"}) {
+        SCOPED_TRACE(slot);
+        engine::Node* holder = wake->findByName(slot);
+        ASSERT_FALSE(holder->getChildren().empty());
+        EXPECT_GE(ownShare(f, holder->getChildren().front()->findByName("icon")), 0.5) << "the slot's icon";
+    }
+    for (const char* label : {"Text_34", "Text_34_0", "Text_34_0_0", "Text_34_0_0_0", "Text_15", "Text_15_1",
+                              "Text_15_0_3", "Text_15_0_3_0", "Text_15_0_2_0", "Text_15_0_2_0_0"})
+        EXPECT_GT(inkOf(f, wake->findByName(label)), 15) << label;
+    tap(up->part("button_exit"));
+    advance(0.5);
+
+    app::dispatchGlobaleEvent("choose_ctrl", "open", app::Value::record({{"num", 8}, {"mode", 1}}));
+    advance(0.5);
+    app::chooseSystem* system = app::chooseSystemOfRegistry();
+    app::UI_Choose* picker = system ? system->choose() : nullptr;
+    ASSERT_NE(picker, nullptr);
+    ASSERT_EQ(picker->rightData().size(), 3u);
+    const std::vector<std::unique_ptr<app::choose_item>>& items = picker->builtPage(0)->items();
+    tap(items[1]->getResourceNode());
+    advance(0.2);
+    const engine::FrameImage g = renderer->capture();
+    for (size_t k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k);
+        engine::Node* entry = items[k]->getResourceNode();
+        EXPECT_GE(ownShare(g, entry->findByName("Panel_2")->getChildren().front()->findByName("icon")), 0.5);
+        EXPECT_GT(inkOf(g, entry->findByName("Text_name")), 15) << "the name";
+        EXPECT_GT(inkOf(g, entry->findByName("Text_score")), 10) << "the score";
+        engine::Node* tick = entry->findByName("Text_tick");
+        EXPECT_EQ(tick->isVisible(), k == 1);
+        if (k == 1) {
+            EXPECT_GT(inkOf(g, tick), 10) << "the tick";
+        }
+    }
+    EXPECT_GT(inkOf(g, picker->part("page")), 30) << "the page label";
 }

@@ -3,11 +3,10 @@
 // smelting value, yuanbao and two refresh items: the smelting button brings the screen, "create"
 // and the guide rectangles after the pop-out; one-key equipment sends the first eight by template
 // id, the effect plays, the slots clear at its end, the log takes the products and the value
-// label the push's value; a picker answer fills the slots (the dialog before an orange piece is
-// smelted); one-key heroes ask first for the four-star hero, then split; a rebirth through the
-// picker's answer; tab 3 switches on the shop's reply; a buy (toast, one open request, redraw);
-// refreshes by free, item and yuanbao; the countdown; a logout with the screen open and the same
-// shop after the second login.
+// label the push's value; a slot opens the picker, whose marks and confirm fill the slots (the dialog before an orange
+// piece is smelted); one-key heroes ask first for the four-star hero, then split; a rebirth through the picker's first
+// mark; tab 3 switches on the shop's reply; a buy (toast, one open request, redraw); refreshes by free, item and
+// yuanbao; the countdown; a logout with the screen open and the same shop after the second login.
 #include "ActivityRoadFixture.h"
 
 #include "app/config/ErrorDescribe.h"
@@ -17,6 +16,8 @@
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "app/tools/TIME_HELPER.h"
+#include "app/views/gameWorld/choose/UI_Choose.h"
+#include "app/views/gameWorld/choose/chooseSystem.h"
 #include "app/views/gameWorld/ronglian/UI_Ronglian.h"
 #include "app/views/gameWorld/ronglian/ronglianSystem.h"
 #include "app/views/prompt/UI_Prompt_Operate.h"
@@ -84,6 +85,10 @@ protected:
                 r.holdings.heroes.push_back(h);
             }
         });
+    }
+    static app::UI_Choose* picker() {
+        app::chooseSystem* s = app::chooseSystemOfRegistry();
+        return s ? s->choose() : nullptr;
     }
     static app::UI_Ronglian* screen() {
         app::ronglianSystem* s = app::ronglianSystemOfRegistry();
@@ -233,11 +238,16 @@ TEST_F(RonglianRoad, SmeltRebirthAndTheExchangeShopAcrossALogout) {
     EXPECT_EQ(heard.back().payload.get("num").asInt(), 8);
     EXPECT_EQ(heard.back().payload.get("mode").asInt(), 1);
     EXPECT_EQ(heard.back().payload.get("type_").asInt(), 1);
-    app::dispatchGlobaleEvent(
-        "choose", "updatedata",
-        app::Value::record({{"mode", app::Value(int64_t(1))},
-                            {"data", app::Value::list({app::Value(pieceGuid(4)), app::Value(pieceGuid(0))})}}));
-    EXPECT_EQ(slotIds(), (std::vector<int>{50011, 40012}));
+    advance(0.5);
+    app::UI_Choose* p = picker();
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->rightData(), (std::vector<std::string>{pieceGuid(0), pieceGuid(10), pieceGuid(4)}));
+    tap(p->builtPage(0)->items()[0]->getResourceNode());
+    tap(p->builtPage(0)->items()[2]->getResourceNode());
+    tap(p->part("button_exit"));
+    advance(0.5);
+    EXPECT_EQ(picker(), nullptr);
+    EXPECT_EQ(slotIds(), (std::vector<int>{40012, 50011}));
     tap(body->findByName("Button_1_1"));
     EXPECT_EQ(smeltReactions("ronglian_button_ok"), 2u) << "at once, the dialog still open";
     EXPECT_EQ(received("MSG_C2MS_EQUIPS_SMELT"), 1u);
@@ -261,10 +271,14 @@ TEST_F(RonglianRoad, SmeltRebirthAndTheExchangeShopAcrossALogout) {
     // Rebirth: tab 2, the slot's picker answer, the button sends, the reply empties the slot.
     tap(s->part("tab_chongsheng"));
     EXPECT_EQ(s->currentTab(), 2);
-    app::dispatchGlobaleEvent("choose", "updatedataCs",
-                              app::Value::record({{"mode", app::Value(int64_t(1))},
-                                                  {"data", app::Value::list({app::Value(std::string(kRed))})}}));
+    tap(s->chongsheng()->getResourceNode()->findByName("icon_node_0"));
+    advance(0.5);
+    ASSERT_NE(picker(), nullptr);
+    ASSERT_EQ(picker()->rightData(), std::vector<std::string>{kRed});
+    tap(picker()->builtPage(0)->items()[0]->getResourceNode());
     EXPECT_EQ(s->chongsheng()->chosen(), std::optional<std::string>(kRed));
+    advance(0.5);
+    EXPECT_EQ(picker(), nullptr) << "the first mark answered and closed it";
     tap(s->chongsheng()->getResourceNode()->findByName("Button_1"));
     ASSERT_TRUE(runUntil([&] { return !s->chongsheng()->chosen(); }));
     EXPECT_EQ(lastFields("MSG_C2MS_EQUIPS_RELIVE"), std::string(" {str \"") + kRed + "\"}");

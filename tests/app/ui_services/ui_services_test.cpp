@@ -362,7 +362,7 @@ TEST_F(UiServicesTest, EveryShortcutOpensItsDialogWhereItBelongsAndClosesFromIts
         {"wujiang_fragment_dialog", [&] { UIManager::createFragmentFjDialog(arg); }, true, "Button_16"},
         {"market_dialog", [&] { UIManager::createMarketBuyDialog(arg); }, true},
         {"wujiang_screen", [] { UIManager::createWujiangScreenDialog(); }, true, "Button_10"},
-        {"choose_screen_dialog", [] { UIManager::createChooseScreenDialog(); }, true},
+        {"heroscreen", [] { UIManager::createChooseScreenDialog(); }, true, "Button_10"},
         {"atlas_dialog",
          [&] {
              UIManager::createAtlasDialog(Value::record({{"id", 100002}}));

@@ -456,7 +456,7 @@ TEST_F(WujiangTest, EveryLayoutHasTheNodesItsScreenBinds) {
           "ProjectNode_5", "Button_1_0",    "Button_1"}},
         {"ui_instance/wujiangup/wujiang_item",
          {"main_layout", "bg", "bg2", "name", "icon_node", "name_0_0", "Panel_1"}},
-        {"ui_instance/wujiangup/skill_view_item", {"main_layout"}},
+        {"ui_instance/wujiangup/skill_view_item", {"Panel_1"}},
     };
     for (const auto& [layout, names] : layouts) {
         SCOPED_TRACE(layout);

@@ -45,6 +45,7 @@ UI_Wujiangup::UI_Wujiangup() : ViewBase("UI_Wujiangup", "ui_instance/wujiangup/w
                          AudioManager::playButton();
                          updateDisplay(1);
                      });
+    wirePages();
     // 3. The goods sheet's key (the screen does not load the sheet).
     ResRecord goods;
     goods.restype = "plist";
@@ -158,22 +159,6 @@ void UI_Wujiangup::updateInfo() {
     updatezhiye();
     updateAttributes();
     updateSkillList();
-}
-
-void UI_Wujiangup::updateskill() {
-    engine::logInfo(wujiangup::kTag, "skill-upgrade page of ", guid_, ": not built yet");
-}
-void UI_Wujiangup::updatejuexing() {
-    engine::logInfo(wujiangup::kTag, "awakening page of ", guid_, ": not built yet");
-}
-void UI_Wujiangup::updatezhiye() {
-    engine::logInfo(wujiangup::kTag, "profession page of ", guid_, ": not built yet");
-}
-void UI_Wujiangup::updateAttributes() {
-    engine::logInfo(wujiangup::kTag, "attribute page of ", guid_, ": not built yet");
-}
-void UI_Wujiangup::updateSkillList() {
-    engine::logInfo(wujiangup::kTag, "skill-list page of ", guid_, ": not built yet");
 }
 
 void UI_Wujiangup::popOut() {

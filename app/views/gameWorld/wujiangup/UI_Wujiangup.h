@@ -6,8 +6,11 @@
 // opening, on a pick ("wujiang_ctrl", "updatePanel") and on the hero manager's "skill", "zhiye"
 // and "juexing". The screen holds its hero's GUID and looks it up at each redraw.
 //
-// The pages themselves are not built yet: their redraws (`updateskill`, `updatejuexing`,
-// `updatezhiye`, the attribute and skill-list pages) are seams that each log one line.
+// The pages (wujiangup_pages.h) are redrawn in this order: skill upgrade (`updateskill`),
+// awakening (`updatejuexing`), profession (`updatezhiye`), attributes, skill list. Their three
+// buttons send MSG_C2MS_HERO_UPGRADE_SKILL, MSG_C2MS_SEND_HERO_EVOLUTION and
+// MSG_C2MS_HERO_OCCU_UPGRADE with the hero's GUID; their material slots open the item dialog in
+// preview (the fragment slot the atlas dialog).
 //
 // It records the goods sheet's key ("ui_image/goods/goods") in ResConfig and keeps the sheet at
 // its close (the bag's and the item dialogs' icons draw from it). Exit and recruit close by the
@@ -20,6 +23,8 @@
 #include "app/views/gameWorld/wujiangup/wujiangup_listview.h"
 
 namespace app {
+
+class IconBase;
 
 inline constexpr const char* kWujiangupGoodsRes = "ui_image/goods/goods";
 
@@ -50,6 +55,8 @@ public:
     engine::Node* part(std::string_view name) const;
     const engine::Node* skillRowTemplate() const { return skillRow_.get(); }
     int redraws() const { return redraws_; }
+    // The page's "Panel_1" (1 attribute, 2 awakening, 3 profession, 4 skill upgrade, 5 skill list).
+    engine::Node* page(int index) const;
 
 private:
     void fitToVisible();
@@ -62,6 +69,8 @@ private:
     void updatezhiye();
     void updateAttributes();
     void updateSkillList();
+    void wirePages();
+    void putSlotIcon(engine::Node* slot, std::shared_ptr<IconBase>& keep, const char* kind, int id);
 
     std::string guid_;
     int shownPage_ = 1;
@@ -71,6 +80,9 @@ private:
     std::unique_ptr<wujiangup_listview> list_;
     std::unique_ptr<wujiang_panel> panel_;
     engine::NodePtr skillRow_;
+    // The slots' icons and what a tap on each opens (0: nothing).
+    std::shared_ptr<IconBase> bookIcon_, pieceIcon_, wakeItemIcon_, soulIcon_, occuItemIcon_;
+    int book_ = 0, piece_ = 0, wakeItem_ = 0, occuItem_ = 0;
     mainpage::OwnedListeners listeners_;
 };
 

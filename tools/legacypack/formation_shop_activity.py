@@ -194,7 +194,8 @@ def huodong_layer(h):
                  title="补签", titleFont=FONT, titleFontSize=22),
         ]),
     ])
-    return h.screen("huodong_layer", [], [page], list_name="navigation_node")
+    # Its own root name: the live activity screen (whose root is "huodong_layer") lies beneath it.
+    return h.screen("legacy_huodong_layer", [], [page], list_name="navigation_node")
 
 
 def huodong_qiandao_item():

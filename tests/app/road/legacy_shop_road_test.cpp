@@ -9,10 +9,10 @@
 #include <set>
 
 #include "app/models/player/model_user.h"
-#include "app/public/msg_s2c.h"
-#include "app/views/GameWorldScene.h"
 #include "app/public/VipConfig.h"
+#include "app/public/msg_s2c.h"
 #include "app/public/saleConfig.h"
+#include "app/views/GameWorldScene.h"
 #include "app/views/gameWorld/market/UI_Market.h"
 #include "app/views/gameWorld/market/marketSystem.h"
 #include "engine/base/Log.h"

@@ -81,8 +81,7 @@ void formationSystem::open() {
     ViewBase* scene = APP ? APP->getCurScene() : nullptr;
     if (root_ && open_.isOpen())
         return;
-    if (root_) // its node left the scene without a release (a logout): forget it first
-        root_.reset();
+    retired_.reset();
     GLOBAL_SPRITE_FRAMES_CACHE()->addSpriteFramesWithFile(std::string(kFormationWidgetRes) + "/formation_widget.plist");
     engine::NodePtr node = createViewWithLayout(kFormationLayout);
     if (!node) {
@@ -93,8 +92,10 @@ void formationSystem::open() {
     root_ = std::make_shared<controler_formation_ui_layer>(node);
     root_->addEventListener([this](controler_formation_ui_layer*, const std::string& event) { rootEvent(event); });
     closing_ = false;
+    // A screen that leaves its scene otherwise (a logout) is let go at the next opening: its node
+    // is in the middle of leaving now.
     open_.track(node.get(), [this] {
-        root_.reset();
+        retired_ = std::move(root_);
         closing_ = false;
     });
     if (scene)

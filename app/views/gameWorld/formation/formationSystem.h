@@ -53,7 +53,7 @@ private:
     void open();
     void rootEvent(const std::string& event);
 
-    std::shared_ptr<controler_formation_ui_layer> root_;
+    std::shared_ptr<controler_formation_ui_layer> root_, retired_;
     bool closing_ = false;
     base::OpenScreen open_;
     mainpage::OwnedListeners listeners_;

@@ -70,8 +70,8 @@ huodong_scrollview::huodong_scrollview(engine::Node* node) : node_(node) {
     ctrl_ = base::needChild(node_, "ctrl_node", kOwner);
     base::bindButton(ctrl_, "button_qd", kOwner, [](engine::ui::Widget*) { sendQiandao(); });
     base::bindButton(ctrl_, "button_bq", kOwner, [](engine::ui::Widget*) { sendBuqian(); });
-    listeners_.set(createGlobalEventListenerWithConfig(
-        {mainpage::on("huodong_ctrl", "refreshlist", [this](engine::EventCustom&) { updateScrollview(std::nullopt); })}));
+    listeners_.set(createGlobalEventListenerWithConfig({mainpage::on(
+        "huodong_ctrl", "refreshlist", [this](engine::EventCustom&) { updateScrollview(std::nullopt); })}));
     listeners_.removeOnExit(node_);
     cellTemplate_ = loadLayoutNode(kQiandaoCellLayout);
 }

@@ -16,7 +16,8 @@ engine::Node* childOf(engine::Node* parent, const char* name) {
 }
 } // namespace
 
-UI_Market::UI_Market() : LegacyFrame("UI_Market", kMarketLayout, {{kMarketRes, sheetRecord("ui_image/market/", "market")}}) {
+UI_Market::UI_Market()
+    : LegacyFrame("UI_Market", kMarketLayout, {{kMarketRes, sheetRecord("ui_image/market/", "market")}}) {
     listen({
         mainpage::on("market_ctrl", "clickSubTitleButtom",
                      [this](engine::EventCustom& e) { subtitleClicked(usedata(e)); }),

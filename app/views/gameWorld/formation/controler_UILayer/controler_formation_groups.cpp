@@ -15,6 +15,8 @@
 #include "app/views/ui_templeate/icons.h"
 #include "engine/base/Log.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -67,6 +69,8 @@ void swapOnSystem(int src, int dest) {
 std::vector<engine::Node*> numberedChildren(engine::Node* container, const std::string& prefix, size_t expected,
                                             const char* owner) {
     std::vector<engine::Node*> out;
+    if (auto* scroll = dynamic_cast<engine::ui::ScrollView*>(container))
+        container = scroll->getInnerContainer(); // a scroll view keeps its children there
     if (!container)
         return out;
     for (size_t i = 1;; ++i) {
@@ -415,7 +419,8 @@ controler_formation_order_node* controler_formation_order_group_node::getPosWith
     return nullptr;
 }
 
-void controler_formation_order_group_node::setTiBuOnBattlePosIdxList(const std::vector<model_team_battleHeroPos*>& list) {
+void controler_formation_order_group_node::setTiBuOnBattlePosIdxList(
+    const std::vector<model_team_battleHeroPos*>& list) {
     for (const auto& s : slots_) {
         model_team_battleHeroPos* found = nullptr;
         for (model_team_battleHeroPos* r : list)

@@ -1,0 +1,221 @@
+// The older formation screen over real sockets on the manual clock, a role of three starters
+// (places 1 to 3) and two substitutes (places 7 and 8) in the server's store, opened through its
+// door (the open event on the bus, as nothing in the game fires it): figures on formation 1's open
+// cells, order slots 1 and 2 filled; a second event changes nothing; formation 3 sends {1, 3, the
+// places unchanged} and the reply moves the figures; a starter dropped on empty slot 3 sends its
+// exchange and takes place 9 at once, the reply redraws; a substitute dropped on an open cell sends
+// its exchange; a drop outside sends nothing and the figure comes back; the close releases the
+// sheet. A logout with the screen open, then the event again: a new screen.
+#include "ScreenRoadFixture.h"
+
+#include "app/actors/BattleUnit.h"
+#include "app/models/player/model_user.h"
+#include "app/models/player/team/model_teamManager.h"
+#include "app/public/msg_s2c.h"
+#include "app/views/GameWorldScene.h"
+#include "app/views/gameWorld/formation/controler_UILayer/controler_formation_ui_layer.h"
+#include "app/views/gameWorld/formation/formationSystem.h"
+#include "engine/base/Log.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/texture/SpriteFrameCache.h"
+
+namespace {
+
+using Places = std::vector<int64_t>;
+
+constexpr const char* kHeroes[] = {"{B0000000-0000-4000-8000-000000000011}", "{B0000000-0000-4000-8000-000000000012}",
+                                   "{B0000000-0000-4000-8000-000000000013}", "{B0000000-0000-4000-8000-000000000014}",
+                                   "{B0000000-0000-4000-8000-000000000015}"};
+constexpr int kTemplates[] = {100002, 100001, 100003, 100004, 100006};
+constexpr int64_t kPlaces[] = {1, 2, 3, 7, 8};
+
+class LegacyFormationRoad : public roadtest::ScreenRoad {
+protected:
+    void SetUp() override {
+        ScreenRoad::SetUp();
+        routeIdleUnanswered();
+    }
+    static devserver::Role role() {
+        devserver::Role r;
+        r.created = true;
+        r.name = "刘备";
+        r.level = 30;
+        r.numId = 7009;
+        r.guid = "{B0000000-0000-4000-8000-0000000000AC}";
+        r.heroTemplateId = 100002;
+        devserver::ServerTeam& t = r.equipment.teams[0];
+        t.formation = 1;
+        for (size_t i = 0; i < 5; ++i) {
+            devserver::ServerHero h;
+            h.guid = kHeroes[i];
+            h.templateId = kTemplates[i];
+            r.holdings.heroes.push_back(h);
+            t.positions[i].hero = kHeroes[i];
+            t.positions[i].warPlace = kPlaces[i];
+        }
+        return r;
+    }
+    static app::model_team& team() { return *app::MAIN_PLAYER().getTeamManager().getTeam(1); }
+    bool enter() {
+        return enterWithRole(role()) &&
+               runUntil([] { return team().getBattleHeroManager().getPos(5)->getPosOnWar() == 8; });
+    }
+    static app::controler_formation_ui_layer* screen() {
+        app::formationSystem* s = app::FormationSystemInstance();
+        return s ? s->screen() : nullptr;
+    }
+    void openByEvent() {
+        app::dispatchGlobaleEvent("controler_team_ui_layer", "btn_zhenxingTouchEvent");
+        advance(0.5);
+    }
+    std::vector<Places> requests() const {
+        std::vector<Places> out;
+        for (const devserver::TranscriptEntry& e : server.transcript())
+            if (e.direction == devserver::TranscriptEntry::Direction::In && e.name == "MSG_C2MS_TEAM_SET_BPOS") {
+                out.emplace_back();
+                for (const devserver::Field& f : e.fields)
+                    out.back().push_back(f.integer);
+            }
+        return out;
+    }
+    // The grid cells whose figure shows, in cell order.
+    static std::vector<int> figures() {
+        std::vector<int> out;
+        for (int c = 1; c <= 9; ++c)
+            if (app::figureShown(screen()->cells()->cell(c)->getActorView()))
+                out.push_back(c);
+        return out;
+    }
+    static std::vector<int> icons() {
+        std::vector<int> out;
+        for (int s = 1; s <= int(screen()->slots()->count()); ++s)
+            if (screen()->slots()->slot(s)->getHeroIconView()->isVisible())
+                out.push_back(s);
+        return out;
+    }
+    // A drag from the centre of `from` to `to` with one move, lifted there.
+    static void drag(engine::Node* from, engine::Vec2 to) {
+        auto* d = engine::Director::getInstance()->getEventDispatcher();
+        d->handleTouch(engine::TouchPhase::Began, engine::worldCenterOf(*from));
+        engine::Director::getInstance()->advance(roadtest::kFrame);
+        d->handleTouch(engine::TouchPhase::Moved, to);
+        engine::Director::getInstance()->advance(roadtest::kFrame);
+        d->handleTouch(engine::TouchPhase::Ended, to);
+        engine::Director::getInstance()->advance(roadtest::kFrame);
+    }
+    static engine::Node* cellBottom(int c) {
+        return screen()->cells()->cell(c)->getView()->getChildByName("img_bottom");
+    }
+    static engine::Node* slotButton(int s) { return screen()->slots()->slot(s)->getView()->getChildByName("btn"); }
+    // Waits for the n-th position update since the listen.
+    bool updates(size_t n) {
+        return runUntil([&] { return heardCount("net_" + std::to_string(app::MSG_MS2C_TEAM_UPDATE_BPOS)) >= n; });
+    }
+};
+
+TEST_F(LegacyFormationRoad, ChangesFormationsAndMovesHeroesByDragAndDropOverTheServer) {
+    ASSERT_TRUE(enter());
+    engine::LogCapture log(engine::LogLevel::Warn);
+    listen("net", std::to_string(app::MSG_MS2C_TEAM_UPDATE_BPOS));
+    openByEvent();
+    app::controler_formation_ui_layer* root = screen();
+    ASSERT_NE(root, nullptr);
+    // Formation 1 opens cells 2, 4, 6, 7, 8, 9: places 1 to 3 stand on 2, 4 and 6.
+    EXPECT_EQ(figures(), (std::vector<int>{2, 4, 6}));
+    EXPECT_EQ(icons(), (std::vector<int>{1, 2}));
+    EXPECT_FALSE(root->cells()->cell(1)->isEnable());
+    EXPECT_EQ(text(root->cells()->cell(1)->getView(), "text_name"), "前排") << "a closed cell keeps its label";
+    EXPECT_EQ(text(root->cells()->cell(5)->getView(), "text_name"), "中排");
+    EXPECT_EQ(text(root->cells()->cell(9)->getView(), "text_name"), "后排");
+    EXPECT_EQ(text(root->slots()->slot(3)->getView(), "name"), "顺序3");
+    EXPECT_EQ(root->formations()->getCurSelectedIdx(), 1);
+    EXPECT_EQ(root->cells()->cell(1)->getView()->getLocalZOrder(), 31);
+    EXPECT_EQ(root->cells()->cell(2)->getView()->getLocalZOrder(), 21);
+    EXPECT_EQ(root->cells()->cell(9)->getView()->getLocalZOrder(), 13);
+    EXPECT_FALSE(app::figureShown(root->dragFigure()));
+
+    // A second event: the same screen, nothing new.
+    openByEvent();
+    EXPECT_EQ(screen(), root);
+    EXPECT_TRUE(requests().empty());
+
+    // Formation 3 (cells 1, 3, 5, 7, 8, 9): the places unchanged, the figures moved by the reply.
+    tap(root->formations()->button(3)->touchControl());
+    ASSERT_TRUE(updates(1));
+    advance(0.2);
+    ASSERT_EQ(requests().size(), 1u);
+    EXPECT_EQ(requests()[0], (Places{1, 3, 1, 2, 3, 7, 8, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(team().getFormationID(), 3);
+    EXPECT_EQ(root->formations()->getCurSelectedIdx(), 3);
+    EXPECT_EQ(figures(), (std::vector<int>{1, 3, 5}));
+
+    // The starter on cell 5 (place 3) dropped on empty slot 3: place 9 at once, then the redraw.
+    drag(cellBottom(5), engine::worldCenterOf(*slotButton(3)));
+    // (the request went out in the drop's frame: its answer comes on a later one)
+    ASSERT_EQ(heardCount("net_" + std::to_string(app::MSG_MS2C_TEAM_UPDATE_BPOS)), 1u);
+    EXPECT_EQ(team().getBattleHeroManager().getPos(3)->getPosOnWar(), 9) << "the model changed at once";
+    EXPECT_FALSE(app::figureShown(root->cells()->cell(5)->getActorView()));
+    EXPECT_FALSE(app::figureShown(root->dragFigure()));
+    ASSERT_TRUE(runUntil([&] { return requests().size() == 2; }));
+    EXPECT_EQ(requests()[1], (Places{1, 3, 1, 2, 9, 7, 8, -1, -1, -1, -1, -1, -1, -1}));
+    ASSERT_TRUE(updates(2));
+    advance(0.2);
+    EXPECT_EQ(figures(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(icons(), (std::vector<int>{1, 2, 3}));
+
+    // Substitute 1 (place 7) dropped on open cell 5 (place 3, held by nobody): only its place.
+    drag(slotButton(1), engine::worldCenterOf(*cellBottom(5)));
+    ASSERT_TRUE(runUntil([&] { return requests().size() == 3; }));
+    EXPECT_EQ(requests()[2], (Places{1, 3, 1, 2, 9, 3, 8, -1, -1, -1, -1, -1, -1, -1}));
+    EXPECT_FALSE(root->slots()->slot(1)->getHeroIconView()->isVisible()) << "hidden until the redraw";
+    ASSERT_TRUE(updates(3));
+    advance(0.2);
+    EXPECT_EQ(figures(), (std::vector<int>{1, 3, 5}));
+    EXPECT_EQ(icons(), (std::vector<int>{2, 3}));
+
+    // A drop outside every cell and slot: nothing sent, the figure back.
+    drag(cellBottom(1), {1100, 660});
+    advance(0.5);
+    EXPECT_EQ(requests().size(), 3u);
+    EXPECT_TRUE(app::figureShown(root->cells()->cell(1)->getActorView()));
+    EXPECT_FALSE(root->dragging());
+
+    // The close: the pop-back, then the screen released with its sheet.
+    ASSERT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+                  "ui_image/formation/widget/formation_cell.png"),
+              nullptr);
+    tap(root->getView()->findByName("btn_close"));
+    advance(0.5);
+    EXPECT_EQ(screen(), nullptr);
+    EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+                  "ui_image/formation/widget/formation_cell.png"),
+              nullptr);
+    for (const auto& line : log.lines())
+        ADD_FAILURE() << "logged: " << line.tag << ": " << line.text;
+}
+
+TEST_F(LegacyFormationRoad, AScreenOpenAtALogoutGoesAndTheEventOpensANewOneAfterTheNextLogin) {
+    ASSERT_TRUE(enter());
+    openByEvent();
+    ASSERT_NE(screen(), nullptr);
+    ASSERT_TRUE(logout());
+    ASSERT_TRUE(runUntil([this] {
+        engine::Scene* running = director()->getRunningScene();
+        return running && running->getName() != "GameWorldScene" && !director()->isInTransition();
+    }));
+    EXPECT_EQ(screen(), nullptr) << "gone with the game world";
+    ASSERT_TRUE(connectAndLoad());
+    ASSERT_TRUE(runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
+                         std::chrono::milliseconds(30000)));
+    advance(3.0);
+    openByEvent();
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_TRUE(screen()->getView()->isRunning());
+    EXPECT_EQ(figures(), (std::vector<int>{2, 4, 6}));
+    // The view-team button closes it as close does.
+    tap(screen()->getView()->findByName("btn_lookTeam"));
+    advance(0.5);
+    EXPECT_EQ(screen(), nullptr);
+}
+
+} // namespace

@@ -201,7 +201,9 @@ def huodong_layer(h):
 def huodong_qiandao_item():
     return node("Node", "huodong_qiandao_item", (0, 0), (100, 100), [node("Node", "main_layout", (0, 0), (100, 100), [
         image("bg", (50, 50), (100, 100), "ui_image/huodong/huodong_cell_bg.png"),
-        node("Node", "icon_node", (0, 0), (100, 100)),
+        # The icon (about 110 across) sits with its lower-left corner at (50, 50) of the holder:
+        # the holder, scaled to 0.8, lies below and left of the cell so that the icon fills it.
+        node("Node", "icon_node", (-34, -34), (100, 100), scale=0.8),
         text("count", (70, 14), "x0", 18),
         image("shadow", (50, 50), (100, 100), "ui_image/huodong/huodong_shadow.png", visible=False),
     ])])

@@ -66,9 +66,7 @@ protected:
         EXPECT_LT(live, mine) << "the older screen lies over the live one";
         return o;
     }
-    static std::string ctrl(app::legacy::UI_Huodong* s, const char* name) {
-        return text(s->page()->controls(), name);
-    }
+    static std::string ctrl(app::legacy::UI_Huodong* s, const char* name) { return text(s->page()->controls(), name); }
     void press(app::legacy::UI_Huodong* s, const char* button) {
         testsupport::clearShownPrompts();
         tap(s->page()->controls()->getChildByName(button));
@@ -91,8 +89,7 @@ TEST_F(LegacyActivityRoad, OpensOverTheLiveScreenSignsInAndMakesUp) {
     EXPECT_EQ(page.cell(7)->getResourceNode()->getPosition(), engine::Vec2(10 + 110 * 7, 10 + 110 * 3.19f));
     auto* count = dynamic_cast<engine::ui::Text*>(page.cell(0)->getResourceNode()->getChildByName("count"));
     ASSERT_NE(count, nullptr);
-    EXPECT_EQ(count->getString(),
-              "x" + std::to_string(app::qiandao_rewardCfg()[0].front().obj_num));
+    EXPECT_EQ(count->getString(), "x" + std::to_string(app::qiandao_rewardCfg()[0].front().obj_num));
     EXPECT_EQ(shadedCount(page), 0u);
     EXPECT_EQ(ctrl(screen, "count1"), "已签到:0次");
     EXPECT_EQ(ctrl(screen, "count2"), "可补签:" + std::to_string(devserver::kSeededMakeUps) + "次");
@@ -122,6 +119,19 @@ TEST_F(LegacyActivityRoad, OpensOverTheLiveScreenSignsInAndMakesUp) {
     EXPECT_EQ(ctrl(screen, "count1"), "已签到:2次");
     EXPECT_EQ(shadedCount(page), 2u);
     closeGains();
+
+    // Each click sent its request without fields.
+    size_t signIns = 0, makeUps = 0;
+    for (const devserver::TranscriptEntry& e : server.transcript()) {
+        if (e.direction != devserver::TranscriptEntry::Direction::In)
+            continue;
+        if (e.name == "MSG_C2MS_QIANDAO" || e.name == "MSG_C2MS_BUQIAN") {
+            EXPECT_TRUE(e.fields.empty()) << e.name;
+            (e.name == "MSG_C2MS_QIANDAO" ? signIns : makeUps) += 1;
+        }
+    }
+    EXPECT_EQ(signIns, 2u);
+    EXPECT_EQ(makeUps, 1u);
 
     // The exit: the older screen goes after its pop-back, with its sheet; the live one stays.
     tap(screen->part("button_exit"));
@@ -165,8 +175,8 @@ TEST_F(LegacyActivityRoad, TheGridFollowsTheTableAndThePages) {
         std::vector<size_t> rows;
         size_t shaded;
     };
-    const Case cases[] = {{30, 0, {8, 8, 8, 6}, 0}, {30, 5, {8, 8, 8, 6}, 5}, {30, 40, {8, 8, 8, 6}, 30},
-                          {8, 8, {8}, 8},           {0, 0, {}, 0}};
+    const Case cases[] = {
+        {30, 0, {8, 8, 8, 6}, 0}, {30, 5, {8, 8, 8, 6}, 5}, {30, 40, {8, 8, 8, 6}, 30}, {8, 8, {8}, 8}, {0, 0, {}, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.days) + " days, " + std::to_string(c.leiji) + " made");
         std::vector<app::QiandaoDay> table;

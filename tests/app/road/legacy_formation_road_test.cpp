@@ -11,6 +11,9 @@
 #include "app/actors/BattleUnit.h"
 #include "app/models/player/model_user.h"
 #include "app/models/player/team/model_teamManager.h"
+#include "app/net/SendArgs.h"
+#include "app/net/TeamMsgs.h"
+#include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "app/views/GameWorldScene.h"
 #include "app/views/gameWorld/formation/controler_UILayer/controler_formation_ui_layer.h"
@@ -181,15 +184,15 @@ TEST_F(LegacyFormationRoad, ChangesFormationsAndMovesHeroesByDragAndDropOverTheS
     EXPECT_FALSE(root->dragging());
 
     // The close: the pop-back, then the screen released with its sheet.
-    ASSERT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(
-                  "ui_image/formation/widget/formation_cell.png"),
-              nullptr);
+    ASSERT_NE(
+        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("ui_image/formation/widget/formation_cell.png"),
+        nullptr);
     tap(root->getView()->findByName("btn_close"));
     advance(0.5);
     EXPECT_EQ(screen(), nullptr);
-    EXPECT_EQ(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(
-                  "ui_image/formation/widget/formation_cell.png"),
-              nullptr);
+    EXPECT_EQ(
+        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("ui_image/formation/widget/formation_cell.png"),
+        nullptr);
     for (const auto& line : log.lines())
         ADD_FAILURE() << "logged: " << line.tag << ": " << line.text;
 }
@@ -216,6 +219,100 @@ TEST_F(LegacyFormationRoad, AScreenOpenAtALogoutGoesAndTheEventOpensANewOneAfter
     tap(screen()->getView()->findByName("btn_lookTeam"));
     advance(0.5);
     EXPECT_EQ(screen(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The drag outcomes, each from the seeded team (formation 1: places 1, 2 and 3 on cells 2, 4 and 6,
+// cells 1, 3 and 5 closed; substitutes 7 and 8 in slots 1 and 2): what goes out, what the model
+// holds at once, whether the dragged hero shows again at once. The team is put back over the
+// server after each.
+TEST_F(LegacyFormationRoad, EachDragEndsAsItsOutcomeRowSays) {
+    ASSERT_TRUE(enter());
+    engine::LogCapture log(engine::LogLevel::Warn);
+    listen("net", std::to_string(app::MSG_MS2C_TEAM_UPDATE_BPOS));
+    openByEvent();
+    ASSERT_NE(screen(), nullptr);
+    enum class End { Cell, Slot, Outside };
+    struct Case {
+        const char* what;
+        bool fromCell;
+        int from;
+        End end;
+        int to;
+        Places sent;     // empty: nothing
+        Places modelNow; // the five seeded slots' places right after the drop
+        bool shownAgain;
+    };
+    const Places seeded = {1, 2, 3, 7, 8};
+    auto bpos = [](Places five) {
+        Places p = {1, 1};
+        p.insert(p.end(), five.begin(), five.end());
+        p.resize(14, -1);
+        return p;
+    };
+    const Case cases[] = {
+        {"cell on itself", true, 2, End::Cell, 2, {}, seeded, true},
+        {"cell on another open cell", true, 2, End::Cell, 4, bpos({2, 1, 3, 7, 8}), seeded, false},
+        {"cell on a closed cell", true, 2, End::Cell, 1, {}, seeded, true},
+        {"cell on an empty slot", true, 4, End::Slot, 3, bpos({1, 9, 3, 7, 8}), {1, 9, 3, 7, 8}, false},
+        {"cell on an occupied slot", true, 4, End::Slot, 1, bpos({1, 7, 3, 2, 8}), {1, 7, 3, 2, 8}, false},
+        {"cell on nothing", true, 2, End::Outside, 0, {}, seeded, true},
+        {"slot on itself", false, 1, End::Slot, 1, {}, seeded, true},
+        {"slot on another slot", false, 1, End::Slot, 2, bpos({1, 2, 3, 8, 7}), seeded, false},
+        {"slot on an open cell", false, 1, End::Cell, 8, bpos({1, 2, 3, 5, 8}), seeded, false},
+        {"slot on a closed cell", false, 1, End::Cell, 5, {}, seeded, true},
+        {"slot on nothing", false, 2, End::Outside, 0, {}, seeded, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app::controler_formation_ui_layer* root = screen();
+        ASSERT_NE(root, nullptr);
+        const size_t before = requests().size(),
+                     heardBefore = heardCount("net_" + std::to_string(app::MSG_MS2C_TEAM_UPDATE_BPOS));
+        engine::Node* from = c.fromCell ? cellBottom(c.from) : slotButton(c.from);
+        const engine::Vec2 to = c.end == End::Cell   ? engine::worldCenterOf(*cellBottom(c.to))
+                                : c.end == End::Slot ? engine::worldCenterOf(*slotButton(c.to))
+                                                     : engine::Vec2{1100, 660};
+        drag(from, to);
+        Places model;
+        for (int i = 1; i <= 5; ++i)
+            model.push_back(team().getBattleHeroManager().getPos(i)->getPosOnWar());
+        EXPECT_EQ(model, c.modelNow);
+        const bool shown = c.fromCell ? app::figureShown(root->cells()->cell(c.from)->getActorView())
+                                      : root->slots()->slot(c.from)->getHeroIconView()->isVisible();
+        EXPECT_EQ(shown, c.shownAgain);
+        EXPECT_FALSE(app::figureShown(root->dragFigure()));
+        if (c.sent.empty()) {
+            advance(0.5);
+            EXPECT_EQ(requests().size(), before);
+            continue;
+        }
+        ASSERT_TRUE(runUntil([&] { return requests().size() == before + 1; }));
+        EXPECT_EQ(requests().back(), c.sent);
+        ASSERT_TRUE(updates(heardBefore + 1));
+        // Put back: the seeded places, answered.
+        app::msgwire::TeamBposWire back;
+        back.team = 1;
+        back.formation = 1;
+        back.places.fill(-1);
+        for (size_t i = 0; i < seeded.size(); ++i)
+            back.places[i] = seeded[i];
+        app::msgwire::sendRequest(app::MSG_C2MS_TEAM_SET_BPOS, back);
+        ASSERT_TRUE(updates(heardBefore + 2));
+        advance(0.2);
+        EXPECT_EQ(figures(), (std::vector<int>{2, 4, 6})) << "the redraw shows every hero again";
+        EXPECT_EQ(icons(), (std::vector<int>{1, 2}));
+    }
+    // A touch on a closed cell selects nothing and starts nothing.
+    const int selected = screen()->cells()->getCurSelectedPos()->getIdx();
+    drag(cellBottom(1), engine::worldCenterOf(*cellBottom(1)));
+    EXPECT_EQ(screen()->cells()->getCurSelectedPos()->getIdx(), selected);
+    EXPECT_FALSE(screen()->dragging());
+    for (const auto& line : log.lines())
+        ADD_FAILURE() << "logged: " << line.tag << ": " << line.text;
 }
 
 } // namespace

@@ -57,9 +57,9 @@ TEST_F(LegacyMoreLayouts, EveryBoundNodeIsWhereItsViewLooksAndOfItsKind) {
     };
     for (int i = 1; i <= 6; ++i) {
         const std::string b = "zhenxingGroup/scrollView/zhenxing" + std::to_string(i) + "/";
-        for (Bound x : {Bound{"btn", is<engine::ui::Widget>()}, Bound{"checkBox", is<engine::ui::CheckBox>()},
-                        Bound{"img_pos_selected", anyNode}, Bound{"icon/img", anyNode},
-                        Bound{"name", is<engine::ui::Text>()}})
+        for (Bound x :
+             {Bound{"btn", is<engine::ui::Widget>()}, Bound{"checkBox", is<engine::ui::CheckBox>()},
+              Bound{"img_pos_selected", anyNode}, Bound{"icon/img", anyNode}, Bound{"name", is<engine::ui::Text>()}})
             formation.push_back({b + x.path, x.kind});
         const std::string o = "orderGroup/BaseContainer/order" + std::to_string(i) + "/";
         for (Bound x : {Bound{"btn", is<engine::ui::Widget>()}, Bound{"checkBox", is<engine::ui::CheckBox>()},

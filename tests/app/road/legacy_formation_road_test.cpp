@@ -96,7 +96,8 @@ protected:
                 out.push_back(s);
         return out;
     }
-    // A drag from the centre of `from` to `to` with one move, lifted there.
+    // A drag from the centre of `from` to `to` with one move, lifted there; no frame runs after the
+    // lift, so no answer to what it sent has come yet.
     static void drag(engine::Node* from, engine::Vec2 to) {
         auto* d = engine::Director::getInstance()->getEventDispatcher();
         d->handleTouch(engine::TouchPhase::Began, engine::worldCenterOf(*from));
@@ -104,7 +105,6 @@ protected:
         d->handleTouch(engine::TouchPhase::Moved, to);
         engine::Director::getInstance()->advance(roadtest::kFrame);
         d->handleTouch(engine::TouchPhase::Ended, to);
-        engine::Director::getInstance()->advance(roadtest::kFrame);
     }
     static engine::Node* cellBottom(int c) {
         return screen()->cells()->cell(c)->getView()->getChildByName("img_bottom");
@@ -142,8 +142,21 @@ TEST_F(LegacyFormationRoad, ChangesFormationsAndMovesHeroesByDragAndDropOverTheS
     EXPECT_EQ(screen(), root);
     EXPECT_TRUE(requests().empty());
 
-    // Formation 3 (cells 1, 3, 5, 7, 8, 9): the places unchanged, the figures moved by the reply.
-    tap(root->formations()->button(3)->touchControl());
+    // The view-side button changes nothing; the power follows its own team only.
+    tap(root->getView()->findByName("btn_change_shijiao"));
+    EXPECT_EQ(figures(), (std::vector<int>{2, 4, 6}));
+    const std::string power = root->powerText();
+    app::dispatchGlobaleEvent("model_team", "powerValueChange",
+                              app::Value::record({{"sender", 2}, {"curPower", 4321}}));
+    EXPECT_EQ(root->powerText(), power);
+    app::dispatchGlobaleEvent("model_team", "powerValueChange",
+                              app::Value::record({{"sender", 1}, {"curPower", 4321}}));
+    EXPECT_EQ(root->powerText(), "4321");
+
+    // Formation 3 (cells 1, 3, 5, 7, 8, 9): the places unchanged, the figures moved by the reply;
+    // the selection moves only then.
+    engine::injectTouch(engine::worldCenterOf(*root->formations()->button(3)->touchControl()));
+    EXPECT_EQ(root->formations()->getCurSelectedIdx(), 1);
     ASSERT_TRUE(updates(1));
     advance(0.2);
     ASSERT_EQ(requests().size(), 1u);
@@ -154,7 +167,6 @@ TEST_F(LegacyFormationRoad, ChangesFormationsAndMovesHeroesByDragAndDropOverTheS
 
     // The starter on cell 5 (place 3) dropped on empty slot 3: place 9 at once, then the redraw.
     drag(cellBottom(5), engine::worldCenterOf(*slotButton(3)));
-    // (the request went out in the drop's frame: its answer comes on a later one)
     ASSERT_EQ(heardCount("net_" + std::to_string(app::MSG_MS2C_TEAM_UPDATE_BPOS)), 1u);
     EXPECT_EQ(team().getBattleHeroManager().getPos(3)->getPosOnWar(), 9) << "the model changed at once";
     EXPECT_FALSE(app::figureShown(root->cells()->cell(5)->getActorView()));

@@ -195,6 +195,12 @@ TEST_F(LegacyFormationRoad, ChangesFormationsAndMovesHeroesByDragAndDropOverTheS
     EXPECT_TRUE(app::figureShown(root->cells()->cell(1)->getActorView()));
     EXPECT_FALSE(root->dragging());
 
+    // The shown formation tapped again: sent all the same, the places as they stand.
+    tap(root->formations()->button(3)->touchControl());
+    ASSERT_TRUE(runUntil([&] { return requests().size() == 4; }));
+    EXPECT_EQ(requests()[3], (Places{1, 3, 1, 2, 9, 3, 8, -1, -1, -1, -1, -1, -1, -1}));
+    ASSERT_TRUE(updates(4));
+
     // The close: the pop-back, then the screen released with its sheet.
     ASSERT_NE(
         engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("ui_image/formation/widget/formation_cell.png"),

@@ -17,6 +17,8 @@
 #include "app/views/gameWorld/choose/chooseSystem.h"
 #include "app/views/gameWorld/equip/UI_Equip.h"
 #include "app/views/gameWorld/equip/equipSystem.h"
+#include "app/views/gameWorld/formation/controler_UILayer/controler_formation_ui_layer.h"
+#include "app/views/gameWorld/formation/formationSystem.h"
 #include "app/views/gameWorld/friends2/UI_Friends.h"
 #include "app/views/gameWorld/friends2/friendsSystem.h"
 #include "app/views/gameWorld/fuli/UI_Fuli.h"
@@ -32,6 +34,8 @@
 #include "app/views/gameWorld/guyong/controler_guyong_system_main_layer.h"
 #include "app/views/gameWorld/guyong/guyongSystem.h"
 #include "app/views/gameWorld/guyong/yongjun_list/controler_yongjun_list_main_node.h"
+#include "app/views/gameWorld/huodong/UI_Huodong.h"
+#include "app/views/gameWorld/huodong/huodongSystem.h"
 #include "app/views/gameWorld/huodong2/UI_Huodong.h"
 #include "app/views/gameWorld/huodong2/huodongSystem.h"
 #include "app/views/gameWorld/juewei/UI_Juewei.h"
@@ -39,6 +43,8 @@
 #include "app/views/gameWorld/mail2/UI_Mail.h"
 #include "app/views/gameWorld/mail2/mailSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
+#include "app/views/gameWorld/market/UI_Market.h"
+#include "app/views/gameWorld/market/marketSystem.h"
 #include "app/views/gameWorld/market2/UI_Market.h"
 #include "app/views/gameWorld/market2/charge_view.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
@@ -317,10 +323,32 @@ goodsSystem& tourGoods() {
         tourGoodsSlot() = std::make_unique<goodsSystem>();
     return *tourGoodsSlot();
 }
+// The older shop's and the older activity screen's systems of the tour's own, each let go (with
+// its listener) once its screen has closed.
+std::unique_ptr<legacy::marketSystem>& tourOlderShopSlot() {
+    static std::unique_ptr<legacy::marketSystem> system;
+    return system;
+}
+std::unique_ptr<legacy::huodongSystem>& tourOlderActivitySlot() {
+    static std::unique_ptr<legacy::huodongSystem> system;
+    return system;
+}
+legacy::UI_Market* olderShop() {
+    return tourOlderShopSlot() ? tourOlderShopSlot()->openScreen() : nullptr;
+}
+legacy::UI_Huodong* olderActivity() {
+    return tourOlderActivitySlot() ? tourOlderActivitySlot()->openScreen() : nullptr;
+}
+controler_formation_ui_layer* olderFormation() {
+    formationSystem* s = FormationSystemInstance();
+    return s ? s->screen() : nullptr;
+}
 } // namespace
 
 void resetTourScreens() {
     tourGoodsSlot().reset();
+    tourOlderShopSlot().reset();
+    tourOlderActivitySlot().reset();
     limitedMarketWaitStart().reset();
 }
 
@@ -382,6 +410,16 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "formation_tab.png",
          .close = TourAction::tap("formation/btn_close"),
          .closed = [] { return teamScreen() == nullptr; }},
+        // The older formation screen by its open event on the bus (nothing in the game fires it),
+        // closed by its close button.
+        {.name = "older formation screen",
+         .open = TourAction::run("btn_zhenxingTouchEvent on the bus",
+                                 [] { dispatchGlobaleEvent("controler_team_ui_layer", "btn_zhenxingTouchEvent"); }),
+         .screen = "older formation screen",
+         .shown = [] { return olderFormation() != nullptr; },
+         .screenshot = "legacy_formation.png",
+         .close = TourAction::tap("formation_ui_layer/btn_close"),
+         .closed = [] { return olderFormation() == nullptr; }},
         // The arena by entry 3 of the main page, on show before the idle battle comes to the
         // front; played from the entry's level. Its challenge tab, then its exit.
         {.name = "arena",
@@ -556,6 +594,24 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "legacy_equipment.png",
          .close = TourAction::tap("equip_layer/button_exit"),
          .closed = [] { return openEquip() == nullptr; }},
+        // The older shop through a system of the tour's own, closed by its exit; the system let go.
+        {.name = "older shop",
+         .open = TourAction::run("legacy marketSystem open()",
+                                 [] {
+                                     tourOlderShopSlot() = std::make_unique<legacy::marketSystem>();
+                                     tourOlderShopSlot()->open();
+                                 }),
+         .screen = "older shop",
+         .shown = [] { return olderShop() != nullptr; },
+         .screenshot = "legacy_shop.png",
+         .close = TourAction::tap("market_layer/button_exit"),
+         .closed =
+             [] {
+                 if (olderShop())
+                     return false;
+                 tourOlderShopSlot().reset();
+                 return true;
+             }},
         // The main page again, the battle view put back behind it: the activity and missions buttons
         // ask for their screens' data, whose replies open them.
         {.name = "main page",
@@ -574,6 +630,41 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "signin.png",
          .close = TourAction::tap("huodong_layer/button_exit"),
          .closed = [] { return openActivity() == nullptr; }},
+        // The older activity screen: an older system of the tour's own made before the activity
+        // button, whose listener opens the older screen over the live one on the same reply; both
+        // closed by their exits, then the older system let go.
+        {.name = "older activity system",
+         .open = TourAction::run("legacy huodongSystem made",
+                                 [] { tourOlderActivitySlot() = std::make_unique<legacy::huodongSystem>(); }),
+         .screen = "older activity system",
+         .shown = [] { return tourOlderActivitySlot() != nullptr; },
+         .settle = 0.2,
+         .look = 0.2,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "older activity screen",
+         .open = TourAction::tap("btn_huodong"),
+         .screen = "older activity screen over the live one",
+         .shown = [] { return olderActivity() != nullptr && openActivity() != nullptr; },
+         .screenshot = "legacy_activity.png",
+         .close = TourAction::tap("legacy_huodong_layer/button_exit"),
+         .closed = [] { return olderActivity() == nullptr; }},
+        {.name = "activity screen under the older one",
+         .open = {},
+         .screen = "activity screen",
+         .shown = [] { return openActivity() != nullptr; },
+         .settle = 0.2,
+         .look = 0.2,
+         .screenshot = "",
+         .close = TourAction::tap("huodong_layer/button_exit"),
+         .closed =
+             [] {
+                 if (openActivity())
+                     return false;
+                 tourOlderActivitySlot().reset();
+                 return true;
+             }},
         {.name = "missions",
          .open = TourAction::tap("btn_renwu"),
          .screen = "mission screen",

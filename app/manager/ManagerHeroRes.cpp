@@ -16,6 +16,10 @@ const FrameActionList& ManagerHeroResTable::getHeroArmature(int64_t templateId, 
     const HeroRow* hero =
         templateId > 0 && templateId <= std::numeric_limits<int>::max() ? GetHeroTemplate(int(templateId)) : nullptr;
     const FrameShowData* figure = hero ? getFrameShowData(hero->bigID) : nullptr;
+    // The default figure named by its own id (the older formation screen's stand figures) is no
+    // missing hero.
+    if (!hero && templateId == DEFAULT_FRAME_ID)
+        figure = getFrameShowData(DEFAULT_FRAME_ID);
     if (!figure) {
         engine::logError(kTag, "错误日志 找不到角色形象资源 ： ", templateId);
         figure = getFrameShowData(DEFAULT_FRAME_ID);

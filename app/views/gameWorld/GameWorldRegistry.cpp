@@ -8,6 +8,7 @@
 #include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/choose/chooseSystem.h"
 #include "app/views/gameWorld/equip/equipSystem.h"
+#include "app/views/gameWorld/formation/formationSystem.h"
 #include "app/views/gameWorld/friends2/friendsSystem.h"
 #include "app/views/gameWorld/fuli/fuliSystem.h"
 #include "app/views/gameWorld/goods/goodsSystem.h"
@@ -93,8 +94,6 @@ constexpr Row kRows[] = {
 // Each system's opening events (read when the registry loads: reply ids are numbered by then).
 Openers openersOf(const std::string& cls) {
     const std::string b2 = "mainpage_popup_buttons2";
-    if (cls == "formationSystem")
-        return {{"controler_team_ui_layer", "btn_zhenxingTouchEvent"}};
     if (cls == "heroSystem")
         return {{b2, "wujiang_touched"}, {"controler_team_heroinfo_node", "btn_wuJiang_shengjiTouchEvent"}};
     return {}; // goods, campaign map, trial: no listener
@@ -138,8 +137,8 @@ void ScreenSystem::onOpen(const std::string& module, const std::string& event, c
                     ")");
 }
 
-ScreenSystem* FormationSystemInstance() {
-    return singleton("FormationSystemInstance");
+formationSystem* FormationSystemInstance() {
+    return static_cast<formationSystem*>(singleton("FormationSystemInstance"));
 }
 guildSystem* guildSystemInstance() {
     return static_cast<guildSystem*>(singleton("guildSystemInstance"));
@@ -281,6 +280,8 @@ void loadGameWorldRegistry() {
             system = std::make_shared<notifySystem>();
         else if (cls == "chooseSystem")
             system = std::make_shared<chooseSystem>();
+        else if (cls == "formationSystem")
+            system = std::make_shared<formationSystem>();
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
         if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem" ||

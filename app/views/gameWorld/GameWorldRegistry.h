@@ -42,12 +42,13 @@ private:
 class arenaSystem; // arena/arenaSystem.h
 class teamSystem2;
 class guildSystem;
+class formationSystem;
 class shijiSystem;
 
 // The singletons (null before the registry loads).
-teamSystem2* teamSystem2Instance(); // team2/teamSystem2.h
-ScreenSystem* FormationSystemInstance();
-guildSystem* guildSystemInstance(); // guild/guildSystem.h
+teamSystem2* teamSystem2Instance();         // team2/teamSystem2.h
+formationSystem* FormationSystemInstance(); // formation/formationSystem.h
+guildSystem* guildSystemInstance();         // guild/guildSystem.h
 ScreenSystem* heroSystemInstance();
 ScreenSystem* guyongSystemInstance();
 shijiSystem* shijiSystemInstance(); // shiji/shijiSystem.h

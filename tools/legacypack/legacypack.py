@@ -12,7 +12,8 @@ its sheet with the frames those layouts and views name, as flat coloured boxes. 
   member table; the item family's frames and its Use and Sale frames join the bag's sheet
   "ui_image/goods/goods", which tools/backpackpack writes (it takes GOODS_FRAMES from here);
 - the item screen: its screen layout and its two row templates;
-- the equipment screen: see EQUIPMENT below."""
+- the equipment screen: see EQUIPMENT below;
+- the hero screen: see heros.py."""
 import json
 import os
 import sys
@@ -22,6 +23,7 @@ import placeholder_files  # noqa: E402
 import layout_nodes  # noqa: E402
 from layout_nodes import button, image, layout, left, node, sheet, text, write  # noqa: E402
 from placeholder_files import strip  # noqa: E402
+import heros  # noqa: E402
 
 OUT = placeholder_files.OUT
 FONT = "font/simhei.ttf"
@@ -341,6 +343,8 @@ def main():
     layout("ui_instance/goods/goods_sale_item", goods_sale_item())
     equipment_layouts()
     family_sheets()
+    heros.hero_layouts(screen)
+    heros.hero_sheets()
 
 
 if __name__ == "__main__":

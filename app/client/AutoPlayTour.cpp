@@ -98,10 +98,17 @@ UI_Hero* openHeroes() {
     return s ? s->openScreen() : nullptr;
 }
 
-// The older hero screen's door: the level-up shortcut's payload for the first held hero.
+// The older hero screen's door: the level-up shortcut's payload for the first held hero of
+// faction 1 (the list's first faction, so that the hero heads its rows), else the first held hero.
 Value firstHeroShortcut() {
     const auto& heroes = MAIN_PLAYER().getHeroManager().heros;
-    return Value::record({{"heroGUID", heroes.empty() ? std::string() : heroes.begin()->first}});
+    std::string guid = heroes.empty() ? std::string() : heroes.begin()->first;
+    for (const auto& [g, h] : heroes)
+        if (h->getCountryID() == 1) {
+            guid = g;
+            break;
+        }
+    return Value::record({{"heroGUID", guid}});
 }
 
 UI_Backpack* openBag() {

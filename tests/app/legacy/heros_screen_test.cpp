@@ -16,8 +16,8 @@
 #include "app/public/cardLvUpNeedExpConfig.h"
 #include "app/public/heroConfig.h"
 #include "app/views/gameWorld/heros/UI_Hero.h"
-#include "app/views/gameWorld/heros/hero_info/hero_panels.h"
 #include "app/views/gameWorld/heros/heroSystem.h"
+#include "app/views/gameWorld/heros/hero_info/hero_panels.h"
 #include "app/views/gameWorld/heros/heros_lists.h"
 #include "app/views/gameWorld/heros/heros_zhaomu.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
@@ -102,8 +102,13 @@ TEST_F(LegacyHeroes, UpgradePanelShowsItsCostsAsComputedAndItsAfterColumnBelowTh
     const Case cases[] = {
         {"level 10 with 100, cap 12", 12, 10, 100, {"138", "138", "420", "420"}, true},
         {"at the template's limit", 120, 100, 0, {std::to_string(need100), std::to_string(need100), "0", "0"}, false},
-        {"above the player's level", 5, 10, 0, {"238", "238", std::to_string(-822 + 0 + *cardLvDownExpConfig_zongExp(5)),
-                                                std::to_string(-822 + *cardLvDownExpConfig_zongExp(5))}, true},
+        {"above the player's level",
+         5,
+         10,
+         0,
+         {"238", "238", std::to_string(-822 + 0 + *cardLvDownExpConfig_zongExp(5)),
+          std::to_string(-822 + *cardLvDownExpConfig_zongExp(5))},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -111,9 +116,10 @@ TEST_F(LegacyHeroes, UpgradePanelShowsItsCostsAsComputedAndItsAfterColumnBelowTh
         MAIN_PLAYER().getBaseAttr()._lv = c.playerLv;
         add(1, 100006, c.lv, c.exp);
         auto p = panelOf("武将升级", 1);
-        EXPECT_EQ((std::vector<std::string>{at(p.get(), "ctrl_layout/jingyan1"), at(p.get(), "ctrl_layout/yinliang1"),
-                                            at(p.get(), "ctrl_layout/jingyan10"), at(p.get(), "ctrl_layout/yinliang10")}),
-                  c.costs);
+        EXPECT_EQ(
+            (std::vector<std::string>{at(p.get(), "ctrl_layout/jingyan1"), at(p.get(), "ctrl_layout/yinliang1"),
+                                      at(p.get(), "ctrl_layout/jingyan10"), at(p.get(), "ctrl_layout/yinliang10")}),
+            c.costs);
         EXPECT_EQ(p->at("attr_layout/after")->isVisible(), c.after);
         EXPECT_EQ(at(p.get(), "attr_layout/after/level"), std::to_string(c.lv + 1));
         EXPECT_EQ(at(p.get(), "attr_layout/after/atk"), std::to_string(heroConfig_computeAttack(100006, c.lv + 1)));
@@ -210,8 +216,7 @@ TEST_F(LegacyHeroes, SplitPanelHidesAtTheFirstRefreshAfterItsHeroHasGoneAndTheOt
     auto split = panelOf("武将碎化", 1);
     auto rebirth = panelOf("武将重生", 1);
     EXPECT_TRUE(split->isVisible());
-    EXPECT_EQ(at(split.get(), "attr_layout/att/count"),
-              std::to_string(heroes().getHero(guidOf(1))->getBaseAttack()));
+    EXPECT_EQ(at(split.get(), "attr_layout/att/count"), std::to_string(heroes().getHero(guidOf(1))->getBaseAttack()));
     split->updateDisplay(split->heroGuid()); // a refresh before the removal
     EXPECT_TRUE(split->isVisible());
     heroes().removeHero(guidOf(1));
@@ -222,9 +227,9 @@ TEST_F(LegacyHeroes, SplitPanelHidesAtTheFirstRefreshAfterItsHeroHasGoneAndTheOt
 }
 
 TEST_F(LegacyHeroes, ListKeepsItsViewedHeroAndShowsAnEmptyFactionEmpty) {
-    add(1, 100006);            // faction 1
-    add(2, 100101);            // faction 1
-    add(3, 100107);            // faction 2
+    add(1, 100006); // faction 1
+    add(2, 100101); // faction 1
+    add(3, 100107); // faction 2
     UI_Hero* screen = open(Value::record({{"target", "武将升级"}, {"guid", guidOf(3)}}));
     ASSERT_NE(screen, nullptr);
     heros_conventional_view* list = screen->conventional();
@@ -326,51 +331,73 @@ TEST_F(LegacyHeroes, EveryRequestGoesOutInItsFieldOrder) {
                         [this, tab, button] { press(panelOf(tab, 1), button); }};
     };
     const std::vector<SendCase> cases = {
-        {"level-up by one", MSG_C2MS_SEND_HERO_LEVELUP, {g, 1},
+        {"level-up by one",
+         MSG_C2MS_SEND_HERO_LEVELUP,
+         {g, 1},
          [g](engine::CRecvMsg& m) {
              mw::C2MS_HeroLevelUp x;
              return mw::readWhole(m, x) && x.guid == g && x.levels == 1;
          },
-         [g] { return mw::encode(MSG_C2MS_SEND_HERO_LEVELUP, mw::C2MS_HeroLevelUp{g, 1}); },
+         [g] {
+             return mw::encode(MSG_C2MS_SEND_HERO_LEVELUP, mw::C2MS_HeroLevelUp{g, 1});
+         },
          [this] { press(panelOf("武将升级", 1), "ctrl_layout/button_upgrade1"); }},
-        {"level-up to the cap 40", MSG_C2MS_SEND_HERO_LEVELUP, {g, 40},
+        {"level-up to the cap 40",
+         MSG_C2MS_SEND_HERO_LEVELUP,
+         {g, 40},
          [g](engine::CRecvMsg& m) {
              mw::C2MS_HeroLevelUp x;
              return mw::readWhole(m, x) && x.guid == g && x.levels == 40;
          },
-         [g] { return mw::encode(MSG_C2MS_SEND_HERO_LEVELUP, mw::C2MS_HeroLevelUp{g, 40}); },
+         [g] {
+             return mw::encode(MSG_C2MS_SEND_HERO_LEVELUP, mw::C2MS_HeroLevelUp{g, 40});
+         },
          [this] { press(panelOf("武将升级", 1), "ctrl_layout/button_upgrade10"); }},
         guidCase("awakening", MSG_C2MS_SEND_HERO_EVOLUTION, "武将觉醒", "ctrl_layout/button_juexing"),
         guidCase("profession", MSG_C2MS_HERO_OCCU_UPGRADE, "职业强化", "ctrl_layout/button_zhiye"),
         guidCase("skill", MSG_C2MS_HERO_UPGRADE_SKILL, "武将技能", "ctrl_layout/button_upgrade"),
         guidCase("rebirth", MSG_C2MS_HERO_REDUCED, "武将重生", "ctrl_layout/button_juexing"),
-        {"split of one GUID alone", MSG_C2MS_PIECE_HERO_SPLIT, {g},
+        {"split of one GUID alone",
+         MSG_C2MS_PIECE_HERO_SPLIT,
+         {g},
          [g](engine::CRecvMsg& m) {
              mw::C2MS_PieceSplitOne x;
              return mw::readWhole(m, x) && x.guid == g;
          },
          [g] { return mw::encode(MSG_C2MS_PIECE_HERO_SPLIT, mw::C2MS_PieceSplitOne{g}); },
          [this] { press(panelOf("武将碎化", 1), "attr_layout/button"); }},
-        {"merge", MSG_C2MS_PIECE_HERO_MERGE, {100102},
+        {"merge",
+         MSG_C2MS_PIECE_HERO_MERGE,
+         {100102},
          [](engine::CRecvMsg& m) {
              mw::C2MS_PieceMerge x;
              return mw::readWhole(m, x) && x.id == 100102;
          },
          [] { return mw::encode(MSG_C2MS_PIECE_HERO_MERGE, mw::C2MS_PieceMerge{100102}); },
-         [this] { open(Value::record({{"target", "碎片列表"}}))->fragments()->merge(0); }},
-        {"to hero soul by the id alone", MSG_C2MS_PIECE_TO_SOUL, {100102},
+         [this] {
+             open(Value::record({{"target", "碎片列表"}}))->fragments()->merge(0);
+         }},
+        {"to hero soul by the id alone",
+         MSG_C2MS_PIECE_TO_SOUL,
+         {100102},
          [](engine::CRecvMsg& m) {
              mw::C2MS_PieceToSoulAll x;
              return mw::readWhole(m, x) && x.id == 100102;
          },
          [] { return mw::encode(MSG_C2MS_PIECE_TO_SOUL, mw::C2MS_PieceToSoulAll{100102}); },
-         [this] { open(Value::record({{"target", "碎片列表"}}))->fragments()->toSoul(0); }},
-        {"draw pick", MSG_C2MS_DRAW_SELECT, {5, 0},
+         [this] {
+             open(Value::record({{"target", "碎片列表"}}))->fragments()->toSoul(0);
+         }},
+        {"draw pick",
+         MSG_C2MS_DRAW_SELECT,
+         {5, 0},
          [](engine::CRecvMsg& m) {
              mw::C2MS_DrawSelect x;
              return mw::readWhole(m, x) && x.pick == 5 && x.zero == 0;
          },
-         [] { return mw::encode(MSG_C2MS_DRAW_SELECT, mw::C2MS_DrawSelect{5, 0}); },
+         [] {
+             return mw::encode(MSG_C2MS_DRAW_SELECT, mw::C2MS_DrawSelect{5, 0});
+         },
          [] {
              Value list = Value::table();
              for (int id : {100109, 100112, 100114, 100117, 100118})

@@ -8,20 +8,24 @@
 // once its hero has left; the merge redraws the fragment list; the atlas shows faction 2; the
 // recruit tab's dialog sends the fifth candidate, and the new hero is listed. A screen open at a
 // logout goes with the game world and opens again after the next login.
+#include "PictureChecks.h"
 #include "ScreenRoadFixture.h"
 
 #include "app/components/component_layerManager.h"
+#include "app/config/ClientConstants.h"
 #include "app/models/player/model_user.h"
+#include "app/net/SocketTcp.h"
 #include "app/public/cardLvUpNeedExpConfig.h"
 #include "app/public/global_def.h"
 #include "app/public/heroConfig.h"
 #include "app/public/msg_c2s.h"
-#include "app/net/SocketTcp.h"
 #include "app/views/gameWorld/heros/UI_Hero.h"
-#include "app/views/gameWorld/heros/hero_info/hero_panels.h"
 #include "app/views/gameWorld/heros/heroSystem.h"
+#include "app/views/gameWorld/heros/hero_info/hero_panels.h"
 #include "app/views/gameWorld/heros/heros_lists.h"
 #include "app/views/gameWorld/heros/heros_zhaomu.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/texture/SpriteFrameCache.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
@@ -32,13 +36,13 @@
 
 namespace {
 
-constexpr const char* kSima = "{C0000000-0000-4000-8000-000000000001}"; // 100006, faction 1, the leader
+constexpr const char* kSima = "{C0000000-0000-4000-8000-000000000001}";   // 100006, faction 1, the leader
 constexpr const char* kZhouyu = "{C0000000-0000-4000-8000-000000000002}"; // 100005, faction 3
 constexpr const char* kCaocao = "{C0000000-0000-4000-8000-000000000003}"; // 100101, faction 1
 constexpr const char* kWeiyan = "{C0000000-0000-4000-8000-000000000004}"; // 100107, faction 2
-constexpr int kOwnedKind = 100101;  // Cao Cao's type: held, 15 pieces
-constexpr int kMergeKind = 100102;  // 20 to a hero, 20 held
-constexpr int kPicked = 100118;     // the fifth candidate of the offer
+constexpr int kOwnedKind = 100101;                                        // Cao Cao's type: held, 15 pieces
+constexpr int kMergeKind = 100102;                                        // 20 to a hero, 20 held
+constexpr int kPicked = 100118;                                           // the fifth candidate of the offer
 constexpr const char* kButtonFrame = "ui_image/heros/buttons/wujiang27.png";
 
 class LegacyHeroesRoad : public roadtest::ScreenRoad {
@@ -382,3 +386,56 @@ TEST_F(LegacyHeroesRoad, AScreenOpenAtALogoutOpensAgainAfterTheNextLogin) {
 }
 
 } // namespace
+
+namespace {
+
+class LegacyHeroesPicture : public LegacyHeroesRoad {
+protected:
+    void TearDown() override {
+        renderer = nullptr;
+        director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        LegacyHeroesRoad::TearDown();
+    }
+    void drawFromNowOn() {
+        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
+        std::string error;
+        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
+        ASSERT_TRUE(r) << error;
+        renderer = r.get();
+        director()->setRenderer(std::move(r));
+    }
+    std::shared_ptr<engine::FontLibrary> fonts;
+    engine::SdlRenderer* renderer = nullptr;
+};
+
+} // namespace
+
+TEST_F(LegacyHeroesPicture, TheLevelUpTabItsRowsAndItsCostsAreDrawnUncovered) {
+    ASSERT_TRUE(enterGameWorld());
+    drawFromNowOn();
+    app::dispatchGlobaleEvent("controler_team_heroinfo_node", "btn_wuJiang_shengjiTouchEvent",
+                              app::Value::record({{"heroGUID", kCaocao}}));
+    advance(0.5);
+    app::UI_Hero* screen = shown();
+    ASSERT_NE(screen, nullptr);
+    const engine::FrameImage f = renderer->capture();
+    using picturetest::inkOf;
+    using picturetest::ownShare;
+    EXPECT_GE(ownShare(f, screen->bar()->tab(2)), 0.6) << "the level-up tab, selected";
+    app::heros_conventional_view* list = screen->conventional();
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        engine::Node* row = list->rowNode(i);
+        EXPECT_GT(inkOf(f, row->getChildByName("name")), 20) << "the hero's name";
+        EXPECT_GT(inkOf(f, row->getChildByName("attr1")), 5) << "the attack";
+        engine::Node* icon = row->getChildByName("icon_node")->getChildren().front().get();
+        EXPECT_GE(ownShare(f, icon->findByName("icon")), 0.5) << "the hero's card";
+    }
+    app::hero_panel* up = list->panel();
+    for (const char* path :
+         {"name", "ctrl_layout/jingyan1", "ctrl_layout/yinliang1", "ctrl_layout/jingyan10", "ctrl_layout/yinliang10",
+          "attr_layout/befor/level", "attr_layout/after/level", "attr_layout/after/atk"})
+        EXPECT_GT(inkOf(f, up->at(path)), 5) << path;
+    for (const char* amount : {"yuanbao_count", "yinliang_count", "jingyan_count", "jianghun_count"})
+        EXPECT_GT(inkOf(f, screen->part(amount)), 5) << amount;
+}

@@ -32,9 +32,9 @@ struct HeroTarget {
 };
 // The ten targets in the bar's entry order.
 inline constexpr HeroTarget kHeroTargets[] = {
-    {"武将列表", 1, HeroArea::Owned},     {"武将升级", 2, HeroArea::Owned},     {"武将觉醒", 3, HeroArea::Owned},
-    {"职业强化", 4, HeroArea::Owned},     {"武将技能", 5, HeroArea::Owned},     {"武将重生", 6, HeroArea::Owned},
-    {"武将碎化", 7, HeroArea::Owned},     {"碎片列表", 8, HeroArea::Fragments}, {"武将招募", 9, HeroArea::Recruit},
+    {"武将列表", 1, HeroArea::Owned},  {"武将升级", 2, HeroArea::Owned},     {"武将觉醒", 3, HeroArea::Owned},
+    {"职业强化", 4, HeroArea::Owned},  {"武将技能", 5, HeroArea::Owned},     {"武将重生", 6, HeroArea::Owned},
+    {"武将碎化", 7, HeroArea::Owned},  {"碎片列表", 8, HeroArea::Fragments}, {"武将招募", 9, HeroArea::Recruit},
     {"武将图鉴", 10, HeroArea::Atlas},
 };
 const HeroTarget* heroTarget(const std::string& name);

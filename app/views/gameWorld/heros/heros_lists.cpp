@@ -340,9 +340,8 @@ void heros_atlas::updateScroll(int k) {
         return;
     country_ = k;
     for (int j = 1; j <= 4; ++j)
-        if (auto* b = dynamic_cast<engine::ui::Button*>(body_ ? body_->getChildByName("button_country_" +
-                                                                                       std::to_string(j))
-                                                              : nullptr))
+        if (auto* b = dynamic_cast<engine::ui::Button*>(
+                body_ ? body_->getChildByName("button_country_" + std::to_string(j)) : nullptr))
             b->loadTextureNormal("ui_image/heros/buttons/heros_country_" + std::to_string(j) + (j == k ? "_1" : "_0") +
                                      ".png",
                                  engine::TextureResType::PLIST);

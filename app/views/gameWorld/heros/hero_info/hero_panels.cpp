@@ -50,9 +50,9 @@ hero_panel::hero_panel(const HeroPanelKind& kind) : ViewBase(kind.className, kin
     herosui::cascade(getResourceNode());
     herosui::cascade(mainNode());
     if (hasListeners()) {
-        listeners_.set(createGlobalEventListenerWithConfig({mainpage::on(
-            kHeroManagerModule, kind_.modelEvent,
-            [](engine::EventCustom&) { dispatchGlobaleEvent(herosui::kModule, "upgrade", Value()); })}));
+        listeners_.set(createGlobalEventListenerWithConfig(
+            {mainpage::on(kHeroManagerModule, kind_.modelEvent,
+                          [](engine::EventCustom&) { dispatchGlobaleEvent(herosui::kModule, "upgrade", Value()); })}));
         listeners_.removeOnExit(this);
     }
 }
@@ -102,8 +102,7 @@ void hero_panel::gone() {
                     " has left the hero manager; the panel keeps what it shows");
 }
 
-void hero_panel::bindButton(std::string_view path, const char* pressed, const char* normal,
-                            std::function<void()> tap) {
+void hero_panel::bindButton(std::string_view path, const char* pressed, const char* normal, std::function<void()> tap) {
     const size_t slash = path.rfind('/');
     engine::Node* parent = slash == std::string_view::npos ? mainNode() : at(path.substr(0, slash));
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
@@ -276,8 +275,8 @@ void heros_zhiye_view::draw(const hero& h) {
             child->setCascadeOpacityEnabled(true);
         }
     }
-    setAt("ctrl_layout/count", std::to_string(row.item_num) + "/" +
-                                   std::to_string(MAIN_PLAYER().getGoodsManager().getCount(row.item_id)));
+    setAt("ctrl_layout/count",
+          std::to_string(row.item_num) + "/" + std::to_string(MAIN_PLAYER().getGoodsManager().getCount(row.item_id)));
 }
 
 // ---------------------------------------------------------------- rebirth

@@ -67,8 +67,7 @@ protected:
     void bindButton(std::string_view path, const char* pressed, const char* normal, std::function<void()> tap);
     // The before column "attr_layout/befor" from the record's totals.
     void drawBefore(const hero& h);
-    void drawColumn(std::string_view column, const std::string& name, int level, int atk, int hp, int pdef,
-                    int mdef);
+    void drawColumn(std::string_view column, const std::string& name, int level, int atk, int hp, int pdef, int mdef);
     void setAt(std::string_view path, const std::string& value);
     // The record of the panel's GUID, null (logged) when the manager has let it go.
     hero* current(const char* what) const;

@@ -32,6 +32,7 @@
 #include "app/views/gameWorld/guyong/yongjun_list/controler_yongjun_list_main_node.h"
 #include "app/views/gameWorld/heros/UI_Hero.h"
 #include "app/views/gameWorld/heros/heroSystem.h"
+#include "app/views/gameWorld/heros/heros_lists.h"
 #include "app/views/gameWorld/huodong2/UI_Huodong.h"
 #include "app/views/gameWorld/huodong2/huodongSystem.h"
 #include "app/views/gameWorld/juewei/UI_Juewei.h"
@@ -98,17 +99,10 @@ UI_Hero* openHeroes() {
     return s ? s->openScreen() : nullptr;
 }
 
-// The older hero screen's door: the level-up shortcut's payload for the first held hero of
-// faction 1 (the list's first faction, so that the hero heads its rows), else the first held hero.
+// The older hero screen's door: the level-up shortcut's payload for the first held hero.
 Value firstHeroShortcut() {
     const auto& heroes = MAIN_PLAYER().getHeroManager().heros;
-    std::string guid = heroes.empty() ? std::string() : heroes.begin()->first;
-    for (const auto& [g, h] : heroes)
-        if (h->getCountryID() == 1) {
-            guid = g;
-            break;
-        }
-    return Value::record({{"heroGUID", guid}});
+    return Value::record({{"heroGUID", heroes.empty() ? std::string() : heroes.begin()->first}});
 }
 
 UI_Backpack* openBag() {
@@ -719,7 +713,7 @@ const std::vector<TourStep>& tourSteps() {
          .close = TourAction::tap("notify_layer/button_exit"),
          .closed = [] { return openReports() == nullptr; }},
         // The older hero screen by the level-up shortcut's event on the first hero, on its
-        // level-up tab, closed by its exit button.
+        // level-up tab; then its list on all factions, closed by its exit button.
         {.name = "older hero screen",
          .open = TourAction::run("btn_wuJiang_shengjiTouchEvent {heroGUID} on the bus",
                                  [] {
@@ -728,6 +722,15 @@ const std::vector<TourStep>& tourSteps() {
                                  }),
          .screen = "older hero screen on its level-up tab",
          .shown = [] { return openHeroes() != nullptr && openHeroes()->target() == "武将升级"; },
+         .settle = 0.5,
+         .look = 0.3,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "older hero screen, all factions",
+         .open = TourAction::tap("heros_main_layer/country_5"),
+         .screen = "older hero screen's level-up tab over all factions",
+         .shown = [] { return openHeroes() != nullptr && openHeroes()->conventional()->country() == 5; },
          .screenshot = "legacy_heroes.png",
          .close = TourAction::tap("heros_main_layer/button_exit"),
          .closed = [] { return openHeroes() == nullptr; }},

@@ -74,16 +74,16 @@ TEST_F(HerosLayouts, EveryBoundNodeIsWhereItsViewLooksAndOfItsKind) {
         std::vector<Bound> nodes;
     };
     const std::string area = "main_layout/shadow_image/";
-    std::vector<Bound> screen = {{"shadow_layout", is<engine::ui::Widget>()},
-                                 {"main_layout/guide/navigation_node/navigation_list", is<engine::ui::ListView>()},
-                                 {"main_layout/guide/button_exit", is<engine::ui::Widget>()},
-                                 {area + "conventional_view/main_layout/listview", is<engine::ui::ScrollView>()},
-                                 {area + "conventional_view/main_layout/scrollnode/scrollview",
-                                  is<engine::ui::ScrollView>()},
-                                 {area + "fragments_view/scrollview", is<engine::ui::ScrollView>()},
-                                 {area + "atlas_view/main_layout/scrollview", is<engine::ui::ScrollView>()},
-                                 {area + "zhaomu_view/main_layout/Button_2", is<engine::ui::Widget>()},
-                                 {area + "zhaomu_view/main_layout/Button_2_0", is<engine::ui::Widget>()}};
+    std::vector<Bound> screen = {
+        {"shadow_layout", is<engine::ui::Widget>()},
+        {"main_layout/guide/navigation_node/navigation_list", is<engine::ui::ListView>()},
+        {"main_layout/guide/button_exit", is<engine::ui::Widget>()},
+        {area + "conventional_view/main_layout/listview", is<engine::ui::ScrollView>()},
+        {area + "conventional_view/main_layout/scrollnode/scrollview", is<engine::ui::ScrollView>()},
+        {area + "fragments_view/scrollview", is<engine::ui::ScrollView>()},
+        {area + "atlas_view/main_layout/scrollview", is<engine::ui::ScrollView>()},
+        {area + "zhaomu_view/main_layout/Button_2", is<engine::ui::Widget>()},
+        {area + "zhaomu_view/main_layout/Button_2_0", is<engine::ui::Widget>()}};
     for (const char* c : {"yuanbao_count", "yinliang_count", "jingyan_count", "jianghun_count"})
         screen.push_back({std::string("main_layout/guide/") + c, text});
     for (int k = 1; k <= 5; ++k)
@@ -107,35 +107,48 @@ TEST_F(HerosLayouts, EveryBoundNodeIsWhereItsViewLooksAndOfItsKind) {
     const std::vector<Case> cases = {
         {app::kHeroLayout, screen},
         {app::kHeroItemLayout,
-         {{item + "bg", is<engine::ui::Widget>()}, {item + "name", text}, {item + "lv", text}, {item + "attr1", text},
-          {item + "attr2", text}, {item + "attr3", text}, {item + "attr4", text}, {item + "icon_node", anyNode},
+         {{item + "bg", is<engine::ui::Widget>()},
+          {item + "name", text},
+          {item + "lv", text},
+          {item + "attr1", text},
+          {item + "attr2", text},
+          {item + "attr3", text},
+          {item + "attr4", text},
+          {item + "icon_node", anyNode},
           {item + "yishangzhen", anyNode}}},
         {app::kHeroFragmentItemLayout,
-         {{item + "bg", is<engine::ui::Widget>()}, {item + "name", text}, {item + "count", text},
-          {item + "icon_node", anyNode}, {item + "have", anyNode}, {item + "button_hecheng", button},
+         {{item + "bg", is<engine::ui::Widget>()},
+          {item + "name", text},
+          {item + "count", text},
+          {item + "icon_node", anyNode},
+          {item + "have", anyNode},
+          {item + "button_hecheng", button},
           {item + "button_fenjie", button}}},
         {app::kHeroAtlasItemLayout,
-         {{"main_layout", is<engine::ui::Widget>()}, {"main_layout/name", text},
+         {{"main_layout", is<engine::ui::Widget>()},
+          {"main_layout/name", text},
           {"main_layout/icon/icon", is<engine::ui::ImageView>()}}},
         {app::kHeroPanels[0].layout, header + counts("main_node/attr_layout/attr_node/") + skills +
                                          std::vector<Bound>{{"main_node/attr_layout/descrip_node", anyNode},
                                                             {"main_node/attr_layout/button", button}}},
-        {app::kHeroPanels[1].layout,
-         header + column("befor") + column("after") +
-             std::vector<Bound>{{"main_node/ctrl_layout/jingyan1", text}, {"main_node/ctrl_layout/yinliang1", text},
-                                {"main_node/ctrl_layout/jingyan10", text}, {"main_node/ctrl_layout/yinliang10", text},
-                                {"main_node/ctrl_layout/button_upgrade1", button},
-                                {"main_node/ctrl_layout/button_upgrade10", button}}},
-        {app::kHeroPanels[2].layout,
-         header + column("befor") + column("after") +
-             std::vector<Bound>{{"main_node/ctrl_layout/descrip", text}, {"main_node/ctrl_layout/yinliang", text},
-                                {"main_node/ctrl_layout/jianghun", text},
-                                {"main_node/ctrl_layout/button_juexing", button}}},
-        {app::kHeroPanels[3].layout,
-         header + column("befor") + column("after") +
-             std::vector<Bound>{{"main_node/ctrl_layout/yinliang", text}, {"main_node/ctrl_layout/lv", text},
-                                {"main_node/ctrl_layout/count", text}, {"main_node/ctrl_layout/goods_node", anyNode},
-                                {"main_node/ctrl_layout/button_zhiye", button}}},
+        {app::kHeroPanels[1].layout, header + column("befor") + column("after") +
+                                         std::vector<Bound>{{"main_node/ctrl_layout/jingyan1", text},
+                                                            {"main_node/ctrl_layout/yinliang1", text},
+                                                            {"main_node/ctrl_layout/jingyan10", text},
+                                                            {"main_node/ctrl_layout/yinliang10", text},
+                                                            {"main_node/ctrl_layout/button_upgrade1", button},
+                                                            {"main_node/ctrl_layout/button_upgrade10", button}}},
+        {app::kHeroPanels[2].layout, header + column("befor") + column("after") +
+                                         std::vector<Bound>{{"main_node/ctrl_layout/descrip", text},
+                                                            {"main_node/ctrl_layout/yinliang", text},
+                                                            {"main_node/ctrl_layout/jianghun", text},
+                                                            {"main_node/ctrl_layout/button_juexing", button}}},
+        {app::kHeroPanels[3].layout, header + column("befor") + column("after") +
+                                         std::vector<Bound>{{"main_node/ctrl_layout/yinliang", text},
+                                                            {"main_node/ctrl_layout/lv", text},
+                                                            {"main_node/ctrl_layout/count", text},
+                                                            {"main_node/ctrl_layout/goods_node", anyNode},
+                                                            {"main_node/ctrl_layout/button_zhiye", button}}},
         {app::kHeroPanels[4].layout, header + skills +
                                          std::vector<Bound>{{"main_node/ctrl_layout/power", text},
                                                             {"main_node/ctrl_layout/button_upgrade", button}}},
@@ -158,11 +171,26 @@ TEST_F(HerosLayouts, TheButtonSheetHoldsEveryFrameTheViewsNameAndThePortraitIsSh
     auto* cache = engine::SpriteFrameCache::getInstance();
     ASSERT_TRUE(cache->addSpriteFramesWithFile("ui_image/heros/buttons/buttons.plist"));
     std::vector<std::string> frames;
-    for (const char* stem :
-         {"wujiang27", "wujiang28", "wujiang29", "wujiang029", "wujiang031", "wujiang032", "wujiang033", "wujiang034",
-          "wujiang035", "wujiang036", "button_qianghua_0", "button_qianghua_1", "heros_fenjie_view_button_0",
-          "heros_fenjie_view_button_1", "heros_view_button_0", "heros_view_button_1", "heros_button_hc_0",
-          "heros_button_hc_1", "heros_button_fj_0", "heros_button_fj_1"})
+    for (const char* stem : {"wujiang27",
+                             "wujiang28",
+                             "wujiang29",
+                             "wujiang029",
+                             "wujiang031",
+                             "wujiang032",
+                             "wujiang033",
+                             "wujiang034",
+                             "wujiang035",
+                             "wujiang036",
+                             "button_qianghua_0",
+                             "button_qianghua_1",
+                             "heros_fenjie_view_button_0",
+                             "heros_fenjie_view_button_1",
+                             "heros_view_button_0",
+                             "heros_view_button_1",
+                             "heros_button_hc_0",
+                             "heros_button_hc_1",
+                             "heros_button_fj_0",
+                             "heros_button_fj_1"})
         frames.push_back(std::string("ui_image/heros/buttons/") + stem + ".png");
     for (int j = 1; j <= 4; ++j)
         for (int s = 0; s <= 1; ++s)

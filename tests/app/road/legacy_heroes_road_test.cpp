@@ -309,6 +309,29 @@ TEST_F(LegacyHeroesRoad, EveryTabActsThroughTheServerAndRedrawsFromTheHeroReplie
     for (const app::FragmentEntry& f : pieces->entries())
         EXPECT_NE(f.id, kMergeKind) << "the merged kind is gone from the list";
 
+    // The owned type's pieces to hero soul: the id alone, all five go; the list is not redrawn
+    // (only a merge redraws it) while the hero soul amount is.
+    const size_t ownedRow = indexOf(pieces, kOwnedKind);
+    const int drawn = pieces->draws();
+    const int64_t soul = app::MAIN_PLAYER().getBaseAttr().getJianghun();
+    tap(pieces->rowNode(ownedRow)->getChildByName("button_fenjie"));
+    ASSERT_TRUE(
+        runUntil([&] { return app::MAIN_PLAYER().getBaseAttr().getJianghun() == soul + 5 * app::PIECE_TO_SOUL; }));
+    advance(0.1);
+    EXPECT_EQ(lastRequest("MSG_C2MS_PIECE_TO_SOUL"), "{int " + std::to_string(kOwnedKind) + "}");
+    EXPECT_EQ(heroes().getCountOfFragments(kOwnedKind), 0);
+    EXPECT_EQ(pieces->draws(), drawn);
+    EXPECT_EQ(own(pieces->rowNode(ownedRow), "count"), "5/30") << "kept until the next display";
+    EXPECT_EQ(text(second->getResourceNode(), "jianghun_count"), std::to_string(soul + 5 * app::PIECE_TO_SOUL));
+    // A merge of a type already owned is refused by its code and changes nothing.
+    const size_t heroCount = heroes().heros.size();
+    const size_t merges = requests("MSG_C2MS_PIECE_HERO_MERGE");
+    pieces->merge(ownedRow);
+    ASSERT_TRUE(runUntil([&] { return requests("MSG_C2MS_PIECE_HERO_MERGE") == merges + 1; }));
+    advance(0.5);
+    EXPECT_EQ(heroes().heros.size(), heroCount);
+    EXPECT_EQ(pieces->draws(), drawn);
+
     // Atlas: faction 1 first, then faction 2 on its button.
     tapTab(second, 10);
     app::heros_atlas* atlas = second->atlas();

@@ -36,6 +36,9 @@
 #include "app/views/gameWorld/guyong/yongjun_list/controler_yongjun_list_main_node.h"
 #include "app/views/gameWorld/huodong/UI_Huodong.h"
 #include "app/views/gameWorld/huodong/huodongSystem.h"
+#include "app/views/gameWorld/heros/UI_Hero.h"
+#include "app/views/gameWorld/heros/heroSystem.h"
+#include "app/views/gameWorld/heros/heros_lists.h"
 #include "app/views/gameWorld/huodong2/UI_Huodong.h"
 #include "app/views/gameWorld/huodong2/huodongSystem.h"
 #include "app/views/gameWorld/juewei/UI_Juewei.h"
@@ -97,6 +100,17 @@ UI_Equip* openEquip() {
 Value firstPieceOnList() {
     const auto& pieces = MAIN_PLAYER().getEquipManager().data;
     return Value::record({{"target", "装备列表"}, {"guid", pieces.empty() ? std::string() : pieces.front()->guid}});
+}
+
+UI_Hero* openHeroes() {
+    heroSystem* s = heroSystemOfRegistry();
+    return s ? s->openScreen() : nullptr;
+}
+
+// The older hero screen's door: the level-up shortcut's payload for the first held hero.
+Value firstHeroShortcut() {
+    const auto& heroes = MAIN_PLAYER().getHeroManager().heros;
+    return Value::record({{"heroGUID", heroes.empty() ? std::string() : heroes.begin()->first}});
 }
 
 UI_Backpack* openBag() {
@@ -822,6 +836,28 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "reports.png",
          .close = TourAction::tap("notify_layer/button_exit"),
          .closed = [] { return openReports() == nullptr; }},
+        // The older hero screen by the level-up shortcut's event on the first hero, on its
+        // level-up tab; then its list on all factions, closed by its exit button.
+        {.name = "older hero screen",
+         .open = TourAction::run("btn_wuJiang_shengjiTouchEvent {heroGUID} on the bus",
+                                 [] {
+                                     dispatchGlobaleEvent("controler_team_heroinfo_node",
+                                                          "btn_wuJiang_shengjiTouchEvent", firstHeroShortcut());
+                                 }),
+         .screen = "older hero screen on its level-up tab",
+         .shown = [] { return openHeroes() != nullptr && openHeroes()->target() == "武将升级"; },
+         .settle = 0.2,
+         .look = 0.5,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "older hero screen, all factions",
+         .open = TourAction::tap("heros_main_layer/country_5"),
+         .screen = "older hero screen's level-up tab over all factions",
+         .shown = [] { return openHeroes() != nullptr && openHeroes()->conventional()->country() == 5; },
+         .screenshot = "legacy_heroes.png",
+         .close = TourAction::tap("heros_main_layer/button_exit"),
+         .closed = [] { return openHeroes() == nullptr; }},
         // The idle battle in front again, where the tour found it.
         {.name = "idle battle again",
          .open = TourAction::send("battleshowlayer", "event_show"),

@@ -17,6 +17,7 @@
 #include "app/views/gameWorld/choose/heroscreen.h"
 #include "app/views/gameWorld/friends2/friends_dialog.h"
 #include "app/views/gameWorld/friends2/team/teamUI.h"
+#include "app/views/gameWorld/heros/heros_zhaomu.h"
 #include "app/views/gameWorld/market2/market_view.h"
 #include "app/views/gameWorld/setting/setting_dialog.h"
 #include "app/views/gameWorld/wujiang/wujiang_dialogs.h"
@@ -284,18 +285,11 @@ void createBossDialog(int64_t k) {
     atCentre(dialog);
 }
 void createZhaomuDialog(const Value& choices) {
-    // The older recruit dialog: its layout node, not the dialog, goes on the layer; the dialog
-    // object rides along as the node's owner.
-    auto dialog = placeholder("zhaomu_dialog", "ui_instance/zhaomu/zhaomu_dialog");
-    dialog->update(choices);
-    if (engine::Node* root = dialog->getResourceNode()) {
-        engine::NodePtr node = root->shared_from_this();
-        root->removeFromParentAndCleanup(false);
-        node->setPosition(centre() - engine::Vec2{root->getContentSize().width / 2, root->getContentSize().height / 2});
-        if (auto* exit = dynamic_cast<engine::ui::Widget*>(node->findByName("button_exit")))
-            exit->addClickEventListener([raw = node.get()](engine::ui::Widget*) { raw->removeFromParent(); });
-        addToNotice(node);
-    }
+    // The older recruit dialog, centred on the notice layer at once, without an animation.
+    auto dialog = std::make_shared<heros_zhaomu_dialog>(choices);
+    const engine::Size size = dialog->getResourceNode() ? dialog->getResourceNode()->getContentSize() : engine::Size{};
+    dialog->setPosition(centre() - engine::Vec2{size.width / 2, size.height / 2});
+    addToNotice(dialog);
 }
 std::shared_ptr<GameDialog> createEquipDialog(const equipment* piece, const Value& fromTeam) {
     if (!piece) {

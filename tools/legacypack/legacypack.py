@@ -13,7 +13,8 @@ its sheet with the frames those layouts and views name, as flat coloured boxes. 
   "ui_image/goods/goods", which tools/backpackpack writes (it takes GOODS_FRAMES from here);
 - the item screen: its screen layout and its two row templates;
 - the equipment screen: see EQUIPMENT below;
-- the formation screen, the shop and the activity screen: see formation_shop_activity.py."""
+- the formation screen, the shop and the activity screen: see formation_shop_activity.py;
+- the hero screen: see heros.py."""
 import json
 import os
 import sys
@@ -24,6 +25,7 @@ import layout_nodes  # noqa: E402
 from layout_nodes import button, image, layout, left, node, sheet, text, write  # noqa: E402
 from placeholder_files import strip  # noqa: E402
 import formation_shop_activity  # noqa: E402
+import heros  # noqa: E402
 
 OUT = placeholder_files.OUT
 FONT = "font/simhei.ttf"
@@ -345,6 +347,8 @@ def main():
     equipment_layouts()
     formation_shop_activity.layouts(sys.modules[__name__])
     family_sheets()
+    heros.hero_layouts(screen)
+    heros.hero_sheets()
 
 
 if __name__ == "__main__":

@@ -123,8 +123,11 @@ public:
 
     const GlobalEventListenerMap& listeners() const { return _globalEventListeners; }
 
-private:
+    // Builds the atlas again from the hero table as it is loaded now (its rows point into the
+    // table, which a reload of the shared tables replaces).
     void createAtlasData();
+
+private:
     void registerListeners();
     std::vector<hero*> herosWhere(int HeroRow::*field, int value) const;
     std::vector<FragmentEntry*> fragmentsWhere(int HeroRow::*field, int value, bool baseOnly) const;

@@ -14,6 +14,7 @@
 #include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
 #include "app/views/gameWorld/guyong/guyongSystem.h"
+#include "app/views/gameWorld/heros/heroSystem.h"
 #include "app/views/gameWorld/huodong2/huodongSystem.h"
 #include "app/views/gameWorld/juewei/jueweiSystem.h"
 #include "app/views/gameWorld/mail2/mailSystem.h"
@@ -282,6 +283,8 @@ void loadGameWorldRegistry() {
             system = std::make_shared<chooseSystem>();
         else if (cls == "formationSystem")
             system = std::make_shared<formationSystem>();
+        else if (cls == "heroSystem")
+            system = std::make_shared<heroSystem>();
         else
             system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
         if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem" ||

@@ -18,6 +18,7 @@
 #include "app/views/dialogs/EquipDialog.h"
 #include "app/views/dialogs/GameDialogs.h"
 #include "app/views/dialogs/GoodsDialogs.h"
+#include "app/views/gameWorld/heros/heros_zhaomu.h"
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/base/Log.h"
@@ -392,13 +393,18 @@ TEST_F(UiServicesTest, EveryShortcutOpensItsDialogWhereItBelongsAndClosesFromIts
     }
 }
 
-TEST_F(UiServicesTest, TheRecruitDialogPutsItsLayoutNodeOnTheLayer) {
+TEST_F(UiServicesTest, TheRecruitDialogGoesCentredOnTheNoticeLayerAndClosesFromItsConfirm) {
     const size_t before = layer(LAYER_ID_NOTICE)->getChildrenCount();
-    UIManager::createZhaomuDialog(Value::list({1, 2}));
+    UIManager::createZhaomuDialog(Value::list({Value::record({{"type_", eDT_Card}, {"id", 100006}}), Value(1)}));
     ASSERT_EQ(layer(LAYER_ID_NOTICE)->getChildrenCount(), before + 1);
-    engine::Node* node = onNotice("zhaomu_dialog").at(0);
-    EXPECT_EQ(dynamic_cast<PlaceholderDialog*>(node), nullptr) << "the layout node, not the dialog";
-    tap(node->findByName("button_exit"));
+    auto* dialog = dynamic_cast<heros_zhaomu_dialog*>(onNotice("heros_zhaomu_dialog").at(0));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->candidates().size(), 1u) << "an entry without a kind and id is left out";
+    const engine::Size size = dialog->getResourceNode()->getContentSize();
+    EXPECT_EQ(dialog->getPosition(), (engine::Vec2{640 - size.width / 2, 360 - size.height / 2}));
+    EXPECT_EQ(dialog->getResourceNode()->getScale(), 1.0f) << "shown at once, without an animation";
+    tap(dialog->getResourceNode()->findByName("button_double"));
+    settle();
     EXPECT_EQ(layer(LAYER_ID_NOTICE)->getChildrenCount(), before);
 }
 

@@ -32,6 +32,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "server/BattleSim.h"
+#include "server/ItemStore.h"
 #include "server/OnhookRoutes.h"
 
 namespace {
@@ -74,6 +75,9 @@ protected:
         leader.hero = kSima;
         leader.warPlace = 1;
         r.holdings.fragments = {{kOwnedKind, 15}, {kMergeKind, 20}};
+        // What the awakening, the profession strength and the skill levels take besides silver.
+        for (const auto& [item, count] : {std::pair<int64_t, int64_t>{90001, 50}, {90011, 5}, {10001, 30}})
+            devserver::giveItems(r, item, count);
         for (int64_t id : {int64_t(100109), int64_t(100112), int64_t(100114), int64_t(100117), int64_t(kPicked)})
             r.draws.push_back({app::eDT_Card, id, 1, 1});
         return r;
@@ -254,7 +258,7 @@ TEST_F(LegacyHeroesRoad, EveryTabActsThroughTheServerAndRedrawsFromTheHeroReplie
     const std::string top = std::to_string(occu->upgrade.size() - 1);
     EXPECT_EQ(at(prof, "ctrl_layout/lv"), "0/" + top);
     EXPECT_EQ(at(prof, "ctrl_layout/yinliang"), std::to_string(occu->upgrade[1].gold));
-    EXPECT_EQ(at(prof, "ctrl_layout/count"), std::to_string(occu->upgrade[1].item_num) + "/0");
+    EXPECT_EQ(at(prof, "ctrl_layout/count"), std::to_string(occu->upgrade[1].item_num) + "/5"); // 5 held
     tapAndWait(prof->at("ctrl_layout/button_zhiye"), "zhiye");
     EXPECT_EQ(at(prof, "ctrl_layout/lv"), "1/" + top);
     EXPECT_EQ(at(prof, "ctrl_layout/yinliang"), std::to_string(occu->upgrade[2].gold));

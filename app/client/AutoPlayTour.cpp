@@ -15,6 +15,7 @@
 #include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "app/views/gameWorld/equip/UI_Equip.h"
 #include "app/views/gameWorld/equip/equipSystem.h"
+#include "app/views/gameWorld/friends/friendsSystem.h"
 #include "app/views/gameWorld/friends2/UI_Friends.h"
 #include "app/views/gameWorld/friends2/friendsSystem.h"
 #include "app/views/gameWorld/fuli/UI_Fuli.h"
@@ -34,6 +35,7 @@
 #include "app/views/gameWorld/huodong2/huodongSystem.h"
 #include "app/views/gameWorld/juewei/UI_Juewei.h"
 #include "app/views/gameWorld/juewei/jueweiSystem.h"
+#include "app/views/gameWorld/mail/mailSystem.h"
 #include "app/views/gameWorld/mail2/UI_Mail.h"
 #include "app/views/gameWorld/mail2/mailSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
@@ -41,6 +43,7 @@
 #include "app/views/gameWorld/market2/charge_view.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/market2/zhaomu_view.h"
+#include "app/views/gameWorld/mission/missionSystem.h"
 #include "app/views/gameWorld/mission2/UI_Mission.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
 #include "app/views/gameWorld/notify/UI_Notify.h"
@@ -310,9 +313,33 @@ goodsSystem& tourGoods() {
         tourGoodsSlot() = std::make_unique<goodsSystem>();
     return *tourGoodsSlot();
 }
+// The older friends, mail and mission screens' systems of the tour's own, each made at its row's
+// opening and let go once its screen has closed: nothing in the game opens those screens.
+template <typename System> std::unique_ptr<System>& tourDoorSlot() {
+    static std::unique_ptr<System> system;
+    return system;
+}
+template <typename System> System& tourDoor() {
+    if (!tourDoorSlot<System>())
+        tourDoorSlot<System>() = std::make_unique<System>();
+    return *tourDoorSlot<System>();
+}
+template <typename System> bool tourDoorShown() {
+    return tourDoorSlot<System>() && tourDoorSlot<System>()->openScreen() != nullptr;
+}
+// True once the door's screen has gone; the door is let go then.
+template <typename System> bool tourDoorClosed() {
+    if (tourDoorShown<System>())
+        return false;
+    tourDoorSlot<System>().reset();
+    return true;
+}
 } // namespace
 
 void resetTourScreens() {
+    tourDoorSlot<legacy::friendsSystem>().reset();
+    tourDoorSlot<legacy::mailSystem>().reset();
+    tourDoorSlot<legacy::missionSystem>().reset();
     tourGoodsSlot().reset();
     limitedMarketWaitStart().reset();
 }
@@ -698,6 +725,33 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "reports.png",
          .close = TourAction::tap("notify_layer/button_exit"),
          .closed = [] { return openReports() == nullptr; }},
+        // The older friends, mail and mission screens through their doors (the main page's buttons
+        // brought their state above), each closed by its exit button.
+        {.name = "older friends screen",
+         .open = TourAction::run("older friendsSystem open()", [] { tourDoor<legacy::friendsSystem>().open(); }),
+         .screen = "older friends screen",
+         .shown = [] { return tourDoorShown<legacy::friendsSystem>(); },
+         .screenshot = "legacy_friends.png",
+         .close = TourAction::tap("friends_layer/button_exit"),
+         .closed = [] { return tourDoorClosed<legacy::friendsSystem>(); }},
+        {.name = "older mail screen",
+         .open = TourAction::run("youjian_touched to an older mailSystem",
+                                 [] {
+                                     tourDoor<legacy::mailSystem>();
+                                     dispatchGlobaleEvent("mainpage_popup_buttons2", "youjian_touched");
+                                 }),
+         .screen = "older mail screen",
+         .shown = [] { return tourDoorShown<legacy::mailSystem>(); },
+         .screenshot = "legacy_mail.png",
+         .close = TourAction::tap("mail_layer/button_exit"),
+         .closed = [] { return tourDoorClosed<legacy::mailSystem>(); }},
+        {.name = "older mission screen",
+         .open = TourAction::run("older missionSystem open()", [] { tourDoor<legacy::missionSystem>().open(); }),
+         .screen = "older mission screen",
+         .shown = [] { return tourDoorShown<legacy::missionSystem>(); },
+         .screenshot = "legacy_missions.png",
+         .close = TourAction::tap("mission_layer/button_exit"),
+         .closed = [] { return tourDoorClosed<legacy::missionSystem>(); }},
         // The idle battle in front again, where the tour found it.
         {.name = "idle battle again",
          .open = TourAction::send("battleshowlayer", "event_show"),

@@ -12,7 +12,9 @@ its sheet with the frames those layouts and views name, as flat coloured boxes. 
   member table; the item family's frames and its Use and Sale frames join the bag's sheet
   "ui_image/goods/goods", which tools/backpackpack writes (it takes GOODS_FRAMES from here);
 - the item screen: its screen layout and its two row templates;
-- the equipment screen: see EQUIPMENT below."""
+- the equipment screen: see EQUIPMENT below;
+- the friends, mail and mission screens: see legacy_social.py;
+- the campaign map's tile maps: see legacy_campaign.py."""
 import json
 import os
 import sys
@@ -22,6 +24,8 @@ import placeholder_files  # noqa: E402
 import layout_nodes  # noqa: E402
 from layout_nodes import button, image, layout, left, node, sheet, text, write  # noqa: E402
 from placeholder_files import strip  # noqa: E402
+import legacy_social  # noqa: E402
+import legacy_campaign  # noqa: E402
 
 OUT = placeholder_files.OUT
 FONT = "font/simhei.ttf"
@@ -326,6 +330,7 @@ def family_sheets():
         frames = tab_frames(folder, stem, numbers)
         if word == "equip":
             frames.update(EQUIP_FRAMES)
+        frames.update(legacy_social.SOCIAL_FRAMES.get(word, {}))
         sheet("ui_image/%s/%s" % (word, word), frames, TAB_CELL)
 
 
@@ -340,6 +345,8 @@ def main():
     layout("ui_instance/goods/goods_item", goods_item())
     layout("ui_instance/goods/goods_sale_item", goods_sale_item())
     equipment_layouts()
+    legacy_social.social_layouts()
+    legacy_campaign.campaign_files()
     family_sheets()
 
 

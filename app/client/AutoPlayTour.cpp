@@ -66,6 +66,7 @@
 #include "app/views/gameWorld/wujiang/wujiangSystem.h"
 #include "app/views/gameWorld/wujiangup/UI_Wujiangup.h"
 #include "app/views/gameWorld/wujiangup/wujiangupSystem.h"
+#include "app/views/gameWorld/zhanyi/zhanyiSystem.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
@@ -334,9 +335,33 @@ template <typename System> bool tourDoorClosed() {
     tourDoorSlot<System>().reset();
     return true;
 }
+// The older campaign map's system of the tour's own, given its five map rows (not the idle
+// battle's "zhanyi_touched") and opened by event_create; let go once the map has closed.
+std::unique_ptr<zhanyiSystem>& tourCampaignSlot() {
+    static std::unique_ptr<zhanyiSystem> system;
+    return system;
+}
+void openTourCampaign() {
+    auto& slot = tourCampaignSlot();
+    slot = std::make_unique<zhanyiSystem>();
+    slot->addExecuteEvent({{"zhanyi_ctrl", "choose_zhanyi"},
+                           {"zhanyi_ctrl", "choose_zhanyilevel"},
+                           {"zhanyi_ctrl", "challenge"},
+                           {"zhanyi_ctrl", "challenge_result"},
+                           {"zhanyi_ctrl", "exit"}});
+    slot->register_event();
+    slot->event_create({});
+}
+bool tourCampaignClosed() {
+    if (tourCampaignSlot() && tourCampaignSlot()->map())
+        return false;
+    tourCampaignSlot().reset();
+    return true;
+}
 } // namespace
 
 void resetTourScreens() {
+    tourCampaignSlot().reset();
     tourDoorSlot<legacy::friendsSystem>().reset();
     tourDoorSlot<legacy::mailSystem>().reset();
     tourDoorSlot<legacy::missionSystem>().reset();
@@ -752,6 +777,14 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "legacy_missions.png",
          .close = TourAction::tap("mission_layer/button_exit"),
          .closed = [] { return tourDoorClosed<legacy::missionSystem>(); }},
+        // The older campaign map through its door, closed by its exit (the main page's layers back).
+        {.name = "older campaign map",
+         .open = TourAction::run("zhanyiSystem event_create", [] { openTourCampaign(); }),
+         .screen = "older campaign map",
+         .shown = [] { return tourCampaignSlot() && tourCampaignSlot()->map() != nullptr; },
+         .screenshot = "legacy_campaign.png",
+         .close = TourAction::tap("ui_zhanyi/exit"),
+         .closed = tourCampaignClosed},
         // The idle battle in front again, where the tour found it.
         {.name = "idle battle again",
          .open = TourAction::send("battleshowlayer", "event_show"),

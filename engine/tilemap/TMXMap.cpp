@@ -81,7 +81,8 @@ const TMXObjectGroup* TMXMapInfo::group(std::string_view groupName) const {
 
 std::optional<TMXMapInfo> parseTMX(std::string_view xml, std::string* error) {
     pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
+    const pugi::xml_parse_result parsed =
+        doc.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
         fail(error, std::string("not XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset));
         return std::nullopt;
@@ -92,7 +93,8 @@ std::optional<TMXMapInfo> parseTMX(std::string_view xml, std::string* error) {
         return std::nullopt;
     }
     TMXMapInfo info;
-    if (!positive(map, "width", kMaxTiles, info.width, error) || !positive(map, "height", kMaxTiles, info.height, error) ||
+    if (!positive(map, "width", kMaxTiles, info.width, error) ||
+        !positive(map, "height", kMaxTiles, info.height, error) ||
         !positive(map, "tilewidth", kMaxTilePixels, info.tileWidth, error) ||
         !positive(map, "tileheight", kMaxTilePixels, info.tileHeight, error))
         return std::nullopt;

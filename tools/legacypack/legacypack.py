@@ -14,7 +14,7 @@ its sheet with the frames those layouts and views name, as flat coloured boxes. 
 - the item screen: its screen layout and its two row templates;
 - the equipment screen: see EQUIPMENT below;
 - the friends, mail and mission screens: see legacy_social.py;
-- the campaign map's tile maps: see legacy_campaign.py."""
+- the campaign map's tile maps, layouts, star images and marker: see legacy_campaign.py."""
 import json
 import os
 import sys
@@ -347,6 +347,7 @@ def main():
     equipment_layouts()
     legacy_social.social_layouts()
     legacy_campaign.campaign_files()
+    legacy_campaign.campaign_layouts()
     family_sheets()
 
 

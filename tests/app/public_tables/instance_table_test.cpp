@@ -48,9 +48,8 @@ TEST_F(InstanceTable, TheShippedRowsAreTheGivenOnes) {
     EXPECT_EQ(triples(g1.Rewards), (std::vector<std::array<int, 3>>{{eDT_Card, 30017, 1}, {eDT_Card, 30501, 1}}));
     EXPECT_EQ(triples(g1.psss_Rewards), (std::vector<std::array<int, 3>>{{eDT_Gold, 0, 50000}, {eDT_YuanBao, 0, 100}}));
     const GroupDataRow& g1001 = GroupData().at(1001);
-    EXPECT_EQ((std::tuple{g1001.name, g1001.map_id, g1001.CarbonOpenLevel, g1001.CarbonLevelList,
-                          g1001.perfect_drop_id, g1001.pass_drop_id, g1001.CarbonShowModen.has_value(),
-                          g1001.DialogueData.has_value()}),
+    EXPECT_EQ((std::tuple{g1001.name, g1001.map_id, g1001.CarbonOpenLevel, g1001.CarbonLevelList, g1001.perfect_drop_id,
+                          g1001.pass_drop_id, g1001.CarbonShowModen.has_value(), g1001.DialogueData.has_value()}),
               (std::tuple{std::string("桃园结义"), std::string("zhanyi_1001"), 30, std::vector<int>{10101}, 43001,
                           44001, false, false}));
     EXPECT_EQ(triples(g1001.Rewards), (std::vector<std::array<int, 3>>{{eDT_Gold, 0, 50000}, {eDT_YuanBao, 0, 100}}));
@@ -63,9 +62,18 @@ TEST_F(InstanceTable, TheShippedRowsAreTheGivenOnes) {
 
     ASSERT_EQ(LevelData().size(), 2u);
     auto fields = [](const LevelDataRow& l) {
-        return std::vector<int>{l.Key,          l.ranking,  l.Icon,         l.sceneID,
-                                l.ConsumeVigor, l.LimitNum, l.MonsterCfgID, l.gold,
-                                l.first_drop_id, l.drop_id, int(l.Rewards.size()), int(l.DialogueData.has_value())};
+        return std::vector<int>{l.Key,
+                                l.ranking,
+                                l.Icon,
+                                l.sceneID,
+                                l.ConsumeVigor,
+                                l.LimitNum,
+                                l.MonsterCfgID,
+                                l.gold,
+                                l.first_drop_id,
+                                l.drop_id,
+                                int(l.Rewards.size()),
+                                int(l.DialogueData.has_value())};
     };
     EXPECT_EQ(LevelData().at(101).Name, "雄图皖城");
     EXPECT_EQ(fields(LevelData().at(101)), (std::vector<int>{101, 0, 0, 4, 6, 999, 101, 2000, 99999, 101, 0, 0}));
@@ -83,7 +91,8 @@ TEST_F(InstanceTable, LookUpsAtTheirEdgesAndNeverLogAMissingKey) {
     ASSERT_NE(get_instancing_page(2), nullptr);
     ASSERT_NE(get_instancing_group(1001), nullptr);
     EXPECT_EQ(get_instancing_page(2)->openLevel, 30);
-    EXPECT_EQ(get_instancing_page(2)->openLevel, get_instancing_group(get_instancing_page(2)->LevelListId)->CarbonOpenLevel);
+    EXPECT_EQ(get_instancing_page(2)->openLevel,
+              get_instancing_group(get_instancing_page(2)->LevelListId)->CarbonOpenLevel);
     EXPECT_EQ(log.count("Not found"), 0u);
 }
 
@@ -106,7 +115,7 @@ TEST_F(InstanceTable, ProgressWrittenThroughOneLookUpIsSeenByTheNext) {
     EXPECT_EQ(get_instancing_group(1001)->IsCanGetPassAward, true);
     EXPECT_FALSE(get_instancing_group(1001)->IsCanGetPerfectAward);
     EXPECT_FALSE(get_instancing_level(101)->LevelStar); // another row is untouched
-    level->LevelStar.reset(); // back as loaded for the rest of the suite
+    level->LevelStar.reset();                           // back as loaded for the rest of the suite
     level->CurrentLimitNum.reset();
     group->CarbonState.reset();
     group->BattleStar.reset();

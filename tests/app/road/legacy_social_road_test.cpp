@@ -149,7 +149,9 @@ protected:
         const engine::Color4B c = t->getTextColor();
         return {c.r, c.g, c.b};
     }
-    static size_t countOf(const std::vector<int64_t>& list, int64_t id) { return size_t(std::count(list.begin(), list.end(), id)); }
+    static size_t countOf(const std::vector<int64_t>& list, int64_t id) {
+        return size_t(std::count(list.begin(), list.end(), id));
+    }
 
     std::unique_ptr<devserver::MailRoutes> mail;
     std::unique_ptr<devserver::FriendRoutes> friendRoutes;
@@ -213,10 +215,9 @@ TEST_F(LegacySocialRoad, FriendsInvitationsAcceptAllRecommendedAndTheNameField) 
     const int redraws = list->redraws();
     tap(list->ctrlNode()->getChildByName("button_allow"));
     ASSERT_TRUE(runUntil([&] { return list->rowCount() == 0 && list->redraws() == redraws + 3; }));
-    EXPECT_EQ(requests("MSG_C2MS_FRIEND_AGREE"), (std::vector<std::vector<std::string>>{{kApplicants[0], "0"},
-                                                                                       {kApplicants[1], "1"},
-                                                                                       {kApplicants[2], "1"},
-                                                                                       {kApplicants[3], "1"}}));
+    EXPECT_EQ(requests("MSG_C2MS_FRIEND_AGREE"),
+              (std::vector<std::vector<std::string>>{
+                  {kApplicants[0], "0"}, {kApplicants[1], "1"}, {kApplicants[2], "1"}, {kApplicants[3], "1"}}));
     EXPECT_EQ(app::MAIN_PLAYER().friendsManager.friendsPool.size(), 5u);
 
     // The recommended tab: the assist players less the friends and the recommended; a stranger

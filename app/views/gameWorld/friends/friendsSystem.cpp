@@ -16,7 +16,8 @@ engine::Node* childOf(engine::Node* parent, const char* name) {
 }
 } // namespace
 
-UI_Friends::UI_Friends() : LegacyFrame("UI_Friends", kFriendsLayout, {{kFriendsRes, sheetRecord("ui_image/friends/", "friends")}}) {
+UI_Friends::UI_Friends()
+    : LegacyFrame("UI_Friends", kFriendsLayout, {{kFriendsRes, sheetRecord("ui_image/friends/", "friends")}}) {
     listen({mainpage::on("friends_ctrl", "clickSubTitleButtom",
                          [this](engine::EventCustom& e) { subtitleClicked(usedata(e)); })});
     engine::Node* body = mainLayout();

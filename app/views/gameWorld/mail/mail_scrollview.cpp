@@ -157,8 +157,8 @@ mail_dialog::mail_dialog() : GameDialog("mail_dialog", kMailDialogLayout) {
     base::bindButton(root, "button_del", kDialogOwner, [this](engine::ui::Widget*) { remove(); });
     base::bindButton(root, "button_exit", kDialogOwner, [this](engine::ui::Widget*) { close(); });
     listeners_.removeOnExit(this);
-    listeners_.set(createGlobalEventListenerWithConfig({mainpage::on(
-        "model_mailManager", "refreshdialog", [this](engine::EventCustom&) { update(std::nullopt); })}));
+    listeners_.set(createGlobalEventListenerWithConfig(
+        {mainpage::on("model_mailManager", "refreshdialog", [this](engine::EventCustom&) { update(std::nullopt); })}));
     popOut();
 }
 

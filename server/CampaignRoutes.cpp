@@ -103,8 +103,8 @@ void CampaignRoutes::challenge(Session& s, engine::CRecvMsg& msg) {
         s.send(result(0));
         return;
     }
-    BattleSetup setup =
-        idleBattle(monsters_, level->second, seed_++, playerSide(server_, s, [] { return std::vector{defaultPlayerTeam()}; }));
+    BattleSetup setup = idleBattle(monsters_, level->second, seed_++,
+                                   playerSide(server_, s, [] { return std::vector{defaultPlayerTeam()}; }));
     engine::CSendMsg scratch(app::MSG_MS2C_INSTANCING_RESULT);
     const SimReport report = writeBattleRecord(scratch, setup);
     const int64_t stars = campaignStars(report);

@@ -28,9 +28,8 @@ protected:
         PlayerTest::SetUp();
         results = std::make_shared<int>(0);
         auto counter = results;
-        listener = createGlobalEventListener("zhanyi_ctrl", "challenge_result", [counter](engine::EventCustom&) {
-            ++*counter;
-        });
+        listener = createGlobalEventListener("zhanyi_ctrl", "challenge_result",
+                                             [counter](engine::EventCustom&) { ++*counter; });
     }
     void TearDown() override {
         GLOBAL_EVENT_DISPTACHER()->removeEventListener(listener);

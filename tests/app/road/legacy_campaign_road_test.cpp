@@ -13,6 +13,7 @@
 #include "app/public/CarbonConfig.h"
 #include "app/public/msg_legacy.h"
 #include "app/views/gameWorld/zhanyi/zhanyiSystem.h"
+#include "app/views/gameWorld/zhanyi1/zhanYi1System.h"
 #include "engine/tilemap/TMXMap.h"
 #include "server/BattleSim.h"
 #include "server/CampaignRoutes.h"
@@ -28,11 +29,13 @@ protected:
         campaign = std::make_unique<devserver::CampaignRoutes>(server, *loginGame, servertest::shippedMonsters());
         // Team 1 as the store keeps it: one hero no monster withstands.
         devserver::SimTeam strong;
-        devserver::SimUnit hero;
-        hero.actorID = 100002;
-        hero.pos = 5;
-        hero.maxHp = hero.atk = 10'000'000;
-        strong.starters = {hero};
+        for (int64_t pos = 1; pos <= 9; ++pos) { // a full field: every enemy falls well within 30 bouts
+            devserver::SimUnit hero;
+            hero.actorID = 100002;
+            hero.pos = pos;
+            hero.maxHp = hero.atk = 10'000'000;
+            strong.starters.push_back(hero);
+        }
         devserver::setTeamBattleSide(server, [strong](const devserver::Session&) { return strong; });
     }
     void dropRoutes() override {
@@ -162,4 +165,33 @@ TEST_F(LegacyCampaignRoad, TheServerAnswersALevelOutsideItsCampaignWithNoStar) {
     app::msgwire::sendRequest(app::MSG_C2MS_INSTANCING_BEGIN, q);
     ASSERT_TRUE(runUntil([&] { return !heard.empty(); }));
     EXPECT_EQ(heard.back().payload.get("stars").asInt(-1), 0);
+}
+
+TEST_F(LegacyCampaignRoad, TheSmallerSystemHidesTheUiLayerAndShowsTheOthers) {
+    ASSERT_TRUE(enterWithRole(role()));
+    listen("controler_mainPage_ui_layer", "setUIVisible");
+    listen("controler_mainpage_uitop_layer", "setUIVisible");
+    listen("controler_mainpage_top_layer", "setUIVisible");
+    app::zhanYi1System& stub = app::zhanYi1System::getInstance();
+    auto shown = [&] {
+        std::vector<std::string> got;
+        for (const logintest::Heard& h : heard)
+            got.push_back(h.name + "=" + h.payload.get("visibleType").asText(""));
+        return got;
+    };
+    heard.clear();
+    app::dispatchGlobaleEvent("controler_mainpage_zhanyi1_layer", "zhanyi_touched");
+    EXPECT_EQ(stub.touches(), 1);
+    // The idle battle hears the event too; the stub's three come after whatever it fires.
+    std::vector<std::string> got = shown();
+    ASSERT_GE(got.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(got.end() - 3, got.end()),
+              (std::vector<std::string>{"controler_mainPage_ui_layer_setUIVisible=hideAll",
+                                        "controler_mainpage_uitop_layer_setUIVisible=showAll",
+                                        "controler_mainpage_top_layer_setUIVisible=showAll"}));
+    app::zhanYi1System::resetInstance();
+    heard.clear();
+    app::dispatchGlobaleEvent("controler_mainpage_zhanyi1_layer", "zhanyi_touched");
+    for (const std::string& h : shown())
+        EXPECT_EQ(h.find("uitop"), std::string::npos) << "its listener went with it: " << h;
 }

@@ -63,7 +63,8 @@ void bindCityTap(engine::Node* node, std::function<void(bool)> held, std::functi
 
 void drawStars(engine::Node* starlevel, int stars) {
     for (int k = 1; k <= 3; ++k) {
-        auto* star = starlevel ? base::needAs<engine::ui::ImageView>(starlevel, "star" + std::to_string(k), kTag) : nullptr;
+        auto* star =
+            starlevel ? base::needAs<engine::ui::ImageView>(starlevel, "star" + std::to_string(k), kTag) : nullptr;
         if (star)
             star->loadTexture(stars >= k ? kZhanyiStarLit : kZhanyiStarUnlit);
     }
@@ -72,9 +73,9 @@ void drawStars(engine::Node* starlevel, int stars) {
 int litStars(engine::Node* starlevel) {
     int lit = 0;
     for (int k = 1; k <= 3; ++k)
-        if (auto* star = starlevel ? dynamic_cast<engine::ui::ImageView*>(
-                                         starlevel->getChildByName("star" + std::to_string(k)))
-                                   : nullptr)
+        if (auto* star =
+                starlevel ? dynamic_cast<engine::ui::ImageView*>(starlevel->getChildByName("star" + std::to_string(k)))
+                          : nullptr)
             lit += star->getImage().name == kZhanyiStarLit;
     return lit;
 }
@@ -103,7 +104,8 @@ UI_zhanyi_item::UI_zhanyi_item(int index) : ViewBase("UI_zhanyi_item", kZhanyiIt
     bindCityTap(
         city, [city, scale](bool held) { city->setScale(held ? scale - 0.1f : scale); },
         [index] {
-            dispatchGlobaleEvent("zhanyi_ctrl", "choose_zhanyi", Value::record({{"sender", Value::record({{"index", index}})}}));
+            dispatchGlobaleEvent("zhanyi_ctrl", "choose_zhanyi",
+                                 Value::record({{"sender", Value::record({{"index", index}})}}));
         });
 }
 

@@ -24,8 +24,8 @@ void zhanYi1System::resetInstance() {
 }
 
 zhanYi1System::zhanYi1System() {
-    listeners_ = createGlobalEventListenerWithConfig({mainpage::on(
-        "controler_mainpage_zhanyi1_layer", "zhanyi_touched", [this](engine::EventCustom&) { touched(); })});
+    listeners_ = createGlobalEventListenerWithConfig({mainpage::on("controler_mainpage_zhanyi1_layer", "zhanyi_touched",
+                                                                   [this](engine::EventCustom&) { touched(); })});
 }
 
 zhanYi1System::~zhanYi1System() {

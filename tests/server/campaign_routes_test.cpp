@@ -82,7 +82,8 @@ TEST_F(CampaignServer, ALevelOfItsCampaignFightsAndOthersAnswerNoStar) {
     struct Case {
         int64_t group, level, stars;
     };
-    for (const Case& c : {Case{1, 101, 3}, Case{1001, 10101, 3}, Case{1001, 101, 0}, Case{5, 101, 0}, Case{1, 999, 0}}) {
+    for (const Case& c :
+         {Case{1, 101, 3}, Case{1001, 10101, 3}, Case{1001, 101, 0}, Case{5, 101, 0}, Case{1, 999, 0}}) {
         SCOPED_TRACE(std::to_string(c.group) + "/" + std::to_string(c.level));
         mw::C2MS_InstancingBegin q;
         q.group = c.group;

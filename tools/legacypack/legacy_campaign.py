@@ -58,13 +58,14 @@ def ui_zhanyi():
 
 
 def zhanyiitem():
-    # Centred on the view's position (the map object's point): the marker stands 50 above it.
-    return node("Node", "zhanyiitem", (-80, -70), (160, 140), [
-        node("Panel", "city", (80, 70), (120, 90), anchor=[0.5, 0.5], bgColorType="solid", bgColor="#c8a060",
+    # Centred on the view's position (the map object's point): the marker stands 50 above it, over
+    # the city's top, clear of the stars and the name beneath the city.
+    return node("Node", "zhanyiitem", (-80, -90), (160, 180), [
+        node("Panel", "city", (80, 100), (120, 80), anchor=[0.5, 0.5], bgColorType="solid", bgColor="#c8a060",
              bgOpacity=255, touchEnabled=True, swallowTouches=False),
-        text("Text_1", (80, 10), "", 22),
-        _stars((32, 120)),
-        _file_image("awardimage", (140, 110), (28, 28), "ui_image/zhanyi/zhanyi_award.png", visible=False),
+        _stars((32, 26)),
+        text("Text_1", (80, 8), "", 20),
+        _file_image("awardimage", (140, 60), (28, 28), "ui_image/zhanyi/zhanyi_award.png", visible=False),
     ])
 
 

@@ -1,7 +1,8 @@
 // The older friends, mail and mission screens as the software renderer draws them over the game
 // world, each opened through its door once the main page's button brought its state: the friend
 // rows' names and states, the mail entries' senders and unread marks, the mission entries'
-// captions and completed marks, each drawn with its own pixels where it stands on screen.
+// captions and completed marks, and the campaign map's cities with their names and stars, each
+// drawn with its own pixels where it stands on screen.
 #include "ActivityRoadFixture.h"
 #include "PictureChecks.h"
 
@@ -14,6 +15,7 @@
 #include "app/views/gameWorld/mail2/mailSystem.h"
 #include "app/views/gameWorld/mission/missionSystem.h"
 #include "app/views/gameWorld/mission2/UI_Mission.h"
+#include "app/views/gameWorld/zhanyi/zhanyiSystem.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlRenderer.h"
 #include "server/FriendRoutes.h"
@@ -134,4 +136,26 @@ TEST_F(LegacySocialPicture, TheRowsAreDrawnUncovered) {
     }
     tap(missions->part("button_exit"));
     advance(0.6);
+}
+
+TEST_F(LegacySocialPicture, TheCampaignCitiesAreDrawnWithTheirNamesAndStars) {
+    ASSERT_TRUE(enterGameWorld());
+    drawFromNowOn();
+    app::zhanyiSystem door;
+    door.addExecuteEvent({{"zhanyi_ctrl", "exit"}});
+    door.register_event();
+    door.event_create({});
+    advance(0.2);
+    const engine::FrameImage f = renderer->capture();
+    ASSERT_EQ(door.campaignViews().size(), 2u);
+    for (const auto& [index, city] : door.campaignViews()) {
+        SCOPED_TRACE(index);
+        engine::Node* view = city->getResourceNode();
+        EXPECT_GT(inkOf(f, view->findByName("Text_1")), 30) << "the campaign's name";
+        for (const char* star : {"star1", "star2", "star3"})
+            EXPECT_GE(ownShare(f, view->findByName(star)), 0.6) << star;
+    }
+    tap(door.map()->getResourceNode()->findByName("exit"));
+    advance(0.2);
+    EXPECT_EQ(door.map(), nullptr);
 }

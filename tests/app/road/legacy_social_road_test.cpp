@@ -356,6 +356,7 @@ TEST_F(LegacySocialRoad, MailDialogTakeDeleteReadAndTakeAll) {
     ASSERT_NE(dialogOnNotice("mail_dialog"), nullptr);
     tap(dialogOnNotice("mail_dialog")->layoutNode("button_del"));
     EXPECT_EQ(dialogOnNotice("mail_dialog"), nullptr) << "closing at once";
+    ASSERT_TRUE(runUntil([&] { return requests("MSG_C2MS_MAIL_DEL").size() == 3; }));
     EXPECT_EQ(requests("MSG_C2MS_MAIL_DEL").back(), (std::vector<std::string>{"1", notice}));
     ASSERT_TRUE(runUntil([&] { return box.data.size() == 1; }));
     advance(0.5);

@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "app/public/catalogues.h"
+#include "app/public/msg_legacy.h"
 #include "engine/base/Log.h"
 
 namespace devserver {
@@ -295,7 +296,7 @@ void DevServer::dispatch(Connection& c, std::span<const uint8_t> body, CRecvMsg 
     const MsgId id = msg.GetType();
     record(describeMessage(TranscriptEntry::Direction::In, c.side_, c.id_, body));
     const std::string_view name = app::msgName(id);
-    if (name.empty())
+    if (name.empty() && app::legacyMsgName(id).empty())
         engine::logWarn(kTag, sideName(c.side_), "#", c.id_, ": unknown message id ", id);
 
     Handler handler;

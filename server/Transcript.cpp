@@ -5,6 +5,7 @@
 
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_def.h"
+#include "app/public/msg_legacy.h"
 
 namespace devserver {
 
@@ -63,7 +64,9 @@ TranscriptEntry describeMessage(TranscriptEntry::Direction direction, Side side,
     e.side = side;
     e.connection = connection;
     e.id = body.size() >= wire::kIdBytes ? wire::loadLE<uint32_t>(body.data()) : 0;
-    const std::string_view name = app::msgName(e.id);
+    std::string_view name = app::msgName(e.id);
+    if (name.empty())
+        name = app::legacyMsgName(e.id); // the ids of our own beside the catalogue
     e.name = name.empty() ? "unknown(" + std::to_string(e.id) + ")" : std::string(name);
     e.fields = decodeFields(body, carriesSecrets(e.id));
     return e;

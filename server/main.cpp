@@ -8,6 +8,7 @@
 
 #include "server/ArenaRoutes.h"
 #include "server/BattleSim.h"
+#include "server/CampaignRoutes.h"
 #include "server/ChatRoutes.h"
 #include "server/DevServer.h"
 #include "server/FriendRoutes.h"
@@ -165,6 +166,7 @@ int main(int argc, char** argv) {
     welfareOptions.limitedPurchase = limitedPurchase;
     devserver::WelfareRoutes welfare(server, loginGame, welfareOptions);
     devserver::RonglianRoutes ronglian(server, loginGame);
+    devserver::CampaignRoutes campaign(server, loginGame, tables->monsters);
     std::printf("devserver: seed %llu\n", (unsigned long long)loginGame.seed());
     if (!server.start())
         return 1;

@@ -19,6 +19,7 @@
 #include "app/views/gameWorld/equip/equipSystem.h"
 #include "app/views/gameWorld/formation/controler_UILayer/controler_formation_ui_layer.h"
 #include "app/views/gameWorld/formation/formationSystem.h"
+#include "app/views/gameWorld/friends/friendsSystem.h"
 #include "app/views/gameWorld/friends2/UI_Friends.h"
 #include "app/views/gameWorld/friends2/friendsSystem.h"
 #include "app/views/gameWorld/fuli/UI_Fuli.h"
@@ -43,6 +44,7 @@
 #include "app/views/gameWorld/huodong2/huodongSystem.h"
 #include "app/views/gameWorld/juewei/UI_Juewei.h"
 #include "app/views/gameWorld/juewei/jueweiSystem.h"
+#include "app/views/gameWorld/mail/mailSystem.h"
 #include "app/views/gameWorld/mail2/UI_Mail.h"
 #include "app/views/gameWorld/mail2/mailSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
@@ -52,6 +54,7 @@
 #include "app/views/gameWorld/market2/charge_view.h"
 #include "app/views/gameWorld/market2/marketSystem.h"
 #include "app/views/gameWorld/market2/zhaomu_view.h"
+#include "app/views/gameWorld/mission/missionSystem.h"
 #include "app/views/gameWorld/mission2/UI_Mission.h"
 #include "app/views/gameWorld/mission2/missionSystem.h"
 #include "app/views/gameWorld/notify/UI_Notify.h"
@@ -74,6 +77,7 @@
 #include "app/views/gameWorld/wujiang/wujiangSystem.h"
 #include "app/views/gameWorld/wujiangup/UI_Wujiangup.h"
 #include "app/views/gameWorld/wujiangup/wujiangupSystem.h"
+#include "app/views/gameWorld/zhanyi/zhanyiSystem.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
@@ -357,9 +361,57 @@ controler_formation_ui_layer* olderFormation() {
     formationSystem* s = FormationSystemInstance();
     return s ? s->screen() : nullptr;
 }
+// The older friends, mail and mission screens' systems of the tour's own, each made at its row's
+// opening and let go once its screen has closed: nothing in the game opens those screens.
+template <typename System> std::unique_ptr<System>& tourDoorSlot() {
+    static std::unique_ptr<System> system;
+    return system;
+}
+template <typename System> System& tourDoor() {
+    if (!tourDoorSlot<System>())
+        tourDoorSlot<System>() = std::make_unique<System>();
+    return *tourDoorSlot<System>();
+}
+template <typename System> bool tourDoorShown() {
+    return tourDoorSlot<System>() && tourDoorSlot<System>()->openScreen() != nullptr;
+}
+// True once the door's screen has gone; the door is let go then.
+template <typename System> bool tourDoorClosed() {
+    if (tourDoorShown<System>())
+        return false;
+    tourDoorSlot<System>().reset();
+    return true;
+}
+// The older campaign map's system of the tour's own, given its five map rows (not the idle
+// battle's "zhanyi_touched") and opened by event_create; let go once the map has closed.
+std::unique_ptr<zhanyiSystem>& tourCampaignSlot() {
+    static std::unique_ptr<zhanyiSystem> system;
+    return system;
+}
+void openTourCampaign() {
+    auto& slot = tourCampaignSlot();
+    slot = std::make_unique<zhanyiSystem>();
+    slot->addExecuteEvent({{"zhanyi_ctrl", "choose_zhanyi"},
+                           {"zhanyi_ctrl", "choose_zhanyilevel"},
+                           {"zhanyi_ctrl", "challenge"},
+                           {"zhanyi_ctrl", "challenge_result"},
+                           {"zhanyi_ctrl", "exit"}});
+    slot->register_event();
+    slot->event_create({});
+}
+bool tourCampaignClosed() {
+    if (tourCampaignSlot() && tourCampaignSlot()->map())
+        return false;
+    tourCampaignSlot().reset();
+    return true;
+}
 } // namespace
 
 void resetTourScreens() {
+    tourCampaignSlot().reset();
+    tourDoorSlot<legacy::friendsSystem>().reset();
+    tourDoorSlot<legacy::mailSystem>().reset();
+    tourDoorSlot<legacy::missionSystem>().reset();
     tourGoodsSlot().reset();
     tourOlderShopSlot().reset();
     tourOlderActivitySlot().reset();
@@ -858,6 +910,41 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "legacy_heroes.png",
          .close = TourAction::tap("heros_main_layer/button_exit"),
          .closed = [] { return openHeroes() == nullptr; }},
+        // The older friends, mail and mission screens through their doors (the main page's buttons
+        // brought their state above), each closed by its exit button.
+        {.name = "older friends screen",
+         .open = TourAction::run("older friendsSystem open()", [] { tourDoor<legacy::friendsSystem>().open(); }),
+         .screen = "older friends screen",
+         .shown = [] { return tourDoorShown<legacy::friendsSystem>(); },
+         .screenshot = "legacy_friends.png",
+         .close = TourAction::tap("friends_layer/button_exit"),
+         .closed = [] { return tourDoorClosed<legacy::friendsSystem>(); }},
+        {.name = "older mail screen",
+         .open = TourAction::run("youjian_touched to an older mailSystem",
+                                 [] {
+                                     tourDoor<legacy::mailSystem>();
+                                     dispatchGlobaleEvent("mainpage_popup_buttons2", "youjian_touched");
+                                 }),
+         .screen = "older mail screen",
+         .shown = [] { return tourDoorShown<legacy::mailSystem>(); },
+         .screenshot = "legacy_mail.png",
+         .close = TourAction::tap("mail_layer/button_exit"),
+         .closed = [] { return tourDoorClosed<legacy::mailSystem>(); }},
+        {.name = "older mission screen",
+         .open = TourAction::run("older missionSystem open()", [] { tourDoor<legacy::missionSystem>().open(); }),
+         .screen = "older mission screen",
+         .shown = [] { return tourDoorShown<legacy::missionSystem>(); },
+         .screenshot = "legacy_missions.png",
+         .close = TourAction::tap("mission_layer/button_exit"),
+         .closed = [] { return tourDoorClosed<legacy::missionSystem>(); }},
+        // The older campaign map through its door, closed by its exit (the main page's layers back).
+        {.name = "older campaign map",
+         .open = TourAction::run("zhanyiSystem event_create", [] { openTourCampaign(); }),
+         .screen = "older campaign map",
+         .shown = [] { return tourCampaignSlot() && tourCampaignSlot()->map() != nullptr; },
+         .screenshot = "legacy_campaign.png",
+         .close = TourAction::tap("ui_zhanyi/exit"),
+         .closed = tourCampaignClosed},
         // The idle battle in front again, where the tour found it.
         {.name = "idle battle again",
          .open = TourAction::send("battleshowlayer", "event_show"),

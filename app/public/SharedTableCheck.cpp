@@ -11,6 +11,7 @@
 #include "app/manager/EffectConfig.h"
 #include "app/public/ArenaCfg.h"
 #include "app/public/BuffConfig.h"
+#include "app/public/CarbonConfig.h"
 #include "app/public/EquipmentConfig.h"
 #include "app/public/LevelUpConfig.h"
 #include "app/public/PeerageCfg.h"
@@ -226,6 +227,31 @@ void checkLevels(Report& report) {
     }
 }
 
+// The instance table hangs together: each page's list names a group, each group's levels have
+// their rows, and every level belongs to a group.
+void checkInstances(Report& report) {
+    if (CarbonConfig().empty() || GroupData().empty() || LevelData().empty())
+        report.problem("CarbonConfig", "has ", CarbonConfig().size(), " pages, ", GroupData().size(), " groups and ",
+                       LevelData().size(), " levels; none may be empty");
+    for (const auto& [key, page] : CarbonConfig())
+        if (!GroupData().count(page.LevelListId))
+            report.problem("CarbonConfig", "page ", key, " lists the group ", page.LevelListId,
+                           ", which GroupData lacks");
+    std::set<int> grouped;
+    for (const auto& [key, group] : GroupData()) {
+        if (group.CarbonLevelList.empty())
+            report.problem("GroupData", "group ", key, " has no level");
+        for (int level : group.CarbonLevelList) {
+            grouped.insert(level);
+            if (!LevelData().count(level))
+                report.problem("GroupData", "group ", key, " lists the level ", level, ", which LevelData lacks");
+        }
+    }
+    for (const auto& [key, level] : LevelData())
+        if (!grouped.count(key))
+            report.problem("LevelData", "level ", key, " belongs to no group");
+}
+
 // The reward bands begin at rising ranks, the first at rank 1; the shop's goods cost tokens.
 void checkArena(Report& report) {
     dense(report, "ArenaGoodses", ArenaGoodses());
@@ -386,6 +412,7 @@ SharedTableReport checkLoadedSharedTables() {
     checkFormations(report);
     checkLevels(report);
     checkArena(report);
+    checkInstances(report);
     checkEquipment(report);
     checkResourceRows(report);
     checkGameModes(report);

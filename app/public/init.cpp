@@ -2,6 +2,7 @@
 
 #include "app/public/ArenaCfg.h"
 #include "app/public/BuffConfig.h"
+#include "app/public/CarbonConfig.h"
 #include "app/public/EquipmentConfig.h"
 #include "app/public/LevelUpConfig.h"
 #include "app/public/MissionbaseConfig.h"
@@ -48,6 +49,7 @@ const Module kModules[] = {
     {"VipConfig", VipConfig_load, VipConfig_reset},
     {"EquipmentConfig", EquipmentConfig_load, EquipmentConfig_reset},
     {"itemsCfg", itemsCfg_load, itemsCfg_reset},
+    {"CarbonConfig", CarbonConfig_load, CarbonConfig_reset},
     {"MissionbaseConfig", MissionbaseConfig_load, MissionbaseConfig_reset},
     {"XianGouSaleConfig", XianGouSaleConfig_load, XianGouSaleConfig_reset},
     {"cardLvUpNeedExpConfig", cardLvUpNeedExpConfig_load, cardLvUpNeedExpConfig_reset},

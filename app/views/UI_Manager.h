@@ -180,9 +180,13 @@ void resetKeptLists();
 // The game dialogs (GameDialogs.h). Each goes to the notice layer of the current scene at z 0,
 // at the centre (the mail dialog at the origin); each closes from its own button.
 void createMailDialog(const Value& mail);
+// The older mail screen's reading dialog over the mailbox's mail of that GUID.
+void createMailDialog(const std::string& guid);
 void createFriendsDialog(const Value& friendRecord);
 void createFriendsDialog(const friends& friendRecord);
 void createFriendsInviteDialog(const Value& player);
+// The older friends screen's invitation dialog over a copy of the applicant's record.
+void createFriendsInviteDialog(const friends& applicant);
 void createFriendsMailDialog(const Value& addressee);
 void createSettingDialog();
 void createBossDialog(int64_t k);

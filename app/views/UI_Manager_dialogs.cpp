@@ -18,6 +18,8 @@
 #include "app/views/gameWorld/friends2/friends_dialog.h"
 #include "app/views/gameWorld/friends2/team/teamUI.h"
 #include "app/views/gameWorld/heros/heros_zhaomu.h"
+#include "app/views/gameWorld/friends/friends_dialogs.h"
+#include "app/views/gameWorld/mail/mail_scrollview.h"
 #include "app/views/gameWorld/market2/market_view.h"
 #include "app/views/gameWorld/setting/setting_dialog.h"
 #include "app/views/gameWorld/wujiang/wujiang_dialogs.h"
@@ -236,21 +238,13 @@ void resetKeptLists() {
 
 // ---------------------------------------------------------------- dialog shortcuts
 
-namespace {
-std::shared_ptr<PlaceholderDialog> placeholder(const char* name, const char* layout) {
-    return std::make_shared<PlaceholderDialog>(name, layout);
-}
-void openWith(const char* name, const char* layout, const Value& argument) {
-    auto dialog = placeholder(name, layout);
-    dialog->update(argument);
-    atCentre(dialog);
-}
-} // namespace
-
-void createMailDialog(const Value& mail) {
-    auto dialog = placeholder("mail_dialog", "ui_instance/mail/mail_dialog");
-    dialog->update(mail);
+void createMailDialog(const std::string& guid) {
+    auto dialog = std::make_shared<legacy::mail_dialog>();
+    dialog->update(guid);
     addToNotice(dialog); // at the layer's origin
+}
+void createMailDialog(const Value& mail) {
+    createMailDialog(mail.get("guid").asText(""));
 }
 void createFriendsDialog(const friends& friendRecord) {
     auto dialog = std::make_shared<friends_dialog>();
@@ -265,8 +259,18 @@ void createFriendsDialog(const Value& friendRecord) {
     f.guid = f.GUID;
     createFriendsDialog(f);
 }
+void createFriendsInviteDialog(const friends& applicant) {
+    auto dialog = std::make_shared<legacy::friends_invite_dialog>();
+    dialog->update(applicant);
+    atCentre(dialog);
+}
 void createFriendsInviteDialog(const Value& player) {
-    openWith("friends_invite_dialog", "ui_instance/friends/friends_invite_dialog", player);
+    // A caller with a value table gives the name and GUID; the rest keeps the record's defaults.
+    friends f;
+    f.Name = player.get("Name").asText("");
+    f.GUID = player.get("GUID").asText("");
+    f.guid = f.GUID;
+    createFriendsInviteDialog(f);
 }
 void createFriendsMailDialog(const Value& addressee) {
     auto dialog = std::make_shared<friends_send_mail>();

@@ -2,6 +2,7 @@
 #include "engine/animation/Armature.h"
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/tilemap/TMXMap.h"
 #include "engine/ui/UI.h"
 
 namespace engine::detail {
@@ -289,6 +290,16 @@ bool readArmatureNode(Node& holder, const Fields& f) {
     return true;
 }
 
+// A tile map: "file" names its TMX file, read at load; a missing or malformed one is logged and
+// leaves the map without objects.
+bool readTMXMap(TMXTiledMap& map, const Fields& f) {
+    std::string file;
+    if (!f.string("file", file, true, true))
+        return false;
+    map.load(file);
+    return true;
+}
+
 std::vector<std::pair<std::string, LayoutNodeType>> builtinLayoutTypes() {
     std::vector<std::pair<std::string, LayoutNodeType>> types;
     // A plain container; a widget so that it can take a relative layout and, if asked, touches.
@@ -318,6 +329,7 @@ std::vector<std::pair<std::string, LayoutNodeType>> builtinLayoutTypes() {
                                                           return std::static_pointer_cast<Node>(w);
                                                       },
                                                       readArmatureNode});
+    types.emplace_back("TMXMap", kind<TMXTiledMap>(readTMXMap));
     return types;
 }
 

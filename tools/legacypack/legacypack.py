@@ -14,7 +14,9 @@ its sheet with the frames those layouts and views name, as flat coloured boxes. 
 - the item screen: its screen layout and its two row templates;
 - the equipment screen: see EQUIPMENT below;
 - the formation screen, the shop and the activity screen: see formation_shop_activity.py;
-- the hero screen: see heros.py."""
+- the hero screen: see heros.py;
+- the friends, mail and mission screens: see legacy_social.py;
+- the campaign map's tile maps, layouts, star images and marker: see legacy_campaign.py."""
 import json
 import os
 import sys
@@ -26,6 +28,8 @@ from layout_nodes import button, image, layout, left, node, sheet, text, write  
 from placeholder_files import strip  # noqa: E402
 import formation_shop_activity  # noqa: E402
 import heros  # noqa: E402
+import legacy_social  # noqa: E402
+import legacy_campaign  # noqa: E402
 
 OUT = placeholder_files.OUT
 FONT = "font/simhei.ttf"
@@ -331,6 +335,7 @@ def family_sheets():
         if word == "equip":
             frames.update(EQUIP_FRAMES)
         frames.update(formation_shop_activity.SHEET_FRAMES.get(word, {}))
+        frames.update(legacy_social.SOCIAL_FRAMES.get(word, {}))
         sheet("ui_image/%s/%s" % (word, word), frames, TAB_CELL)
 
 
@@ -346,6 +351,9 @@ def main():
     layout("ui_instance/goods/goods_sale_item", goods_sale_item())
     equipment_layouts()
     formation_shop_activity.layouts(sys.modules[__name__])
+    legacy_social.social_layouts()
+    legacy_campaign.campaign_files()
+    legacy_campaign.campaign_layouts()
     family_sheets()
     heros.hero_layouts(screen)
     heros.hero_sheets()

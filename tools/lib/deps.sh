@@ -7,7 +7,7 @@ CLIENT_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     nlohmann-json3-dev libcpp-httplib-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-    libcurl4-openssl-dev libzip-dev libsodium-dev
+    libcurl4-openssl-dev libzip-dev libsodium-dev libpugixml-dev
     fonts-wqy-microhei clang-format
 )
 # The fuzz build: clang with libFuzzer and the sanitizer runtimes.

@@ -32,6 +32,7 @@
 #include "app/views/gameWorld/trial/trialSystem.h"
 #include "app/views/gameWorld/wujiang/wujiangSystem.h"
 #include "app/views/gameWorld/wujiangup/wujiangupSystem.h"
+#include "app/views/gameWorld/zhanyi/zhanyiSystem.h"
 #include "engine/base/Log.h"
 
 namespace app {
@@ -234,6 +235,10 @@ void loadGameWorldRegistry() {
         }
         if (cls == "guildSystem") {
             singletons().byGlobal[r.global] = guildSystem::sharedInstance(); // it listens by itself
+            continue;
+        }
+        if (cls == "zhanyiSystem") {
+            zhanyiSystem made; // the older campaign map's system: it registers nothing and nothing keeps it
             continue;
         }
         std::shared_ptr<ScreenSystem> system;

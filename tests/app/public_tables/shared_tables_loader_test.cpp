@@ -41,6 +41,7 @@ TEST_F(UpdatedTables, LoadsOnceSetsTheSkillSwitchAndASecondCallReadsNothing) {
                                             "VipConfig",
                                             "EquipmentConfig",
                                             "itemsCfg",
+                                            "CarbonConfig",
                                             "MissionbaseConfig",
                                             "XianGouSaleConfig",
                                             "cardLvUpNeedExpConfig",

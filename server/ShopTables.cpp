@@ -36,6 +36,7 @@ std::optional<ShopTables> readShopTables(const std::string& dir, std::string& er
             row.buyGold = d.integer("buy_gold");
             row.refreshSave = d.integer("refresh_save");
             row.buyMapWar = d.integer("buy_map_war_num");
+            row.playMapWar = d.integer("map_war_play_num");
         }
         const int64_t level = r.integer("id");
         giftOf[level] = r.integer("gift_id");

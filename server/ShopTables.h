@@ -14,6 +14,7 @@ namespace devserver {
 struct VipLevelRow {
     int64_t rechargeAmount = 0, bossNum = 0, buyQuick = 0, drawNum = 0, buyGold = 0, buyMapWar = 0;
     int64_t refreshSave = 0; // the most free refreshes of the smelting shop held at this grade
+    int64_t playMapWar = 0;  // city-war attacks a day
 };
 
 struct RechargeProduct {

@@ -14,7 +14,9 @@
 #include "app/views/UI_Manager.h"
 #include "app/views/ViewBase.h"
 #include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
-#include "app/views/gameWorld/guild/guild_least_layers.h"
+#include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_main_layer.h"
+#include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_map_layer.h"
+#include "app/views/gameWorld/guild/guild_battle/guildBattleSystemModel.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_owner_guild_main_layer.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
 #include "engine/base/Log.h"
@@ -82,6 +84,7 @@ guildSystem* guildSystem::getInstance() {
 std::shared_ptr<guildSystem> guildSystem::sharedInstance() {
     if (!instanceSlot()) {
         instanceSlot() = std::make_shared<guildSystem>();
+        guildBattleSystemModelInstance(); // the city-war model loads with the guild system
         instanceSlot()->listen(nullptr);
         instanceSlot()->listenAll();
     }
@@ -208,6 +211,8 @@ void guildSystem::switchToBattle() {
         dropGuildLayer();
         release_res(releasedResources());
     }
+    // The city-war layouts name frames of the city-war sheet: loaded before them.
+    GLOBAL_SPRITE_FRAMES_CACHE()->addSpriteFramesWithFile(kGuildBattleSheet);
     std::shared_ptr<GuildLayer> layer = buildLayer<controler_guild_battle_main_layer>(kGuildBattleLayout);
     if (!layer)
         return;

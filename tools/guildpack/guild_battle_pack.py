@@ -8,7 +8,8 @@
       holder line, production, the seat list with its three row templates
   ui_instance/guild/guild_battle/guild_battle_look_pos_info_node  the seat popup
   ui_image/guild/guild_battle/guild_battle                    the city icons by level, the state
-      images, the seat markers and the player marker, framed by their full names
+      images and the player marker, framed by their full names
+  ui_image/guild/guild_battle/guild_battle_pos                the three seat markers, smaller
 
 City positions are placed by this tool (the table has none): a grid over the map, the cells
 nearest its centre going to the cities the table shows."""
@@ -29,12 +30,17 @@ FRAMES = {
     PREFIX + "city_state_battle.png": ((230, 120, 30, 255), 4),
     PREFIX + "city_state_player.png": ((60, 200, 80, 255), 4),
     PREFIX + "city_state_enemy.png": ((210, 40, 40, 255), 4),
-    PREFIX + "city_pos_empty.png": ((170, 170, 170, 255), 0),
-    PREFIX + "city_pos_player.png": ((40, 210, 60, 255), 0),
-    PREFIX + "city_pos_enemy.png": ((220, 40, 40, 255), 0),
     PREFIX + "city_player_tag.png": ((250, 230, 40, 255), 0),
 }
 CELL = (40, 40)
+# The seat markers stand 21 apart: a sheet of their own in smaller cells.
+POS_SHEET = PREFIX + "guild_battle_pos"
+POS_FRAMES = {
+    PREFIX + "city_pos_empty.png": ((170, 170, 170, 255), 0),
+    PREFIX + "city_pos_player.png": ((40, 210, 60, 255), 0),
+    PREFIX + "city_pos_enemy.png": ((220, 40, 40, 255), 0),
+}
+POS_CELL = (16, 16)
 MAP_SIZE = (2240, 1300)
 GRID = (8, 5)
 STEP = (270, 240)
@@ -80,7 +86,7 @@ def player_panel():
         gp.label("text_backTimeValue", (80, 16), "--:--:--", 18),
         node("LoadingBar", "lb_backTime", (300, 16), (200, 14), percent=0),
     ]
-    return node("Node", "playerInfo", (20, 20), (420, 140), [gp.panel("Panel_1", (0, 0), (420, 140), kids)])
+    return node("Node", "playerInfo", (20, 560), (420, 140), [gp.panel("Panel_1", (0, 0), (420, 140), kids)])
 
 
 def main_layer():
@@ -191,3 +197,4 @@ def write_guild_battle():
     layout("ui_instance/guild/guild_battle/guild_battle_city_info_node", city_info_node())
     layout("ui_instance/guild/guild_battle/guild_battle_look_pos_info_node", look_pos_info_node())
     sheet(SHEET, FRAMES, CELL)
+    sheet(POS_SHEET, POS_FRAMES, POS_CELL)

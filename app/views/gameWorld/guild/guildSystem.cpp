@@ -117,6 +117,8 @@ void guildSystem::listenAll() {
         on("control_JuntuanSystem", "exitClicked", [this](engine::EventCustom&) { setVisibleForBattleLayer(true); }),
         on("guildSystem", "openBattle", [this](engine::EventCustom&) { openBattleFromOutside(); }),
         on("guildSystem", "watchBattle", [this](engine::EventCustom&) { setVisibleForBattleLayer(false); }),
+        // A logout ends the city war with its game world, whatever still holds that scene.
+        on("gameCtrl", "logout", [this](engine::EventCustom&) { dropBattleLayer(); }),
     });
 }
 
@@ -213,6 +215,7 @@ void guildSystem::switchToBattle() {
     }
     // The city-war layouts name frames of the city-war sheet: loaded before them.
     GLOBAL_SPRITE_FRAMES_CACHE()->addSpriteFramesWithFile(kGuildBattleSheet);
+    GLOBAL_SPRITE_FRAMES_CACHE()->addSpriteFramesWithFile(kGuildBattlePosSheet);
     std::shared_ptr<GuildLayer> layer = buildLayer<controler_guild_battle_main_layer>(kGuildBattleLayout);
     if (!layer)
         return;
@@ -226,6 +229,16 @@ void guildSystem::switchToBattle() {
     });
     popOut(APP ? APP->getCurScene() : nullptr, layer);
     sendCityWarMapRequest();
+}
+
+void guildSystem::dropBattleLayer() {
+    if (!battle_)
+        return;
+    std::shared_ptr<GuildLayer> closing = std::move(battle_);
+    battleClosing_ = false;
+    battleOpen_.forget();
+    if (engine::Node* v = closing->getView())
+        v->removeFromParent();
 }
 
 void guildSystem::openBattleFromOutside() {

@@ -29,6 +29,7 @@ engine::NodePtr loadUnder(const char* layout, engine::Node* anchor, engine::Node
 controler_guild_battle_main_layer::controler_guild_battle_main_layer(engine::NodePtr root)
     : GuildLayer(std::move(root), kOwner) {
     GLOBAL_SPRITE_FRAMES_CACHE()->addSpriteFramesWithFile(kGuildBattleSheet);
+    GLOBAL_SPRITE_FRAMES_CACHE()->addSpriteFramesWithFile(kGuildBattlePosSheet);
     fitGuildLayerToScreen(root_.get());
     mask_ = base::need(root_.get(), "popup_mask", kOwner);
     mask2_ = base::need(root_.get(), "popup_mask2", kOwner);

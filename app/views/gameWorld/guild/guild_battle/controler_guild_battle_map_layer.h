@@ -21,6 +21,7 @@
 namespace app {
 
 inline constexpr const char* kGuildBattleSheet = "ui_image/guild/guild_battle/guild_battle.plist";
+inline constexpr const char* kGuildBattlePosSheet = "ui_image/guild/guild_battle/guild_battle_pos.plist";
 inline constexpr const char* kCityStateBattle = "ui_image/guild/guild_battle/city_state_battle.png";
 inline constexpr const char* kCityStatePlayer = "ui_image/guild/guild_battle/city_state_player.png";
 inline constexpr const char* kCityStateEnemy = "ui_image/guild/guild_battle/city_state_enemy.png";

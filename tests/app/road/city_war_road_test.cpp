@@ -87,7 +87,8 @@ protected:
     }
     void enterFirst() {
         useOwnAccount();
-        ASSERT_TRUE(loginGame->accounts().setRole(user(), role("刘备", "{6E100000-0000-4000-8000-0000000000D1}", 7301)));
+        ASSERT_TRUE(
+            loginGame->accounts().setRole(user(), role("刘备", "{6E100000-0000-4000-8000-0000000000D1}", 7301)));
         ASSERT_TRUE(loginGame->guilds().moveIn(user(), loginGame->accounts().guilds().guilds.at(0).guid, 4));
         recordScenes();
         ASSERT_TRUE(reachGameWorld());

@@ -92,12 +92,13 @@ const std::string P = kCityPosPlayer, E = kCityPosEnemy, O = kCityPosEmpty;
 
 TEST_F(CityWarLayer, CityNodesAreDrawnByWhoHoldsTheirSeats) {
     EXPECT_EQ(sentIds(), (std::vector<engine::MsgId>{MSG_C2MS_GUILD_GETINFO, MSG_C2MS_MAPWAR_GET_MAP_INFO}));
-    mapReply(4, 1, {{1, {"A", "", "", ""}},
-                    {3, {"", "", "", ""}},
-                    {4, {kOwn, kOwn, kOwn, kOwn}},
-                    {5, {"B", "B", "B", "B"}},
-                    {6, {"B", "B", "B", "B"}},
-                    {2, {"", "", "", "", "", ""}}});
+    mapReply(4, 1,
+             {{1, {"A", "", "", ""}},
+              {3, {"", "", "", ""}},
+              {4, {kOwn, kOwn, kOwn, kOwn}},
+              {5, {"B", "B", "B", "B"}},
+              {6, {"B", "B", "B", "B"}},
+              {2, {"", "", "", "", "", ""}}});
     settle();
     struct Case {
         int64_t city;
@@ -106,10 +107,10 @@ TEST_F(CityWarLayer, CityNodesAreDrawnByWhoHoldsTheirSeats) {
         const char* dynamicText;
         std::vector<std::string> markers;
     };
-    for (const Case& c : {Case{1, kCityStateBattle, 1.0f, 0, "", {E, O, O, O}}, Case{3, "", 0, 0, "", {O, O, O, O}},
-                          Case{4, kCityStatePlayer, 0.7f, 10, "", {P, P, P, P}},
-                          Case{5, kCityStateEnemy, 0.7f, 10, "B", {E, E, E, E}},
-                          Case{6, kCityStateEnemy, 0.7f, 10, "B", {E, E, E, E}}}) {
+    for (const Case& c :
+         {Case{1, kCityStateBattle, 1.0f, 0, "", {E, O, O, O}}, Case{3, "", 0, 0, "", {O, O, O, O}},
+          Case{4, kCityStatePlayer, 0.7f, 10, "", {P, P, P, P}}, Case{5, kCityStateEnemy, 0.7f, 10, "B", {E, E, E, E}},
+          Case{6, kCityStateEnemy, 0.7f, 10, "B", {E, E, E, E}}}) {
         SCOPED_TRACE(c.city);
         engine::Node* state = city(c.city)->getChildByName("stateImg");
         EXPECT_EQ(state->isVisible(), *c.state != 0);

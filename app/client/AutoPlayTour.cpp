@@ -447,7 +447,7 @@ const std::vector<TourStep>& tourSteps() {
          .screen = "own-guild layer",
          .shown = guildInfoShown,
          .settle = 0.5,
-         .look = 0.2,
+         .look = 1.0,
          .screenshot = "",
          .close = TourAction::tap("owner_guild_main_layer/tabs/tab4"),
          .closed = guildWarTabShown,

@@ -42,9 +42,13 @@ POS_FRAMES = {
 }
 POS_CELL = (16, 16)
 MAP_SIZE = (2240, 1300)
-GRID = (8, 5)
-STEP = (270, 240)
+GRID = (8, 6)
+STEP = (270, 200)
 ORIGIN = (175, 170)
+# What the layer draws over the map where it stands at first (the player panel, the exit and the
+# change-formation button): no city is placed under them.
+OVERLAYS = [(0, 500, 460, 720), (1160, 600, 1280, 720), (1080, 0, 1280, 120)]
+CITY_EXTENT = (-45, -35, 45, 85)  # a city node's drawing around its position
 
 
 def cities():
@@ -54,8 +58,13 @@ def cities():
 
 def city_places(rows):
     """City id -> map position: the shown cities on the cells nearest the map's centre."""
-    cells = [(ORIGIN[0] + c * STEP[0] + (r % 2) * 60, ORIGIN[1] + r * STEP[1])
-             for r in range(GRID[1]) for c in range(GRID[0])]
+    def free(p):
+        x0, y0, x1, y1 = p[0] + CITY_EXTENT[0], p[1] + CITY_EXTENT[1], p[0] + CITY_EXTENT[2], p[1] + CITY_EXTENT[3]
+        return all(x1 <= a or x0 >= c or y1 <= b or y0 >= d for a, b, c, d in OVERLAYS)
+    cells = [p for p in ((ORIGIN[0] + c * STEP[0] + (r % 2) * 60, ORIGIN[1] + r * STEP[1])
+                         for r in range(GRID[1]) for c in range(GRID[0])) if free(p)]
+    if len(cells) < len(rows):
+        raise SystemExit("guild_battle_pack: %d map places for %d cities" % (len(cells), len(rows)))
     cx, cy = MAP_SIZE[0] / 2, MAP_SIZE[1] / 2
     cells.sort(key=lambda p: ((p[0] - cx) ** 2 + ((p[1] - cy) * 1.6) ** 2, p))
     ordered = [r for r in rows if r["xianshi"] == 1] + [r for r in rows if r["xianshi"] != 1]

@@ -45,8 +45,7 @@ TEST_F(CityWarTiming, AFreeSeatReplyLeavesABossWaitAloneAndARefusedGuildWarStart
     ASSERT_TRUE(sched.awaitingRecord());
 
     // The reply to a direct attack on a free seat comes meanwhile: the boss wait goes on.
-    testsupport::deliverLeft(
-        testsupport::written(app::MSG_MS2C_MAPWAR_ATTACK_RE, {app::eMW_Secced, 0, 1, 0, 15, 2}));
+    testsupport::deliverLeft(testsupport::written(app::MSG_MS2C_MAPWAR_ATTACK_RE, {app::eMW_Secced, 0, 1, 0, 15, 2}));
     EXPECT_TRUE(sched.awaitingRecord());
     EXPECT_EQ(countOf("battlefield_executebattle_fail"), 0u);
     // So does a refusal of such an attack.

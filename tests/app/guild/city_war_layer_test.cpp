@@ -221,3 +221,38 @@ TEST_F(CityWarLayer, ThePlayerPanelsCountAndProduction) {
     tap(war()->playerInfo()->getView()->findByName("btn_buyAttackCount"));
     EXPECT_EQ(sentIds(), (std::vector<engine::MsgId>{MSG_C2MS_MAPWAR_BUY}));
 }
+
+TEST_F(CityWarLayer, TheSeatPopupShowsTheOccupantAndAsksForFriendshipByName) {
+    mapReply(0, 0, {{1, {kOwn, "A", "", "A"}}});
+    ASSERT_NO_FATAL_FAILURE(openCity(1));
+    rows()->jumpToTop();
+    settle(0.2);
+    tap(rows()->getItem(1)->findByName("btn_look"));
+    settle();
+    ASSERT_NE(war()->lookPosInfo(), nullptr);
+    engine::Node* popup = war()->lookPosInfo()->getView();
+    EXPECT_TRUE(war()->getView()->findByName("popup_mask2")->isVisible());
+    EXPECT_EQ((std::vector<std::string>{text(popup, "name"), text(popup, "lv_value"), text(popup, "text_vipValue"),
+                                        text(popup, "text_guildNameValue"), text(popup, "power_value")}),
+              (std::vector<std::string>{"A将", "20", "1", "A", "900"}));
+    // A second look opens nothing; a seat update leaves the open popup as it was.
+    dispatchGlobaleEvent("controler_guild_battle_city_player_list", "btn_lookTouched",
+                         Value::record({{"seat", Value(4)}}));
+    EXPECT_EQ(war()->lookPosInfo()->getView(), popup);
+    seatUpdate(1, 2, "");
+    EXPECT_EQ(text(popup, "name"), "A将");
+    sentIds();
+    tap(popup->findByName("btn_addFriend"));
+    for (const char* quiet : {"btn_friendBattle", "btn_sendMail", "btn_lookFormation"})
+        tap(popup->findByName(quiet));
+    const std::vector<engine::CRecvMsg> out = sent.drain();
+    ASSERT_EQ(out.size(), 1u) << "the friend request alone";
+    engine::CRecvMsg m = out[0];
+    EXPECT_EQ(m.GetType(), MSG_C2MS_FRIEND_APPLY_NAME);
+    EXPECT_EQ(m.ReadString(), "A将");
+    war()->closeUI_lookPosInfo();
+    settle();
+    EXPECT_EQ(war()->lookPosInfo(), nullptr);
+    EXPECT_FALSE(war()->getView()->findByName("popup_mask2")->isVisible());
+    EXPECT_NE(war()->cityInfo(), nullptr) << "back to the city popup";
+}

@@ -61,7 +61,8 @@ TEST_F(CityWarTiming, AFreeSeatReplyLeavesABossWaitAloneAndARefusedGuildWarStart
 
     // The boss wait runs out at the watchdog: the guild-war start goes out; the server refuses it
     // (the role is in no guild) and the refusal is reported, so the queue goes on at once.
-    ASSERT_TRUE(advanceUntil([&] { return received("MSG_C2MS_MAPWAR_ATTACK").size() == 1; }, 12));
+    ASSERT_TRUE(advanceUntil([&] { return !sched.NextExecuteData; }, 12)) << "taken at the watchdog's expiry";
+    ASSERT_TRUE(runUntil([&] { return received("MSG_C2MS_MAPWAR_ATTACK").size() == 1; }));
     EXPECT_TRUE(runUntil([&] { return countOf("battlefield_executebattle_fail") == 1; }));
 }
 

@@ -50,6 +50,7 @@
 #include "app/views/ViewBase.h"
 #include "app/views/gameWorld/GameWorldRegistry.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
+#include "app/views/gameWorld/guild/guild_battle/guildBattleSystemModel.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/zhanyi1/zhanYi1System.h"
 #include "app/views/prompt/UI_Prompt_Wait.h"
@@ -128,6 +129,7 @@ constexpr ProcessResetEntry kResets[] = {
     {"self-playing tour's own screens",   [] { resetTourScreens(); }},
     {"guild system (guildSystemInstance)", [] { guildSystem::resetInstance(); }},
     {"older campaign stub (zhanYi1System)", [] { zhanYi1System::resetInstance(); }},
+    {"city-war model (guildBattleSystemModelInstance)", [] { guildBattleSystemModel::resetInstance(); }},
     {"loaded modules",                     [] { resetModules(); }},
     // The engine: the callbacks it makes by name, the caches (the texture cache joins its
     // decoder), what the loop would drain, the Director (its scheduler, its bus and the scene

@@ -164,7 +164,10 @@ json guildBookJson(const GuildBook& book) {
                           {"sciences", g.sciences},
                           {"open", g.open}});
     }
-    return {{"seeded", book.seeded}, {"nextGuild", book.nextGuild}, {"guilds", guilds}};
+    return {{"seeded", book.seeded},
+            {"nextGuild", book.nextGuild},
+            {"guilds", guilds},
+            {"cityWar", cityWarJson(book.cityWar)}};
 }
 
 GuildBook guildBookFrom(const json& j) {
@@ -195,6 +198,8 @@ GuildBook guildBookFrom(const json& j) {
         s.open = g.value("open", false);
         book.guilds.push_back(std::move(s));
     }
+    if (j.contains("cityWar"))
+        book.cityWar = cityWarFrom(j["cityWar"]);
     return book;
 }
 

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "server/CityWarState.h"
+
 namespace devserver {
 
 inline constexpr size_t kSeededGuilds = 12;
@@ -49,6 +51,7 @@ struct GuildBook {
     bool seeded = false;
     std::vector<ServerGuild> guilds; // in founding order; the open guild first
     int64_t nextGuild = 1;           // numbers the GUIDs of new guilds
+    CityWarBook cityWar;             // the city war's seats (server/CityWarState.h)
     bool operator==(const GuildBook&) const = default;
 
     ServerGuild* byName(const std::string& name);

@@ -98,17 +98,6 @@ ModeBattleRoutes::ModeBattleRoutes(DevServer& server, LoginGame& login, ModeBatt
     app::loadCatalogues();
     if (!options_.playerTeams)
         options_.playerTeams = [] { return std::vector<SimTeam>{defaultPlayerTeam()}; };
-    std::mt19937_64 random(options_.seed * 7727 + 3);
-    for (int64_t city = 1; city <= kCities; ++city)
-        for (int64_t pos = 1; pos <= kCitySeats; ++pos) {
-            Seat seat;
-            if (pos <= kHeldSeats) {
-                seat.holder = kRobotNames[random() % std::size(kRobotNames)];
-                seat.level = 5 * city;
-                seat.seed = random();
-            }
-            seats_[{city, pos}] = seat;
-        }
     install(server);
 }
 
@@ -322,53 +311,7 @@ void ModeBattleRoutes::install(DevServer& server) {
         s.send(out);
     });
 
-    // The city war: a held seat is fought for, a free one taken at once.
-    server.route(app::MSG_C2MS_MAPWAR_ATTACK, [this](Session& s, engine::CRecvMsg& msg) {
-        mw::Msg_C2MS_MAPWAR_ATTACK attack;
-        const std::string user = roleUser(s, "city-war attack");
-        if (user.empty() || !mw::decode(msg, attack))
-            return;
-        const std::string name = login_.accounts().find(user)->role.name;
-        mw::Msg_MS2C_MAPWAR_ATTACK_RE reply;
-        auto refuse = [&](int code, const std::string& why) {
-            engine::logInfo(kTag, "city-war attack refused (", code, "): ", why);
-            reply.head.operateResult = code;
-            s.send(mw::encode(app::MSG_MS2C_MAPWAR_ATTACK_RE, reply.head));
-        };
-        std::unique_lock lock(mutex_);
-        if (attack.cityID < 1 || attack.cityID > kCities)
-            return lock.unlock(), refuse(app::eMW_ErrCity, "no city " + std::to_string(attack.cityID));
-        auto it = seats_.find({attack.cityID, attack.cityPos});
-        if (it == seats_.end())
-            return lock.unlock(), refuse(app::eMW_ErrPos, "no seat " + std::to_string(attack.cityPos));
-        if (it->second.holder == name)
-            return lock.unlock(), refuse(app::eMW_ErrPos, "the seat is the attacker's own");
-        const Seat seat = it->second;
-        lock.unlock();
-
-        reply.head.operateResult = app::eMW_Secced;
-        reply.tail.cityID = attack.cityID;
-        reply.tail.cityPos = attack.cityPos;
-        engine::CSendMsg out(app::MSG_MS2C_MAPWAR_ATTACK_RE);
-        if (seat.holder.empty()) {
-            reply.head.battleResult = 0; // a free seat: no fight
-            reply.tail.attackResult = 1;
-            mw::append(out, reply.head);
-        } else {
-            reply.head.battleResult = 1;
-            mw::append(out, reply.head);
-            reply.tail.attackResult = fight(s, out, seat.seed, seat.level);
-            if (reply.tail.attackResult == 1)
-                reply.tail.dropList = {{app::eDT_Gold, 0, 0, kCityWarSilver}};
-        }
-        mw::append(out, reply.tail);
-        if (reply.tail.attackResult == 1) {
-            std::lock_guard again(mutex_);
-            seats_[{attack.cityID, attack.cityPos}] = {name, login_.accounts().find(user)->role.level, 0};
-        }
-        s.send(out);
-        silverPush(s, user, reply.tail.dropList.empty() ? 0 : kCityWarSilver);
-    });
+    installCityWar(server);
 
     // An explore: 50 yuanbao for one encounter more, refused at 10 held or without the yuanbao.
     server.route(app::MSG_C2MS_ADD_QIYU, [this](Session& s, engine::CRecvMsg&) {

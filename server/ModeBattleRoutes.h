@@ -6,9 +6,8 @@
 //
 // Per account, seeded at the role's first login (or first use) and kept in the state file (server/PlayState.h):
 // robot friends, three encounters whose first choice is a battle and one revenge entry; a fought
-// encounter or revenge entry leaves its list. The city war's cities and seats are kept in memory:
-// kCities cities of kCitySeats seats, the first kHeldSeats of each held by a defender, the rest
-// free; a won attack or a free seat goes to the attacker.
+// encounter or revenge entry leaves its list. The city war (server/CityWarRoutes.cpp) keeps its
+// seats with the guilds in the state file.
 //
 //   devserver::ModeBattleRoutes modes(server, login, {});   // routes installed
 #include <cstdint>
@@ -33,10 +32,9 @@ class LoginGame;
 
 inline constexpr int64_t kSeededFriends = 3;
 inline constexpr int64_t kSeededEncounters = 3;
-inline constexpr int64_t kCities = 5;
-inline constexpr int64_t kCitySeats = 6;
-inline constexpr int64_t kHeldSeats = 3;
 inline constexpr int64_t kCityWarSilver = 1000; // a won city-war fight
+// The event report of a role whose city-war seat was taken ("$J": the attacker).
+inline constexpr const char* kCityWarNotice = "$J在城战中夺取了你的城池席位";
 
 // The team a seeded opponent fights with: stronger with its level, spread by its seed.
 SimTeam seededTeam(uint64_t seed, int64_t level);
@@ -68,13 +66,11 @@ public:
     void reportRaidsTo(RaidReporter reporter) { reporter_ = std::move(reporter); }
 
 private:
-    struct Seat {
-        std::string holder; // empty: free
-        int64_t level = 1;
-        uint64_t seed = 0;
-    };
-
     void install(DevServer& server);
+    // The city war's map and attack (server/CityWarRoutes.cpp).
+    void installCityWar(DevServer& server);
+    // To every open game-server connection of a role, the asker's first.
+    void broadcast(Session& asker, const engine::CSendMsg& msg);
     std::string roleUser(Session& s, const char* what);
     // The player's side is team 1 of the session's role as it stands (server/TeamBattle.h).
     BattleSetup setupAgainst(const Session& s, uint64_t seed, int64_t level);
@@ -99,7 +95,6 @@ private:
     ModeBattleOptions options_;
     std::mutex mutex_;
     uint64_t nextFight_ = 0;
-    std::map<std::pair<int64_t, int64_t>, Seat> seats_; // (city, seat) -> seat
 };
 
 } // namespace devserver

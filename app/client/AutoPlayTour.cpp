@@ -28,8 +28,11 @@
 #include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
+#include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_main_layer.h"
+#include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_map_layer.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_info_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_member_list_node.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_guild_zhengba_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_owner_guild_main_layer.h"
 #include "app/views/gameWorld/guyong/controler_guyong_main_node.h"
 #include "app/views/gameWorld/guyong/controler_guyong_system_main_layer.h"
@@ -171,6 +174,21 @@ bool guildInfoShown() {
     auto* count = info->getView()->findByNameAs<engine::ui::Text>("memberNum_value");
     return count && !count->getString().empty();
 }
+// The own-guild layer's "争霸" tab in front.
+bool guildWarTabShown() {
+    controler_owner_guild_main_layer* layer = ownGuild();
+    return layer && layer->warTab() && layer->warTab()->getView() && layer->warTab()->getView()->isVisibleInTree();
+}
+// The city-war layer, its map drawn from the map reply.
+controler_guild_battle_main_layer* cityWar() {
+    guildSystem* guild = guildSystemInstance();
+    return guild ? dynamic_cast<controler_guild_battle_main_layer*>(guild->battleLayer()) : nullptr;
+}
+bool cityWarMapShown() {
+    controler_guild_battle_main_layer* layer = cityWar();
+    return layer && !guildSystemInstance()->battleClosing() && layer->map() && layer->map()->mapReplies() > 0;
+}
+
 bool guildMembersShown() {
     controler_owner_guild_main_layer* layer = ownGuild();
     controler_guild_member_list_node* members = layer ? layer->memberPanel() : nullptr;
@@ -532,6 +550,26 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "guild_members.png",
          .close = TourAction::tap("owner_guild_main_layer/button_exit"),
          .closed = [] { return ownGuild() == nullptr; },
+         .when = inGuildAtButtonLevel},
+        // The city war: the own-guild layer again, its "争霸" tab, the battle button; the map is
+        // pictured once its reply has drawn it, then the layer's exit.
+        {.name = "guild war tab",
+         .open = TourAction::send("mainpage_popup_buttons2", "juntuan_touched"),
+         .screen = "own-guild layer",
+         .shown = guildInfoShown,
+         .settle = 0.5,
+         .look = 1.0,
+         .screenshot = "",
+         .close = TourAction::tap("owner_guild_main_layer/tabs/tab4"),
+         .closed = guildWarTabShown,
+         .when = inGuildAtButtonLevel},
+        {.name = "city war",
+         .open = TourAction::tap("guild_zhengba_node/Panel2/btn_battle"),
+         .screen = "city-war map",
+         .shown = cityWarMapShown,
+         .screenshot = "city_war.png",
+         .close = TourAction::tap("guild_battle_main_layer/button_exit"),
+         .closed = [] { return cityWar() == nullptr; },
          .when = inGuildAtButtonLevel},
         // The running idle battle, brought to the front by the first campaign entry; its entrance
         // takes a few seconds before the picture.

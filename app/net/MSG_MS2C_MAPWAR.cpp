@@ -1,17 +1,24 @@
-// Reply handlers: the guild city war. For now the attack result and the purchase of attacks; the
-// map and seat replies come with the city-war screens and are logged as having no handler until
-// then.
+// Reply handlers: the guild city war. The map reply and the seat update, the attack result and the
+// purchase of attacks.
+//
+// The map reply and the seat update decode whole before anything applies (a seat record cut short,
+// or a count beyond the message, refuses the reply with a log line); then, in this order: the
+// player's seat in the guild record, the city-war model, the ("net", id, {msgData}) event. The own
+// seat is recognised by the player's name. A seat update that names a seat the model has no place
+// for changes neither the guild record nor the model and fires nothing.
 //
 // The attack result decodes whole (the fields before the record, the record, the fields after it)
 // before it changes anything. A refused attack, one without a battle, and one whose record or
 // trailing fields cannot be read are reported like a refused battle start
-// (("battlefield", "executebattle_fail")), so that the battle request queue goes on; the request
-// queue itself tells a guild-war start from an attack on a free seat.
+// (("battlefield", "executebattle_fail")) only while the battle request queue awaits a guild-war
+// record: the reply to a direct attack on a free seat leaves another request's wait alone.
 #include <string>
 
 #include "app/commonLib/GlobalEvent.h"
 #include "app/models/Data_Battle.h"
 #include "app/models/Data_Battle_Msg.h"
+#include "app/models/player/model_user.h"
+#include "app/net/CityWarMsgs.h"
 #include "app/net/DecodedHandler.h"
 #include "app/net/LoginMsgs.h"
 #include "app/net/ModeBattleMsgs.h"
@@ -21,6 +28,8 @@
 #include "app/public/info_code.h"
 #include "app/public/msg_s2c.h"
 #include "app/views/UI_Manager.h"
+#include "app/views/battlefield/control_Battlefield.h"
+#include "app/views/gameWorld/guild/guild_battle/guildBattleSystemModel.h"
 #include "engine/base/Log.h"
 
 namespace app {
@@ -28,6 +37,82 @@ namespace app {
 namespace {
 
 using msgwire::Msg_MS2C_MAPWAR_ATTACK_RE;
+
+Value posValue(const msgwire::CityPos& p) {
+    Value v = Value::record({{"guildName", Value(p.guildName)}});
+    if (p.occupied()) {
+        v.set("playerName", Value(p.playerName));
+        v.set("playerLv", Value(p.playerLv));
+        v.set("playerVIPLv", Value(p.playerVIPLv));
+        v.set("playerPower", Value(p.playerPower));
+        v.set("leaderTempleateID", Value(p.leaderTempleateID));
+    }
+    return v;
+}
+
+void onMapInfo(CRecvMsg& m, const msgwire::Msg_MS2C_MAPWAR_MAP_INFO& reply) {
+    model_guild& guild = MAIN_PLAYER().getGuild();
+    guild.setInBattleCityID(reply.playerInCityID);
+    guild.setInBattleCityPosIdx(reply.playerInCityPosIdx);
+    guildBattleSystemModelInstance().onNetEvent_MSG_MS2C_MAPWAR_MAP_INFO(reply);
+    Value cities = Value::table();
+    int64_t i = 1;
+    for (const msgwire::CityInfo& c : reply.cityList) {
+        Value seats = Value::table();
+        int64_t s = 1;
+        for (const msgwire::CityPos& p : c.posList)
+            seats.set(Value(s++), posValue(p));
+        cities.set(Value(i++), Value::record({{"id", Value(c.id)},
+                                              {"posNum", Value(int64_t(c.posList.size()))},
+                                              {"posList", std::move(seats)}}));
+    }
+    Value data = Value::record({{"playerInCityID", Value(reply.playerInCityID)},
+                                {"playerInCityPosIdx", Value(reply.playerInCityPosIdx)},
+                                {"cityNum", Value(int64_t(reply.cityList.size()))},
+                                {"cityList", std::move(cities)}});
+    dispatchGlobaleEvent("net", msgIdText(m), Value::record({{"msgData", std::move(data)}}));
+}
+
+// The own seat by name: a seat the player now holds becomes the record's; the record's seat, freed
+// or taken by another, is cleared; anything else leaves it.
+void updateOwnSeat(const msgwire::Msg_MS2C_MAPWAR_UPDATE_POS& u) {
+    model_guild& guild = MAIN_PLAYER().getGuild();
+    if (u.pos.occupied() && u.pos.playerName == MAIN_PLAYER().getBaseAttr().getName()) {
+        guild.setInBattleCityID(u.cityID);
+        guild.setInBattleCityPosIdx(u.cityPosIdx);
+    } else if (guild.getInBattleCityID() == u.cityID && guild.getInBattleCityPosIdx() == u.cityPosIdx) {
+        guild.clearInBattleCityPosInfo();
+    }
+}
+
+void onUpdatePos(CRecvMsg& m, const msgwire::Msg_MS2C_MAPWAR_UPDATE_POS& u) {
+    guildBattleSystemModel& model = guildBattleSystemModelInstance();
+    if (!model.hasSeat(u.cityID, u.cityPosIdx)) {
+        engine::logInfo("net", "city-war seat update for city ", u.cityID, " seat ", u.cityPosIdx,
+                        ", which the city war has no place for: ignored");
+        return;
+    }
+    updateOwnSeat(u);
+    model.onNetEvent_MSG_MS2C_MAPWAR_UPDATE_POS(u);
+    Value data = posValue(u.pos);
+    data.set("cityID", Value(u.cityID));
+    data.set("cityPosIdx", Value(u.cityPosIdx));
+    dispatchGlobaleEvent("net", msgIdText(m), Value::record({{"msgData", std::move(data)}}));
+}
+
+// Whether the battle request queue's latest send is a guild-war start still awaiting its record.
+bool guildWarRecordAwaited() {
+    if (!isBattlefieldLoaded())
+        return false;
+    const control_battlefield& field = control_Battlefield();
+    return field.awaitingRecord() && field.CurrentExecuteData &&
+           field.CurrentExecuteData->battletype == model_battle::CONST_BATTLE_TYPE_JTZ;
+}
+
+void reportFailedGuildWarStart() {
+    if (guildWarRecordAwaited())
+        modebattle::reportFailedStart();
+}
 
 // ("net", the id, {msgData}): the decoded fields, only the result code on a refusal.
 void announceAttack(const CRecvMsg& m, const Msg_MS2C_MAPWAR_ATTACK_RE::Head& head,
@@ -55,20 +140,20 @@ void onAttack(SocketTcp&, CRecvMsg& m) {
     const Msg_MS2C_MAPWAR_ATTACK_RE::Head& head = reply.head;
     Msg_MS2C_MAPWAR_ATTACK_RE::Tail& tail = reply.tail;
     if (!msgwire::decode(m, reply.head))
-        return modebattle::reportFailedStart();
+        return reportFailedGuildWarStart();
     if (head.operateResult != eMW_Secced) {
         UIManager_CreatePrompt_NetMsgErrorDescribe(ResultCode(head.operateResult));
         announceAttack(m, head, nullptr);
-        return modebattle::reportFailedStart();
+        return reportFailedGuildWarStart();
     }
     BattleRecordPtr r;
     if (head.hasRecord()) {
         r = modebattle::readRecord(m, model_battle::CONST_BATTLE_TYPE_JTZ, "军团战");
         if (!r)
-            return modebattle::reportFailedStart();
+            return reportFailedGuildWarStart();
     }
     if (!msgwire::decode(m, tail))
-        return modebattle::reportFailedStart();
+        return reportFailedGuildWarStart();
 
     // The whole reply has read: from here on it applies.
     if (r) {
@@ -84,7 +169,7 @@ void onAttack(SocketTcp&, CRecvMsg& m) {
     }
     announceAttack(m, head, &tail);
     if (!r)
-        modebattle::reportFailedStart();
+        reportFailedGuildWarStart();
 }
 
 // The purchase of attacks: its result's text as a toast whatever it is, then the event with
@@ -98,6 +183,8 @@ void onBuyAttacks(CRecvMsg& m, const msgwire::ResultReply& r) {
 } // namespace
 
 void MSG_MS2C_MAPWAR_load(MessageLogic& logic) {
+    logic.registerHandler(MSG_MS2C_MAPWAR_MAP_INFO, decodedHandler(onMapInfo));
+    logic.registerHandler(MSG_MS2C_MAPWAR_UPDATE_POS, decodedHandler(onUpdatePos));
     logic.registerHandler(MSG_MS2C_MAPWAR_ATTACK_RE, onAttack);
     logic.registerHandler(MSG_MS2C_MAPWAR_BUY_RE, decodedHandler(onBuyAttacks));
 }

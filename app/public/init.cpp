@@ -3,6 +3,7 @@
 #include "app/public/ArenaCfg.h"
 #include "app/public/BuffConfig.h"
 #include "app/public/CarbonConfig.h"
+#include "app/public/CityConfig.h"
 #include "app/public/EquipmentConfig.h"
 #include "app/public/LevelUpConfig.h"
 #include "app/public/MissionbaseConfig.h"
@@ -64,6 +65,7 @@ const Module kModules[] = {
     {"shenmiShopCfg", shenmiShopCfg_load, shenmiShopCfg_reset},
     {"qiyuConfig", qiyuConfig_load, qiyuConfig_reset},
     {"LevelUpConfig", LevelUpConfig_load, LevelUpConfig_reset},
+    {"CityCfg", CityCfg_load, CityCfg_reset},
 };
 
 bool g_loaded = false;

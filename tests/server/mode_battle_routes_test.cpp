@@ -1,8 +1,8 @@
-// The development server's friend, city-war, encounter and revenge battle starts over real
-// sockets: each start answered with a record the client's reader takes and the reply's fields
-// after it, each refusal with its code and nothing else; the seeded lists kept in the state file,
-// a fought encounter or revenge entry leaving its list; the player fighting team 1 of the role where
-// the server keeps teams.
+// The development server's friend, encounter and revenge battle starts over real sockets (the
+// city war's are in city_war_routes_test.cpp): each start answered with a record the client's reader takes and the
+// reply's fields after it, each refusal with its code and nothing else; the seeded lists kept in the state file, a
+// fought encounter or revenge entry leaving its list; the player fighting team 1 of the role where the server keeps
+// teams.
 #include <gtest/gtest.h>
 
 #include "app/models/Data_Battle_Msg.h"
@@ -51,44 +51,6 @@ TEST_F(ModeBattles, StartsAnswerWithARecordAndTheirTrailingFields) {
     ASSERT_TRUE(skipRecord(*duel));
     EXPECT_EQ(duel->remainingFields(), 0u);
 
-    // A held seat: flag 1, the record, then a won fight's silver, the city and the seat.
-    const int64_t silver = role(user).gold;
-    p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{2, 1, 0});
-    auto held = p.wait(app::MSG_MS2C_MAPWAR_ATTACK_RE);
-    ASSERT_TRUE(held);
-    mw::Msg_MS2C_MAPWAR_ATTACK_RE war;
-    ASSERT_TRUE(mw::readWhole(*held, war.head));
-    EXPECT_EQ(war.head.operateResult, app::eMW_Secced);
-    EXPECT_EQ(war.head.battleResult, 1);
-    ASSERT_TRUE(skipRecord(*held));
-    ASSERT_TRUE(mw::readWhole(*held, war.tail));
-    EXPECT_EQ(held->remainingFields(), 0u);
-    EXPECT_EQ(war.tail.attackResult, 1);
-    ASSERT_EQ(war.tail.dropList.size(), 1u);
-    EXPECT_EQ(war.tail.dropList[0].count, devserver::kCityWarSilver);
-    EXPECT_EQ(war.tail.cityID, 2);
-    EXPECT_EQ(war.tail.cityPos, 1);
-    p.barrier();
-    EXPECT_EQ(role(user).gold, silver + devserver::kCityWarSilver);
-    // The seat won is the attacker's own now.
-    p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{2, 1, 0});
-    EXPECT_EQ(p.reply<mw::Msg_MS2C_MAPWAR_ATTACK_RE::Head>(app::MSG_MS2C_MAPWAR_ATTACK_RE, 2).operateResult,
-              app::eMW_ErrPos);
-
-    // A free seat: flag 0 and no record; the seat taken.
-    p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{3, devserver::kCitySeats, 0});
-    auto free = p.wait(app::MSG_MS2C_MAPWAR_ATTACK_RE, 3);
-    ASSERT_TRUE(free);
-    ASSERT_TRUE(mw::readWhole(*free, war.head));
-    EXPECT_EQ(war.head.operateResult, app::eMW_Secced);
-    EXPECT_EQ(war.head.battleResult, 0);
-    ASSERT_TRUE(mw::readWhole(*free, war.tail));
-    EXPECT_EQ(free->remainingFields(), 0u);
-    EXPECT_EQ(war.tail.attackResult, 1);
-    EXPECT_TRUE(war.tail.dropList.empty());
-    EXPECT_EQ(war.tail.cityID, 3);
-    EXPECT_EQ(war.tail.cityPos, devserver::kCitySeats);
-
     // Encounter and revenge: the code, flag 1, the record, the rewards; the entry leaves its list.
     // A won encounter gives the prize drawn at its making; a won revenge its price in silver.
     struct Op {
@@ -125,27 +87,6 @@ TEST_F(ModeBattles, StartsAnswerWithARecordAndTheirTrailingFields) {
     p.barrier();
     EXPECT_EQ(role(user).modes.encounters.size(), size_t(devserver::kSeededEncounters) - 1);
     EXPECT_TRUE(role(user).modes.revenge.empty());
-}
-
-TEST_F(ModeBattles, ALostFightBringsNoDrops) {
-    strong = false;
-    const std::string user = account();
-    Peer& p = online(user);
-    p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{1, 2, 0});
-    auto m = p.wait(app::MSG_MS2C_MAPWAR_ATTACK_RE);
-    ASSERT_TRUE(m);
-    mw::Msg_MS2C_MAPWAR_ATTACK_RE war;
-    ASSERT_TRUE(mw::readWhole(*m, war.head));
-    ASSERT_TRUE(skipRecord(*m));
-    ASSERT_TRUE(mw::readWhole(*m, war.tail));
-    EXPECT_EQ(war.tail.attackResult, 0);
-    EXPECT_TRUE(war.tail.dropList.empty());
-    // The seat stays its defender's: attacking it again fights again.
-    p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{1, 2, 0});
-    auto again = p.wait(app::MSG_MS2C_MAPWAR_ATTACK_RE, 2);
-    ASSERT_TRUE(again);
-    ASSERT_TRUE(mw::readWhole(*again, war.head));
-    EXPECT_EQ(war.head.battleResult, 1);
 }
 
 // A lost challenge or revenge costs its price: a reward of negative silver in the reply, the
@@ -217,21 +158,6 @@ TEST_F(ModeBattles, RefusalsCarryTheirCodeAlone) {
              p.send(app::MSG_C2MS_FRIEND_COMBAT, mw::Msg_C2MS_FRIEND_COMBAT{"{NO-SUCH-GUID}", 0});
          },
          app::MSG_MS2C_FRIEND_COMBAT_RE, app::eFI_NotFriend},
-        {"no city",
-         [&] {
-             p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{devserver::kCities + 1, 1, 0});
-         },
-         app::MSG_MS2C_MAPWAR_ATTACK_RE, app::eMW_ErrCity},
-        {"city 0",
-         [&] {
-             p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{0, 1, 0});
-         },
-         app::MSG_MS2C_MAPWAR_ATTACK_RE, app::eMW_ErrCity},
-        {"no seat",
-         [&] {
-             p.send(app::MSG_C2MS_MAPWAR_ATTACK, mw::Msg_C2MS_MAPWAR_ATTACK{1, devserver::kCitySeats + 1, 0});
-         },
-         app::MSG_MS2C_MAPWAR_ATTACK_RE, app::eMW_ErrPos},
         {"no encounter there", [&] { p.send(app::MSG_C2MS_OPERATION_QIYU, nowhere); }, app::MSG_MS2C_OPERATION_QIYU,
          app::eQY_CantFind},
         {"encounter 0",

@@ -6,7 +6,8 @@ bundle/res/ (run from the source tree; commit what it writes):
 
 The layouts: the no-guild layer with its guild list and row template, the creation dialog, the
 own-guild layer with its tab list, panel and popup anchors, its panels (info, members) and the
-member popup, the showcase and the bidding dialog (showcase_layouts.py), and the city-war layer as it stands now (a frame and an exit). Every node name the guild
+member popup, the showcase and the bidding dialog (showcase_layouts.py), and the city-war layouts
+and sheet (guild_battle_pack.py). Every node name the guild
 controllers look up is in them; the row template and the popup mask start hidden, as alternative
 views do. The icons: the guild level badges "icon/guild_lv/ghlv_1.png" to "_3.png" and one icon per
 science of bundle/src/public/guildConfig.json under "icon/guild_keji/"."""
@@ -376,8 +377,9 @@ def main():
     layout("ui_instance/guild/owner_guild/guild_zhengba_node", zhengba_node())
     layout("ui_instance/guild/owner_guild/guild_gongxian_node", rank_popup("guild_gongxian_node", "贡献排行"))
     layout("ui_instance/guild/owner_guild/guild_guild_rank_node", rank_popup("guild_guild_rank_node", "军团排行"))
-    layout("ui_instance/guild/guild_battle/guild_battle_main_layer", frame_layer("guild_battle_main_layer", "城战"))
     showcase_layouts.write_layouts(layout)
+    import guild_battle_pack  # noqa: E402 (it reads this module's helpers)
+    guild_battle_pack.write_guild_battle()
     sheet(WIDGET_SHEET, WIDGET_FRAMES, (64, 64))
     for level, colour in enumerate(LEVEL_COLOURS, start=1):
         write("icon/guild_lv/ghlv_%d.png" % level, placeholder_files.png(64, 64, colour))

@@ -9,12 +9,9 @@
 #include <vector>
 
 #include "app/commonLib/GlobalEvent.h"
+#include "app/public/CityConfig.h"
 
 namespace app {
-
-// The city-war seat of no city and no seat.
-inline constexpr int64_t MW_INVALID_CITY_ID = 0;
-inline constexpr int64_t MW_INVALID_CITY_POS_IDX = 0;
 
 class model_guild {
 public:

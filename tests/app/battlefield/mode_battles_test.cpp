@@ -109,6 +109,16 @@ protected:
             p.des = "奇遇战斗";
             break;
         case app::model_battle::CONST_BATTLE_TYPE_JTZ:
+            // A member of the second seeded guild (set in the server's state, no push) attacks the
+            // open guild's seat 1 of 邺.
+            loginGame->accounts().changeGuilds(
+                [me = user()](devserver::GuildBook& book, const devserver::Accounts::RoleOf& roleOf) {
+                    devserver::GuildPerson self;
+                    self.user = me;
+                    self.name = roleOf(me)->name;
+                    book.guilds.at(1).members.push_back(self);
+                    roleOf(me)->guildGuid = book.guilds.at(1).guid;
+                });
             p.request.des = "军团战";
             p.request.sendData = {1, 1, team()};
             p.fields = ints({1, 1, team()});

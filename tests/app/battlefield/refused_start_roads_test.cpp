@@ -88,7 +88,7 @@ TEST_F(RefusedStarts, EachRefusalOpensAtOnceAndTheIdleBattlePlaysToItsResultThen
         {"a free seat (no battle)",
          [](RefusedStarts& t) {
              auto r = request(B::CONST_BATTLE_TYPE_JTZ);
-             r.sendData = {2, devserver::kCitySeats, t.team()};
+             r.sendData = {2, 6, t.team()};
              return r;
          },
          "MSG_C2MS_MAPWAR_ATTACK"},

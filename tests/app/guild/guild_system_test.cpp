@@ -9,7 +9,7 @@
 #include "app/public/info_code.h"
 
 #include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
-#include "app/views/gameWorld/guild/guild_least_layers.h"
+#include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_main_layer.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_owner_guild_main_layer.h"
 
 using namespace guildtest;

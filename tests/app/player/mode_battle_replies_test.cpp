@@ -107,7 +107,8 @@ TEST_F(ModeBattleReplies, EachOutcomeQueuesAnnouncesAndReportsAsItShould) {
          {fail},
          {}},
         {"duel empty", written(app::MSG_MS2C_FRIEND_COMBAT_RE, {}), false, false, {fail}, {}},
-        // The city war: code, battle flag, record, attack result, drops, city, seat.
+        // The city war: code, battle flag, record, attack result, drops, city, seat. No guild-war
+        // record is awaited here, so nothing is reported to the battle request queue.
         {"war",
          written(app::MSG_MS2C_MAPWAR_ATTACK_RE,
                  join({{app::eMW_Secced, 1}, duel, {1, 1, app::eDT_Gold, 0, 0, 500, 3, 2, kSentinel}})),
@@ -119,25 +120,25 @@ TEST_F(ModeBattleReplies, EachOutcomeQueuesAnnouncesAndReportsAsItShould) {
          written(app::MSG_MS2C_MAPWAR_ATTACK_RE, {app::eMW_Secced, 0, 1, 0, 3, 2, kSentinel}),
          true,
          false,
-         {"net_" + mapwar, fail},
+         {"net_" + mapwar},
          {}},
         {"war refused",
          written(app::MSG_MS2C_MAPWAR_ATTACK_RE, {app::eMW_ErrCity, kSentinel}),
          true,
          false,
-         {"net_" + mapwar, fail},
+         {"net_" + mapwar},
          {app::getErrorDescribe(app::eMW_ErrCity)}},
         {"war drops beyond the message",
          written(app::MSG_MS2C_MAPWAR_ATTACK_RE, join({{app::eMW_Secced, 1}, duel, {1, 4, app::eDT_Gold, 0, 0}})),
          false,
          false,
-         {fail},
+         {},
          {}},
         {"war record cut",
          written(app::MSG_MS2C_MAPWAR_ATTACK_RE, join({{app::eMW_Secced, 1}, cut})),
          false,
          false,
-         {fail},
+         {},
          {}},
         // The encounter: code, battle flag, record, rewards.
         {"encounter",
@@ -280,7 +281,7 @@ TEST_F(ModeBattleReplies, TheQueuedBattlesCarryTheirTypeTitleAndResultData) {
 
 TEST_F(ModeBattleReplies, TheCityWarReportsItsFieldsAndTheEncounterItsRewards) {
     deliverLeft(written(app::MSG_MS2C_MAPWAR_ATTACK_RE, {app::eMW_Secced, 0, 1, 1, app::eDT_Gold, 0, 0, 500, 3, 2}));
-    ASSERT_EQ(heard.size(), 2u);
+    ASSERT_EQ(heard.size(), 1u) << "the reply event alone: no guild-war record is awaited";
     const Value data = heard[0].payload.get("msgData");
     EXPECT_EQ(data.get("operateResult").asInt(), app::eMW_Secced);
     EXPECT_EQ(data.get("battleResult").asInt(), 0);

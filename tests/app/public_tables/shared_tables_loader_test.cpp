@@ -55,7 +55,8 @@ TEST_F(UpdatedTables, LoadsOnceSetsTheSkillSwitchAndASecondCallReadsNothing) {
                                             "skillLvUpConfig",
                                             "shenmiShopCfg",
                                             "qiyuConfig",
-                                            "LevelUpConfig"};
+                                            "LevelUpConfig",
+                                            "CityCfg"};
     EXPECT_EQ(sharedTableModulesLoaded(), order);
 
     // A replacement that arrives later takes effect only in a new process.

@@ -17,7 +17,7 @@
 #include "app/views/gameWorld/guild/controler_guild_create_node.h"
 #include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
-#include "app/views/gameWorld/guild/guild_least_layers.h"
+#include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_main_layer.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_owner_guild_main_layer.h"
 #include "app/views/loginview/LoginScene.h"
 #include "engine/core/TouchTesting.h"

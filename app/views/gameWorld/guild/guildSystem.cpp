@@ -14,7 +14,9 @@
 #include "app/views/UI_Manager.h"
 #include "app/views/ViewBase.h"
 #include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
-#include "app/views/gameWorld/guild/guild_least_layers.h"
+#include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_main_layer.h"
+#include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_map_layer.h"
+#include "app/views/gameWorld/guild/guild_battle/guildBattleSystemModel.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_owner_guild_main_layer.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
 #include "engine/base/Log.h"
@@ -82,6 +84,7 @@ guildSystem* guildSystem::getInstance() {
 std::shared_ptr<guildSystem> guildSystem::sharedInstance() {
     if (!instanceSlot()) {
         instanceSlot() = std::make_shared<guildSystem>();
+        guildBattleSystemModelInstance(); // the city-war model loads with the guild system
         instanceSlot()->listen(nullptr);
         instanceSlot()->listenAll();
     }
@@ -114,6 +117,8 @@ void guildSystem::listenAll() {
         on("control_JuntuanSystem", "exitClicked", [this](engine::EventCustom&) { setVisibleForBattleLayer(true); }),
         on("guildSystem", "openBattle", [this](engine::EventCustom&) { openBattleFromOutside(); }),
         on("guildSystem", "watchBattle", [this](engine::EventCustom&) { setVisibleForBattleLayer(false); }),
+        // A logout ends the city war with its game world, whatever still holds that scene.
+        on("gameCtrl", "logout", [this](engine::EventCustom&) { dropBattleLayer(); }),
     });
 }
 
@@ -208,6 +213,9 @@ void guildSystem::switchToBattle() {
         dropGuildLayer();
         release_res(releasedResources());
     }
+    // The city-war layouts name frames of the city-war sheet: loaded before them.
+    GLOBAL_SPRITE_FRAMES_CACHE()->addSpriteFramesWithFile(kGuildBattleSheet);
+    GLOBAL_SPRITE_FRAMES_CACHE()->addSpriteFramesWithFile(kGuildBattlePosSheet);
     std::shared_ptr<GuildLayer> layer = buildLayer<controler_guild_battle_main_layer>(kGuildBattleLayout);
     if (!layer)
         return;
@@ -221,6 +229,16 @@ void guildSystem::switchToBattle() {
     });
     popOut(APP ? APP->getCurScene() : nullptr, layer);
     sendCityWarMapRequest();
+}
+
+void guildSystem::dropBattleLayer() {
+    if (!battle_)
+        return;
+    std::shared_ptr<GuildLayer> closing = std::move(battle_);
+    battleClosing_ = false;
+    battleOpen_.forget();
+    if (engine::Node* v = closing->getView())
+        v->removeFromParent();
 }
 
 void guildSystem::openBattleFromOutside() {

@@ -67,6 +67,7 @@ private:
     void onGuildId(const Value& msgData);
     void onLayerEvent(GuildLayer* sender, const std::string& event);
     void dropGuildLayer();
+    void dropBattleLayer();
 
     std::weak_ptr<engine::Node> scene_;
     std::shared_ptr<GuildLayer> guild_, battle_;

@@ -25,6 +25,7 @@ namespace app {
 
 class UI_InviHero;
 struct TourStep;
+class AutoPlayGuide;
 
 class AutoPlay {
 public:
@@ -82,6 +83,7 @@ private:
     Phase phase_ = Phase::Opening;
     double screenSeen_ = 0;
     std::function<void(const TourStep&)> screenShown_;
+    std::unique_ptr<AutoPlayGuide> guide_; // follows the newbie guide's shown steps first
 };
 
 } // namespace app

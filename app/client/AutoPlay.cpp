@@ -82,6 +82,10 @@ AutoPlay::~AutoPlay() {
         director->getScheduler()->unscheduleAllForTarget(&key_);
 }
 
+void AutoPlay::setGuideShown(std::function<void(const std::string& picture)> fn) {
+    guide_->setShown(std::move(fn));
+}
+
 void AutoPlay::advance(Step next) {
     step_ = next;
     sinceStep_ = 0;

@@ -45,6 +45,8 @@ public:
     Road road() const { return road_; }
     // Called once for each tour step when its screen has settled on screen (its screenshot then).
     void setScreenShown(std::function<void(const TourStep&)> fn) { screenShown_ = std::move(fn); }
+    // Called once with the picture's file name when the first guide step followed has settled.
+    void setGuideShown(std::function<void(const std::string& picture)> fn);
     // The screen the player waited for in vain; empty unless it gave up.
     const std::string& missedScreen() const { return missed_; }
     // The tour step being played (its index in tourSteps()); the table's size once done.

@@ -41,7 +41,8 @@ void NewbieGuide_view::build() {
     showNode = root ? root->findByName("show_view") : nullptr;
     promptNode = root ? root->findByName("promptNode") : nullptr;
     if (!tounchNode || !showNode || !promptNode) {
-        engine::logError(kTag, kGuideOverlayLayout, " lacks shadow_layout, show_view or promptNode; the guide shows nothing");
+        engine::logError(kTag, kGuideOverlayLayout,
+                         " lacks shadow_layout, show_view or promptNode; the guide shows nothing");
         return;
     }
     tounchNode->setLocalZOrder(kTapPanelZ);
@@ -95,7 +96,7 @@ void NewbieGuide_view::registerEvent() {
         return !CheckTounchRect(at.x, at.y);
     };
     engine::Director::getInstance()->getEventDispatcher()->addTouchListenerWithSceneGraphPriority(std::move(filter),
-                                                                                                   this);
+                                                                                                  this);
     tounchNode->setSwallowTouches(true);
     tounchNode->addClickEventListener([this](engine::ui::Widget*) {
         engine::logInfo(kTag, "NewbieGuide_view onhookClicked ", isControlTounch);

@@ -381,7 +381,6 @@ void LoginGame::installGameServer(DevServer& server) {
         drawRandomFields(r);
         r.level = std::max(kNewRoleLevel, options_.roleLevel);
         r.gold = kNewRoleSilver;
-        r.yuanBao = kNewRoleYuanbao;
         r.friendsCaps = kNewRoleFriendsCaps;
         r.equCaps = kNewRoleEquipCaps;
         r.drawsToPurple = kNewRoleDrawsToPurple;

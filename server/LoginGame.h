@@ -35,9 +35,6 @@ inline constexpr const char* kNoResourceVersion = "0.0.6";
 // What a new role starts with.
 inline constexpr int64_t kNewRoleLevel = 1;
 inline constexpr int64_t kNewRoleSilver = 1000;
-// Yuanbao a new role starts with: the first quick combat's price, so that the guide's quick combat
-// can be paid.
-inline constexpr int64_t kNewRoleYuanbao = 20;
 inline constexpr int64_t kNewRoleFriendsCaps = 20;
 inline constexpr int64_t kNewRoleEquipCaps = 100;
 // The count toward a sure purple card a role starts at: its tenth ordinary draw holds one.

@@ -36,9 +36,9 @@ TEST_F(GuideReaction, TheShippedTableHasEveryScreensRowsAndReadsTheirOperations)
 
 struct Case {
     const char* what;
-    int64_t value;            // the role's guide value
-    const char* setup;        // the reports before, "screen action[ des]" separated by ";"
-    bool draws;               // a recruit offer is open
+    int64_t value;     // the role's guide value
+    const char* setup; // the reports before, "screen action[ des]" separated by ";"
+    bool draws;        // a recruit offer is open
     std::vector<std::string> report;
     std::vector<std::string> created; // by the report
     int dueAfter;
@@ -56,7 +56,14 @@ std::vector<std::string> words(const std::string& s) {
 
 TEST_F(GuideReaction, EdgeCasesOfTheRows) {
     const Case cases[] = {
-        {"the shop without draws", 5, "主页 createfinish;主页 button_shop", false, {"商店", "create"}, {"zhaomu 2"}, 2, 5},
+        {"the shop without draws",
+         5,
+         "主页 createfinish;主页 button_shop",
+         false,
+         {"商店", "create"},
+         {"zhaomu 2"},
+         2,
+         5},
         {"the shop with draws", 5, "主页 createfinish;主页 button_shop", true, {"商店", "create"}, {"zhaomu 3"}, 3, 5},
         {"one-key equip at changeanddress 2",
          8,
@@ -84,11 +91,23 @@ TEST_F(GuideReaction, EdgeCasesOfTheRows) {
          {},
          5,
          8},
-        {"another des", 1, "主页 createfinish;主页 zhanyi_touched;战斗 show;战斗 onhookbutton_levellist;"
-                            "战斗 onhookbutton_levellist_show;战斗 onhookbutton_challengeboss;战斗 challengeboss_over",
-         false, {"战斗", "battleresult_button_lingqu", "BOSS扫荡结果"}, {}, 5, 1},
-        {"show creates step 2 again", 1, "主页 createfinish;主页 zhanyi_touched;战斗 show;战斗 onhookbutton_levellist",
-         false, {"战斗", "show"}, {"bosschanage 2"}, 2, 1},
+        {"another des",
+         1,
+         "主页 createfinish;主页 zhanyi_touched;战斗 show;战斗 onhookbutton_levellist;"
+         "战斗 onhookbutton_levellist_show;战斗 onhookbutton_challengeboss;战斗 challengeboss_over",
+         false,
+         {"战斗", "battleresult_button_lingqu", "BOSS扫荡结果"},
+         {},
+         5,
+         1},
+        {"show creates step 2 again",
+         1,
+         "主页 createfinish;主页 zhanyi_touched;战斗 show;战斗 onhookbutton_levellist",
+         false,
+         {"战斗", "show"},
+         {"bosschanage 2"},
+         2,
+         1},
         {"all guides through", 11, "主页 createfinish", false, {"战斗", "show"}, {}, 1, 11},
         {"two elements", 6, "主页 createfinish;主页 button_renwu", false, {"任务", "create"}, {"renwu 2"}, 2, 6},
     };

@@ -232,3 +232,43 @@ TEST_F(GuideOverlayRoad, ARoleWithEveryGuideThroughGetsNoOverlayAndEveryTouchPas
 }
 
 } // namespace
+
+namespace {
+
+// The hire guide of a role past the ordered guides: no overlay at entry; the hire button builds
+// one for its tap step, a tap anywhere ends it and the server keeps 111; a second press and a new
+// login show and send nothing.
+TEST_F(GuideOverlayRoad, TheHireGuideBuildsItsOverlayOnceAndATapEndsIt) {
+    ASSERT_TRUE(enterGameWorld([](devserver::Role& r) {
+        r.guideMark = 11;
+        r.level = 20;
+    }));
+    advance(1);
+    EXPECT_EQ(overlay(), nullptr) << "no ordered guide left: none at entry";
+    engine::Node* hire = app::APP->getCurScene()->findByName("btn_guyong");
+    ASSERT_NE(hire, nullptr);
+    tap(hire);
+    advance(0.5);
+    app::NewbieGuide_view* view = overlay();
+    ASSERT_NE(view, nullptr) << "built by the function guide's create";
+    EXPECT_TRUE(view->tapPanelOn());
+    EXPECT_TRUE(view->promptShown());
+    ASSERT_TRUE(runUntil([&] { return loginGame->accounts().find(user())->role.guideMark == 111; }))
+        << "opening the hire guide saves it";
+    addProbe();
+    EXPECT_EQ(tapAt({640, 200}), kNone) << "the tap step takes the tap";
+    EXPECT_FALSE(view->tapPanelOn()) << "and its action ended the step";
+    EXPECT_EQ(tapAt({640, 200}), kAll);
+
+    // Pressed again (the hiring screen closed first), then a new login: nothing shows or is sent.
+    app::dispatchGlobaleEvent("newbieguide", "reaction", app::Value::list({"主页", "button_guyong"}));
+    EXPECT_FALSE(view->tapPanelOn());
+    ASSERT_TRUE(logout());
+    advance(3);
+    ASSERT_TRUE(reenter());
+    advance(1);
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_EQ(loginGame->accounts().find(user())->role.guideMark, 111);
+}
+
+} // namespace

@@ -322,10 +322,14 @@ TEST_F(RoadTest, TheSelfPlayingPlayerRegistersCreatesItsRoleAndReachesTheGameWor
         << "stopped at step " << int(player.step()) << " (tour step " << player.tourIndex() << "), scenes "
         << testing::PrintToString(scenes);
     // The server raises the new role to the level of every screen on the tour (as tools/run has it),
-    // and a new role is in no guild: every step is played.
+    // and a new role is in no guild: every step is played but the pushed limited market, which
+    // the server holds back while the role has an ordered guide to run (its list comes at a later
+    // login).
     for (const app::TourStep& step : app::tourSteps())
-        expected.push_back(step.name);
-    EXPECT_EQ(log.count("is passed over"), 0u);
+        if (step.name != "limited market")
+            expected.push_back(step.name);
+    EXPECT_EQ(log.count("is passed over"), 1u);
+    EXPECT_EQ(log.count("step: the limited market is passed over"), 1u);
     EXPECT_EQ(player.road(), app::AutoPlay::Road::NewAccount);
     EXPECT_EQ(shown, expected);
     EXPECT_FALSE(app::teamSystem2Instance()->isOpen()) << "closed from the formation tab";

@@ -15,6 +15,7 @@
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/components/ModuleLoader.h"
 #include "app/effect/hurtprompt/hurtPromptManager.h"
+#include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/manager/ManagerBattleRes.h"
 #include "app/models/Data_Battle.h"
 #include "app/models/Data_Login.h"
@@ -529,6 +530,11 @@ TEST_F(RoadTest, TheFirstIdleRecordPlaysWithTheBattleActors) {
         if (started || c.getState() != app::control_combat::CONST_STATE_INVI)
             return;
         started = c.executeData;
+        // The new role's guide is not under test here: past every guide, so that the player does
+        // not walk it (its boss fight would end this record).
+        app::NewbieGuideManager().IsFinish = true;
+        app::NewbieGuideManager().EexecuteStepPos = 11;
+        app::dispatchGlobaleEvent("newbieguide", "finish");
         for (const auto& u : c.actorPool) {
             auto* a = dynamic_cast<app::actor_control*>(u.get());
             ASSERT_NE(a, nullptr) << "the battle actor is the road's unit";

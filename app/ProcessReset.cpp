@@ -21,6 +21,7 @@
 #include "app/config/textureConfig.h"
 #include "app/effect/newbieguide/NewbieGuideConfig.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
+#include "app/effect/newbieguide/control_newbieGuide.h"
 #include "app/effect/templeate/template_armature.h"
 #include "app/manager/init.h"
 #include "app/models/Data_Battle.h"
@@ -90,7 +91,7 @@ constexpr ProcessResetEntry kResets[] = {
     {"boss manager",                       [] { resetBossManager(); }},
     {"world-boss dialog opener",           [] { setBossDialogOpener(nullptr); }},
     {"kept reward lists (UIManager)",      [] { UIManager::resetKeptLists(); }},
-    {"newbie guide manager and tables",    [] { resetNewbieGuideManager(); resetNewbieGuideTables(); }},
+    {"newbie guide manager and tables",    [] { resetNewbieGuideManager(); resetNewbieGuideTables(); resetNewbieGuideControl(); }},
     {"login model (Data_Login)",           [] { resetDataLogin(); }},
     {"role-creation name",                 [] { InviHeroName().clear(); }},
     {"arena target description (PVPQC)",   [] { PVPQC.clear(); }},

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/net/ItemMsgs.h"
 #include "app/net/LoginMsgs.h"
 #include "app/net/MarketMsgs.h"
 #include "app/net/OnhookMsgs.h"
@@ -318,6 +319,10 @@ void OnhookRoutes::install(DevServer& server) {
         login_.accounts().updateRole(user, [&](Role& x) { x.idle.rewards.erase(claim.levelKey); });
         s.send(mw::encode(app::MSG_MS2C_WAR_REWARD, mw::MS2C_WarReward{claim.levelKey}));
         change(s, user, [&](Role& x) { x.gold += kPassRewardSilver * claim.levelKey; });
+        // What the box held, for the items-obtained popup.
+        mw::MS2C_GetNotice notice;
+        notice.entries = {{app::eDT_Gold, 0, 0, kPassRewardSilver * claim.levelKey}};
+        s.send(mw::encode(app::MSG_MS2C_GET_NOTICE, notice));
     });
 
     server.route(app::MSG_C2MS_WAR_QUICK_COMBAT, [this](Session& s, engine::CRecvMsg& msg) {

@@ -25,6 +25,7 @@ namespace mw = app::msgwire;
 using engine::CSendMsg;
 constexpr const char* kTag = "devserver";
 constexpr int64_t kMonthlyKeys[] = {101, 102}; // card type 1, 2
+constexpr int64_t kLastOrderedGuide = 10;      // guide values 1 to 10 (mod 100) name an ordered guide still to run
 
 ShopOutcome refused(int64_t code, engine::MsgId reply) {
     ShopOutcome o;
@@ -254,6 +255,12 @@ void WelfareRoutes::pushListOnce(uint64_t connection, const std::string& user) {
     const int64_t now = login_.serverNow();
     if (!a || !a->role.created || a->role.welfare.limitedPushDay == marketDay(now))
         return;
+    // A role with an ordered guide still to run: the market would cover the guided control and
+    // take its touches; the day's list goes at a later login.
+    if (const int64_t next = a->role.guideMark % 100; next >= 1 && next <= kLastOrderedGuide) {
+        engine::logInfo(kTag, "limited-purchase list held back: the role's guide ", next, " is still to run");
+        return;
+    }
     mw::MS2C_XianGouList list;
     login_.accounts().updateRole(user, [&](Role& r) {
         list = market_.listFor(r, now);

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/MyApp.h"
+#include "app/client/AutoPlayGuide.h"
 #include "app/client/AutoPlayTouch.h"
 #include "app/client/AutoPlayTour.h"
 #include "app/commonLib/GlobalEvent.h"
@@ -69,7 +70,8 @@ template <typename T> T* currentScene() {
 }
 } // namespace
 
-AutoPlay::AutoPlay(std::string account) : account_(std::move(account)), password_(madeUpPassword()) {
+AutoPlay::AutoPlay(std::string account)
+    : account_(std::move(account)), password_(madeUpPassword()), guide_(std::make_unique<AutoPlayGuide>()) {
     engine::logInfo(kTag, "playing the road by itself (a new account would be \"", account_, "\")");
     engine::Director::getInstance()->getScheduler()->scheduleUpdate([this](float dt) { onFrame(dt); }, &key_,
                                                                     engine::Scheduler::kPrioritySystem);
@@ -78,6 +80,10 @@ AutoPlay::AutoPlay(std::string account) : account_(std::move(account)), password
 AutoPlay::~AutoPlay() {
     if (auto* director = engine::Director::peek())
         director->getScheduler()->unscheduleAllForTarget(&key_);
+}
+
+void AutoPlay::setGuideShown(std::function<void(const std::string& picture)> fn) {
+    guide_->setShown(std::move(fn));
 }
 
 void AutoPlay::advance(Step next) {
@@ -284,6 +290,11 @@ void AutoPlay::onFrame(float dt) {
     }
     if (engine::Director::getInstance()->isInTransition())
         return;
+    // A shown guide step comes before the road's own step, whose clock waits meanwhile.
+    if (touring && guide_->onFrame(dt)) {
+        sinceStep_ -= dt;
+        return;
+    }
     // The hero's handbook opens as soon as role creation shows, so that the scene's picture has it.
     if (step_ == Step::RoleCreation && handbook_ == 0) {
         auto* scene = currentScene<InitHeroScene>();

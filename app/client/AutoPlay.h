@@ -25,6 +25,7 @@ namespace app {
 
 class UI_InviHero;
 struct TourStep;
+class AutoPlayGuide;
 
 class AutoPlay {
 public:
@@ -44,6 +45,8 @@ public:
     Road road() const { return road_; }
     // Called once for each tour step when its screen has settled on screen (its screenshot then).
     void setScreenShown(std::function<void(const TourStep&)> fn) { screenShown_ = std::move(fn); }
+    // Called once with the picture's file name when the first guide step followed has settled.
+    void setGuideShown(std::function<void(const std::string& picture)> fn);
     // The screen the player waited for in vain; empty unless it gave up.
     const std::string& missedScreen() const { return missed_; }
     // The tour step being played (its index in tourSteps()); the table's size once done.
@@ -82,6 +85,7 @@ private:
     Phase phase_ = Phase::Opening;
     double screenSeen_ = 0;
     std::function<void(const TourStep&)> screenShown_;
+    std::unique_ptr<AutoPlayGuide> guide_; // follows the newbie guide's shown steps first
 };
 
 } // namespace app

@@ -159,6 +159,9 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
                 drawing.renderer->setScreenshotAt(dir + "/" + step.screenshot,
                                                   engine::Director::getInstance()->getTime());
         });
+        autoplay->setGuideShown([&drawing, dir = options.screenshotDir](const std::string& picture) {
+            drawing.renderer->setScreenshotAt(dir + "/" + picture, engine::Director::getInstance()->getTime());
+        });
     }
     // Where nobody watches and no length is given, the run ends a little after the tour.
     const bool endAfterTour = autoplay && options.seconds < 0 && !drawing.onScreen;

@@ -6,6 +6,7 @@
 // before the end of the initial data.
 #include <gtest/gtest.h>
 
+#include "app/net/ItemMsgs.h"
 #include "app/net/MarketMsgs.h"
 #include "app/net/OnhookMsgs.h"
 #include "app/net/PlayerDataMsgs.h"
@@ -146,9 +147,14 @@ TEST_F(Onhook, SweepAwardClaimAndQuickCombatWithTheirPushes) {
     mark = p.mark();
     p.send(app::MSG_C2MS_WAR_GET_REWARD, mw::Msg_C2MS_WAR_GET_REWARD{2});
     p.barrier();
-    EXPECT_EQ(p.since(mark), (Ids{app::MSG_MS2C_WAR_REWARD, app::MSG_MS2C_ROLE_UPDATA_GOLD,
+    EXPECT_EQ(p.since(mark), (Ids{app::MSG_MS2C_WAR_REWARD, app::MSG_MS2C_ROLE_UPDATA_GOLD, app::MSG_MS2C_GET_NOTICE,
                                   app::MSG_MS2C_WAR_DATA_UPDATE, app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));
     EXPECT_EQ(p.reply<mw::MS2C_WarReward>(app::MSG_MS2C_WAR_REWARD).levelKey, 2);
+    // The box's silver, for the items-obtained popup.
+    const auto got = p.reply<mw::MS2C_GetNotice>(app::MSG_MS2C_GET_NOTICE);
+    ASSERT_EQ(got.entries.size(), 1u);
+    EXPECT_EQ(got.entries[0].type_, app::eDT_Gold);
+    EXPECT_EQ(got.entries[0].num, 2 * devserver::kPassRewardSilver);
     EXPECT_EQ(role(user).gold, silver + 2 * devserver::kPassRewardSilver);
     EXPECT_TRUE(role(user).idle.rewards.empty());
 

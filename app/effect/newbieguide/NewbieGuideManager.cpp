@@ -91,6 +91,14 @@ bool GuideManager::FinishStepLogic(const std::string& key, int step) {
     return true;
 }
 
+bool GuideManager::ReleaseStep(const std::string& key, int step) {
+    if (!CheckCurrentExecute(key, step))
+        return false;
+    engine::logInfo(kTag, "step ", step, " of \"", key, "\" let go; it stays due");
+    dispatchGlobaleEvent("newbieguide", "finish");
+    return true;
+}
+
 void GuideManager::EnterGameExecute() {
     if (IsFinish)
         return;

@@ -54,6 +54,9 @@ public:
     bool FinishStepLogic(const std::string& key, int step);
     void EnterGameExecute();
     void CheckEexecuteStepPos();
+    // The shown step let go: when `key` runs with `step` due, ("newbieguide", "finish") alone;
+    // the due step and the value stay, so the screen that shows the step can show it again.
+    bool ReleaseStep(const std::string& key, int step);
     const GuideRecord* getNewbieGuideConfigByKey(int64_t orderKey) const;
     bool CheckCurrentExecute(const std::string& key, int step) const;
     // False when refused; nothing when the flag went (or would go) to the guide view.

@@ -162,8 +162,10 @@ void UI_OnhookLevel_item::onChallengePressed() {
                       "]挑战本关卡BOSS,当前拥有数量:" + std::to_string(Data_Battle_Onhook().getBossChallengeGoodsNum());
         std::weak_ptr<UI_OnhookLevel_item> self = std::static_pointer_cast<UI_OnhookLevel_item>(shared_from_this());
         ask.listenButton = [self](int result) {
-            if (result != 1)
+            if (result != 1) {
+                reaction("challengeboss_failed"); // the token kept: the fight's step lets go
                 return;
+            }
             if (auto card = self.lock())
                 card->msgHandleLogic();
         };
@@ -172,6 +174,7 @@ void UI_OnhookLevel_item::onChallengePressed() {
     }
     default:
         UIManager_CreatePrompt_Bar(kNoChallengeLeft);
+        reaction("challengeboss_failed");
         return;
     }
 }

@@ -115,7 +115,18 @@ void control_ModeSystem::onOver(engine::EventCustom&) {
 
 // ---------------------------------------------------------------- boss
 
-control_BossSystem::control_BossSystem() : control_ModeSystem("challengeboss", model_battle::CONST_BATTLE_TYPE_BOSS) {}
+// A boss challenge that never reaches its award popup (no level row, refused by the server,
+// lost) tells the guide, which lets go of the fight's step that holds the screen.
+namespace {
+void reportBossFailed() {
+    dispatchGlobaleEvent("newbieguide", "reaction", Value::list({Value("战斗"), Value("challengeboss_failed")}));
+}
+} // namespace
+
+control_BossSystem::control_BossSystem() : control_ModeSystem("challengeboss", model_battle::CONST_BATTLE_TYPE_BOSS) {
+    listeners_.push_back(createGlobalEventListener("battlefield", "executebattle_fail",
+                                                   [](engine::EventCustom&) { reportBossFailed(); }));
+}
 
 void control_BossSystem::onRequest(const Value& payload) {
     const int64_t key = payload.get(1).asInt(0);
@@ -123,6 +134,7 @@ void control_BossSystem::onRequest(const Value& payload) {
     if (!row) {
         engine::logError(kTag, "boss challenge of level ", key, ": the level table has no row; nothing sent");
         modebattle::reportFailedStart();
+        reportBossFailed();
         return;
     }
     challengLevel = *row;
@@ -139,8 +151,11 @@ void control_BossSystem::onOver(engine::EventCustom& e) {
     if (LogicState == 0)
         return;
     LogicState = 0;
-    if (const BattleResultData* data = resultOf(e))
+    const BattleResultData* data = resultOf(e);
+    if (data)
         ManagerBattle().CreateFightResultAward(*data);
+    if (!data || data->result == 0)
+        reportBossFailed();
 }
 
 // ---------------------------------------------------------------- friend duel

@@ -154,6 +154,7 @@ public:
         role.heroTemplateId = 100120;
         role.numId = 4000 + level;
         role.level = level;
+        role.guideMark = 1111; // every guide through: the hub's taps meet no guide step
         EXPECT_TRUE(loginGame->accounts().setRole(user, role));
         return user;
     }

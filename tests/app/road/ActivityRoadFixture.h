@@ -48,6 +48,7 @@ protected:
         r.numId = 7007;
         r.guid = "{C0000000-0000-4000-8000-0000000000AA}";
         r.heroTemplateId = 100002;
+        r.guideMark = 1111; // every guide through: the screens' roads meet no guide step
         return r;
     }
     // The role made and its social state seeded, then changed by `change`, before the login.

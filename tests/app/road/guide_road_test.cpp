@@ -113,8 +113,8 @@ TEST_F(GuideRoad, ANewRoleRunsTheFirstGuideSavesItOnceAndMeetsEachFunctionGuideO
                                                 app::SCENE_ID_GAMEWORLD}));
     EXPECT_EQ(savedValue("liubei"), 1) << "the new role starts at guide 1";
 
-    // The main page's entry starts step 1; the first three steps as the reactions will finish them.
-    guide().EnterGameExecute();
+    // The main page's entry started step 1 (its reaction "createfinish"); the first three steps as
+    // the reactions finish them.
     react("finish bosschanage 1; finish getaward 1; finish changeonhooklevel 1; finish quickfight 1");
     react("create bosschanage 2; create getaward 2; create changeonhooklevel 2; create quickfight 2");
     react("finish bosschanage 2; finish getaward 2; finish changeonhooklevel 2; finish quickfight 2");

@@ -15,6 +15,7 @@
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/components/ModuleLoader.h"
 #include "app/effect/hurtprompt/hurtPromptManager.h"
+#include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/manager/ManagerBattleRes.h"
 #include "app/models/Data_Battle.h"
 #include "app/models/Data_Login.h"
@@ -322,10 +323,14 @@ TEST_F(RoadTest, TheSelfPlayingPlayerRegistersCreatesItsRoleAndReachesTheGameWor
         << "stopped at step " << int(player.step()) << " (tour step " << player.tourIndex() << "), scenes "
         << testing::PrintToString(scenes);
     // The server raises the new role to the level of every screen on the tour (as tools/run has it),
-    // and a new role is in no guild: every step is played.
+    // and a new role is in no guild: every step is played but the pushed limited market, which
+    // the server holds back while the role has an ordered guide to run (its list comes at a later
+    // login).
     for (const app::TourStep& step : app::tourSteps())
-        expected.push_back(step.name);
-    EXPECT_EQ(log.count("is passed over"), 0u);
+        if (step.name != "limited market")
+            expected.push_back(step.name);
+    EXPECT_EQ(log.count("is passed over"), 1u);
+    EXPECT_EQ(log.count("step: the limited market is passed over"), 1u);
     EXPECT_EQ(player.road(), app::AutoPlay::Road::NewAccount);
     EXPECT_EQ(shown, expected);
     EXPECT_FALSE(app::teamSystem2Instance()->isOpen()) << "closed from the formation tab";
@@ -525,6 +530,11 @@ TEST_F(RoadTest, TheFirstIdleRecordPlaysWithTheBattleActors) {
         if (started || c.getState() != app::control_combat::CONST_STATE_INVI)
             return;
         started = c.executeData;
+        // The new role's guide is not under test here: past every guide, so that the player does
+        // not walk it (its boss fight would end this record).
+        app::NewbieGuideManager().IsFinish = true;
+        app::NewbieGuideManager().EexecuteStepPos = 11;
+        app::dispatchGlobaleEvent("newbieguide", "finish");
         for (const auto& u : c.actorPool) {
             auto* a = dynamic_cast<app::actor_control*>(u.get());
             ASSERT_NE(a, nullptr) << "the battle actor is the road's unit";

@@ -1,4 +1,5 @@
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
+#include "app/effect/newbieguide/NewbieGuideManager.h"
 
 #include <algorithm>
 
@@ -352,6 +353,12 @@ void UI_Backpack::publishGuides() {
     backpack_page* first = page(1);
     engine::Node* slot = first ? first->holder(1) : nullptr;
     engine::Node* badge = first && first->slotView(1) ? first->slotView(1)->findByName("image_lv") : nullptr;
+    // An empty first slot: its keys go, so that an old rect opens no hole over nothing.
+    if (!first || !first->slotView(1)) {
+        NewbieGuideManager().SetNewbieGuideConfigByPos("beibao_shenqi_item1_hecheng", std::optional<GuideRect>());
+        NewbieGuideManager().SetNewbieGuideConfigByPos("beibao_zhuangbei_item_1", std::optional<GuideRect>());
+        return;
+    }
     bag::publishGuide("beibao_shenqi_item1_hecheng", badge ? badge : slot, {82, -50}, 50, 50);
     bag::publishGuide("beibao_zhuangbei_item_1", slot, {67, 70}, 100, 100);
 }

@@ -84,6 +84,7 @@ void zhaomu_view::drawOrdinary() {
     AudioManager::playButton();
     if (!affordable(DRAW_CARD_PRICE)) {
         UIManager::CreatePrompt_Bar("元宝不足");
+        market::guideReaction("zhaomu_button_1_refused"); // the guide's hole leaves no way off
         return;
     }
     sendDrawBegin();

@@ -33,8 +33,9 @@ model_missionManager& manager() {
 }
 
 void publishGuide(const std::string& key, engine::Node* node, engine::Vec2 offset) {
+    // Nothing there (an empty list): the key goes, so that an old rect opens no hole over nothing.
     if (!node)
-        return;
+        return NewbieGuideManager().SetNewbieGuideConfigByPos(key, std::optional<GuideRect>());
     const engine::Vec2 corner = node->convertToWorldSpace({0, 0});
     NewbieGuideManager().SetNewbieGuideConfigByPos(key, {corner.x + offset.x, corner.y + offset.y, 50, 100});
 }

@@ -145,8 +145,9 @@ void UI_Qiyu::refreshRevengeDot() {
 void UI_Qiyu::updateGuidePos() {
     qiyu_item* first = view_ ? view_->row(0) : nullptr;
     engine::Node* button = first ? base::need(first->getResourceNode(), "btn_1", kOwner) : nullptr;
+    // An empty list: the key goes, so that an old rect opens no hole over nothing.
     if (!button)
-        return;
+        return NewbieGuideManager().SetNewbieGuideConfigByPos("qiyu_item1_1", std::optional<GuideRect>());
     const engine::Vec2 corner = button->convertToWorldSpace({0, 0}); // its lower-left corner
     NewbieGuideManager().SetNewbieGuideConfigByPos("qiyu_item1_1", {corner.x + 68, corner.y + 26, 140, 40});
 }

@@ -220,6 +220,7 @@ void ronglian_view::smelt() {
     AudioManager::playSoundByKey("ronglianButton");
     if (data_.empty()) {
         UIManager::CreatePrompt_Bar("先选择需要熔炼的物品");
+        ronglianGuideReaction("ronglian_button_ok_refused"); // the guide's hole leaves no way off
         return;
     }
     const bool ask = mode_ == kEquipment ? isHaveProE() : isHaveProWj();

@@ -184,6 +184,10 @@ void controler_team2_change_hero_node::_onPageUpdate(int dataPage, engine::Node*
             item->setVisible(true);
         } else {
             item->setVisible(false);
+            // No first hero on the page on screen: the key goes, so that an old rect opens no
+            // hole over nothing.
+            if (i == 1 && shownPage)
+                NewbieGuideManager().SetNewbieGuideConfigByPos("duiwu_choose_1", std::optional<GuideRect>());
         }
         _updateView_heroInfoPanle(item, h);
     }

@@ -1,0 +1,171 @@
+#include "app/client/AutoPlayGuide.h"
+
+#include "app/client/AutoPlayTouch.h"
+#include "app/commonLib/GlobalEvent.h"
+#include "app/commonLib/GlobalTouchControl.h"
+#include "app/effect/newbieguide/NewbieGuideManager.h"
+#include "app/effect/newbieguide/NewbieGuide_view.h"
+#include "app/effect/newbieguide/control_newbieGuide.h"
+#include "app/views/battlefield/battleshowLayer.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+
+namespace app {
+
+namespace {
+constexpr const char* kTag = "autoplay";
+
+// The guide step on screen: its overlay in the running scene shows a rect or takes taps.
+NewbieGuide_view* shownOverlay() {
+    NewbieGuide_view* view = control_NewbieGuide().NewbieGuide_view_();
+    if (!view || !view->isVisibleInTree())
+        return nullptr;
+    return view->rect() || view->tapPanelOn() || view->focusing() ? view : nullptr;
+}
+// The exits of the screens and popups a guide walk may leave open, in the order they are closed.
+constexpr const char* kExits[] = {
+    "goods_get/button_exit",      "onhook_offline/exit",       "backpack_equip_dialog/button_exit",
+    "backpack_layer/button_exit", "market_layer/button_exit",  "mission_layer/button_exit",
+    "formation/btn_close",        "ronglian_layer/button_exit"};
+} // namespace
+
+bool AutoPlayGuide::closeOne() {
+    for (const char* path : kExits)
+        if (const engine::Node* exit = autoplay::findPath(path)) {
+            engine::logInfo(kTag, "closing what the guide left open with the button ", path);
+            autoplay::tapAt(autoplay::centreOf(*exit));
+            return true;
+        }
+    if (battleShowManager().isShow())
+        if (const auto rect = NewbieGuideManager().getNewbieGuideConfigPosByKey("onhook_button_exit")) {
+            engine::logInfo(kTag, "closing the idle battle the guide left in front");
+            autoplay::tapAt({float(rect->pos_x), float(rect->pos_y)});
+            return true;
+        }
+    return false;
+}
+
+void AutoPlayGuide::letGoOf(const std::string& why) {
+    ++letGo_;
+    engine::logInfo(kTag, "the guide step ", shownKey_, " ", why, "; letting it go");
+    if (shownKind_ == 0)
+        NewbieGuideManager().ReleaseStep(shownGuide_, shownStep_);
+    if (shownOverlay()) // a function guide's step, or a step the manager no longer names
+        dispatchGlobaleEvent("newbieguide", "finish");
+    shownKey_.clear();
+}
+
+bool AutoPlayGuide::onFrame(float dt) {
+    NewbieGuide_view* view = shownOverlay();
+    const control_newbieGuide& control = control_NewbieGuide();
+    const bool ordered = control.operationType == 0;
+    if (phase_ == Phase::Closing) {
+        if (view) {
+            shownGuide_ = control.currentStep, shownStep_ = control.currentStepPos, shownKind_ = control.operationType;
+            shownKey_ = shownGuide_ + " " + std::to_string(shownStep_);
+            letGoOf("shows while the player closes what the guide left open");
+        }
+        sinceTap_ += dt;
+        if (sinceTap_ < kTapAgain || GLOBAL_TOUCH_CONTROL().isControl())
+            return true;
+        sinceTap_ = 0;
+        if (++closes_ <= kMostCloses && closeOne())
+            return true;
+        engine::logInfo(kTag, "the guide's walk is over; the road goes on");
+        phase_ = Phase::Done;
+        return false;
+    }
+    if (!view) {
+        if (!shownKey_.empty()) {
+            ++followed_;
+            shownKey_.clear();
+        }
+        quiet_ += dt;
+        if (phase_ != Phase::Following || !followedOrdered_)
+            return false;
+        // Between two steps of the walk the road waits: the next step shows in a moment.
+        if (quiet_ >= kQuiet) {
+            phase_ = Phase::Closing;
+            sinceTap_ = kTapAgain;
+        }
+        return true;
+    }
+    quiet_ = 0;
+    // Past the walk an ordered step, and any step of a function guide that is not a tap step,
+    // is let go at once.
+    const bool tapStep = view->controlTouch() && control.ExecuteConfig && !control.ExecuteConfig->clickLogic.empty();
+    if ((phase_ == Phase::Done && ordered) || (!ordered && !tapStep && !view->focusing())) {
+        shownGuide_ = control.currentStep, shownStep_ = control.currentStepPos, shownKind_ = control.operationType;
+        shownKey_ = shownGuide_ + " " + std::to_string(shownStep_);
+        letGoOf(ordered ? "shows after the guide's walk" : "is not followed on the road");
+        return false;
+    }
+    const std::string key = control.currentStep + " " + std::to_string(control.currentStepPos);
+    if (key != shownKey_) {
+        if (!shownKey_.empty())
+            ++followed_;
+        shownKey_ = key;
+        shownGuide_ = control.currentStep;
+        shownStep_ = control.currentStepPos;
+        shownKind_ = control.operationType;
+        shownFor_ = 0;
+        sinceTap_ = pictured_ ? kTapAgain : 0; // the first step is looked at before its tap
+        tapsOnStep_ = 0;
+        engine::logInfo(kTag, "following the guide step ", shownKey_);
+    }
+    shownFor_ += dt;
+    sinceTap_ += dt;
+    following_ += dt;
+    if (ordered)
+        followedOrdered_ = true;
+    if (following_ > kMostFollow || shownFor_ > kPatience) {
+        letGoOf("did not move on within " + std::to_string(int(kPatience)) + " s");
+        if (ordered && phase_ == Phase::Following) {
+            phase_ = Phase::Closing;
+            sinceTap_ = kTapAgain;
+            return true;
+        }
+        return false;
+    }
+    if (!pictured_ && !view->focusing() && shownFor_ >= kSettle) {
+        pictured_ = true;
+        if (shown_)
+            shown_("guide.png");
+    }
+    // The focus closing in, a locked screen, a step that takes every touch and has no tap action
+    // (the boss fight): the player waits.
+    if (view->focusing() || GLOBAL_TOUCH_CONTROL().isControl() || (view->tapPanelOn() && !tapStep) ||
+        sinceTap_ < kTapAgain)
+        return true;
+    sinceTap_ = 0;
+    ++tapsOnStep_;
+    if (tapStep) {
+        const engine::Size size = engine::Director::getInstance()->getVisibleSize();
+        const engine::Vec2 origin = engine::Director::getInstance()->getVisibleOrigin();
+        engine::logInfo(kTag, "a tap anywhere for the guide step ", shownKey_);
+        autoplay::tapAt({origin.x + size.width / 2, origin.y + size.height / 4});
+        return true;
+    }
+    // The recruit choice: the first hero, then the confirm button.
+    if (shownKey_ == "zhaomu 3") {
+        const engine::Node* first = autoplay::findPath("panel_zhaomu/card_1");
+        const auto ok = NewbieGuideManager().getNewbieGuideConfigPosByKey("shop_zhaomu_queding");
+        if (tapsOnStep_ % 2 == 1 && first) {
+            engine::logInfo(kTag, "the first hero for the guide step ", shownKey_);
+            autoplay::tapAt(autoplay::centreOf(*first));
+            return true;
+        }
+        if (ok) {
+            engine::logInfo(kTag, "the confirm button for the guide step ", shownKey_);
+            autoplay::tapAt({float(ok->pos_x), float(ok->pos_y)});
+            return true;
+        }
+    }
+    if (const auto& rect = view->rect()) {
+        engine::logInfo(kTag, "a tap for the guide step ", shownKey_, " at ", rect->x, ", ", rect->y);
+        autoplay::tapAt({rect->x, rect->y});
+    }
+    return true;
+}
+
+} // namespace app

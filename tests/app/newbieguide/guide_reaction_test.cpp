@@ -1,0 +1,203 @@
+// The reaction table as the screens reach it, through the bus ("newbieguide", "reaction") and the
+// guide control's handler, on the shipped tables: a table of the edge cases (each a guide value,
+// the due step set up by its own reports, the report, the steps created and the due step after),
+// the release rows of our own, and reports that are not a list of texts or that no row names.
+#include "GuideFixture.h"
+
+#include "app/effect/newbieguide/NewbieGuideReaction.h"
+#include "app/models/player/model_user.h"
+
+namespace {
+
+using namespace guidetest;
+
+class GuideReaction : public GuideTest {
+protected:
+    static void report(std::initializer_list<app::Value> payload) {
+        app::dispatchGlobaleEvent("newbieguide", "reaction", app::Value::list(payload));
+    }
+};
+
+TEST_F(GuideReaction, TheShippedTableHasEveryScreensRowsAndReadsTheirOperations) {
+    const app::NewbieGuideReactionTable& t = app::NewbieGuideReaction();
+    EXPECT_EQ(t.rows.size(), 65u);
+    const std::string des = "BOSS挑战结果";
+    const app::ReactionRow* claim = t.find("战斗", "battleresult_button_lingqu", &des);
+    ASSERT_NE(claim, nullptr);
+    ASSERT_EQ(claim->ops.size(), 3u);
+    EXPECT_EQ(claim->ops[0].kind, app::ReactionOp::Kind::UpdatePositions);
+    EXPECT_EQ(claim->ops[1].kind, app::ReactionOp::Kind::Finish);
+    EXPECT_EQ(claim->ops[1].guide, "bosschanage");
+    EXPECT_EQ(claim->ops[1].step, 5);
+    const std::string other = "BOSS扫荡结果";
+    EXPECT_EQ(t.find("战斗", "battleresult_button_lingqu", &other), nullptr) << "another des has no row";
+    EXPECT_EQ(t.find("战斗", "battleresult_button_lingqu", nullptr), nullptr);
+}
+
+struct Case {
+    const char* what;
+    int64_t value;     // the role's guide value
+    const char* setup; // the reports before, "screen action[ des]" separated by ";"
+    bool draws;        // a recruit offer is open
+    std::vector<std::string> report;
+    std::vector<std::string> created; // by the report
+    int dueAfter;
+    int64_t runningAfter;
+};
+
+std::vector<std::string> words(const std::string& s) {
+    std::vector<std::string> out;
+    std::stringstream in(s);
+    std::string w;
+    while (in >> w)
+        out.push_back(w);
+    return out;
+}
+
+TEST_F(GuideReaction, EdgeCasesOfTheRows) {
+    const Case cases[] = {
+        {"the shop without draws",
+         5,
+         "主页 createfinish;主页 button_shop",
+         false,
+         {"商店", "create"},
+         {"zhaomu 2"},
+         2,
+         5},
+        {"the shop with draws", 5, "主页 createfinish;主页 button_shop", true, {"商店", "create"}, {"zhaomu 3"}, 3, 5},
+        {"one-key equip at changeanddress 2",
+         8,
+         "主页 createfinish;主页 button_duiwu;队伍 create",
+         false,
+         {"队伍", "duiwu_button_yjhz"},
+         {"changeanddress 3"},
+         3,
+         8},
+        {"one-key equip at changeanddress 6",
+         8,
+         "主页 createfinish;主页 button_duiwu;队伍 create;队伍 duiwu_button_yjhz;队伍 duiwu_pos_2;"
+         "队伍 duiwu_button_change;队伍 duiwu_choose_view_create;队伍 duiwu_choose_pos_1",
+         false,
+         {"队伍", "duiwu_button_yjhz"},
+         {"changeformation 2"},
+         2,
+         9},
+        {"the second change report at step 5",
+         8,
+         "主页 createfinish;主页 button_duiwu;队伍 create;队伍 duiwu_button_yjhz;队伍 duiwu_pos_2;"
+         "队伍 duiwu_button_change;队伍 duiwu_choose_view_create",
+         false,
+         {"队伍", "duiwu_button_change"},
+         {},
+         5,
+         8},
+        {"another des",
+         1,
+         "主页 createfinish;主页 zhanyi_touched;战斗 show;战斗 onhookbutton_levellist;"
+         "战斗 onhookbutton_levellist_show;战斗 onhookbutton_challengeboss;战斗 challengeboss_over",
+         false,
+         {"战斗", "battleresult_button_lingqu", "BOSS扫荡结果"},
+         {},
+         5,
+         1},
+        {"show creates step 2 again",
+         1,
+         "主页 createfinish;主页 zhanyi_touched;战斗 show;战斗 onhookbutton_levellist",
+         false,
+         {"战斗", "show"},
+         {"bosschanage 2"},
+         2,
+         1},
+        {"all guides through", 11, "主页 createfinish", false, {"战斗", "show"}, {}, 1, 11},
+        {"two elements", 6, "主页 createfinish;主页 button_renwu", false, {"任务", "create"}, {"renwu 2"}, 2, 6},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        app::resetNewbieGuideManager();
+        roleLogin(k.value);
+        auto& draws = app::MAIN_PLAYER().drawcardManager.data;
+        draws.clear();
+        if (k.draws)
+            draws.push_back({1, 100120, 1, 1});
+        std::stringstream steps(k.setup);
+        std::string step;
+        while (std::getline(steps, step, ';')) {
+            std::vector<std::string> w = words(step);
+            app::Value payload = app::Value::list({});
+            for (const std::string& x : w)
+                payload.push(x);
+            app::dispatchGlobaleEvent("newbieguide", "reaction", payload);
+        }
+        heard.clear();
+        app::Value payload = app::Value::list({});
+        for (const std::string& x : k.report)
+            payload.push(x);
+        app::dispatchGlobaleEvent("newbieguide", "reaction", payload);
+        EXPECT_EQ(created(), k.created);
+        EXPECT_EQ(guide().CurrentStepPos, k.dueAfter);
+        EXPECT_EQ(guide().EexecuteStepPos, k.runningAfter);
+        draws.clear();
+    }
+}
+
+// The release rows: the refused recruit, the refused smelt and the lost boss fight let go of the
+// shown step; the due step and the value stay, nothing is sent; at another step they do nothing.
+TEST_F(GuideReaction, ARefusedButtonOrALostBossFightLetsGoOfTheShownStepAndKeepsTheCounters) {
+    struct Release {
+        int64_t value;
+        const char* guide;
+        int step;
+        std::vector<std::string> report;
+    };
+    const Release cases[] = {{1, "bosschanage", 4, {"战斗", "challengeboss_failed"}},
+                             {5, "zhaomu", 2, {"商店", "zhaomu_button_1_refused"}},
+                             {10, "ronglian", 3, {"熔炼", "ronglian_button_ok_refused"}}};
+    for (const Release& k : cases) {
+        SCOPED_TRACE(k.guide);
+        app::resetNewbieGuideManager();
+        roleLogin(k.value);
+        sentValues();
+        guide().CreateNewbieGuide(k.guide, k.step);
+        heard.clear();
+        app::Value payload = app::Value::list({});
+        for (const std::string& x : k.report)
+            payload.push(x);
+        app::dispatchGlobaleEvent("newbieguide", "reaction", payload);
+        EXPECT_EQ(finishes(), 1u);
+        EXPECT_EQ(guide().CurrentStepPos, k.step);
+        EXPECT_EQ(guide().EexecuteStepPos, k.value);
+        EXPECT_TRUE(sentValues().empty());
+        // At another step the row does nothing.
+        guide().CreateNewbieGuide(k.guide, 1);
+        heard.clear();
+        app::dispatchGlobaleEvent("newbieguide", "reaction", payload);
+        EXPECT_EQ(finishes(), 0u);
+        EXPECT_EQ(guide().CurrentStepPos, 1);
+    }
+}
+
+TEST_F(GuideReaction, AReportThatIsNotAListOfTextsOrThatNoRowNamesChangesNothing) {
+    engine::LogCapture log(engine::LogLevel::Info);
+    roleLogin(1);
+    report({"主页", "createfinish"});
+    ASSERT_EQ(created(), std::vector<std::string>{"bosschanage 1"});
+    heard.clear();
+    const app::Value bad[] = {app::Value(),
+                              app::Value("主页"),
+                              app::Value::list({"主页"}),
+                              app::Value::list({"主页", 3.0}),
+                              app::Value::list({1.0, "zhanyi_touched"}),
+                              app::Value::list({"主页", "zhanyi_touched", "a", "b"}),
+                              app::Value::list({"主页", "zhanyi_touched", 7.0})};
+    for (const app::Value& v : bad)
+        app::dispatchGlobaleEvent("newbieguide", "reaction", v);
+    EXPECT_EQ(log.count("a reaction that is not a list of two or three texts"), std::size(bad));
+    report({"主页", "no_such_action"});
+    report({"没有", "zhanyi_touched"});
+    report({"主页", "zhu_zhuye"});
+    EXPECT_TRUE(heard.empty());
+    EXPECT_EQ(guide().CurrentStepPos, 1);
+    EXPECT_TRUE(sentValues().empty());
+}
+
+} // namespace

@@ -1,7 +1,6 @@
 #include "app/views/dialogs/GameDialogs.h"
 
 #include <algorithm>
-#include <set>
 
 #include "app/commonLib/GLOBAL_COMMON_ACTION.h"
 #include "app/commonLib/GlobalEvent.h"
@@ -69,55 +68,6 @@ void GameDialog::close() {
         return;
     }
     GLOBAL_COMMON_ACTION().popupBack({body, layoutNode("shadow_layout"), remove});
-}
-
-// ---------------------------------------------------------------- placeholders
-
-PlaceholderDialog::PlaceholderDialog(std::string name, std::string layout) : GameDialog(name, std::move(layout)) {
-    static std::set<std::string> logged;
-    if (logged.insert(name).second)
-        engine::logInfo(kTag, name, ": its screen is not built yet; a placeholder shows the dialog's argument");
-    if (auto* exit = button("button_exit"))
-        exit->addClickEventListener([this](engine::ui::Widget*) { close(); });
-    duiwu(Value());
-}
-
-void PlaceholderDialog::update(const Value& argument) {
-    argument_ = argument;
-    if (auto* line = dynamic_cast<engine::ui::Text*>(layoutNode("text_argument")))
-        line->setString(shownLine());
-}
-
-std::string PlaceholderDialog::shownLine() const {
-    std::string text = serialize(argument_).value_or("");
-    constexpr size_t kMax = 120;
-    if (text.size() > kMax) {
-        size_t cut = kMax;
-        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-            --cut;
-        text = text.substr(0, cut) + "...";
-    }
-    std::replace(text.begin(), text.end(), '\n', ' ');
-    return text;
-}
-
-void PlaceholderDialog::duiwu(const Value& flag) {
-    const bool show = flag.isBool() && flag.asBool();
-    for (const char* name : {"button_genghuan", "button_xiexia"})
-        if (engine::Node* b = layoutNode(name))
-            b->setVisible(show);
-}
-
-void PlaceholderDialog::isPreview(bool preview) {
-    for (const char* name : {"button_sale", "button_use"})
-        if (engine::Node* b = layoutNode(name))
-            b->setVisible(!preview);
-}
-
-void PlaceholderDialog::close() {
-    // Placeholders leave at once.
-    closing_ = true;
-    removeFromParent();
 }
 
 // ---------------------------------------------------------------- goods_get

@@ -37,28 +37,6 @@ protected:
     bool closing_ = false;
 };
 
-// A dialog whose screen is not built yet: it logs that once per dialog, keeps the argument of
-// `update` and shows it on one line, shows or hides the named buttons, and closes from
-// "button_exit".
-class PlaceholderDialog : public GameDialog {
-public:
-    PlaceholderDialog(std::string name, std::string layout);
-    std::string_view typeName() const override { return "PlaceholderDialog"; }
-
-    void update(const Value& argument);
-    const Value& argument() const { return argument_; }
-    // The line that shows the argument.
-    std::string shownLine() const;
-    // True shows the replace and unequip buttons; anything else hides them.
-    void duiwu(const Value& flag);
-    // True hides selling and using.
-    void isPreview(bool preview);
-    void close() override;
-
-private:
-    Value argument_;
-};
-
 // The items-obtained popup: one drop icon and its name per entry, four to a row.
 class goods_get : public GameDialog {
 public:

@@ -381,10 +381,6 @@ TEST_F(UiServicesTest, EveryShortcutOpensItsDialogWhereItBelongsAndClosesFromIts
         ASSERT_EQ(found.size(), 1u);
         EXPECT_EQ(found[0]->getLocalZOrder(), 0);
         EXPECT_EQ(found[0]->getPosition(), c.centred ? (engine::Vec2{640, 360}) : (engine::Vec2{0, 0}));
-        if (auto* placeholder = dynamic_cast<PlaceholderDialog*>(found[0]);
-            placeholder && placeholder->argument().isTable()) {
-            EXPECT_NE(placeholder->shownLine().find("10001"), std::string::npos);
-        }
         auto* dialog = dynamic_cast<GameDialog*>(found[0]);
         ASSERT_NE(dialog, nullptr);
         tap(dialog->layoutNode(c.exit));

@@ -8,35 +8,12 @@ namespace devserver {
 namespace {
 constexpr const char* kTag = "devserver";
 
-template <typename Take> void readRows(const std::string& path, std::string& error, Take take) {
-    if (!error.empty())
-        return;
-    std::optional<nlohmann::json> doc = tables::readDocument(path, error);
-    for (size_t i = 0; doc && i < doc->size() && error.empty(); ++i) {
-        tables::Row r(path + " row " + std::to_string(i + 1), (*doc)[i], error);
-        take(r);
-    }
-}
-
-std::vector<int64_t> integers(tables::Row& r, const char* field, std::string& error) {
-    std::vector<int64_t> out;
-    if (const nlohmann::json* list = r.list(field))
-        for (const nlohmann::json& v : *list) {
-            if (!v.is_number_integer()) {
-                error = r.where() + ": " + field + " holds whole numbers";
-                return {};
-            }
-            out.push_back(v.get<int64_t>());
-        }
-    return out;
-}
-
 std::vector<WeightedOption> options(tables::Row& r, const char* field, const char* values, std::string& error) {
     std::vector<WeightedOption> out;
     if (const nlohmann::json* list = r.list(field))
         for (size_t k = 0; k < list->size() && error.empty(); ++k) {
             tables::Row o(r.where() + " " + field + " " + std::to_string(k + 1), (*list)[k], error);
-            out.push_back({o.integer("Odds"), integers(o, values, error)});
+            out.push_back({o.integer("Odds"), o.integers(values)});
         }
     return out;
 }
@@ -62,11 +39,11 @@ const WeightedOption* walk(const std::vector<WeightedOption>& opts, const Random
 
 std::optional<LimitedTables> readLimitedTables(const std::string& dir, std::string& error) {
     LimitedTables t;
-    readRows(dir + "/XianGouConfig.json", error, [&](tables::Row& r) {
+    tables::readRows(dir + "/XianGouConfig.json", error, [&](tables::Row& r) {
         LimitedGoods g;
         g.price = r.integer("price");
         g.saleType = r.integer("saleType");
-        g.stock = integers(r, "num_fun", error);
+        g.stock = r.integers("num_fun");
         if (const nlohmann::json* list = r.list("package"))
             for (size_t k = 0; k < list->size() && error.empty(); ++k) {
                 tables::Row e(r.where() + " package " + std::to_string(k + 1), (*list)[k], error);
@@ -75,12 +52,12 @@ std::optional<LimitedTables> readLimitedTables(const std::string& dir, std::stri
             }
         t.goods[r.integer("id")] = std::move(g);
     });
-    readRows(dir + "/salezhekouConfig.json", error,
-             [&](tables::Row& r) { t.discounts[r.integer("id")] = options(r, "options", "sale", error); });
-    readRows(dir + "/MustItemConfig.json", error,
-             [&](tables::Row& r) { t.must.push_back(integers(r, "goods", error)); });
-    readRows(dir + "/RandItemConfig.json", error, [&](tables::Row& r) {
-        t.random.push_back({r.integer("Odds"), integers(r, "Drop", error)});
+    tables::readRows(dir + "/salezhekouConfig.json", error,
+                     [&](tables::Row& r) { t.discounts[r.integer("id")] = options(r, "options", "sale", error); });
+    tables::readRows(dir + "/MustItemConfig.json", error,
+                     [&](tables::Row& r) { t.must.push_back(r.integers("goods")); });
+    tables::readRows(dir + "/RandItemConfig.json", error, [&](tables::Row& r) {
+        t.random.push_back({r.integer("Odds"), r.integers("Drop")});
     });
     if (!error.empty())
         return std::nullopt;

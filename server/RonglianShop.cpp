@@ -25,32 +25,9 @@ namespace {
 namespace mw = app::msgwire;
 constexpr const char* kTag = "devserver";
 
-template <typename Take> void readRows(const std::string& path, std::string& error, Take take) {
-    if (!error.empty())
-        return;
-    std::optional<nlohmann::json> doc = tables::readDocument(path, error);
-    for (size_t i = 0; doc && i < doc->size() && error.empty(); ++i) {
-        tables::Row r(path + " row " + std::to_string(i + 1), (*doc)[i], error);
-        take(r);
-    }
-}
-
-std::vector<int64_t> integers(tables::Row& r, const char* field, std::string& error) {
-    std::vector<int64_t> out;
-    if (const nlohmann::json* list = r.list(field))
-        for (const nlohmann::json& v : *list) {
-            if (!v.is_number_integer()) {
-                error = r.where() + ": " + field + " holds whole numbers";
-                return {};
-            }
-            out.push_back(v.get<int64_t>());
-        }
-    return out;
-}
-
 std::set<int64_t> idsOf(const std::string& path, std::string& error) {
     std::set<int64_t> ids;
-    readRows(path, error, [&](tables::Row& r) { ids.insert(r.integer("id")); });
+    tables::readRows(path, error, [&](tables::Row& r) { ids.insert(r.integer("id")); });
     return ids;
 }
 
@@ -101,21 +78,21 @@ ShopOutcome refusedBuy(const Role& r, int64_t code) {
 std::optional<RonglianTables> readRonglianTables(const std::string& clientTables, const std::string& dataDir,
                                                  std::string& error) {
     RonglianTables t;
-    readRows(clientTables + "/shenmiShopCfg.json", error, [&](tables::Row& r) {
+    tables::readRows(clientTables + "/shenmiShopCfg.json", error, [&](tables::Row& r) {
         t.goodsPerDraw = r.integer("item_rush_num");
         t.rushYuanbao = r.integer("rush_yuanbao");
         t.rushItem = r.integer("rush_item_id");
     });
-    readRows(clientTables + "/Rl_Shop_Item_list.json", error, [&](tables::Row& r) {
+    tables::readRows(clientTables + "/Rl_Shop_Item_list.json", error, [&](tables::Row& r) {
         t.goods[r.integer("id")] = {r.integer("jiageleixing"), r.integer("jiage"), r.integer("package")};
     });
-    readRows(clientTables + "/Rl_output_OddConfig.json", error, [&](tables::Row& r) {
-        t.output.push_back({r.integer("itemOdds"), integers(r, "itemList", error)});
+    tables::readRows(clientTables + "/Rl_output_OddConfig.json", error, [&](tables::Row& r) {
+        t.output.push_back({r.integer("itemOdds"), r.integers("itemList")});
     });
-    readRows(clientTables + "/Rl_zhekou_OddConfig.json", error, [&](tables::Row& r) {
-        t.discounts.push_back({r.integer("zhekouOdds"), integers(r, "zhekouList", error)});
+    tables::readRows(clientTables + "/Rl_zhekou_OddConfig.json", error, [&](tables::Row& r) {
+        t.discounts.push_back({r.integer("zhekouOdds"), r.integers("zhekouList")});
     });
-    readRows(dataDir + "/RonglianPackages.json", error, [&](tables::Row& r) {
+    tables::readRows(dataDir + "/RonglianPackages.json", error, [&](tables::Row& r) {
         t.packages[r.integer("id")] = {r.integer("obj_type"), r.integer("obj_id"), r.integer("obj_lv"),
                                        r.integer("obj_num")};
     });

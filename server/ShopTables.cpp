@@ -7,25 +7,13 @@ namespace devserver {
 
 namespace {
 constexpr const char* kTag = "devserver";
-
-template <typename Take> void readRows(const std::string& path, std::string& error, Take take) {
-    if (!error.empty())
-        return;
-    std::optional<nlohmann::json> doc = tables::readDocument(path, error);
-    if (!doc)
-        return;
-    for (size_t i = 0; i < doc->size() && error.empty(); ++i) {
-        tables::Row r(path + " row " + std::to_string(i + 1), (*doc)[i], error);
-        take(r);
-    }
-}
 } // namespace
 
 std::optional<ShopTables> readShopTables(const std::string& dir, std::string& error) {
     ShopTables t;
     std::map<int64_t, int64_t> giftOf; // VIP level -> pack id
     std::map<int64_t, VipPack> packs;  // pack id -> pack
-    readRows(dir + "/VipConfig.json", error, [&](tables::Row& r) {
+    tables::readRows(dir + "/VipConfig.json", error, [&](tables::Row& r) {
         VipLevelRow row;
         row.rechargeAmount = r.integer("recharge_amount");
         if (const nlohmann::json* day = r.object("every_day")) {
@@ -42,7 +30,7 @@ std::optional<ShopTables> readShopTables(const std::string& dir, std::string& er
         giftOf[level] = r.integer("gift_id");
         t.vip[level] = row;
     });
-    readRows(dir + "/packsConfig.json", error, [&](tables::Row& r) {
+    tables::readRows(dir + "/packsConfig.json", error, [&](tables::Row& r) {
         VipPack p;
         p.price = r.integer("price1");
         if (const nlohmann::json* list = r.list("package"))
@@ -55,13 +43,13 @@ std::optional<ShopTables> readShopTables(const std::string& dir, std::string& er
     for (const auto& [level, gift] : giftOf)
         if (auto it = packs.find(gift); level >= 1 && it != packs.end())
             t.packs[level] = it->second;
-    readRows(dir + "/saleConfig.json", error, [&](tables::Row& r) {
+    tables::readRows(dir + "/saleConfig.json", error, [&](tables::Row& r) {
         RechargeProduct p{r.integer("type_"), r.integer("gem"), r.integer("ewai"), 0, r.number("price")};
         if (p.type_ == 1)
             p.daily = r.integer("daily");
         t.recharge[r.integer("key")] = p;
     });
-    readRows(dir + "/ShopStorageCfg.json", error, [&](tables::Row& r) {
+    tables::readRows(dir + "/ShopStorageCfg.json", error, [&](tables::Row& r) {
         ShopGoods g;
         g.price = r.integer("price");
         if (const nlohmann::json* obj = r.object("obj")) {
@@ -72,8 +60,8 @@ std::optional<ShopTables> readShopTables(const std::string& dir, std::string& er
         }
         t.goods[r.integer("id")] = g;
     });
-    readRows(dir + "/GoldPrice.json", error,
-             [&](tables::Row& r) { t.goldPrice[r.integer("id")] = r.integer("price"); });
+    tables::readRows(dir + "/GoldPrice.json", error,
+                     [&](tables::Row& r) { t.goldPrice[r.integer("id")] = r.integer("price"); });
     if (!error.empty())
         return std::nullopt;
     return t;

@@ -46,4 +46,16 @@ private:
     std::string& error_;
 };
 
+// Each row of the file's list handed to `take` as a Row named by its place ("shop.json row 3"),
+// until the first error; nothing read when `error` is already set.
+template <typename Take> void readRows(const std::string& path, std::string& error, Take take) {
+    if (!error.empty())
+        return;
+    std::optional<nlohmann::json> doc = readDocument(path, error);
+    for (size_t i = 0; doc && i < doc->size() && error.empty(); ++i) {
+        Row r(path + " row " + std::to_string(i + 1), (*doc)[i], error);
+        take(r);
+    }
+}
+
 } // namespace devserver::tables

@@ -34,4 +34,19 @@ void popBackAndRemove(engine::Node& view, engine::Node* root) {
     GLOBAL_COMMON_ACTION().popupBack({body, root->getChildByName("shadow_layout"), remove});
 }
 
+bool popOutBody(engine::Node* root, std::function<void()> then) {
+    engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
+    if (!body)
+        return false;
+    GLOBAL_COMMON_ACTION().popupOut({body, root->getChildByName("shadow_layout"), std::move(then)});
+    return true;
+}
+
+void closeOnce(bool& closing, engine::Node& view, engine::Node* root) {
+    if (closing)
+        return;
+    closing = true;
+    popBackAndRemove(view, root);
+}
+
 } // namespace app::base

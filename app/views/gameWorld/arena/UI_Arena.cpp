@@ -1,6 +1,5 @@
 #include "app/views/gameWorld/arena/UI_Arena.h"
 
-#include "app/commonLib/GLOBAL_COMMON_ACTION.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/models/player/model_user.h"
@@ -205,21 +204,12 @@ void UI_Arena::exit() {
 }
 
 void UI_Arena::popOut(std::function<void()> done) {
-    engine::Node* root = getResourceNode();
-    engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
-    if (!body) {
-        if (done)
-            done();
-        return;
-    }
-    GLOBAL_COMMON_ACTION().popupOut({body, root->getChildByName("shadow_layout"), std::move(done)});
+    if (!base::popOutBody(getResourceNode(), done) && done)
+        done();
 }
 
 void UI_Arena::close() {
-    if (closing_)
-        return;
-    closing_ = true;
-    base::popBackAndRemove(*this, getResourceNode());
+    base::closeOnce(closing_, *this, getResourceNode());
 }
 
 } // namespace app

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "app/commonLib/GLOBAL_COMMON_ACTION.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/config/ResFrameConfig.h"
@@ -335,14 +334,10 @@ void UI_Backpack::drawFragmentDot() {
 // ---------------------------------------------------------------- opening and closing
 
 void UI_Backpack::popOut() {
-    engine::Node* root = getResourceNode();
-    engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
-    if (!body)
-        return;
-    GLOBAL_COMMON_ACTION().popupOut({body, root->getChildByName("shadow_layout"), [this] {
-                                         publishGuides();
-                                         bag::guideReaction("create");
-                                     }});
+    base::popOutBody(getResourceNode(), [this] {
+        publishGuides();
+        bag::guideReaction("create");
+    });
 }
 
 void UI_Backpack::publishGuides() {

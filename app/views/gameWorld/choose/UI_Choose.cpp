@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/commonLib/GLOBAL_COMMON_ACTION.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/commonLib/resReleaseLogicByFile.h"
@@ -323,10 +322,7 @@ void UI_Choose::wire() {
 }
 
 void UI_Choose::popOut() {
-    engine::Node* root = getResourceNode();
-    engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
-    if (body)
-        GLOBAL_COMMON_ACTION().popupOut({body, root->getChildByName("shadow_layout"), {}});
+    base::popOutBody(getResourceNode());
 }
 
 void UI_Choose::setChoose(std::vector<std::string> guids, int kind) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/commonLib/GLOBAL_COMMON_ACTION.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/commonLib/resReleaseLogicByFile.h"
@@ -302,17 +301,11 @@ void UI_Fuli::showTab(int tab) {
 }
 
 void UI_Fuli::popOut() {
-    engine::Node* root = getResourceNode();
-    engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
-    if (body)
-        GLOBAL_COMMON_ACTION().popupOut({body, root->getChildByName("shadow_layout"), {}});
+    base::popOutBody(getResourceNode());
 }
 
 void UI_Fuli::close() {
-    if (closing_)
-        return;
-    closing_ = true;
-    base::popBackAndRemove(*this, getResourceNode());
+    base::closeOnce(closing_, *this, getResourceNode());
 }
 
 // The last welfare screen out releases the sheet (a second screen stacked over the first keeps

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/commonLib/GLOBAL_COMMON_ACTION.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/commonLib/resReleaseLogicByFile.h"
@@ -125,17 +124,11 @@ void UI_Mail::updateDisplay(std::optional<int> tab) {
 }
 
 void UI_Mail::popOut() {
-    engine::Node* root = getResourceNode();
-    engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
-    if (body)
-        GLOBAL_COMMON_ACTION().popupOut({body, root->getChildByName("shadow_layout"), {}});
+    base::popOutBody(getResourceNode());
 }
 
 void UI_Mail::close() {
-    if (closing_)
-        return;
-    closing_ = true;
-    base::popBackAndRemove(*this, getResourceNode());
+    base::closeOnce(closing_, *this, getResourceNode());
 }
 
 // The last mail screen out releases the sheet.

@@ -1,6 +1,5 @@
 #include "app/views/gameWorld/market2/UI_Market.h"
 
-#include "app/commonLib/GLOBAL_COMMON_ACTION.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/models/player/model_user.h"
@@ -159,15 +158,11 @@ void UI_Market::updateVIP() {
 // ---------------------------------------------------------------- opening and closing
 
 void UI_Market::popOut() {
-    engine::Node* root = getResourceNode();
-    engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
-    if (!body)
-        return;
-    GLOBAL_COMMON_ACTION().popupOut({body, root->getChildByName("shadow_layout"), [this] {
-                                         recruit_->updateGuidePos();
-                                         updateGuidePos();
-                                         market::guideReaction("create");
-                                     }});
+    base::popOutBody(getResourceNode(), [this] {
+        recruit_->updateGuidePos();
+        updateGuidePos();
+        market::guideReaction("create");
+    });
 }
 
 void UI_Market::updateGuidePos() {
@@ -175,10 +170,7 @@ void UI_Market::updateGuidePos() {
 }
 
 void UI_Market::close() {
-    if (closing_)
-        return;
-    closing_ = true;
-    base::popBackAndRemove(*this, getResourceNode());
+    base::closeOnce(closing_, *this, getResourceNode());
 }
 
 } // namespace app

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/commonLib/GLOBAL_COMMON_ACTION.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/commonLib/resReleaseLogicByFile.h"
@@ -156,17 +155,13 @@ void UI_Mission::claim(int64_t id) {
 }
 
 void UI_Mission::popOut() {
-    engine::Node* root = getResourceNode();
-    engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
-    if (!body)
-        return;
     std::weak_ptr<engine::Node> self = shared_from_this();
-    GLOBAL_COMMON_ACTION().popupOut({body, root->getChildByName("shadow_layout"), [this, self] {
-                                         if (self.expired() || !view_ || view_->rowCount() == 0)
-                                             return; // the guide's steps wait for an opening with a row
-                                         publishGuides();
-                                         missionGuideReaction("create");
-                                     }});
+    base::popOutBody(getResourceNode(), [this, self] {
+        if (self.expired() || !view_ || view_->rowCount() == 0)
+            return; // the guide's steps wait for an opening with a row
+        publishGuides();
+        missionGuideReaction("create");
+    });
 }
 
 void UI_Mission::publishGuides() {
@@ -176,10 +171,7 @@ void UI_Mission::publishGuides() {
 }
 
 void UI_Mission::close() {
-    if (closing_)
-        return;
-    closing_ = true;
-    base::popBackAndRemove(*this, getResourceNode());
+    base::closeOnce(closing_, *this, getResourceNode());
 }
 
 // The last mission screen out releases the sheet.

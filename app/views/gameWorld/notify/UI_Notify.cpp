@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <ctime>
 
-#include "app/commonLib/GLOBAL_COMMON_ACTION.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/models/player/model_user.h"
@@ -163,17 +162,11 @@ void UI_Notify::updateDisplay() {
 }
 
 void UI_Notify::popOut() {
-    engine::Node* root = getResourceNode();
-    engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
-    if (body)
-        GLOBAL_COMMON_ACTION().popupOut({body, root->getChildByName("shadow_layout"), nullptr});
+    base::popOutBody(getResourceNode());
 }
 
 void UI_Notify::close() {
-    if (closing_)
-        return;
-    closing_ = true;
-    base::popBackAndRemove(*this, getResourceNode());
+    base::closeOnce(closing_, *this, getResourceNode());
 }
 
 } // namespace app

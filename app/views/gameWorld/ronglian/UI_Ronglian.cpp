@@ -1,6 +1,5 @@
 #include "app/views/gameWorld/ronglian/UI_Ronglian.h"
 
-#include "app/commonLib/GLOBAL_COMMON_ACTION.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/commonLib/resReleaseLogicByFile.h"
@@ -14,6 +13,7 @@
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/base/PopupScreen.h"
 #include "app/views/ui_templeate/tipView.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -164,17 +164,13 @@ void UI_Ronglian::updateGuidePos() {
 }
 
 void UI_Ronglian::popOut() {
-    engine::Node* root = getResourceNode();
-    engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
-    if (!body)
-        return;
     std::weak_ptr<engine::Node> self = shared_from_this();
-    GLOBAL_COMMON_ACTION().popupOut({body, root->getChildByName("shadow_layout"), [this, self] {
-                                         if (self.expired())
-                                             return;
-                                         updateGuidePos();
-                                         ronglianGuideReaction("create");
-                                     }});
+    base::popOutBody(getResourceNode(), [this, self] {
+        if (self.expired())
+            return;
+        updateGuidePos();
+        ronglianGuideReaction("create");
+    });
 }
 
 void UI_Ronglian::close() {

@@ -1,7 +1,6 @@
 #include "app/views/gameWorld/setting/UI_Setting.h"
 
 #include "app/MyApp.h"
-#include "app/commonLib/GLOBAL_COMMON_ACTION.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/components/component_appSceneManager.h"
@@ -109,17 +108,11 @@ void UI_Setting::touchLogout() {
 }
 
 void UI_Setting::popOut() {
-    engine::Node* root = getResourceNode();
-    engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
-    if (body)
-        GLOBAL_COMMON_ACTION().popupOut({body, root->getChildByName("shadow_layout"), {}});
+    base::popOutBody(getResourceNode());
 }
 
 void UI_Setting::close() {
-    if (closing_)
-        return;
-    closing_ = true;
-    base::popBackAndRemove(*this, getResourceNode());
+    base::closeOnce(closing_, *this, getResourceNode());
 }
 
 // A closing screen whose scene leaves the stage (a logout's fade ending before the pop-back, which

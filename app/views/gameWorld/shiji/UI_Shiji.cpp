@@ -12,6 +12,7 @@
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/base/PopupScreen.h"
 #include "app/views/gameWorld/huodong2/RewardIcon.h"
 #include "engine/core/Director.h"
 #include "engine/ui/ScrollView.h"
@@ -168,10 +169,7 @@ void UI_Shiji::updateYuanbao() {
 }
 
 void UI_Shiji::popOut() {
-    engine::Node* root = getResourceNode();
-    engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
-    if (body)
-        GLOBAL_COMMON_ACTION().popupOut({body, root->getChildByName("shadow_layout"), {}});
+    base::popOutBody(getResourceNode());
 }
 
 void UI_Shiji::close(const std::vector<std::string>& release) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/commonLib/GLOBAL_COMMON_ACTION.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/models/player/model_user.h"
@@ -319,10 +318,7 @@ void UI_Wujiang::refreshFragments() {
 }
 
 void UI_Wujiang::popOut() {
-    engine::Node* root = getResourceNode();
-    engine::Node* body = root ? root->getChildByName("main_layout") : nullptr;
-    if (body)
-        GLOBAL_COMMON_ACTION().popupOut({body, root->getChildByName("shadow_layout"), {}});
+    base::popOutBody(getResourceNode());
 }
 
 void UI_Wujiang::close() {

@@ -1,5 +1,7 @@
 #include "app/views/base/NodeBinding.h"
 
+#include "app/commonLib/GlobalTouchControl.h"
+#include "app/tools/AudioManager.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"
 
@@ -42,6 +44,22 @@ engine::ui::Widget* bindButton(engine::Node* parent, std::string_view name, std:
                                std::function<void(engine::ui::Widget*)> fn) {
     auto* widget = needAs<engine::ui::Widget>(parent, name, owner);
     onTouchEnded(widget, std::move(fn));
+    return widget;
+}
+
+engine::ui::Widget* bindTab(engine::Node* parent, std::string_view name, std::string_view owner, const bool& closing,
+                            std::function<void()> fn) {
+    auto* widget = needAs<engine::ui::Widget>(parent, name, owner);
+    if (!widget)
+        return nullptr;
+    widget->setTouchEnabled(true);
+    widget->addTouchEventListener(
+        [&closing, fn = std::move(fn)](engine::ui::Widget* w, engine::ui::Widget::TouchEventType t) {
+            if (!globalTouchEvent(*w, int(t)) || closing)
+                return;
+            AudioManager::playButton();
+            fn();
+        });
     return widget;
 }
 

@@ -27,6 +27,11 @@ void onTouchEnded(engine::Node* widget, std::function<void(engine::ui::Widget*)>
 // need + onTouchEnded: the bound widget, or null when the layout lacks it.
 engine::ui::Widget* bindButton(engine::Node* parent, std::string_view name, std::string_view owner,
                                std::function<void(engine::ui::Widget*)> fn);
+// A screen's tab: the named widget made touchable; a touch that the global touch filter lets through
+// while `closing` is false plays the button sound and calls `fn` (`closing` is the screen's own
+// flag, read at each touch). The widget, or null when the layout lacks it.
+engine::ui::Widget* bindTab(engine::Node* parent, std::string_view name, std::string_view owner, const bool& closing,
+                            std::function<void()> fn);
 
 // Writes a Text node's string (and colour); a missing node or one of another kind is skipped, as
 // its binding has already logged it.

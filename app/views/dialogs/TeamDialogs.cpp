@@ -8,6 +8,19 @@
 
 namespace app {
 
+void writeHeroGroupCounts(GameDialog& dialog, const char* const (&names)[7]) {
+    const model_heroManager& heroes = MAIN_PLAYER().getHeroManager();
+    const std::string texts[7] = {
+        "魏x" + std::to_string(heroes.getHerosWei().size()),    "蜀x" + std::to_string(heroes.getHerosShu().size()),
+        "吴x" + std::to_string(heroes.getHerosWu().size()),     "群x" + std::to_string(heroes.getHerosQun().size()),
+        "副将x" + std::to_string(heroes.getHerosFu().size()),   "名将x" + std::to_string(heroes.getHerosMing().size()),
+        "神将x" + std::to_string(heroes.getHerosShen().size()),
+    };
+    for (size_t i = 0; i < 7; ++i)
+        if (auto* t = dynamic_cast<engine::ui::Text*>(dialog.layoutNode(names[i])))
+            t->setString(texts[i]);
+}
+
 const wujiang_screen::Category wujiang_screen::kCategories[8] = {
     {"Button_1", 1},   {"Button_1_2", 2},   {"Button_1_0", 3},   {"Button_1_1", 4},
     {"Button_1_3", 5}, {"Button_1_3_0", 6}, {"Button_1_3_1", 7}, {"Button_1_3_1_0", 0}};
@@ -15,19 +28,7 @@ const char* const wujiang_screen::kCounts[7] = {"Text_5",   "Text_5_0",   "Text_
                                                 "Text_5_3", "Text_5_3_0", "Text_5_3_0_0"};
 
 wujiang_screen::wujiang_screen() : GameDialog("wujiang_screen", "ui_instance/wujiang/wujiang_screen") {
-    const model_heroManager& heroes = MAIN_PLAYER().getHeroManager();
-    const std::pair<const char*, std::string> counts[] = {
-        {kCounts[0], "魏x" + std::to_string(heroes.getHerosWei().size())},
-        {kCounts[1], "蜀x" + std::to_string(heroes.getHerosShu().size())},
-        {kCounts[2], "吴x" + std::to_string(heroes.getHerosWu().size())},
-        {kCounts[3], "群x" + std::to_string(heroes.getHerosQun().size())},
-        {kCounts[4], "副将x" + std::to_string(heroes.getHerosFu().size())},
-        {kCounts[5], "名将x" + std::to_string(heroes.getHerosMing().size())},
-        {kCounts[6], "神将x" + std::to_string(heroes.getHerosShen().size())},
-    };
-    for (const auto& [name, text] : counts)
-        if (auto* t = dynamic_cast<engine::ui::Text*>(layoutNode(name)))
-            t->setString(text);
+    writeHeroGroupCounts(*this, kCounts);
     for (const Category& c : kCategories)
         if (auto* b = button(c.button))
             b->addClickEventListener([this, screen = c.screen](engine::ui::Widget*) {

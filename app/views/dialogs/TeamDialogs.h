@@ -8,6 +8,10 @@
 
 namespace app {
 
+// Writes the owned heroes' counts per faction and star grade ("魏x3", ... "神将x0") into the seven
+// texts `names` of `dialog`'s layout, in that order (the hero filters share the layout's shape).
+void writeHeroGroupCounts(GameDialog& dialog, const char* const (&names)[7]);
+
 class wujiang_screen : public GameDialog {
 public:
     // The category buttons and the screen number each fires.

@@ -244,14 +244,7 @@ void UI_Fuli::fitToVisible() {
 }
 
 void UI_Fuli::wireTab(const char* name, int tab) {
-    auto* widget = base::needAs<engine::ui::Widget>(getResourceNode(), name, kOwner);
-    if (!widget)
-        return;
-    widget->setTouchEnabled(true);
-    widget->addTouchEventListener([this, tab](engine::ui::Widget* w, engine::ui::Widget::TouchEventType t) {
-        if (!globalTouchEvent(*w, int(t)) || closing_)
-            return;
-        AudioManager::playButton();
+    base::bindTab(getResourceNode(), name, kOwner, closing_, [this, tab] {
         if (tab == kMonthly) {
             sendOpenYueka(); // the tab changes when the state comes
             return;

@@ -163,14 +163,7 @@ void UI_Huodong::wire() {
 }
 
 void UI_Huodong::wireTab(const char* name, int tab) {
-    auto* widget = base::needAs<engine::ui::Widget>(getResourceNode(), name, kOwner);
-    if (!widget)
-        return;
-    widget->setTouchEnabled(true);
-    widget->addTouchEventListener([this, tab](engine::ui::Widget* w, engine::ui::Widget::TouchEventType t) {
-        if (!globalTouchEvent(*w, int(t)) || closing_)
-            return;
-        AudioManager::playButton();
+    base::bindTab(getResourceNode(), name, kOwner, closing_, [this, tab] {
         selectTab(tab);
         showTab(tab);
     });

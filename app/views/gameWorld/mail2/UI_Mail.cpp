@@ -92,14 +92,7 @@ void UI_Mail::wire() {
 }
 
 void UI_Mail::wireTab(const char* name, int tab) {
-    auto* widget = base::needAs<engine::ui::Widget>(getResourceNode(), name, kOwner);
-    if (!widget)
-        return;
-    widget->setTouchEnabled(true);
-    widget->addTouchEventListener([this, tab](engine::ui::Widget* w, engine::ui::Widget::TouchEventType t) {
-        if (!globalTouchEvent(*w, int(t)) || closing_)
-            return;
-        AudioManager::playButton();
+    base::bindTab(getResourceNode(), name, kOwner, closing_, [this, tab] {
         updateButton(tab);
         updateDisplay(tab);
     });

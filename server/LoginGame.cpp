@@ -13,6 +13,7 @@
 #include "app/net/RoleMsgs.h"
 #include "app/net/WarMsgs.h"
 #include "app/public/catalogues.h"
+#include "app/public/itemsCfg.h"
 #include "engine/base/Log.h"
 #include "server/ArenaRoutes.h"
 #include "server/EquipRoutes.h"
@@ -87,6 +88,40 @@ mw::MS2C_RoleDataLogin roleDataLogin(const Role& r) {
     mw::MS2C_RoleDataLogin d = r;
     d.roleChosen = 1;
     return d;
+}
+
+namespace {
+constexpr size_t kNewRoleFielded = 4; // heroes on a new role's team 1
+constexpr int64_t kRedQuality = 6;    // the quality whose pieces rank up
+} // namespace
+
+void seedNewRole(Role& r, std::mt19937_64& random, int64_t now) {
+    seedStartingHeroes(r, random, now, shippedHeroTables());
+    seedStartingEquipment(r, random);
+    seedStartingItems(r);
+    // Beside the chosen hero three of the drawn ones on team 1's field, so that the team beats the
+    // boss of level 1; the last stays off the team, for the team guide's change of hero.
+    ServerTeam& team = r.equipment.teams[0];
+    for (size_t i = 1; i < std::min<size_t>(kNewRoleFielded, r.holdings.heroes.size()); ++i) {
+        team.positions[i].hero = r.holdings.heroes[i].guid;
+        team.positions[i].warPlace = int64_t(i) + 1;
+    }
+    // A red piece that ranks up with the rank-up material the starting items hold, worn by the
+    // chosen hero: the first piece of the bag, whose rank-up the equipment guide shows, and one the
+    // smelting's one-key choice leaves alone (worn).
+    for (const auto& [id, tpl] : shippedEquipTables().equips) {
+        const bool ranksUp = std::any_of(tpl.up_stairs_target.begin(), tpl.up_stairs_target.end(), [&](int64_t to) {
+            const EquipTemplate* next = shippedEquipTables().equip(to);
+            return next && next->type == tpl.type;
+        });
+        if (tpl.quality == kRedQuality && tpl.tile_num == 0 && tpl.up_stairs_item_num > 0 &&
+            tpl.up_stairs_item_num <= heldItems(r, app::eSTID_Euip_US) && ranksUp) {
+            r.equipment.pieces.push_back(rollEquipPiece(r, tpl, random));
+            if (size_t(tpl.type) < team.positions[0].equips.size() && !r.holdings.heroes.empty())
+                team.positions[0].equips[size_t(tpl.type)] = r.equipment.pieces.back().guid;
+            break;
+        }
+    }
 }
 
 std::vector<CSendMsg> rolePushes(const Role& a, const Role& b) {
@@ -405,15 +440,14 @@ void LoginGame::installGameServer(DevServer& server) {
         drawRandomFields(r);
         r.level = std::max(kNewRoleLevel, options_.roleLevel);
         r.gold = kNewRoleSilver;
+        r.yuanBao = kNewRoleYuanbao;
         r.friendsCaps = kNewRoleFriendsCaps;
         r.equCaps = kNewRoleEquipCaps;
         r.drawsToPurple = kNewRoleDrawsToPurple;
         r.guideMark = kNewRoleGuideMark;
         {
             std::lock_guard lock(mutex_);
-            seedStartingHeroes(r, random_, options_.serverClock(), shippedHeroTables());
-            seedStartingEquipment(r, random_);
-            seedStartingItems(r);
+            seedNewRole(r, random_, options_.serverClock());
         }
         accounts_.setRole(user, r);
         reply(s, app::MSG_MS2C_CREATE_ROLE_REPLY, app::eRI_Success);

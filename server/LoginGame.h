@@ -32,9 +32,13 @@ namespace devserver {
 // serves, this one when it serves none.
 inline constexpr const char* kInstalledVersion = "1.0.0";
 inline constexpr const char* kNoResourceVersion = "0.0.6";
-// What a new role starts with.
-inline constexpr int64_t kNewRoleLevel = 1;
+// What a new role starts with. This server gives no level for experience, so a new role starts at
+// the level that opens team position 2, where the team guide changes a hero.
+inline constexpr int64_t kNewRoleLevel = 5;
 inline constexpr int64_t kNewRoleSilver = 1000;
+// Yuanbao a new role starts with: the price of the day's first quick combat, which the newbie
+// guide's walk has it fight.
+inline constexpr int64_t kNewRoleYuanbao = 20;
 inline constexpr int64_t kNewRoleFriendsCaps = 20;
 inline constexpr int64_t kNewRoleEquipCaps = 100;
 // The count toward a sure purple card a role starts at: its tenth ordinary draw holds one.
@@ -55,6 +59,10 @@ app::msgwire::MS2C_RoleDataLogin roleDataLogin(const Role& role);
 // gifts, equipment capacity, then the item store's add and removal pushes. Level comes before
 // experience, whose bar the client measures against the new level.
 std::vector<engine::CSendMsg> rolePushes(const Role& before, const Role& after);
+
+// What a created role holds beside its level, silver and yuanbao: the starting heroes, equipment
+// and items, and what the newbie guide's walk needs of them (a team that beats the boss of level 1).
+void seedNewRole(Role& role, std::mt19937_64& random, int64_t now);
 
 // Takes "--seed N" out of `args`; false (and `error`) when N is not a whole number from 0 up.
 bool takeSeedOption(std::vector<std::string>& args, std::optional<uint64_t>& seed, std::string& error);

@@ -613,9 +613,12 @@ TEST_F(LoginGameTest, AfterARoleCreationLevelExperienceAndSilverArePushedAndTheN
     for (engine::MsgId id : rolePushIds())
         for (size_t i = 0; i < ms->count(id); ++i)
             got.push_back(id);
-    // The hero soul of one awakening came with the starting heroes.
+    // The yuanbao of the first quick combat, and the hero soul of one awakening that came with the
+    // starting heroes.
     EXPECT_EQ(got, (std::vector<engine::MsgId>{app::MSG_MS2C_ROLE_UPDATA_LEVEL, app::MSG_MS2C_ROLE_UPDATA_EXP,
-                                               app::MSG_MS2C_ROLE_UPDATA_GOLD, app::MSG_MS2C_ROLE_UPDATA_HERO_SOUL}));
+                                               app::MSG_MS2C_ROLE_UPDATA_GOLD, app::MSG_MS2C_ROLE_UPDATA_YUANBAO,
+                                               app::MSG_MS2C_ROLE_UPDATA_HERO_SOUL}));
+    EXPECT_EQ(ms->decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_YUANBAO).value, devserver::kNewRoleYuanbao);
     EXPECT_EQ(ms->count(app::MSG_MS2C_ROLE_DATA_LOGIN), 1u) << "no second role data";
 
     // Guide progress, then the next login.
@@ -681,13 +684,16 @@ TEST_F(LoginGameTest, AnAdvertGiftPushesThePremiumCurrencyAndTheCountUntilTheDay
     for (int64_t i = 1; i <= devserver::kAdGiftsPerDay + 1; ++i)
         ms->send(engine::CSendMsg(app::MSG_C2MS_GET_AD_GIFT));
     EXPECT_EQ(ms->decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATE_AD_GIFT_NUM, {}, 1).value, 1);
-    EXPECT_EQ(ms->decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_YUANBAO, {}, 1).value, devserver::kAdGiftYuanBao);
+    // The role's own yuanbao came as a push of its creation; the gifts' pushes follow.
+    EXPECT_EQ(ms->decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_YUANBAO, {}, 1).value, devserver::kNewRoleYuanbao);
+    EXPECT_EQ(ms->decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_YUANBAO, {}, 2).value,
+              devserver::kNewRoleYuanbao + devserver::kAdGiftYuanBao);
     EXPECT_EQ(ms->decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATE_AD_GIFT_NUM, {}, devserver::kAdGiftsPerDay).value,
               devserver::kAdGiftsPerDay);
     ms->settle(100ms);
     EXPECT_EQ(ms->count(app::MSG_MS2C_ROLE_UPDATE_AD_GIFT_NUM), size_t(devserver::kAdGiftsPerDay))
         << "none past the last";
-    EXPECT_EQ(ms->count(app::MSG_MS2C_ROLE_UPDATA_YUANBAO), size_t(devserver::kAdGiftsPerDay));
+    EXPECT_EQ(ms->count(app::MSG_MS2C_ROLE_UPDATA_YUANBAO), size_t(devserver::kAdGiftsPerDay) + 1);
 }
 
 TEST_F(LoginGameTest, TheSameSeedMakesTheSameRoles) {

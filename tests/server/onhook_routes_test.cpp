@@ -6,6 +6,8 @@
 // before the end of the initial data.
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "app/net/ItemMsgs.h"
 #include "app/net/MarketMsgs.h"
 #include "app/net/OnhookMsgs.h"
@@ -14,6 +16,7 @@
 #include "app/net/WarMsgs.h"
 #include "app/public/global_def.h"
 #include "app/public/info_code.h"
+#include "server/LoginGame.h"
 #include "server/Usage.h"
 #include "support/HandWrittenMessage.h"
 #include "tests/server/ModeServerFixture.h"
@@ -122,6 +125,35 @@ TEST_F(Onhook, AWonBossOfTheNewestLevelOpensTheNextWithItsRewardWaiting) {
     EXPECT_EQ(role(user).items.at(devserver::kBossPlayToken), 1);
     EXPECT_EQ(role(user).idle.passed, 2);
     EXPECT_EQ(role(user).idle.rewards, (std::set<int64_t>{1, 2}));
+}
+
+// A role as its creation seeds it beats the boss of level 1 with its own team 1, whatever the
+// fight's draw (the newbie guide's walk fights it), and can pay the day's first quick combat.
+TEST_F(Onhook, ANewRolesOwnTeamBeatsTheFirstBossAndItsYuanbaoPaysTheFirstQuickCombat) {
+    strong = false; // the side a role without a team fights with loses every fight
+    for (uint64_t seed : {1u, 7u, 11u, 23u, 42u}) {
+        std::mt19937_64 random(seed);
+        const std::string user = account([&](Role& r) {
+            r.level = devserver::kNewRoleLevel;
+            r.yuanBao = devserver::kNewRoleYuanbao;
+            devserver::seedNewRole(r, random, kNoon);
+        });
+        Peer& p = online(user);
+        for (int fight = 0; fight < 3; ++fight) {
+            edit(user, [](Role& r) {
+                r.idle.passed = 0;
+                r.idle.rewards.clear();
+                r.bossChallengeUsed = 0;
+            });
+            p.send(app::MSG_C2MS_WAR_BOSS_BEGIN, mw::C2MS_WarBossBegin{1, 0});
+            p.barrier();
+            EXPECT_EQ(role(user).idle.passed, 1) << "seed " << seed << ", fight " << fight << " lost";
+        }
+        p.send(app::MSG_C2MS_WAR_QUICK_COMBAT, mw::Msg_C2MS_WAR_QUICK_COMBAT{0});
+        EXPECT_TRUE(p.wait(app::MSG_MS2C_WAR_QUICK_RESULT)) << "seed " << seed;
+        EXPECT_EQ(role(user).yuanBao, 0);
+        EXPECT_EQ(role(user).quickFightUsed, 1);
+    }
 }
 
 TEST_F(Onhook, SweepAwardClaimAndQuickCombatWithTheirPushes) {

@@ -57,6 +57,15 @@ status=$?
 clean_log 1
 toured 1
 grep -q 'autoplay: registering the new account' "$work/run1.log" || fail "the first run did not register"
+# A new account's run walks the ordered guides: the first step's picture, each guide's steps
+# followed, none let go for want of moving on.
+[ -s "$work/shots1/guide.png" ] || fail "the first run left no guide.png"
+for step in "bosschanage 1" "bosschanage 4" "getaward 4" "quickfight 6" "zhaomu 3" "renwu 4" "sqhc 10" \
+    "changeanddress 6" "changeformation 4" "ronglian 4"; do
+    grep -q "autoplay: following the guide step $step\$" "$work/run1.log" ||
+        fail "the first run did not follow the guide step $step"
+done
+grep -q 'did not move on within' "$work/run1.log" && fail "the first run let a guide step go that did not move on"
 grep -q 'autoplay: in the game world' "$work/run1.log" || fail "the first run did not reach the game world"
 [ -s "$work/client.devserver-state.json" ] || fail "no server state beside the writable folder"
 grep -q 'better-equipment tip zb_gh 1' "$work/run1.log" || fail "the first run did not raise the tip zb_gh"

@@ -154,6 +154,8 @@ void UI_Backpack::wireTab(const char* name, Mode mode, const char* reaction) {
         AudioManager::playButton();
         selectTab(mode);
         fill(mode);
+        if (mode == kFragment)
+            publishFragmentGuide();
         if (reaction)
             bag::guideReaction(reaction);
     });
@@ -356,6 +358,18 @@ void UI_Backpack::publishGuides() {
     }
     bag::publishGuide("beibao_shenqi_item1_hecheng", badge ? badge : slot, {82, -50}, 50, 50);
     bag::publishGuide("beibao_zhuangbei_item_1", slot, {67, 70}, 100, 100);
+}
+
+void UI_Backpack::publishFragmentGuide() {
+    backpack_page* first = page(1);
+    engine::Node* slot = first ? first->slotView(1) : nullptr;
+    engine::Node* button = slot ? slot->findByName("button_hecheng") : nullptr;
+    if (!button) {
+        NewbieGuideManager().SetNewbieGuideConfigByPos("beibao_shenqi_item1_hecheng", std::optional<GuideRect>());
+        return;
+    }
+    const engine::Size size = button->getContentSize();
+    bag::publishGuide("beibao_shenqi_item1_hecheng", button, {size.width / 2, size.height / 2}, 50, 50);
 }
 
 void UI_Backpack::close() {

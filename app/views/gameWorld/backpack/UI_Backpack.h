@@ -81,6 +81,8 @@ private:
     void writeCapacity();
     void drawFragmentDot();
     void publishGuides();
+    // The artifact tab's first combine button, under its key once the tab is drawn.
+    void publishFragmentGuide();
     void expand();
     void smelt();
 

@@ -1,0 +1,368 @@
+// The newbie guide's walk over real sockets on the manual clock, against the development server's
+// routes as tools/run installs them: a new account creates its role and enters, and each ordered
+// guide is walked as a finger would. At each hole step the rect shown is the one the screen
+// published under the step's key, the bubble is the step's text at its place, and a tap at the
+// rect's centre through the touch dispatcher is what moves on; a tap step goes on with a tap
+// elsewhere; the boss fight takes every touch until its award popup. After the task guide saves,
+// the client is closed and started again (the process reset, the same server counting the role
+// away): nothing shows until the offline report is closed, then the next guide's first step. The
+// server hears each guide value once, in order.
+#include "ScreenRoadFixture.h"
+
+#include <sstream>
+
+#include "app/ProcessReset.h"
+#include "app/client/AutoPlayTouch.h"
+#include "app/effect/newbieguide/NewbieGuideConfig.h"
+#include "app/effect/newbieguide/NewbieGuideManager.h"
+#include "app/effect/newbieguide/NewbieGuide_view.h"
+#include "app/effect/newbieguide/control_newbieGuide.h"
+#include "app/public/TextConfig.h"
+#include "app/views/inithero/InitHeroScene.h"
+#include "app/views/inithero/UI_InviHero.h"
+#include "app/views/inithero/event_inithero.h"
+#include "app/views/prompt/UI_Prompt_Bar.h"
+#include "engine/core/EventDispatcher.h"
+#include "engine/ui/RichText.h"
+#include "server/ModeBattleRoutes.h"
+#include "server/RonglianShop.h"
+#include "server/SocialRoutes.h"
+
+namespace {
+
+using roadtest::kFrame;
+using engine::TouchPhase;
+
+// Taps at a hole step's centre before the walk gives up on it.
+constexpr int kMostTaps = 3;
+
+// How a step is walked.
+enum class How {
+    Hole,    // a tap at its rect's centre
+    Tap,     // a tap anywhere (away from any control)
+    Hold,    // the boss fight: every touch taken, the step goes with the award popup
+    Recruit, // the recruit choice: a hero, then the confirm button
+    Report,  // the offline report at a login: closed by its exit, then the guide goes on
+};
+
+struct WalkStep {
+    const char* guide;
+    int step;
+    How how;
+};
+
+// The walk before the restart: the idle battle's four guides, the recruit, the task guide to its
+// saving step (its last step shows when the client is closed).
+const WalkStep kBeforeRestart[] = {
+    {"bosschanage", 1, How::Hole},       {"bosschanage", 2, How::Hole},       {"bosschanage", 3, How::Hole},
+    {"bosschanage", 4, How::Hold},       {"bosschanage", 5, How::Hole},       {"getaward", 2, How::Hole},
+    {"getaward", 3, How::Hole},          {"getaward", 4, How::Hole},          {"changeonhooklevel", 3, How::Hole},
+    {"changeonhooklevel", 4, How::Tap},  {"quickfight", 3, How::Hole},        {"quickfight", 4, How::Hole},
+    {"quickfight", 5, How::Hole},        {"quickfight", 6, How::Hole},        {"zhaomu", 1, How::Hole},
+    {"zhaomu", 2, How::Hole},            {"zhaomu", 3, How::Recruit},         {"zhaomu", 4, How::Hole},
+    {"renwu", 1, How::Hole},             {"renwu", 2, How::Hole},             {"renwu", 3, How::Hole},
+};
+// After the restart: the artifact and equipment guide, the team's two guides, the smelting.
+const WalkStep kAfterRestart[] = {
+    {"sqhc", 1, How::Hole},           {"sqhc", 2, How::Hole},           {"sqhc", 3, How::Hole},
+    {"sqhc", 4, How::Hole},           {"sqhc", 5, How::Hole},           {"sqhc", 6, How::Tap},
+    {"sqhc", 7, How::Hole},           {"sqhc", 8, How::Hole},           {"sqhc", 9, How::Hole},
+    {"sqhc", 10, How::Hole},          {"changeanddress", 1, How::Hole}, {"changeanddress", 2, How::Hole},
+    {"changeanddress", 3, How::Hole}, {"changeanddress", 4, How::Hole}, {"changeanddress", 5, How::Hole},
+    {"changeanddress", 6, How::Hole}, {"changeformation", 2, How::Hole}, {"changeformation", 3, How::Hole},
+    {"changeformation", 4, How::Hole}, {"ronglian", 1, How::Hole},      {"ronglian", 2, How::Hole},
+    {"ronglian", 3, How::Hole},       {"ronglian", 4, How::Hole},
+};
+
+std::string nameOf(const std::string& guide, int step) {
+    return guide + " " + std::to_string(step);
+}
+
+class GuideWalkRoad : public roadtest::ScreenRoad {
+protected:
+    void SetUp() override {
+        ScreenRoad::SetUp();
+        devserver::OnhookOptions idle;
+        idle.serverClock = [this] { return serverClock.load(); };
+        onhook = std::make_unique<devserver::OnhookRoutes>(server, *loginGame, idle);
+        devserver::routeBattles(server, servertest::shippedMonsters(), 7, {}, onhook->battleHooks());
+        modes = std::make_unique<devserver::ModeBattleRoutes>(server, *loginGame, devserver::ModeBattleOptions{});
+        social = std::make_unique<devserver::SocialRoutes>(server, *loginGame, *modes);
+        ronglian = std::make_unique<devserver::RonglianRoutes>(server, *loginGame);
+    }
+    void dropRoutes() override {
+        ronglian.reset();
+        social.reset();
+        modes.reset();
+    }
+
+    static app::NewbieGuide_view* overlay() { return app::control_NewbieGuide().NewbieGuide_view_(); }
+    // The step the overlay shows, once its focus has closed in: guide key and step number.
+    static std::string shownStep() {
+        app::NewbieGuide_view* view = overlay();
+        if (!view || view->focusing() || (!view->rect() && !view->tapPanelOn()))
+            return {};
+        const app::control_newbieGuide& c = app::control_NewbieGuide();
+        return nameOf(c.currentStep, c.currentStepPos);
+    }
+    static const app::GuideStep& record(const WalkStep& s) {
+        return *app::NewbieGuideConfig().guides.at(s.guide).stepAt(s.step);
+    }
+
+    // A listener just below the overlay, above every other layer: what of a touch reaches the screen.
+    void addProbe() {
+        probe = engine::Node::create();
+        layer(app::LAYER_ID_GUIDE)->addChild(probe, -1);
+        engine::TouchListener l;
+        l.swallowTouches = false;
+        l.onTouchBegan = [this](engine::Touch&) {
+            ++reached;
+            return false;
+        };
+        dispatcher()->addTouchListenerWithSceneGraphPriority(std::move(l), probe.get());
+    }
+    static engine::EventDispatcher* dispatcher() { return engine::Director::getInstance()->getEventDispatcher(); }
+    // A finger's tap: began and ended at one point, then a frame.
+    void fingerTap(engine::Vec2 at) {
+        dispatcher()->handleTouch(TouchPhase::Began, at);
+        dispatcher()->handleTouch(TouchPhase::Ended, at);
+        director()->advance(kFrame);
+    }
+
+    // The guide values the server heard, in order.
+    std::vector<int64_t> valuesSent() const {
+        std::vector<int64_t> out;
+        for (const devserver::TranscriptEntry& e : server.transcript())
+            if (e.direction == devserver::TranscriptEntry::Direction::In && e.name == "MSG_C2MS_UPDATE_GUIDE_STEP" &&
+                !e.fields.empty())
+                out.push_back(e.fields[0].integer);
+        return out;
+    }
+
+    // The texts of the bubbles the overlay shows, with their places.
+    struct Bubble {
+        std::string text;
+        engine::Vec2 at;
+    };
+    static std::vector<Bubble> bubbles() {
+        std::vector<Bubble> out;
+        for (const auto& c : overlay()->promptContainer()->getChildren()) {
+            if (!dynamic_cast<app::UI_Prompt_Guide*>(c.get()))
+                continue;
+            Bubble b{{}, c->getPosition()};
+            std::vector<engine::Node*> todo{c.get()};
+            while (!todo.empty()) {
+                engine::Node* n = todo.back();
+                todo.pop_back();
+                if (auto* rich = dynamic_cast<engine::ui::RichText*>(n))
+                    for (const auto& e : rich->getElements())
+                        if (auto* t = dynamic_cast<engine::ui::RichElementText*>(e.get()))
+                            b.text += t->getText();
+                for (const auto& k : n->getChildren())
+                    todo.push_back(k.get());
+            }
+            out.push_back(b);
+        }
+        return out;
+    }
+    static std::string promptText(const std::string& key) {
+        std::string out;
+        if (const app::GuidePromptEntry* e = app::getNewbieGuidePrompt(key))
+            for (const app::GuideTextSegment& s : e->segments)
+                out += s.str;
+        return out;
+    }
+
+    // Waits for the step, checks what it shows and walks it; false when it never showed or did
+    // not move on.
+    bool walk(const WalkStep& s) {
+        const std::string want = nameOf(s.guide, s.step);
+        if (!runUntil([&] { return shownStep() == want; }, std::chrono::milliseconds(30000))) {
+            ADD_FAILURE() << "the step " << want << " never showed (shown: \"" << shownStep() << "\", scene "
+                          << runningScene() << ")";
+            return false;
+        }
+        advance(0.2);
+        app::NewbieGuide_view* view = overlay();
+        const app::GuideStep& r = record(s);
+        std::optional<app::GuideRect> published;
+        std::vector<Bubble> want_bubbles;
+        for (const app::GuideShowEntry& e : r.showConfig) {
+            if (e.showType == "controlpos")
+                published = app::NewbieGuideManager().getNewbieGuideConfigPosByKey(e.data);
+            if (e.showType == "dialog")
+                want_bubbles.push_back({promptText(e.data), {float(e.x), float(e.y)}});
+        }
+        const std::vector<Bubble> shown = bubbles();
+        EXPECT_EQ(shown.size(), want_bubbles.size()) << want;
+        for (size_t i = 0; i < std::min(shown.size(), want_bubbles.size()); ++i) {
+            EXPECT_EQ(shown[i].text, want_bubbles[i].text) << want;
+            EXPECT_FLOAT_EQ(shown[i].at.x, want_bubbles[i].at.x) << want;
+            EXPECT_FLOAT_EQ(shown[i].at.y, want_bubbles[i].at.y) << want;
+        }
+        if (s.how == How::Hole || s.how == How::Recruit) {
+            if (!published || !view->rect()) {
+                ADD_FAILURE() << want << ": no rect shown or published";
+                return false;
+            }
+            EXPECT_FLOAT_EQ(view->rect()->x, float(published->pos_x)) << want;
+            EXPECT_FLOAT_EQ(view->rect()->y, float(published->pos_y)) << want;
+            EXPECT_FLOAT_EQ(view->rect()->width, float(published->w)) << want;
+            EXPECT_FLOAT_EQ(view->rect()->height, float(published->h)) << want;
+        }
+        // Nothing but the finger moves the step on: a while later it still shows. The finger waits
+        // for a locked screen (a popup's opening, the battle's loading) as a player would.
+        advance(0.5);
+        EXPECT_EQ(shownStep(), want) << "moved on by itself";
+        if (!runUntil([] { return !app::GLOBAL_TOUCH_CONTROL().isControl(); })) {
+            ADD_FAILURE() << want << ": the screen stays locked";
+            return false;
+        }
+        const engine::Vec2 centre = view->rect() ? engine::Vec2{view->rect()->x, view->rect()->y} : engine::Vec2{};
+        switch (s.how) {
+        case How::Hole:
+            // A popup still closing over the control (the fight's result over the idle battle) may
+            // take the first tap; the player taps again.
+            for (int tap = 0; tap < kMostTaps; ++tap) {
+                fingerTap(centre);
+                if (runUntil([&] { return shownStep() != want; }, std::chrono::milliseconds(3000)))
+                    break;
+            }
+            break;
+        case How::Tap:
+            EXPECT_FALSE(view->rect()) << want;
+            fingerTap({1180, 60});
+            break;
+        case How::Recruit: {
+            const auto ok = app::NewbieGuideManager().getNewbieGuideConfigPosByKey("shop_zhaomu_queding");
+            if (!ok) {
+                ADD_FAILURE() << "no confirm button published";
+                return false;
+            }
+            fingerTap(centre);
+            advance(0.3);
+            EXPECT_EQ(shownStep(), want) << "a hero chosen: the step waits for the confirm";
+            fingerTap({float(ok->pos_x), float(ok->pos_y)});
+            break;
+        }
+        case How::Hold: {
+            // Every touch is taken until the award popup; the next step follows it.
+            const size_t before = reached;
+            const engine::Vec2 places[] = {{640, 360}, {100, 100}, {1200, 680}};
+            for (const engine::Vec2& p : places)
+                fingerTap(p);
+            EXPECT_EQ(reached, before) << "the boss fight's step lets a touch through";
+            break;
+        }
+        case How::Report:
+            break;
+        }
+        return true;
+    }
+    // Walks the steps in order; false at the first that fails.
+    bool walkAll(const WalkStep* first, size_t n) {
+        for (size_t i = 0; i < n; ++i)
+            if (!walk(first[i]))
+                return false;
+        return true;
+    }
+
+    app::UI_InviHero* roleScreen() const {
+        auto* scene = app::APP ? dynamic_cast<app::InitHeroScene*>(app::APP->getCurScene()) : nullptr;
+        return scene && scene->getLogic() ? scene->getLogic()->inviHeroUI() : nullptr;
+    }
+    // After the loading scene's batch, on to the settled game world.
+    bool settleInTheGameWorld() {
+        if (!runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
+            return false;
+        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
+        return runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
+                        std::chrono::milliseconds(30000)) &&
+               runUntil([] { return !engine::Director::getInstance()->isInTransition(); });
+    }
+    // The client closed and, `away` seconds of the server's clock later, started again: the
+    // process reset, its tables and guide tables loaded.
+    bool restartClient(int64_t away) {
+        server.drop(devserver::Side::Game);
+        if (!runUntil([&] { return server.connectionCount(devserver::Side::Game) == 0; }))
+            return false;
+        serverClock += away;
+        probe.reset();
+        app::resetProcess();
+        ShellTest::SetUp();
+        bootClient();
+        app::resetSharedTables();
+        app::loadSharedTables();
+        listeners.clear();
+        heard.clear();
+        app::model_Login& login = app::Data_Login();
+        login.login_type = 0;
+        login.account = "liubei";
+        login.password = roadtest::kPassword;
+        login.Logic_Operation = 1;
+        recordScenes();
+        return connectAndLoad() && settleInTheGameWorld();
+    }
+
+    std::unique_ptr<devserver::ModeBattleRoutes> modes;
+    std::unique_ptr<devserver::SocialRoutes> social;
+    std::unique_ptr<devserver::RonglianRoutes> ronglian;
+    engine::NodePtr probe;
+    size_t reached = 0;
+};
+
+TEST_F(GuideWalkRoad, ANewRoleWalksEveryOrderedGuideAndTheServerHearsEachValueOnceInOrder) {
+    // A new account creates its role and enters.
+    recordScenes();
+    useOwnAccount();
+    app::Msg_Logic().ConnectLS_Logic();
+    ASSERT_TRUE(runUntil([&] { return roleScreen() && !roleScreen()->nameText().empty(); }));
+    const size_t batches = initialBatches();
+    engine::Node* ok = roleScreen()->layoutNode("ok");
+    ASSERT_NE(ok, nullptr);
+    engine::injectTouch(engine::worldCenterOf(*ok));
+    ASSERT_TRUE(loadingSceneAsked(batches));
+    ASSERT_TRUE(settleInTheGameWorld());
+    addProbe();
+
+    ASSERT_TRUE(walkAll(kBeforeRestart, std::size(kBeforeRestart)));
+    ASSERT_TRUE(runUntil([&] { return valuesSent().size() == 6; }));
+    EXPECT_EQ(valuesSent(), (std::vector<int64_t>{2, 3, 4, 5, 6, 7}));
+    ASSERT_TRUE(runUntil([&] { return shownStep() == "renwu 4"; }));
+
+    // Closed and started again, the role away two hours: the offline report first, no step over it.
+    ASSERT_TRUE(restartClient(2 * 3600));
+    ASSERT_TRUE(runUntil([] { return app::autoplay::findPath("onhook_offline/exit") != nullptr; }));
+    advance(1.0);
+    EXPECT_EQ(shownStep(), "") << "a step over the offline report";
+    EXPECT_EQ(app::NewbieGuideManager().EexecuteStepPos, 7);
+    addProbe();
+    app::autoplay::tapAt(app::autoplay::centreOf(*app::autoplay::findPath("onhook_offline/exit")));
+    ASSERT_TRUE(walkAll(kAfterRestart, std::size(kAfterRestart)));
+
+    // The last step gone, nothing more shows; the server heard every value once, in order.
+    advance(2.0);
+    EXPECT_EQ(shownStep(), "");
+    ASSERT_TRUE(runUntil([&] { return valuesSent().size() == 10; }));
+    EXPECT_EQ(valuesSent(), (std::vector<int64_t>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(loginGame->accounts().find(user())->role.guideMark, 11);
+
+    // One more login: no step, and a touch anywhere reaches the screen.
+    ASSERT_TRUE(logout());
+    advance(3);
+    recordScenes();
+    ASSERT_TRUE(reachGameWorld());
+    advance(2.0);
+    EXPECT_EQ(shownStep(), "");
+    if (app::NewbieGuide_view* view = overlay()) {
+        EXPECT_FALSE(view->rect());
+        EXPECT_FALSE(view->tapPanelOn());
+    }
+    addProbe();
+    const size_t before = reached;
+    fingerTap({20, 700});
+    EXPECT_EQ(reached, before + 1) << "a touch taken with no guide left";
+    EXPECT_EQ(valuesSent().size(), 10u);
+}
+
+} // namespace

@@ -813,8 +813,9 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "hero_awaken.png",
          .close = TourAction::tap("wujiangup_layer/button_exit"),
          .closed = [] { return openUpgrade() == nullptr; }},
-        // The smelting screen: its one-key equipment fills the slots, then tab 3 asks for the
-        // exchange shop, whose reply shows it.
+        // The smelting screen: its one-key heroes fill the slots (the smelting guide has smelted
+        // the spare pieces of a new role), then tab 3 asks for the exchange shop, whose reply
+        // shows it.
         {.name = "smelting",
          .open = TourAction::tap("btn_ronglian"),
          .screen = "smelting screen",
@@ -824,14 +825,14 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "",
          .close = {},
          .closed = {}},
-        {.name = "smelting one-key equipment",
-         .open = TourAction::tap("ronglian_layer/Button_1_0"),
+        {.name = "smelting one-key heroes",
+         .open = TourAction::tap("ronglian_layer/Button_1"),
          .screen = "smelting slots filled",
-         .shown = [] { return openSmelting() && openSmelting()->ronglian()->mode() == ronglian_view::kEquipment; },
+         .shown = [] { return openSmelting() && openSmelting()->ronglian()->mode() == ronglian_view::kHeroes; },
          .screenshot = "smelting.png",
          .close = {},
          .closed = {}},
-        // A slot opens the picker over the slots' pieces; one entry is tapped, then the confirm.
+        // A slot opens the picker over the slots' heroes; one entry is tapped, then the exit.
         {.name = "picker",
          .open = TourAction::tap("ronglian_layer/icon_node_0/Panel_1"),
          .screen = "picker",

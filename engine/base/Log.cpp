@@ -87,9 +87,9 @@ LogCapture::LogCapture(LogLevel level) : savedLevel_(logLevel()) {
         savedSink_ = state().sink;
     }
     setLogLevel(level);
-    setLogSink([this](LogLevel l, std::string_view tag, std::string_view text) {
-        std::lock_guard lock(mutex_);
-        lines_.push_back({l, std::string(tag), std::string(text)});
+    setLogSink([shared = shared_](LogLevel l, std::string_view tag, std::string_view text) {
+        std::lock_guard lock(shared->mutex);
+        shared->lines.push_back({l, std::string(tag), std::string(text)});
     });
 }
 
@@ -99,9 +99,9 @@ LogCapture::~LogCapture() {
 }
 
 size_t LogCapture::count(std::string_view needle) const {
-    std::lock_guard lock(mutex_);
+    std::lock_guard lock(shared_->mutex);
     size_t n = 0;
-    for (auto& line : lines_)
+    for (auto& line : shared_->lines)
         if (line.tag.find(needle) != std::string::npos || line.text.find(needle) != std::string::npos)
             ++n;
     return n;

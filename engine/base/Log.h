@@ -2,6 +2,7 @@
 // Leveled log lines: "[  12.345] W 网路日志: text". The time is game time.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -69,17 +70,22 @@ public:
         std::string text;
     };
     // Read on the test's thread once the work that logs has ended.
-    const std::vector<Line>& lines() const { return lines_; }
+    const std::vector<Line>& lines() const { return shared_->lines; }
     // Lines whose tag or text contains `needle`.
     size_t count(std::string_view needle) const;
     void clear() {
-        std::lock_guard lock(mutex_);
-        lines_.clear();
+        std::lock_guard lock(shared_->mutex);
+        shared_->lines.clear();
     }
 
 private:
-    std::vector<Line> lines_;
-    mutable std::mutex mutex_;
+    // Shared with the sink: a thread that took the sink just before the capture ended writes its
+    // line into this, not into a capture that is gone.
+    struct Shared {
+        std::vector<Line> lines;
+        std::mutex mutex;
+    };
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
     LogLevel savedLevel_;
     LogSink savedSink_;
 };

@@ -26,12 +26,13 @@
 #include "engine/ui/RichText.h"
 #include "server/ModeBattleRoutes.h"
 #include "server/RonglianShop.h"
+#include "server/ShopDraws.h"
 #include "server/SocialRoutes.h"
 
 namespace {
 
-using roadtest::kFrame;
 using engine::TouchPhase;
+using roadtest::kFrame;
 
 // Taps at a hole step's centre before the walk gives up on it.
 constexpr int kMostTaps = 3;
@@ -54,24 +55,53 @@ struct WalkStep {
 // The walk before the restart: the idle battle's four guides, the recruit, the task guide to its
 // saving step (its last step shows when the client is closed).
 const WalkStep kBeforeRestart[] = {
-    {"bosschanage", 1, How::Hole},       {"bosschanage", 2, How::Hole},       {"bosschanage", 3, How::Hole},
-    {"bosschanage", 4, How::Hold},       {"bosschanage", 5, How::Hole},       {"getaward", 2, How::Hole},
-    {"getaward", 3, How::Hole},          {"getaward", 4, How::Hole},          {"changeonhooklevel", 3, How::Hole},
-    {"changeonhooklevel", 4, How::Tap},  {"quickfight", 3, How::Hole},        {"quickfight", 4, How::Hole},
-    {"quickfight", 5, How::Hole},        {"quickfight", 6, How::Hole},        {"zhaomu", 1, How::Hole},
-    {"zhaomu", 2, How::Hole},            {"zhaomu", 3, How::Recruit},         {"zhaomu", 4, How::Hole},
-    {"renwu", 1, How::Hole},             {"renwu", 2, How::Hole},             {"renwu", 3, How::Hole},
+    {"bosschanage", 1, How::Hole},
+    {"bosschanage", 2, How::Hole},
+    {"bosschanage", 3, How::Hole},
+    {"bosschanage", 4, How::Hold},
+    {"bosschanage", 5, How::Hole},
+    {"getaward", 2, How::Hole},
+    {"getaward", 3, How::Hole},
+    {"getaward", 4, How::Hole},
+    {"changeonhooklevel", 3, How::Hole},
+    {"changeonhooklevel", 4, How::Tap},
+    {"quickfight", 3, How::Hole},
+    {"quickfight", 4, How::Hole},
+    {"quickfight", 5, How::Hole},
+    {"quickfight", 6, How::Hole},
+    {"zhaomu", 1, How::Hole},
+    {"zhaomu", 2, How::Hole},
+    {"zhaomu", 3, How::Recruit},
+    {"zhaomu", 4, How::Hole},
+    {"renwu", 1, How::Hole},
+    {"renwu", 2, How::Hole},
+    {"renwu", 3, How::Hole},
 };
 // After the restart: the artifact and equipment guide, the team's two guides, the smelting.
 const WalkStep kAfterRestart[] = {
-    {"sqhc", 1, How::Hole},           {"sqhc", 2, How::Hole},           {"sqhc", 3, How::Hole},
-    {"sqhc", 4, How::Hole},           {"sqhc", 5, How::Hole},           {"sqhc", 6, How::Tap},
-    {"sqhc", 7, How::Hole},           {"sqhc", 8, How::Hole},           {"sqhc", 9, How::Hole},
-    {"sqhc", 10, How::Hole},          {"changeanddress", 1, How::Hole}, {"changeanddress", 2, How::Hole},
-    {"changeanddress", 3, How::Hole}, {"changeanddress", 4, How::Hole}, {"changeanddress", 5, How::Hole},
-    {"changeanddress", 6, How::Hole}, {"changeformation", 2, How::Hole}, {"changeformation", 3, How::Hole},
-    {"changeformation", 4, How::Hole}, {"ronglian", 1, How::Hole},      {"ronglian", 2, How::Hole},
-    {"ronglian", 3, How::Hole},       {"ronglian", 4, How::Hole},
+    {"sqhc", 1, How::Hole},
+    {"sqhc", 2, How::Hole},
+    {"sqhc", 3, How::Hole},
+    {"sqhc", 4, How::Hole},
+    {"sqhc", 5, How::Hole},
+    {"sqhc", 6, How::Tap},
+    {"sqhc", 7, How::Hole},
+    {"sqhc", 8, How::Hole},
+    {"sqhc", 9, How::Hole},
+    {"sqhc", 10, How::Hole},
+    {"changeanddress", 1, How::Hole},
+    {"changeanddress", 2, How::Hole},
+    {"changeanddress", 3, How::Hole},
+    {"changeanddress", 4, How::Hole},
+    {"changeanddress", 5, How::Hole},
+    {"changeanddress", 6, How::Hole},
+    {"changeformation", 2, How::Hole},
+    {"changeformation", 3, How::Hole},
+    {"changeformation", 4, How::Hole},
+    {"ronglian", 1, How::Hole},
+    {"ronglian", 2, How::Hole},
+    {"ronglian", 3, How::Hole},
+    {"ronglian", 4, How::Hole},
 };
 
 std::string nameOf(const std::string& guide, int step) {
@@ -364,5 +394,113 @@ TEST_F(GuideWalkRoad, ANewRoleWalksEveryOrderedGuideAndTheServerHearsEachValueOn
     EXPECT_EQ(reached, before + 1) << "a touch taken with no guide left";
     EXPECT_EQ(valuesSent().size(), 10u);
 }
+
+// A role met by a step its screen refuses: the refusal lets go of the shown step, every touch then
+// reaches the screen, and the guide value stays where it was.
+struct MendCase {
+    const char* name;
+    int64_t guideMark;
+    void (*edit)(devserver::Role&, int64_t today);
+    std::vector<WalkStep> before; // walked up to the refusal
+    const char* toast;            // what the refusal says ("" for none)
+    int64_t valueAfter;           // the guide value kept: the one a saving step walked sent
+};
+
+const MendCase kMends[] = {
+    {"a_losing_team",
+     1,
+     [](devserver::Role& r, int64_t) {
+         // The chosen hero alone, without the red piece, against the boss of level 1.
+         for (size_t i = 1; i < r.equipment.teams[0].positions.size(); ++i)
+             r.equipment.teams[0].positions[i] = {};
+         r.equipment.teams[0].positions[0].equips = {};
+         for (devserver::ServerHero& h : r.holdings.heroes)
+             h.level = 1;
+     },
+     {{"bosschanage", 1, How::Hole}, {"bosschanage", 2, How::Hole}, {"bosschanage", 3, How::Hole}},
+     "",
+     2},
+    {"no_free_recruit_nor_yuanbao",
+     5,
+     [](devserver::Role& r, int64_t today) {
+         r.yuanBao = 0;
+         r.freeDrawsToday = 99;
+         r.shop.day = today;
+     },
+     {{"zhaomu", 1, How::Hole}, {"zhaomu", 2, How::Hole}},
+     "元宝不足",
+     5},
+    {"nothing_to_smelt",
+     10,
+     [](devserver::Role& r, int64_t) {
+         r.equipment.pieces.clear();
+         for (devserver::ServerTeamPos& p : r.equipment.teams[0].positions)
+             p.equips = {};
+     },
+     {{"ronglian", 1, How::Hole}, {"ronglian", 2, How::Hole}, {"ronglian", 3, How::Hole}},
+     "先选择需要熔炼的物品",
+     10},
+};
+
+class GuideMends : public GuideWalkRoad, public ::testing::WithParamInterface<MendCase> {};
+
+TEST_P(GuideMends, ARefusedStepLetsGoOfTheScreenAndKeepsTheGuideValue) {
+    const MendCase& c = GetParam();
+    devserver::Role r;
+    r.created = true;
+    r.guid = "{11111111-2222-3333-4444-555555555555}";
+    r.name = "刘备";
+    r.level = devserver::kNewRoleLevel;
+    r.gold = devserver::kNewRoleSilver;
+    r.yuanBao = devserver::kNewRoleYuanbao;
+    r.guideMark = c.guideMark;
+    std::mt19937_64 random(3);
+    devserver::seedNewRole(r, random, serverClock.load());
+    c.edit(r, devserver::serverDay(serverClock.load()));
+    ASSERT_TRUE(enterWithRole(r));
+    addProbe();
+
+    std::vector<WalkStep> steps = c.before;
+    ASSERT_TRUE(walkAll(steps.data(), steps.size()));
+    if (std::string(c.name) == "a_losing_team") {
+        // The boss fight holds the screen, then is lost: no award popup, the step let go.
+        const WalkStep hold{"bosschanage", 4, How::Hold};
+        ASSERT_TRUE(walk(hold));
+        ASSERT_TRUE(
+            runUntil([] { return shownStep().empty() && !overlay()->focusing(); }, std::chrono::milliseconds(60000)));
+        EXPECT_EQ(loginGame->accounts().find(user())->role.idle.passed, 0) << "the fight was won";
+    }
+    if (*c.toast) {
+        ASSERT_TRUE(runUntil([&] {
+            const std::vector<std::string> t = toasts();
+            return std::find(t.begin(), t.end(), c.toast) != t.end();
+        }));
+    }
+    advance(1.0);
+    EXPECT_EQ(shownStep(), "") << "a step still shown after the refusal";
+    ASSERT_TRUE(runUntil([] { return !app::GLOBAL_TOUCH_CONTROL().isControl(); }));
+    const size_t before = reached;
+    fingerTap({20, 700});
+    EXPECT_EQ(reached, before + 1) << "a touch taken after the refusal";
+    const std::vector<int64_t> sent = valuesSent();
+    EXPECT_EQ(sent, c.valueAfter == c.guideMark ? std::vector<int64_t>{} : std::vector<int64_t>{c.valueAfter});
+    EXPECT_EQ(loginGame->accounts().find(user())->role.guideMark, c.valueAfter);
+    // The running guide stays the one let go of (its step shows again where its screen reports).
+    EXPECT_EQ(app::NewbieGuideManager().EexecuteStepPos, c.guideMark);
+    if (std::string(c.name) == "a_losing_team") {
+        // The level list shown again shows the challenge's step again; nothing more is sent.
+        const auto button = app::NewbieGuideManager().getNewbieGuideConfigPosByKey("onhook_button_levellist");
+        ASSERT_TRUE(button);
+        for (int tap = 0; tap < 2 && shownStep() != "bosschanage 3"; ++tap) {
+            fingerTap({float(button->pos_x), float(button->pos_y)});
+            runUntil([] { return shownStep() == "bosschanage 3"; }, std::chrono::milliseconds(3000));
+        }
+        EXPECT_EQ(shownStep(), "bosschanage 3");
+        EXPECT_EQ(valuesSent(), sent);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRefusal, GuideMends, ::testing::ValuesIn(kMends),
+                         [](const ::testing::TestParamInfo<MendCase>& i) { return std::string(i.param.name); });
 
 } // namespace

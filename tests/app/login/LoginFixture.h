@@ -28,6 +28,8 @@
 #include "app/shell/ShellFixture.h"
 #include "app/tools/TIME_HELPER.h"
 #include "app/update/ManageResUpdate.h"
+#include "app/views/inithero/InitHeroScene.h"
+#include "app/views/inithero/UI_InviHero.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
 #include "support/PromptRecorders.h"
@@ -83,6 +85,12 @@ public:
         // Past the logo, so that no scene change of the start-up road falls into a test.
         director()->advance(7.0);
         ASSERT_EQ(runningScene(), "VersionCheckScene");
+    }
+
+    // The role-creation screen, while its scene runs.
+    static app::UI_InviHero* roleScreen() {
+        auto* scene = app::APP ? dynamic_cast<app::InitHeroScene*>(app::APP->getCurScene()) : nullptr;
+        return scene && scene->getLogic() ? scene->getLogic()->inviHeroUI() : nullptr;
     }
 
     // Records the bus events of `module` / `event`.

@@ -39,10 +39,6 @@ protected:
     }
 
     app::GuideManager& guide() { return app::NewbieGuideManager(); }
-    app::UI_InviHero* roleScreen() const {
-        auto* scene = app::APP ? dynamic_cast<app::InitHeroScene*>(app::APP->getCurScene()) : nullptr;
-        return scene && scene->getLogic() ? scene->getLogic()->inviHeroUI() : nullptr;
-    }
     // From the loading scene's batch into the game world, its fade over.
     bool intoTheGameWorld() {
         if (!runUntil([] { return app::GlobalDataUpdate().isTicking(); }))

@@ -297,10 +297,6 @@ protected:
         return true;
     }
 
-    app::UI_InviHero* roleScreen() const {
-        auto* scene = app::APP ? dynamic_cast<app::InitHeroScene*>(app::APP->getCurScene()) : nullptr;
-        return scene && scene->getLogic() ? scene->getLogic()->inviHeroUI() : nullptr;
-    }
     // After the loading scene's batch, on to the settled game world.
     bool settleInTheGameWorld() {
         if (!runUntil([] { return app::GlobalDataUpdate().isTicking(); }))

@@ -832,16 +832,26 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "smelting.png",
          .close = {},
          .closed = {}},
-        // A slot opens the picker over the slots' heroes; one entry is tapped, then the exit.
+        // A slot opens the picker; its hero tab shows the slots' heroes ticked; one entry is
+        // tapped, then the exit.
         {.name = "picker",
          .open = TourAction::tap("ronglian_layer/icon_node_0/Panel_1"),
          .screen = "picker",
          .shown = [] { return openPicker() != nullptr; },
+         .settle = 0.3,
+         .look = 0.3,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "picker hero tab",
+         .open = TourAction::tap("choose_layer/tab_2"),
+         .screen = "picker's hero tab",
+         .shown = [] { return openPicker() && openPicker()->displayMode() == choose::kHeroTab; },
          .screenshot = "picker.png",
          .close = {},
          .closed = {}},
         {.name = "picker choice",
-         .open = TourAction::tap("choose_layer/PageView_1/Panel_1"),
+         .open = TourAction::tap("choose_layer/PageView_1/main_layout/main_layout"), // a hero page's first entry
          .screen = "picker's first entry changed",
          .shown =
              [] { return openPicker() && !openPicker()->checkData().empty() && openPicker()->checkData()[0] == 0; },

@@ -200,6 +200,9 @@ ArenaRoutes::ArenaRoutes(DevServer& server, LoginGame& login, ArenaOptions optio
         std::lock_guard lock(mutex_);
         placeRolesLocked();
     }
+    // A role created while this server runs enters the ladder at its foot at once (a role of an
+    // older state enters at its first arena visit).
+    login_.afterRoleCreated([this](const std::string& user) { rankOf(user); });
     install(server);
 }
 

@@ -288,6 +288,11 @@ void LoginGame::afterInitReturn(std::function<void(Session&, const std::string& 
     afterInitHooks_.push_back(std::move(hook));
 }
 
+void LoginGame::afterRoleCreated(std::function<void(const std::string& user)> hook) {
+    std::lock_guard lock(mutex_);
+    roleCreatedHooks_.push_back(std::move(hook));
+}
+
 void LoginGame::setHintFlags(const std::array<int64_t, 19>& flags) {
     std::lock_guard lock(mutex_);
     hintFlags_ = flags;
@@ -450,6 +455,13 @@ void LoginGame::installGameServer(DevServer& server) {
             seedNewRole(r, random_, options_.serverClock());
         }
         accounts_.setRole(user, r);
+        std::vector<std::function<void(const std::string&)>> created;
+        {
+            std::lock_guard lock(mutex_);
+            created = roleCreatedHooks_;
+        }
+        for (const auto& hook : created)
+            hook(user);
         reply(s, app::MSG_MS2C_CREATE_ROLE_REPLY, app::eRI_Success);
         // The client goes from this reply to the loading scene; a second role data would enter it
         // twice, so the new values arrive as pushes: level, experience and silver always, then

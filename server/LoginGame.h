@@ -116,6 +116,9 @@ public:
     // Runs just after MSG_MS2C_INIT_RETURN goes, with the session and its user (empty when not
     // validated). Set before the server starts.
     void afterInitReturn(std::function<void(Session&, const std::string& user)> hook);
+    // Runs once a new role is stored, before its creation reply goes (on the server's thread),
+    // with its user. Set before the server starts.
+    void afterRoleCreated(std::function<void(const std::string& user)> hook);
     // Adds the account's own hint flags (ORed into the reply beside those a test sets), by the
     // reply's tip ids. Set before the server starts.
     void addHintSource(std::function<void(const std::string& user, std::array<int64_t, 19>& flags)> source);
@@ -148,6 +151,7 @@ private:
     std::vector<std::function<void(Session&, const std::string&)>> initEndHooks_;
     std::map<std::string, int64_t> seenAtLogin_;
     std::vector<std::function<void(Session&, const std::string&)>> afterInitHooks_;
+    std::vector<std::function<void(const std::string&)>> roleCreatedHooks_;
     std::vector<std::function<void(const std::string&, std::array<int64_t, 19>&)>> hintSources_;
     int64_t nextName_ = 0;
     uint64_t seed_ = 0;

@@ -143,6 +143,22 @@ std::vector<int64_t> ranksOf(const mw::MS2C_PvpRows& rows) {
 
 } // namespace
 
+TEST_F(ArenaServer, ARoleCreatedEntersTheLadderAtItsFootAndAnOlderOneAtItsFirstVisit) {
+    online("刘备");
+    EXPECT_EQ(login->accounts().registerAccount("fresh", "pw-1"), engine::eLET_LoginNoError);
+    int result = 0;
+    const std::string fresh = *login->accounts().checkPassword("fresh", "pw-1", result);
+    Peer p(server->msPort(), "arena-peer-fresh");
+    p.send(app::MSG_C2MS_LOGIN_ValidateInfo,
+           mw::C2MS_LoginValidateInfo{fresh, login->accounts().issueToken(fresh), login->acceptedVersion()});
+    ASSERT_TRUE(p.wait(app::MSG_MS2C_ROLE_DATA_LOGIN));
+    p.send(app::MSG_C2MS_ROLE_CREATE_ROLE, mw::C2MS_CreateRole{100101, "新人"});
+    ASSERT_TRUE(p.wait(app::MSG_MS2C_CREATE_ROLE_REPLY));
+    EXPECT_EQ(login->accounts().find(fresh)->role.arenaRank, devserver::kArenaRobots + 1);
+    EXPECT_EQ(arena->ladderSize(), devserver::kArenaRobots + 1);
+    EXPECT_EQ(role(0).arenaRank, 0) << "a role of the state enters at its first visit";
+}
+
 TEST_F(ArenaServer, TheLadderAndItsTargets) {
     EXPECT_EQ(arena->ladderSize(), devserver::kArenaRobots);
     EXPECT_EQ(arena->targetsOf(1), (std::vector<int64_t>{2, 3, 4, 5, 6})) << "below, for the top";

@@ -30,6 +30,7 @@
 #include "app/update/ManageResUpdate.h"
 #include "app/views/inithero/InitHeroScene.h"
 #include "app/views/inithero/UI_InviHero.h"
+#include "engine/core/TouchTesting.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
 #include "support/PromptRecorders.h"
@@ -91,6 +92,18 @@ public:
     static app::UI_InviHero* roleScreen() {
         auto* scene = app::APP ? dynamic_cast<app::InitHeroScene*>(app::APP->getCurScene()) : nullptr;
         return scene && scene->getLogic() ? scene->getLogic()->inviHeroUI() : nullptr;
+    }
+
+    // The role-creation screen's "确定" pressed with what it shows; true once the loading scene
+    // has asked for the initial data.
+    bool confirmRoleCreation() {
+        app::UI_InviHero* screen = roleScreen();
+        engine::Node* ok = screen ? screen->layoutNode("ok") : nullptr;
+        if (!ok)
+            return false;
+        const size_t batches = initialBatches();
+        engine::injectTouch(engine::worldCenterOf(*ok));
+        return loadingSceneAsked(batches);
     }
 
     // Records the bus events of `module` / `event`.

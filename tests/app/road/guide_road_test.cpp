@@ -99,11 +99,7 @@ TEST_F(GuideRoad, ANewRoleRunsTheFirstGuideSavesItOnceAndMeetsEachFunctionGuideO
     ASSERT_TRUE(runUntil([&] { return roleScreen() && !roleScreen()->nameText().empty(); }));
     EXPECT_EQ(guide().EexecuteMark, 1);
     EXPECT_FALSE(guide().IsFinish);
-    const size_t batches = initialBatches();
-    engine::Node* ok = roleScreen()->layoutNode("ok");
-    ASSERT_NE(ok, nullptr);
-    engine::injectTouch(engine::worldCenterOf(*ok));
-    ASSERT_TRUE(loadingSceneAsked(batches));
+    ASSERT_TRUE(confirmRoleCreation());
     ASSERT_TRUE(intoTheGameWorld());
     EXPECT_EQ(scenes, (std::vector<std::string>{app::SCENE_ID_SELECT_HERO, app::SCENE_ID_GAMEWORLD_RES_LOADING,
                                                 app::SCENE_ID_GAMEWORLD}));

@@ -343,11 +343,7 @@ TEST_F(GuideWalkRoad, ANewRoleWalksEveryOrderedGuideAndTheServerHearsEachValueOn
     useOwnAccount();
     app::Msg_Logic().ConnectLS_Logic();
     ASSERT_TRUE(runUntil([&] { return roleScreen() && !roleScreen()->nameText().empty(); }));
-    const size_t batches = initialBatches();
-    engine::Node* ok = roleScreen()->layoutNode("ok");
-    ASSERT_NE(ok, nullptr);
-    engine::injectTouch(engine::worldCenterOf(*ok));
-    ASSERT_TRUE(loadingSceneAsked(batches));
+    ASSERT_TRUE(confirmRoleCreation());
     ASSERT_TRUE(settleInTheGameWorld());
     addProbe();
 

@@ -9,6 +9,8 @@
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/effect/newbieguide/NewbieGuide_view.h"
 #include "app/effect/newbieguide/control_newbieGuide.h"
+#include "app/views/gameWorld/qiyu/UI_Qiyu.h"
+#include "app/views/gameWorld/qiyu/qiyuSystem.h"
 #include "app/views/prompt/UI_Prompt_Bar.h"
 #include "engine/base/Log.h"
 #include "engine/clipping/ClippingNode.h"
@@ -269,6 +271,56 @@ TEST_F(GuideOverlayRoad, TheHireGuideBuildsItsOverlayOnceAndATapEndsIt) {
     advance(1);
     EXPECT_EQ(overlay(), nullptr);
     EXPECT_EQ(loginGame->accounts().find(user())->role.guideMark, 111);
+}
+
+TEST_F(GuideOverlayRoad, TheEncounterGuideSitsOverTheFirstChoiceAndItsPressEndsItOnce) {
+    ASSERT_TRUE(enterGameWorld([](devserver::Role& r) {
+        r.guideMark = 111; // the ordered guides and the hire guide through
+        r.level = 20;
+    }));
+    advance(1);
+    engine::Node* button = app::APP->getCurScene()->findByName("btn_zhuXian");
+    ASSERT_NE(button, nullptr);
+    tap(button);
+    auto screen = [] {
+        app::qiyuSystem* s = app::qiyuSystemOfRegistry();
+        return s ? s->openScreen() : nullptr;
+    };
+    ASSERT_TRUE(runUntil([&] { return screen() && screen()->list()->rowCount() > 0; }));
+    ASSERT_TRUE(runUntil([] { return overlay() && overlay()->rect() && !overlay()->focusing(); }));
+    const auto published = app::NewbieGuideManager().getNewbieGuideConfigPosByKey("qiyu_item1_1");
+    ASSERT_TRUE(published);
+    app::NewbieGuide_view* view = overlay();
+    EXPECT_FLOAT_EQ(view->rect()->x, float(published->pos_x));
+    EXPECT_FLOAT_EQ(view->rect()->y, float(published->pos_y));
+    ASSERT_TRUE(runUntil([&] { return loginGame->accounts().find(user())->role.guideMark == 1111; }))
+        << "opening the encounter guide saves it";
+    addProbe();
+    EXPECT_EQ(tapAt({20, 700}), kNone) << "outside the hole";
+    // The press on the first choice ends the guide (the choice itself acts as it would).
+    const engine::Node* first = screen()->list()->row(0)->getResourceNode()->findByName("btn_1");
+    ASSERT_NE(first, nullptr);
+    const engine::Vec2 corner = first->convertToWorldSpace({0, 0});
+    EXPECT_NEAR(view->rect()->x, corner.x + 68, 1e-3) << "the hole lies over the first choice";
+    ASSERT_TRUE(runUntil([] { return !app::GLOBAL_TOUCH_CONTROL().isControl(); }));
+    probe.node->removeFromParent(); // the probe would take what the hole lets through
+    dispatcher()->handleTouch(TouchPhase::Began, {view->rect()->x, view->rect()->y});
+    dispatcher()->handleTouch(TouchPhase::Ended, {view->rect()->x, view->rect()->y});
+    ASSERT_TRUE(runUntil([&] { return !view->rect(); }));
+    advance(1);
+    addProbe();
+    EXPECT_EQ(tapAt({20, 700}), kAll) << "the guide over, every touch passes";
+
+    // Pressed again, then a new login: nothing shows, nothing more is sent.
+    app::dispatchGlobaleEvent("newbieguide", "reaction", app::Value::list({"主页", "button_qiyu"}));
+    advance(0.5);
+    EXPECT_FALSE(view->rect());
+    ASSERT_TRUE(logout());
+    advance(3);
+    ASSERT_TRUE(reenter());
+    advance(1);
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_EQ(loginGame->accounts().find(user())->role.guideMark, 1111);
 }
 
 } // namespace

@@ -92,7 +92,7 @@ mw::MS2C_RoleDataLogin roleDataLogin(const Role& r) {
 
 namespace {
 constexpr size_t kNewRoleFielded = 4; // heroes on a new role's team 1
-constexpr int64_t kRedQuality = 6;    // the quality whose pieces rank up
+constexpr int64_t kRedQuality = 6;    // red, the top quality (its rank-up button shows only there)
 } // namespace
 
 void seedNewRole(Role& r, std::mt19937_64& random, int64_t now) {
@@ -109,13 +109,16 @@ void seedNewRole(Role& r, std::mt19937_64& random, int64_t now) {
     // A red piece that ranks up with the rank-up material the starting items hold, worn by the
     // chosen hero: the first piece of the bag, whose rank-up the equipment guide shows, and one the
     // smelting's one-key choice leaves alone (worn).
-    for (const auto& [id, tpl] : shippedEquipTables().equips) {
-        const bool ranksUp = std::any_of(tpl.up_stairs_target.begin(), tpl.up_stairs_target.end(), [&](int64_t to) {
-            const EquipTemplate* next = shippedEquipTables().equip(to);
+    const EquipTables& equips = shippedEquipTables();
+    const auto ranksUp = [&](const EquipTemplate& tpl) {
+        return std::any_of(tpl.up_stairs_target.begin(), tpl.up_stairs_target.end(), [&](int64_t to) {
+            const EquipTemplate* next = equips.equip(to);
             return next && next->type == tpl.type;
         });
+    };
+    for (const auto& [id, tpl] : equips.equips) {
         if (tpl.quality == kRedQuality && tpl.tile_num == 0 && tpl.up_stairs_item_num > 0 &&
-            tpl.up_stairs_item_num <= heldItems(r, app::eSTID_Euip_US) && ranksUp) {
+            tpl.up_stairs_item_num <= heldItems(r, app::eSTID_Euip_US) && ranksUp(tpl)) {
             r.equipment.pieces.push_back(rollEquipPiece(r, tpl, random));
             if (size_t(tpl.type) < team.positions[0].equips.size() && !r.holdings.heroes.empty())
                 team.positions[0].equips[size_t(tpl.type)] = r.equipment.pieces.back().guid;

@@ -396,6 +396,7 @@ struct MendCase {
     std::vector<WalkStep> before; // walked up to the refusal
     const char* toast;            // what the refusal says ("" for none)
     int64_t valueAfter;           // the guide value kept: the one a saving step walked sent
+    bool fightsTheBoss = false;   // the refusal is a lost boss fight after the steps
 };
 
 const MendCase kMends[] = {
@@ -411,7 +412,8 @@ const MendCase kMends[] = {
      },
      {{"bosschanage", 1, How::Hole}, {"bosschanage", 2, How::Hole}, {"bosschanage", 3, How::Hole}},
      "",
-     2},
+     2,
+     true},
     {"no_free_recruit_nor_yuanbao",
      5,
      [](devserver::Role& r, int64_t today) {
@@ -454,7 +456,7 @@ TEST_P(GuideMends, ARefusedStepLetsGoOfTheScreenAndKeepsTheGuideValue) {
 
     std::vector<WalkStep> steps = c.before;
     ASSERT_TRUE(walkAll(steps.data(), steps.size()));
-    if (std::string(c.name) == "a_losing_team") {
+    if (c.fightsTheBoss) {
         // The boss fight holds the screen, then is lost: no award popup, the step let go.
         const WalkStep hold{"bosschanage", 4, How::Hold};
         ASSERT_TRUE(walk(hold));
@@ -479,7 +481,7 @@ TEST_P(GuideMends, ARefusedStepLetsGoOfTheScreenAndKeepsTheGuideValue) {
     EXPECT_EQ(loginGame->accounts().find(user())->role.guideMark, c.valueAfter);
     // The running guide stays the one let go of (its step shows again where its screen reports).
     EXPECT_EQ(app::NewbieGuideManager().EexecuteStepPos, c.guideMark);
-    if (std::string(c.name) == "a_losing_team") {
+    if (c.fightsTheBoss) {
         // The level list shown again shows the challenge's step again; nothing more is sent.
         const auto button = app::NewbieGuideManager().getNewbieGuideConfigPosByKey("onhook_button_levellist");
         ASSERT_TRUE(button);

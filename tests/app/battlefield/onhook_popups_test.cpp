@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "support/DeliverMessage.h"
 #include "support/HandWrittenMessage.h"
+#include "support/ToastWatch.h"
 
 using namespace onhookuitest;
 
@@ -420,11 +421,11 @@ TEST_P(OnhookRefusals, ARefusalIsItsToastAndLeavesTheCardsAndTheIdleBattleAsThey
         return s;
     };
     const Seen before = seen();
-    const size_t toastsBefore = toasts().size();
+    const testsupport::ToastWatch refused(notice());
     std::vector<app::SendArg> args(c.fields.begin(), c.fields.end());
     app::gameTcp().SendMessage(*c.message, args);
-    ASSERT_TRUE(runUntil([&] { return toasts().size() > toastsBefore; }));
-    EXPECT_EQ(toasts().back(), app::getErrorDescribe(*c.code));
+    ASSERT_TRUE(runUntil([&] { return refused.shown(); }));
+    EXPECT_EQ(refused.text(), app::getErrorDescribe(*c.code));
     for (int64_t key = 1; app::UI_OnhookLevel_item* k = card(key); ++key)
         k->refresh();
     EXPECT_TRUE(seen() == before);

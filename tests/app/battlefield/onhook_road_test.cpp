@@ -14,6 +14,7 @@
 #include "app/public/msg_c2s.h"
 #include "app/views/battlefield/control_OnhookSystem.h"
 #include "engine/ui/Text.h"
+#include "support/ToastWatch.h"
 
 #include <thread>
 
@@ -322,23 +323,14 @@ TEST_F(OnhookRoad, EachRefusalOfTheIdleRequestsIsAToastAndTheIdleBattleGoesOn) {
         {"msg_quickcombat", 1, app::eIE_NoEnoughtItem}, // no quick-combat token
         {"msg_quickcombat", 0, app::eIE_NoEnoughtYB},   // a purchase left, no yuanbao for it
     };
-    auto toasts = [&] {
-        std::vector<std::string> out;
-        if (auto* l = layers())
-            if (engine::Node* notice = l->getLayer(app::LAYER_ID_NOTICE))
-                for (const engine::NodePtr& c : notice->getChildren())
-                    if (c->getName() == "UI_Prompt_Bar")
-                        if (auto* t = c->findByNameAs<engine::ui::Text>("Text_1"))
-                            out.push_back(t->getString());
-        return out;
-    };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.event) + " " + std::to_string(c.value));
         const app::BattleRecordPtr playing = app::control_Combat().executeData;
-        const size_t before = toasts().size(), sent = idleSent(), switches = countOf("battlefieldcut_create");
+        const size_t sent = idleSent(), switches = countOf("battlefieldcut_create");
+        const testsupport::ToastWatch refused(layers() ? layers()->getLayer(app::LAYER_ID_NOTICE) : nullptr);
         app::dispatchGlobaleEvent("onhook", c.event, app::Value::list({app::Value(c.value)}));
-        ASSERT_TRUE(runUntil([&] { return toasts().size() > before; }));
-        EXPECT_EQ(toasts().back(), app::getErrorDescribe(app::ResultCode(c.code)));
+        ASSERT_TRUE(runUntil([&] { return refused.shown(); }));
+        EXPECT_EQ(refused.text(), app::getErrorDescribe(app::ResultCode(c.code)));
         play([] { return false; }, 1.5);
         EXPECT_EQ(app::control_Combat().executeData, playing);
         EXPECT_EQ(app::Control_Onhook().OnhookLogicState, 1);

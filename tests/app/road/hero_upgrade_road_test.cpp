@@ -20,6 +20,7 @@
 #include "app/views/gameWorld/wujiangup/wujiangupSystem.h"
 #include "engine/ui/PageView.h"
 #include "server/ItemStore.h"
+#include "support/ToastWatch.h"
 
 namespace {
 
@@ -141,10 +142,10 @@ TEST_F(HeroUpgradeRoad, SkillAwakeningAndProfessionFromTheRepliesAlone) {
     advance(0.2);
     EXPECT_EQ(text(skill, "Text_34_0"), "1/1");
     EXPECT_EQ(text(skill, "Text_34_0_1"), "0/0");
-    const size_t bars = toasts().size();
+    const testsupport::ToastWatch atMost(notice());
     tap(skill->findByName("Button_3"));
-    ASSERT_TRUE(runUntil([&] { return toasts().size() > bars; }));
-    EXPECT_EQ(lastBar(), "技能强度达到最大");
+    ASSERT_TRUE(runUntil([&] { return atMost.shown(); }));
+    EXPECT_EQ(atMost.text(), "技能强度达到最大");
     EXPECT_EQ(diaochan()->getSkillLv(), 1);
 
     // Profession: to level 1 (row 2's item and cost next), then refused at the player's level.
@@ -159,10 +160,10 @@ TEST_F(HeroUpgradeRoad, SkillAwakeningAndProfessionFromTheRepliesAlone) {
     EXPECT_EQ(text(occu, "Text_22"), "4/1");
     EXPECT_EQ(text(occu, "Text_22_1"), "1/1");
     EXPECT_EQ(text(occu, "Text_34"), "20000");
-    const size_t before = toasts().size();
+    const testsupport::ToastWatch refused(notice());
     tap(occu->findByName("Button_3"));
-    ASSERT_TRUE(runUntil([&] { return toasts().size() > before; }));
-    EXPECT_EQ(lastBar(), app::getErrorDescribe(app::eHUE_NotEnoughLv));
+    ASSERT_TRUE(runUntil([&] { return refused.shown(); }));
+    EXPECT_EQ(refused.text(), app::getErrorDescribe(app::eHUE_NotEnoughLv));
     EXPECT_EQ(diaochan()->occupatpower, 1);
     const devserver::Role stored = loginGame->accounts().find(user())->role;
     EXPECT_EQ(devserver::heldItems(stored, 90001), 0);

@@ -31,6 +31,7 @@
 #include "engine/ui/Widget.h"
 #include "server/BattleSim.h"
 #include "server/OnhookRoutes.h"
+#include "support/ToastWatch.h"
 
 namespace {
 
@@ -207,10 +208,10 @@ TEST_F(ShopRoad, TheShopRefusesBuysSilverAndGoodsRechargesAndForgetsTheAccountAt
     EXPECT_EQ(text(silver, "text_price"), "10");
     EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getYuanBao(), 20);
     closeGainPopup();
-    const size_t toastsBefore = toasts().size();
+    const testsupport::ToastWatch refused(notice());
     tap(silver->findByName("button_buy"));
-    ASSERT_TRUE(runUntil([&] { return toasts().size() > toastsBefore; }));
-    EXPECT_EQ(toasts().back(), app::getErrorDescribe(app::eBGS_FullMAX));
+    ASSERT_TRUE(runUntil([&] { return refused.shown(); }));
+    EXPECT_EQ(refused.text(), app::getErrorDescribe(app::eBGS_FullMAX));
     EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getYuanBao(), 20);
 
     // 20 yuanbao at 8 a key: the dialog stops at 2, and 2 are bought.

@@ -92,7 +92,7 @@ void hero_panel::updateDisplay(const std::string& guid) {
         return;
     guid_ = guid;
     if (const hero* h = herosui::held(guid))
-        draw(*h);
+        fill(*h);
     else
         gone();
 }
@@ -146,7 +146,7 @@ void heros_info_view::toggle() {
                               engine::TextureResType::PLIST);
 }
 
-void heros_info_view::draw(const hero& h) {
+void heros_info_view::fill(const hero& h) {
     setAt("name", heroName(h.id));
     const std::string a = "attr_layout/attr_node/";
     setAt(a + "lv/count", std::to_string(h.curLv.value_or(1)));
@@ -179,7 +179,7 @@ int heros_upgrade_view::reachableCap(const hero& h) {
     return int(std::min(limit, MAIN_PLAYER().getBaseAttr().getLv()));
 }
 
-void heros_upgrade_view::draw(const hero& h) {
+void heros_upgrade_view::fill(const hero& h) {
     const int level = h.curLv.value_or(1);
     const int cap = reachableCap(h);
     setAt("name", heroName(h.id));
@@ -206,7 +206,7 @@ heros_skill_view::heros_skill_view() : hero_panel(kHeroPanels[4]) {
     });
 }
 
-void heros_skill_view::draw(const hero& h) {
+void heros_skill_view::fill(const hero& h) {
     setAt("name", heroName(h.id));
     setAt("ctrl_layout/power", std::to_string(h.getSkillLv()));
 }
@@ -220,7 +220,7 @@ heros_juexing_view::heros_juexing_view() : hero_panel(kHeroPanels[2]) {
     });
 }
 
-void heros_juexing_view::draw(const hero& h) {
+void heros_juexing_view::fill(const hero& h) {
     const HeroRow* row = GetHeroTemplate(h.id);
     const int into = row ? row->wake_des_id : 0;
     const bool canWake = into != 0;
@@ -246,7 +246,7 @@ heros_zhiye_view::heros_zhiye_view() : hero_panel(kHeroPanels[3]) {
     });
 }
 
-void heros_zhiye_view::draw(const hero& h) {
+void heros_zhiye_view::fill(const hero& h) {
     const OccuRow* occu = GetOccuCfg(h.getProfessionType());
     const int top = occu && !occu->upgrade.empty() ? int(occu->upgrade.size()) - 1 : 0;
     const int level = h.curLv.value_or(1);
@@ -288,7 +288,7 @@ heros_chongsheng_view::heros_chongsheng_view() : hero_panel(kHeroPanels[5]) {
     });
 }
 
-void heros_chongsheng_view::draw(const hero& h) {
+void heros_chongsheng_view::fill(const hero& h) {
     setAt("name", heroName(h.id));
 }
 
@@ -305,7 +305,7 @@ void heros_fenjie_view::gone() {
     setVisible(false);
 }
 
-void heros_fenjie_view::draw(const hero& h) {
+void heros_fenjie_view::fill(const hero& h) {
     setVisible(true);
     setAt("name", heroName(h.id));
     setAt("attr_layout/lv/count", std::to_string(h.curLv.value_or(1)));

@@ -60,7 +60,7 @@ public:
 
 protected:
     // Fills every field from the record; `h` is held.
-    virtual void draw(const hero& h) = 0;
+    virtual void fill(const hero& h) = 0;
     // The hero of the GUID is gone: the split panel hides itself, the others keep their fields.
     virtual void gone();
     // A pass-through tap button under "main_node" with its pressed and normal frames.
@@ -84,7 +84,7 @@ public:
     void toggle();
 
 protected:
-    void draw(const hero& h) override;
+    void fill(const hero& h) override;
 };
 
 class heros_upgrade_view : public hero_panel {
@@ -94,7 +94,7 @@ public:
     static int reachableCap(const hero& h);
 
 protected:
-    void draw(const hero& h) override;
+    void fill(const hero& h) override;
 };
 
 class heros_skill_view : public hero_panel {
@@ -102,7 +102,7 @@ public:
     heros_skill_view();
 
 protected:
-    void draw(const hero& h) override;
+    void fill(const hero& h) override;
 };
 
 class heros_juexing_view : public hero_panel {
@@ -110,7 +110,7 @@ public:
     heros_juexing_view();
 
 protected:
-    void draw(const hero& h) override;
+    void fill(const hero& h) override;
 };
 
 class heros_zhiye_view : public hero_panel {
@@ -118,7 +118,7 @@ public:
     heros_zhiye_view();
 
 protected:
-    void draw(const hero& h) override;
+    void fill(const hero& h) override;
 };
 
 class heros_chongsheng_view : public hero_panel {
@@ -126,7 +126,7 @@ public:
     heros_chongsheng_view();
 
 protected:
-    void draw(const hero& h) override;
+    void fill(const hero& h) override;
 };
 
 class heros_fenjie_view : public hero_panel {
@@ -134,7 +134,7 @@ public:
     heros_fenjie_view();
 
 protected:
-    void draw(const hero& h) override;
+    void fill(const hero& h) override;
     void gone() override;
 };
 

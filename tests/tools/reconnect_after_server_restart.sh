@@ -23,7 +23,7 @@ fail() {
     for f in "$work"/*.log; do [ -f "$f" ] && { echo "--- $f (last lines)"; tail -n 30 "$f"; }; done
     exit 1
 }
-listening() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+source "$(dirname "${BASH_SOURCE[0]}")/free_ports.sh"
 # Waits up to $2 seconds for the pattern $1 in the file $3.
 await() {
     for _ in $(seq $(($2 * 10))); do
@@ -33,13 +33,8 @@ await() {
     return 1
 }
 
-# Three ports in a row on which nothing listens, away from the shipped 7701-7703.
-base=""
-for try in $(seq 0 49); do
-    b=$((20000 + ((RANDOM + try * 89) % 10000) * 3))
-    if ! listening "$b" && ! listening $((b + 1)) && ! listening $((b + 2)); then base="$b"; break; fi
-done
-[ -n "$base" ] || fail "no free ports"
+# Three ports in a row on which nothing listens (see free_ports.sh).
+base="$(free_port_base 89)" || fail "no free ports"
 ls_port="$base"
 ms_port=$((base + 1))
 http_port=$((base + 2))

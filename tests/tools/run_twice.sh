@@ -17,15 +17,10 @@ fail() {
     for f in "$work"/run*.log; do [ -f "$f" ] && { echo "--- $f (last lines)"; tail -n 30 "$f"; }; done
     exit 1
 }
-listening() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+source "$(dirname "${BASH_SOURCE[0]}")/free_ports.sh"
 
-# Three ports in a row on which nothing listens, away from the shipped 7701-7703.
-base=""
-for try in $(seq 0 49); do
-    b=$((20000 + ((RANDOM + try * 97) % 10000) * 3))
-    if ! listening "$b" && ! listening $((b + 1)) && ! listening $((b + 2)); then base="$b"; break; fi
-done
-[ -n "$base" ] || fail "no free ports"
+# Three ports in a row on which nothing listens (see free_ports.sh).
+base="$(free_port_base 97)" || fail "no free ports"
 
 export TOOLS_RUN_NO_BUILD=1 TOOLS_RUN_BIN_DIR="$bin" TOOLS_RUN_PORT_BASE="$base"
 unset DISPLAY WAYLAND_DISPLAY

@@ -48,7 +48,7 @@ struct TourStep {
     std::function<bool()> shown;  // the screen is there
     double limit = 30;            // game seconds the screen (and then its closing) may take
     double settle = 1;            // game seconds shown before it counts as settled (its screenshot then)
-    double look = 3;              // game seconds shown before it is closed
+    double look = 1.5;            // game seconds shown before it is closed (past its settling)
     std::string screenshot;       // the picture's file name in the screenshot folder; empty: none
     TourAction close;             // Nothing: the screen stays for the next step
     std::function<bool()> closed; // the close took (waited for within the limit); null: not waited for

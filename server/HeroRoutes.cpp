@@ -579,6 +579,10 @@ const HeroTemplate* drawLacking(const std::vector<const HeroTemplate*>& pool, co
 }
 } // namespace
 
+std::vector<const HeroTemplate*> atlasTemplates(const HeroTables& t, std::initializer_list<int64_t> stars) {
+    return baseTemplates(t, stars);
+}
+
 std::vector<const HeroTemplate*> lackingTemplates(const Role& role, const HeroTables& t,
                                                   std::initializer_list<int64_t> stars) {
     std::vector<const HeroTemplate*> out = baseTemplates(t, stars);

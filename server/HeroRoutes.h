@@ -42,6 +42,8 @@ void routeHeroes(DevServer& server, HeroRouteContext context);
 // one awakening. Every hero stands at skill level 0.
 void seedStartingHeroes(Role& role, std::mt19937_64& random, int64_t now, const HeroTables& tables);
 
+// The base templates a role can be given or draw: below the atlas limit, of a star in `stars`.
+std::vector<const HeroTemplate*> atlasTemplates(const HeroTables& t, std::initializer_list<int64_t> stars);
 // The base templates a role can be given or draw (below the atlas limit, of a star in `stars`)
 // whose type the role does not hold yet.
 std::vector<const HeroTemplate*> lackingTemplates(const Role& role, const HeroTables& t,

@@ -93,12 +93,24 @@ bool readDrops(const std::string& path, ItemTables& t, std::string& error) {
 // ---------------------------------------------------------------- the use rules
 
 struct UseRule {
-    enum Kind { Rolls, Nothing, HeroSoul, EmptyNotice } kind = Rolls;
+    enum Kind { Rolls, Nothing, HeroSoul, EmptyNotice, Recruit } kind = Rolls;
     int64_t dropTable = 0;
-    bool needsRoom = false; // the equipment bag must have a free place
-    int64_t partner = 0;    // the box's key or the key's box, one of which goes with each use
-    int64_t soul = 0;       // hero soul of one use
+    bool needsRoom = false;        // the equipment bag must have a free place
+    int64_t partner = 0;           // the box's key or the key's box, one of which goes with each use
+    int64_t soul = 0;              // hero soul of one use
+    int64_t star = 0, country = 0; // the hero a recruit order grants
 };
+
+// The limited market's recruit orders: one hero of the star and faction its goods row names
+// (30001 to 30004 blue of 魏, 蜀, 吴, 群; 30005 to 30007 purple of 魏, 蜀, 吴).
+constexpr int64_t kFirstRecruitOrder = 30001, kLastRecruitOrder = 30007;
+UseRule recruitRule(int64_t item) {
+    const int64_t k = item - kFirstRecruitOrder;
+    UseRule rule{UseRule::Recruit};
+    rule.star = k < 4 ? 3 : 4;
+    rule.country = k % 4 + 1;
+    return rule;
+}
 
 std::optional<UseRule> ruleOf(int64_t item) {
     auto in = [item](int64_t first, int64_t last) { return item >= first && item <= last; };
@@ -106,6 +118,8 @@ std::optional<UseRule> ruleOf(int64_t item) {
         return UseRule{UseRule::Rolls, item == app::eSTID_ZhengJiLing ? 35607 : 35608};
     if (in(20001, 20008))
         return UseRule{UseRule::Nothing};
+    if (in(kFirstRecruitOrder, kLastRecruitOrder))
+        return recruitRule(item);
     if (in(40001, 40008))
         return UseRule{UseRule::Rolls, 35000 + item % 10, true};
     if (in(50001, 50003))
@@ -142,6 +156,31 @@ std::vector<mw::GainWire> rolls(const ItemTables& t, int64_t table, int64_t time
     for (int64_t k = 0; k < times; ++k) {
         const DropOutcome& o = it->second[pick(random)];
         out.insert(out.end(), o.entries.begin(), o.entries.end());
+    }
+    return out;
+}
+
+// `times` heroes of the rule's star and faction, drawn from the atlas's base templates: types the
+// role lacks first (and none twice), then any of them (a held type comes as its fragments).
+std::vector<mw::GainWire> recruits(const Role& r, const UseRule& rule, int64_t times, std::mt19937_64& random) {
+    const HeroTables& heroes = shippedHeroTables();
+    auto ofFaction = [&rule](std::vector<const HeroTemplate*> pool) {
+        std::erase_if(pool, [&rule](const HeroTemplate* t) { return t->country != rule.country; });
+        return pool;
+    };
+    std::vector<const HeroTemplate*> lacking = ofFaction(lackingTemplates(r, heroes, {rule.star}));
+    const std::vector<const HeroTemplate*> all = ofFaction(atlasTemplates(heroes, {rule.star}));
+    std::vector<mw::GainWire> out;
+    for (int64_t k = 0; k < times; ++k) {
+        const std::vector<const HeroTemplate*>& pool = lacking.empty() ? all : lacking;
+        if (pool.empty()) {
+            engine::logWarn(kTag, "no hero of star ", rule.star, " and faction ", rule.country, " to recruit");
+            break;
+        }
+        const size_t pick = std::uniform_int_distribution<size_t>(0, pool.size() - 1)(random);
+        out.push_back({app::eDT_Card, pool[pick]->id, 0, 1});
+        if (&pool == &lacking)
+            lacking.erase(lacking.begin() + std::ptrdiff_t(pick));
     }
     return out;
 }
@@ -282,7 +321,7 @@ void grantAndNotify(Role& r, const std::vector<mw::GainWire>& entries, std::mt19
     out.push_back(mw::encode(app::MSG_MS2C_GET_NOTICE, notice));
 }
 
-ItemOutcome useItem(Role& r, int64_t item, int64_t count, const ItemTables& t, std::mt19937_64& random) {
+ItemOutcome useItem(Role& r, int64_t item, int64_t count, const ItemTables& t, std::mt19937_64& random, int64_t now) {
     const std::optional<UseRule> rule = ruleOf(item);
     ItemOutcome o;
     if ((o.refusal = useRefusal(r, item, count, rule)))
@@ -301,6 +340,9 @@ ItemOutcome useItem(Role& r, int64_t item, int64_t count, const ItemTables& t, s
         break;
     case UseRule::EmptyNotice:
         grantAndNotify(r, {}, random, o.pushes);
+        break;
+    case UseRule::Recruit:
+        grantAndNotify(r, recruits(r, *rule, count, random), random, o.pushes, now);
         break;
     case UseRule::Nothing:
         break;
@@ -405,7 +447,8 @@ public:
             if (!self->decoded(msg, q, "item use"))
                 return;
             self->act(s, "item use", [&](Role& r, std::mt19937_64& random) {
-                return useItem(r, q.id, q.count, shippedItemTables(), random);
+                return useItem(r, q.id, q.count, shippedItemTables(), random,
+                               self->ctx_.serverClock ? self->ctx_.serverClock() : 0);
             });
         });
         server.route(app::MSG_C2MS_ITEMS_SELL, [self](Session& s, engine::CRecvMsg& msg) {

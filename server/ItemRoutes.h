@@ -66,8 +66,10 @@ struct ItemOutcome {
 void grantAndNotify(Role& r, const std::vector<app::msgwire::GainWire>& entries, std::mt19937_64& random,
                     std::vector<engine::CSendMsg>& out, int64_t now = 0);
 
-// The use of `count` of `item` by its rule, on `r`; on refusal `r` is left as it was.
-ItemOutcome useItem(Role& r, int64_t item, int64_t count, const ItemTables& t, std::mt19937_64& random);
+// The use of `count` of `item` by its rule, on `r`; on refusal `r` is left as it was. A recruit
+// order's hero is acquired at `now`.
+ItemOutcome useItem(Role& r, int64_t item, int64_t count, const ItemTables& t, std::mt19937_64& random,
+                    int64_t now = 0);
 // The sale of the listed items; silver for each at its price.
 ItemOutcome sellItems(Role& r, const std::vector<app::msgwire::IdCount>& items, const ItemTables& t);
 // A purchase of `kind`: for kind 5, ten more places in the equipment bag for 100 yuanbao.
@@ -81,6 +83,7 @@ struct ItemRouteContext {
     Accounts& accounts;
     std::function<std::string(const Session&)> userOf; // the user validated on the session, or ""
     uint64_t seed = 0;
+    std::function<int64_t()> serverClock; // the time a recruited hero is acquired at; empty: 0
 };
 
 void routeItems(DevServer& server, ItemRouteContext context);

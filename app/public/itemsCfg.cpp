@@ -77,6 +77,7 @@ std::set<int> ruleIds() {
             ids.insert(id);
     };
     span(20001, 20008); // usable, granting nothing
+    span(30001, 30007); // the limited market's recruit orders, each one hero of its star and faction
     span(40001, 40008); // equipment boxes
     span(50001, 50006); // hero-soul items and usable items granting nothing
     span(70001, 70011); // packs

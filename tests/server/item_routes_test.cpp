@@ -5,6 +5,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/net/EquipMsgs.h"
 #include "app/net/ItemMsgs.h"
 #include "app/net/RoleMsgs.h"
@@ -12,6 +14,8 @@
 #include "app/public/info_code.h"
 #include "app/public/itemsCfg.h"
 #include "server/EquipRoutes.h"
+#include "server/HeroRoutes.h"
+#include "server/HeroTables.h"
 #include "server/ItemRoutes.h"
 #include "server/ItemStore.h"
 #include "support/EngineFixture.h"
@@ -121,6 +125,73 @@ TEST(ItemRules, BoxAndKeyGoOneEachAndRollIndependently) {
     ASSERT_TRUE(noticeOf(s.pushes));
     EXPECT_EQ(noticeOf(s.pushes)->entries, (std::vector<mw::GainWire>{{app::eDT_JiangHun, 0, 0, 2000}}));
     EXPECT_EQ(soul.jianghun, 2000);
+}
+
+// The limited market's recruit orders: each use grants one hero of the star and faction its goods
+// row names, with the hero's push and the gain notice; types the role lacks first, never a type
+// twice in one use, and none outside the atlas.
+TEST(ItemRules, ARecruitOrderGrantsAHeroOfItsGoodsRowsStarAndFaction) {
+    app::loadCatalogues();
+    const devserver::HeroTables& heroes = devserver::shippedHeroTables();
+    std::ifstream in(std::string(CLIENT_APP_SOURCES) + "/../bundle/src/public/XianGouConfig.json");
+    const nlohmann::json goods = nlohmann::json::parse(in);
+    const std::map<std::string, int64_t> factions = {{"魏", 1}, {"蜀", 2}, {"吴", 3}, {"群", 4}};
+    std::mt19937_64 random(11);
+    size_t orders = 0;
+    for (const nlohmann::json& row : goods) {
+        const int64_t item = row["package"][0]["obj_id"];
+        if (item < 30001 || item > 30007)
+            continue;
+        ++orders;
+        SCOPED_TRACE(item);
+        const std::string told = row["subscription"];
+        const int64_t star = told.find("蓝色") != std::string::npos ? 3 : 4;
+        int64_t country = 0;
+        for (const auto& [name, id] : factions)
+            if (told.find("色" + name) != std::string::npos)
+                country = id;
+        ASSERT_NE(country, 0) << told;
+        ASSERT_TRUE(star == 3 || told.find("紫色") != std::string::npos) << told;
+
+        Role r = holding({{item, 3}});
+        const devserver::ItemOutcome o = devserver::useItem(r, item, 2, devserver::shippedItemTables(), random, 500);
+        ASSERT_EQ(o.refusal, 0);
+        EXPECT_EQ(devserver::heldItems(r, item), 1);
+        ASSERT_EQ(r.holdings.heroes.size(), 2u) << "two types the role lacked";
+        EXPECT_NE(r.holdings.heroes[0].templateId % 1000, r.holdings.heroes[1].templateId % 1000);
+        const std::optional<mw::MS2C_GetNotice> notice = noticeOf(o.pushes);
+        ASSERT_TRUE(notice);
+        ASSERT_EQ(notice->entries.size(), 2u);
+        for (size_t k = 0; k < 2; ++k) {
+            const devserver::ServerHero& h = r.holdings.heroes[k];
+            const devserver::HeroTemplate* t = heroes.hero(h.templateId);
+            ASSERT_NE(t, nullptr);
+            EXPECT_EQ(t->star, star);
+            EXPECT_EQ(t->country, country);
+            EXPECT_EQ(devserver::heroStage(h.templateId), 0) << "an unawakened template";
+            EXPECT_LT(h.templateId, 100399) << "within the atlas";
+            EXPECT_EQ(notice->entries[k], (mw::GainWire{app::eDT_Card, h.templateId, 0, 1}));
+        }
+        size_t added = 0;
+        for (const engine::CSendMsg& m : o.pushes)
+            added += m.GetType() == app::MSG_MS2C_ADD_HERO;
+        EXPECT_EQ(added, 2u);
+    }
+    EXPECT_EQ(orders, 7u);
+
+    // A role holding every type of the pool gets its fragments, noticed as such.
+    Role full = holding({{30001, 1}});
+    std::vector<engine::CSendMsg> ignored;
+    for (const devserver::HeroTemplate* t : devserver::atlasTemplates(heroes, {3}))
+        if (t->country == 1)
+            ASSERT_TRUE(devserver::grantHero(full, t->id, 0, heroes, ignored));
+    const size_t held = full.holdings.heroes.size();
+    const devserver::ItemOutcome o = devserver::useItem(full, 30001, 1, devserver::shippedItemTables(), random);
+    ASSERT_EQ(o.refusal, 0);
+    EXPECT_EQ(full.holdings.heroes.size(), held);
+    ASSERT_TRUE(noticeOf(o.pushes));
+    ASSERT_EQ(noticeOf(o.pushes)->entries.size(), 1u);
+    EXPECT_EQ(noticeOf(o.pushes)->entries[0].type_, app::eDT_CardPiece);
 }
 
 TEST(ItemRules, SaleAndCapacityPurchase) {

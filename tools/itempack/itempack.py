@@ -79,7 +79,9 @@ USABLE = {10006, 10007}
 USABLE |= set(range(20001, 20009)) | set(range(40001, 40009)) | set(range(50001, 50007))
 USABLE |= set(range(70001, 70012)) | set(range(80001, 80010)) | set(range(81001, 81007))
 USABLE |= set(range(81011, 81014))
-assert len(USABLE) == 53
+# The limited market's recruit orders: each grants one hero of its goods row's star and faction.
+USABLE |= set(range(30001, 30008))
+assert len(USABLE) == 60
 
 HERO_SOUL = info("武将觉醒所需的材料", "分解武将碎片", "奇遇")
 

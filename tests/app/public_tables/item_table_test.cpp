@@ -29,8 +29,8 @@ std::set<int> span(int first, int last) {
 // The usable items, family by family as the use rules list them.
 std::set<int> usableItems() {
     std::set<int> ids{10006, 10007};
-    for (const std::set<int>& family : {span(20001, 20008), span(40001, 40008), span(50001, 50006), span(70001, 70011),
-                                        span(80001, 80009), span(81001, 81006), span(81011, 81013)})
+    for (const std::set<int>& family : {span(20001, 20008), span(30001, 30007), span(40001, 40008), span(50001, 50006),
+                                        span(70001, 70011), span(80001, 80009), span(81001, 81006), span(81011, 81013)})
         ids.insert(family.begin(), family.end());
     return ids;
 }
@@ -105,7 +105,7 @@ TEST_F(ItemTable, EveryNamedIdHasARowInTheTwoLineForm) {
 
 TEST_F(ItemTable, ExactlyTheUsableItemsCarryTheUseMark) {
     EXPECT_EQ(itemUseRules(), usableItems());
-    EXPECT_EQ(usableItems().size(), 53u);
+    EXPECT_EQ(usableItems().size(), 60u) << "the 53 rules and the limited market's seven recruit orders";
     std::set<int> marked;
     for (const auto& [id, row] : ItemsConfig())
         if (row.use_fun)

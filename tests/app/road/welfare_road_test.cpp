@@ -14,9 +14,12 @@
 #include "app/net/MessageLogic.h"
 #include "app/net/WelfareRequests.h"
 #include "app/public/VipConfig.h"
+#include "app/public/heroConfig.h"
 #include "app/public/info_code.h"
 #include "app/public/msg_s2c.h"
 #include "app/public/saleConfig.h"
+#include "app/views/UI_Manager.h"
+#include "app/views/dialogs/GoodsDialogs.h"
 #include "app/views/gameWorld/fuli/UI_Fuli.h"
 #include "app/views/gameWorld/fuli/fuliSystem.h"
 #include "app/views/gameWorld/fuli/fuli_navigation_node.h"
@@ -295,6 +298,57 @@ TEST_F(WelfareRoad, TheListOpensTheMarketOnceAndAPurchaseRedrawsItInPlace) {
     ASSERT_NE(open("btn_fuli", &welfareScreen), nullptr);
     EXPECT_EQ(welfareScreen()->vipView()->rowCount(), size_t(vipLevels()));
     EXPECT_TRUE(log.lines().empty()) << "no warning or error on the way: " << log.lines().front().text;
+}
+
+// A recruit order bought in the market has its use button, and its use brings a hero of the
+// goods row's star and faction into the hero list, with the gain notice.
+TEST_F(WelfareRoad, ABoughtRecruitOrderIsUsedForAHeroOfItsFaction) {
+    ASSERT_TRUE(enter());
+    engine::LogCapture log(engine::LogLevel::Warn);
+    ASSERT_TRUE(runUntil([] { return market() != nullptr; }));
+    advance(1.0);
+    const auto& goods = app::MAIN_PLAYER().marketManager.shijiData;
+    size_t row = goods.size();
+    for (size_t i = 0; i < goods.size() && row == goods.size(); ++i)
+        if (goods[i].package.size() == 1 && goods[i].package[0].obj_id >= 30001 && goods[i].package[0].obj_id <= 30007)
+            row = i;
+    ASSERT_LT(row, goods.size()) << "a must-have group always lists a blue order";
+    const int order = goods[row].package[0].obj_id;
+    tap(market()->listView()->item(row)->view()->findByName("Panel_item"));
+    app::model_goodsManager& items = app::MAIN_PLAYER().getGoodsManager();
+    ASSERT_TRUE(runUntil([&] { return items.getCount(order) == 1; }));
+    closeAnyGains();
+    closeMarket();
+
+    app::UIManager::createGoodsDialog(app::Value::record({{"id", order}}));
+    auto* dialog = onNotice<app::backpack_goods_dialog>("backpack_goods_dialog");
+    ASSERT_NE(dialog, nullptr);
+    engine::Node* use = dialog->layoutNode("button_use");
+    ASSERT_TRUE(use && use->isVisibleInTree()) << "the order's use button";
+    tap(use);
+    advance(0.5);
+    auto* quantity = onNotice<app::backpack_goods_use_dialog>("backpack_goods_use_dialog");
+    ASSERT_NE(quantity, nullptr);
+    app::model_heroManager& heroes = app::MAIN_PLAYER().getHeroManager();
+    const std::vector<app::hero*> before = heroes.cloneHerosDataToList();
+    tap(quantity->layoutNode("button_ok"));
+    ASSERT_TRUE(runUntil([&] { return heroes.cloneHerosDataToList().size() == before.size() + 1; }));
+    ASSERT_TRUE(runUntil([&] { return onNotice<app::GameDialog>("goods_get") != nullptr; })) << "the gain notice";
+    EXPECT_EQ(items.getCount(order), 0);
+    const app::HeroRow* got = nullptr;
+    for (app::hero* h : heroes.cloneHerosDataToList())
+        if (std::find(before.begin(), before.end(), h) == before.end())
+            got = heroes.getHeroBase(h->guid);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->star, order <= 30004 ? 3 : 4);
+    EXPECT_EQ(got->country, (order - 30001) % 4 + 1);
+    EXPECT_NE(goods[row].subscription.find(got->country == 1   ? "魏"
+                                           : got->country == 2 ? "蜀"
+                                           : got->country == 3 ? "吴"
+                                                               : "群"),
+              std::string::npos)
+        << goods[row].subscription;
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
 }
 
 TEST_F(WelfareRoad, GiftCodesSentThroughTheConnectionGetTheirAnswers) {

@@ -70,6 +70,7 @@ ModeHoldings seedLists(uint64_t seed, const Role& role) {
     r.name = name();
     r.seed = random();
     h.revenge.push_back(std::move(r));
+    h.newRevenge = true;
     for (SeededFriend& f : h.friends)
         f.power = teamPower(seededTeam(f.seed, f.level));
     for (SeededEncounter& e : h.encounters)
@@ -162,7 +163,10 @@ void ModeBattleRoutes::raided(const std::string& attacker, const SeededEncounter
     r.name = a->role.name;
     r.seed = std::hash<std::string>{}(a->role.guid);
     r.zhanli = teamPower(seededTeam(r.seed, r.level));
-    login_.accounts().updateRole(target, [&](Role& role) { role.modes.revenge.push_back(r); });
+    login_.accounts().updateRole(target, [&](Role& role) {
+        role.modes.revenge.push_back(r);
+        role.modes.newRevenge = true;
+    });
     engine::logInfo(kTag, a->role.name, " raided ", e.name, ": a revenge entry for ", target);
     if (reporter_)
         reporter_(target, {login_.serverNow(), app::IET_QYFC, "$J偷袭了你的营地", a->role.name});
@@ -266,14 +270,15 @@ void ModeBattleRoutes::answerAtOnce(Session& s, const std::string& user, bool re
 }
 
 void ModeBattleRoutes::install(DevServer& server) {
-    // "qy_tsym" while the store is full, "qy_fc" while a revenge waits.
+    // "qy_tsym" while the store is full, "qy_fc" while a revenge entry is new (a raid's, not yet
+    // listed).
     login_.addHintSource([this](const std::string& user, std::array<int64_t, 19>& flags) {
         const ModeHoldings h = listsOf(user);
         for (size_t i = 0; i < flags.size(); ++i) {
             if (mw::kGameHintTipIds[i] == "qy_tsym")
                 flags[i] = int64_t(h.encounters.size()) >= kQiyuMax ? 1 : 0;
             if (mw::kGameHintTipIds[i] == "qy_fc")
-                flags[i] = h.revenge.empty() ? 0 : 1;
+                flags[i] = h.newRevenge && !h.revenge.empty() ? 1 : 0;
         }
     });
 
@@ -346,6 +351,8 @@ void ModeBattleRoutes::install(DevServer& server) {
         if (user.empty())
             return;
         mw::MS2C_OpenFuchouList reply;
+        listsOf(user);
+        login_.accounts().updateRole(user, [](Role& r) { r.modes.newRevenge = false; });
         for (const SeededRevenge& r : listsOf(user).revenge)
             reply.targets.push_back({r.type_, r.price, r.level, r.zhanli, r.name});
         s.send(mw::encode(app::MSG_MS2C_OPEN_FUCHOU_LIST, reply));

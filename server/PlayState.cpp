@@ -187,7 +187,11 @@ json modesJson(const ModeHoldings& h) {
                            {"zhanli", r.zhanli},
                            {"name", r.name},
                            {"seed", r.seed}});
-    return {{"seeded", h.seeded}, {"friends", friends}, {"encounters", encounters}, {"revenge", revenge}};
+    return {{"seeded", h.seeded},
+            {"friends", friends},
+            {"encounters", encounters},
+            {"revenge", revenge},
+            {"newRevenge", h.newRevenge}};
 }
 
 ModeHoldings modesFrom(const json& j) {
@@ -219,6 +223,8 @@ ModeHoldings modesFrom(const json& j) {
     for (const json& r : j.value("revenge", json::array()))
         h.revenge.push_back({r.value("type", 0), r.value("price", 0), r.value("level", 1), r.value("zhanli", 0),
                              r.value("name", std::string()), r.value("seed", uint64_t(0))});
+    // An older file has no mark: the entries it holds count as not seen.
+    h.newRevenge = j.value("newRevenge", !h.revenge.empty());
     return h;
 }
 

@@ -72,6 +72,9 @@ struct ModeHoldings {
     std::vector<SeededFriend> friends;
     std::vector<SeededEncounter> encounters;
     std::vector<SeededRevenge> revenge;
+    // A revenge entry came that the player has not seen: set by a raid (and by the seeded entry),
+    // cleared when the revenge list is asked for; the red dot "qy_fc" shows it.
+    bool newRevenge = false;
     bool operator==(const ModeHoldings&) const = default;
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/models/Data_Battle_Msg.h"
+#include "app/net/ActivitorMsgs.h"
 #include "app/net/ModeBattleMsgs.h"
 #include "app/net/SocialMsgs.h"
 #include "app/public/global_def.h"
@@ -375,4 +376,60 @@ TEST_F(ModeBattles, AChallengeAgainstARoleGivesItARevengeEntry) {
     EXPECT_EQ(revenge.back().name, role(a).name);
     EXPECT_EQ(revenge.back().level, 20);
     EXPECT_EQ(revenge.back().price, 11000);
+}
+
+// The revenge dot "qy_fc" means a revenge entry not yet seen: the seeded entry and a raid's set
+// it, the revenge list clears it while the entries stay, and the mark outlives a restart.
+TEST_F(ModeBattles, TheRevengeDotShowsANewEntryUntilTheListIsAskedFor) {
+    const std::string file = tmp.file("state.json");
+    stop();
+    start(file);
+    const std::string b = account([](devserver::Role& r) { r.level = 22; });
+    const std::string a = account([](devserver::Role& r) { r.level = 20; });
+    auto dot = [](Peer& p) {
+        const size_t n = p.count(app::MSG_MS2C_GAME_HINT) + 1;
+        p.send(app::MSG_C2MS_GET_GAME_HINT, mw::NoFields{});
+        const auto h = p.reply<mw::MS2C_GameHint>(app::MSG_MS2C_GAME_HINT, n);
+        for (size_t i = 0; i < h.flags.size(); ++i)
+            if (mw::kGameHintTipIds[i] == "qy_fc")
+                return h.flags[i];
+        return int64_t(-1);
+    };
+    auto list = [](Peer& p) {
+        const size_t n = p.count(app::MSG_MS2C_OPEN_FUCHOU_LIST) + 1;
+        p.send(app::MSG_C2MS_OPEN_FUCHOU_LIST, mw::NoFields{});
+        return p.reply<mw::MS2C_OpenFuchouList>(app::MSG_MS2C_OPEN_FUCHOU_LIST, n).targets.size();
+    };
+    Peer* pb = &online(b);
+    EXPECT_EQ(dot(*pb), 1) << "the seeded entry is new";
+    EXPECT_EQ(list(*pb), 1u);
+    EXPECT_EQ(dot(*pb), 0) << "seen, though still held";
+    EXPECT_EQ(dot(*pb), 0) << "and the next poll keeps it off";
+
+    stop();
+    start(file);
+    pb = &online(b);
+    EXPECT_EQ(dot(*pb), 0) << "the mark is kept in the state file";
+
+    devserver::SeededEncounter raid;
+    raid.id = 12;
+    raid.type_ = app::eDT_Gold;
+    raid.count = 11000;
+    raid.level = 22;
+    raid.name = role(b).name;
+    raid.seed = 5;
+    edit(a, [&](devserver::Role& r) { r.modes.encounters = {raid}; });
+    Peer& pa = online(a);
+    mw::EncounterOperation fight;
+    fight.buykey = 1, fight.operkey = 1, fight.teamdex = 0;
+    pa.send(app::MSG_C2MS_OPERATION_QIYU, fight);
+    ASSERT_TRUE(pa.wait(app::MSG_MS2C_OPERATION_QIYU));
+    pa.barrier();
+    EXPECT_EQ(dot(*pb), 1) << "a raid's entry is new";
+    stop();
+    start(file);
+    pb = &online(b);
+    EXPECT_EQ(dot(*pb), 1) << "still new after a restart";
+    EXPECT_EQ(list(*pb), 2u);
+    EXPECT_EQ(dot(*pb), 0);
 }

@@ -157,6 +157,7 @@ void Accounts::load() {
         }
         // A file of an older server has no guilds: they are seeded at the start.
         guilds_ = guildBookFrom(doc.value("guilds", json::object()));
+        limitedDay_ = limitedDayFrom(doc.value("limitedMarket", json::object()));
         engine::logInfo(kTag, "accounts from ", stateFile_, ": ", byUser_.size());
     } catch (const std::exception& e) {
         engine::logError(kTag, stateFile_, " is damaged (", e.what(), "); set aside, starting without accounts");
@@ -165,6 +166,7 @@ void Accounts::load() {
         tokens_.clear();
         nextUser_ = 1;
         guilds_ = GuildBook{};
+        limitedDay_ = LimitedDay{};
         std::error_code ec;
         std::filesystem::rename(stateFile_, stateFile_ + ".corrupt", ec);
     }
@@ -184,7 +186,11 @@ void Accounts::saveLocked() const {
     const std::string tmp = stateFile_ + ".tmp";
     {
         std::ofstream out(tmp, std::ios::trunc);
-        out << json{{"nextUser", nextUser_}, {"accounts", accounts}, {"guilds", guildBookJson(guilds_)}}.dump(2)
+        out << json{{"nextUser", nextUser_},
+                    {"accounts", accounts},
+                    {"guilds", guildBookJson(guilds_)},
+                    {"limitedMarket", limitedDayJson(limitedDay_)}}
+                   .dump(2)
             << "\n";
         if (!out) {
             engine::logError(kTag, "cannot write ", tmp);
@@ -356,6 +362,18 @@ void Accounts::changeGuilds(const std::function<void(GuildBook&, const RoleOf&)>
         return it == byUser_.end() ? nullptr : &it->second.role;
     });
     saveLocked();
+}
+
+void Accounts::changeLimitedDay(const std::string& userID, const std::function<void(LimitedDay&, Role* role)>& change) {
+    std::lock_guard lock(mutex_);
+    auto it = byUser_.find(userID);
+    change(limitedDay_, it == byUser_.end() ? nullptr : &it->second.role);
+    saveLocked();
+}
+
+LimitedDay Accounts::limitedDay() const {
+    std::lock_guard lock(mutex_);
+    return limitedDay_;
 }
 
 } // namespace devserver

@@ -113,6 +113,12 @@ public:
     using RoleOf = std::function<Role*(const std::string& user)>;
     void changeGuilds(const std::function<void(GuildBook&, const RoleOf& roleOf)>& change);
 
+    // ---- the limited market's day list, kept in the same file and saved with the accounts
+    // Runs `change` on the day list and the user's role (null for an unknown user) under the
+    // accounts' lock, and saves both at once.
+    void changeLimitedDay(const std::string& userID, const std::function<void(LimitedDay&, Role* role)>& change);
+    LimitedDay limitedDay() const;
+
 private:
     std::string newUserIdLocked();
     void saveLocked() const;
@@ -125,6 +131,7 @@ private:
     std::map<std::string, std::string> tokens_; // user id -> the latest token's hash (hex)
     int64_t nextUser_ = 1;
     GuildBook guilds_;
+    LimitedDay limitedDay_;
 };
 
 } // namespace devserver

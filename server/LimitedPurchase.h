@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/net/ItemMsgs.h"
+#include "server/PlayState.h"
 
 namespace devserver {
 
@@ -43,11 +44,7 @@ const LimitedTables& shippedLimitedTables();
 // A whole number drawn uniformly from `least` to `most` (both included).
 using RandomBetween = std::function<int64_t(int64_t least, int64_t most)>;
 
-// A day entry of the list.
-struct DayEntry {
-    int64_t id = 0, maxNumber = 0, nowNumber = 0, price = 0, salePrice = 0, sale = 0;
-    bool operator==(const DayEntry&) const = default;
-};
+// A day entry of the list: DayEntry (server/PlayState.h).
 
 // One of `values`, each equally likely; none for no value.
 std::optional<int64_t> randomSelect(const std::vector<int64_t>& values, const RandomBetween& random);

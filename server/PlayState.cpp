@@ -80,6 +80,29 @@ RonglianHoldings ronglianFrom(const json& j) {
 }
 } // namespace
 
+json limitedDayJson(const LimitedDay& d) {
+    json goods = json::array();
+    for (const DayEntry& e : d.goods)
+        goods.push_back({e.id, e.maxNumber, e.nowNumber, e.price, e.salePrice, e.sale});
+    return {{"built", d.built}, {"day", d.day}, {"goods", goods}};
+}
+
+LimitedDay limitedDayFrom(const json& j) {
+    LimitedDay d;
+    if (!j.is_object() || !j.value("built", false))
+        return d;
+    for (const json& g : j.value("goods", json::array())) {
+        if (!g.is_array() || g.size() != 6 ||
+            !std::all_of(g.begin(), g.end(), [](const json& v) { return v.is_number_integer(); }))
+            return LimitedDay{}; // a damaged list is drawn again
+        d.goods.push_back({g[0].get<int64_t>(), g[1].get<int64_t>(), g[2].get<int64_t>(), g[3].get<int64_t>(),
+                           g[4].get<int64_t>(), g[5].get<int64_t>()});
+    }
+    d.built = true;
+    d.day = j.value("day", int64_t(0));
+    return d;
+}
+
 json welfareJson(const WelfareHoldings& h) {
     return {{"limitedDay", h.limitedDay},
             {"limitedCounts", pairs(h.limitedCounts)},

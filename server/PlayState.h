@@ -113,6 +113,26 @@ struct WelfareHoldings {
     bool operator==(const WelfareHoldings&) const = default;
 };
 
+// A goods of the limited market's day list: its key, the day's stock and what is left, the
+// normal and the sale price, the discount (server/LimitedPurchase.h builds it).
+struct DayEntry {
+    int64_t id = 0, maxNumber = 0, nowNumber = 0, price = 0, salePrice = 0, sale = 0;
+    bool operator==(const DayEntry&) const = default;
+};
+
+// The limited market's list of one market day, shared by every role, with its stock; kept in the
+// state file beside the accounts, so that a restart within the day keeps the list the roles'
+// counts are numbered by.
+struct LimitedDay {
+    bool built = false;
+    int64_t day = 0; // the market day the list is of
+    std::vector<DayEntry> goods;
+    bool operator==(const LimitedDay&) const = default;
+};
+
+nlohmann::json limitedDayJson(const LimitedDay& d);
+LimitedDay limitedDayFrom(const nlohmann::json& j); // a file without one: none built
+
 nlohmann::json welfareJson(const WelfareHoldings& h);
 WelfareHoldings welfareFrom(const nlohmann::json& j); // fields a file lacks keep their defaults
 

@@ -173,31 +173,26 @@ ShopOutcome redeemGiftCode(Role& r, const std::string& code, const GiftCodes& co
 LimitedMarket::LimitedMarket(const LimitedTables& tables, RandomBetween random)
     : tables_(tables), random_(std::move(random)) {}
 
-void LimitedMarket::freshenLocked(int64_t now) {
+// The day list of `now`'s market day, and the role's counts of it (counted from 0 on a new day).
+void LimitedMarket::freshen(LimitedDay& list, Role& r, int64_t now) {
     const int64_t day = marketDay(now);
-    if (day == day_)
-        return;
-    day_ = day;
-    list_ = randDaysItemList(tables_, random_);
-    engine::logInfo(kTag, "the limited-purchase list of market day ", day, ": ", list_.size(), " goods");
-}
-
-std::vector<DayEntry> LimitedMarket::entries(int64_t now) {
-    std::lock_guard lock(mutex_);
-    freshenLocked(now);
-    return list_;
-}
-
-mw::MS2C_XianGouList LimitedMarket::listFor(Role& r, int64_t now) {
-    std::lock_guard lock(mutex_);
-    freshenLocked(now);
-    if (r.welfare.limitedDay != day_) {
-        r.welfare.limitedDay = day_;
+    if (!list.built || list.day != day) {
+        list.built = true;
+        list.day = day;
+        list.goods = randDaysItemList(tables_, random_);
+        engine::logInfo(kTag, "the limited-purchase list of market day ", day, ": ", list.goods.size(), " goods");
+    }
+    if (r.welfare.limitedDay != day) {
+        r.welfare.limitedDay = day;
         r.welfare.limitedCounts.clear();
     }
+}
+
+mw::MS2C_XianGouList LimitedMarket::listFor(LimitedDay& list, Role& r, int64_t now) {
+    freshen(list, r, now);
     mw::MS2C_XianGouList out;
-    for (size_t i = 0; i < list_.size(); ++i) {
-        const DayEntry& e = list_[i];
+    for (size_t i = 0; i < list.goods.size(); ++i) {
+        const DayEntry& e = list.goods[i];
         const int64_t index = int64_t(i) + 1;
         const int64_t count = r.welfare.limitedCounts.count(index) ? r.welfare.limitedCounts.at(index) : 0;
         out.goods.push_back({index, count, e.id, e.maxNumber, e.nowNumber, e.price, e.salePrice, e.sale});
@@ -205,20 +200,15 @@ mw::MS2C_XianGouList LimitedMarket::listFor(Role& r, int64_t now) {
     return out;
 }
 
-ShopOutcome LimitedMarket::buy(Role& r, int64_t index, int64_t now, std::mt19937_64& random) {
-    std::lock_guard lock(mutex_);
-    freshenLocked(now);
-    if (index < 1 || index > int64_t(list_.size()))
+ShopOutcome LimitedMarket::buy(LimitedDay& list, Role& r, int64_t index, int64_t now, std::mt19937_64& random) {
+    freshen(list, r, now);
+    if (index < 1 || index > int64_t(list.goods.size()))
         return refused(app::eXGS_ErrorID, app::MSG_MS2C_BUY_XIANGOU_ITEM);
-    DayEntry& e = list_[size_t(index - 1)];
+    DayEntry& e = list.goods[size_t(index - 1)];
     if (e.nowNumber <= 0)
         return refused(app::eXGS_NoEnoughNumber, app::MSG_MS2C_BUY_XIANGOU_ITEM);
     if (r.yuanBao < e.salePrice)
         return refused(app::eXGS_YuanBaoBuzu, app::MSG_MS2C_BUY_XIANGOU_ITEM);
-    if (r.welfare.limitedDay != day_) {
-        r.welfare.limitedDay = day_;
-        r.welfare.limitedCounts.clear();
-    }
     ShopOutcome o;
     --e.nowNumber;
     ++r.welfare.limitedCounts[index];
@@ -262,10 +252,16 @@ void WelfareRoutes::pushListOnce(uint64_t connection, const std::string& user) {
         return;
     }
     mw::MS2C_XianGouList list;
-    login_.accounts().updateRole(user, [&](Role& r) {
-        list = market_.listFor(r, now);
-        r.welfare.limitedPushDay = marketDay(now);
+    bool listed = false;
+    login_.accounts().changeLimitedDay(user, [&](LimitedDay& day, Role* r) {
+        if (!r)
+            return;
+        list = market_.listFor(day, *r, now);
+        r->welfare.limitedPushDay = marketDay(now);
+        listed = true;
     });
+    if (!listed)
+        return;
     server_.pushTo(connection, mw::encode(app::MSG_MS2C_OPEN_XIANGOU_SHOPLIST, list));
 }
 
@@ -308,15 +304,31 @@ void WelfareRoutes::install(DevServer& server) {
         const std::string user = login_.roleUserOf(s, "limited-purchase list");
         if (user.empty())
             return;
-        mw::MS2C_XianGouList list;
-        login_.accounts().updateRole(user, [&](Role& r) { list = market_.listFor(r, login_.serverNow()); });
-        s.send(mw::encode(app::MSG_MS2C_OPEN_XIANGOU_SHOPLIST, list));
+        std::optional<mw::MS2C_XianGouList> list;
+        login_.accounts().changeLimitedDay(user, [&](LimitedDay& day, Role* r) {
+            if (r)
+                list = market_.listFor(day, *r, login_.serverNow());
+        });
+        if (list)
+            s.send(mw::encode(app::MSG_MS2C_OPEN_XIANGOU_SHOPLIST, *list));
     });
     server.route(app::MSG_C2MS_BUY_XIANGOU_ITEM, [this, decodedAs](Session& s, engine::CRecvMsg& msg) {
         mw::C2MS_BuyXianGouItem q;
-        if (decodedAs(msg, q, "limited-purchase purchase"))
-            act(s, "limited-purchase purchase",
-                [&](Role& r) { return market_.buy(r, q.index, login_.serverNow(), random_); });
+        if (!decodedAs(msg, q, "limited-purchase purchase"))
+            return;
+        const std::string user = login_.roleUserOf(s, "limited-purchase purchase");
+        if (user.empty())
+            return;
+        std::optional<ShopOutcome> out;
+        login_.accounts().changeLimitedDay(user, [&](LimitedDay& day, Role* r) {
+            if (r)
+                out = market_.buy(day, *r, q.index, login_.serverNow(), random_);
+        });
+        if (out && out->refusal)
+            engine::logInfo(kTag, "limited-purchase purchase refused (", out->refusal, ")");
+        if (out)
+            for (const CSendMsg& m : out->pushes)
+                s.send(m);
     });
     server.route(app::MSG_C2MS_BUY_VIP_PACK, [this, decodedAs](Session& s, engine::CRecvMsg& msg) {
         mw::C2MS_OneKey q;

@@ -4,8 +4,9 @@
 // kept), the VIP gift packs, the monthly cards' state and daily claim (their days come from the
 // recharge), the daily supply (once a server day from 12:00) and the gift codes of
 // server/data/GiftCodes.json (each once per role); and the hint flags fl_vip_lb, fl_yk and fl_bj.
-// Kept per role in the state file (server/PlayState.h); the day's list itself lives with the
-// running server and is built again when it starts.
+// Kept per role in the state file (server/PlayState.h); the day's list with its stock is kept in
+// the same file beside the accounts, so that a restart within a market day keeps the list the
+// roles' counts are numbered by.
 //
 // No control of the client asks for the limited-purchase list; with `limitedPurchase` set the
 // server pushes it once a market day after a role's initial data, with the answer to the game
@@ -56,27 +57,24 @@ ShopOutcome claimSupply(Role& r, int64_t now);
 // logged without the code); else its rewards with their notice and eRI_Duihuan_Lingqu_Succed.
 ShopOutcome redeemGiftCode(Role& r, const std::string& code, const GiftCodes& codes, std::mt19937_64& random);
 
-// The market's day list and its purchases. Every method may be called from any thread.
+// The market's rules on a day list and a role, both changed in place: the caller holds them
+// together (Accounts::changeLimitedDay, which keeps the list in the state file beside the roles'
+// counts).
 class LimitedMarket {
 public:
     LimitedMarket(const LimitedTables& tables, RandomBetween random);
-    // The list of `now`'s market day (built when the day is new) as the role sees it.
-    app::msgwire::MS2C_XianGouList listFor(Role& r, int64_t now);
-    // A purchase of goods `index` (1 up): eXGS_ErrorID, eXGS_NoEnoughNumber, eXGS_YuanBaoBuzu, or
-    // stock - 1, count + 1, the yuanbao, the package with its notice and eXGS_BuySecced; the reply
-    // last. The stock is the market's, shared by every role; call it where the role's change is
-    // kept when the purchase stands.
-    ShopOutcome buy(Role& r, int64_t index, int64_t now, std::mt19937_64& random);
-    // The day list as it stands (built for `now` first).
-    std::vector<DayEntry> entries(int64_t now);
+    // The list of `now`'s market day (`day` drawn again when it is of another day, or none) as the
+    // role sees it.
+    app::msgwire::MS2C_XianGouList listFor(LimitedDay& day, Role& r, int64_t now);
+    // A purchase of goods `index` (1 up): eXGS_ErrorID, eXGS_NoEnoughNumber, eXGS_YuanBaoBuzu
+    // (changing nothing), or stock - 1, count + 1, the yuanbao, the package with its notice and
+    // eXGS_BuySecced; the reply last. The stock is the day list's, shared by every role.
+    ShopOutcome buy(LimitedDay& day, Role& r, int64_t index, int64_t now, std::mt19937_64& random);
 
 private:
-    void freshenLocked(int64_t now);
+    void freshen(LimitedDay& day, Role& r, int64_t now);
     const LimitedTables& tables_;
     RandomBetween random_;
-    std::mutex mutex_;
-    int64_t day_ = INT64_MIN;
-    std::vector<DayEntry> list_;
 };
 
 struct WelfareOptions {

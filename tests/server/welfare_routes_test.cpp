@@ -311,24 +311,32 @@ TEST(WelfareStateFile, TheWelfareStateIsKeptAndAnOlderFileLoadsWithNone) {
 namespace {
 class WelfareServer : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { start(); }
+    // `draws`: the seed of the market's draws.
+    void start(const std::string& stateFile = {}, uint64_t draws = 9) {
         app::loadCatalogues();
         server = std::make_unique<devserver::DevServer>();
         devserver::LoginGameOptions options;
         options.serverClock = [this] { return clock.load(); };
         options.seed = 5;
+        options.stateFile = stateFile;
         login = std::make_unique<devserver::LoginGame>(*server, options);
         devserver::WelfareOptions w;
         w.limitedPurchase = true;
-        w.random = seeded(9);
+        w.random = seeded(draws);
         welfare = std::make_unique<devserver::WelfareRoutes>(*server, *login, w);
         ASSERT_TRUE(server->start());
     }
-    void TearDown() override {
+    void stop() {
         peers.clear();
         server->stop();
         welfare.reset();
         login.reset();
+        server.reset();
+    }
+    void TearDown() override {
+        if (server)
+            stop();
     }
     std::string account(int64_t yuanbao, int64_t vip) {
         EXPECT_EQ(login->accounts().registerAccount("w" + std::to_string(peers.size()), "pw"),
@@ -411,6 +419,44 @@ TEST_F(WelfareServer, TheListIsPushedOnceAMarketDayAndAPurchaseTakesStockAndYuan
     const auto tomorrow = next.reply<mw::MS2C_XianGouList>(app::MSG_MS2C_OPEN_XIANGOU_SHOPLIST);
     for (const mw::XianGouGoodsWire& x : tomorrow.goods)
         EXPECT_EQ(x.buycount, 0);
+}
+
+// A restart within a market day keeps the day's list, its stock and each role's counts by list
+// position (a new list with the old counts would land them on other goods and bring sold stock
+// back); the next market day draws a new one.
+TEST_F(WelfareServer, ARestartWithinTheMarketDayKeepsItsListStockAndCounts) {
+    testsupport::TempDir tmp;
+    const std::string file = tmp.path() + "/state.json";
+    stop();
+    start(file, 9);
+    const std::string user = account(5000, 2);
+    auto list = [](servertest::Peer& p) {
+        const size_t n = p.count(app::MSG_MS2C_OPEN_XIANGOU_SHOPLIST) + 1;
+        p.send(app::MSG_C2MS_OPEN_XIANGOU_SHOPLIST, mw::NoFields{});
+        return p.reply<mw::MS2C_XianGouList>(app::MSG_MS2C_OPEN_XIANGOU_SHOPLIST, n).goods;
+    };
+    servertest::Peer* p = &online(user);
+    p->send(app::MSG_C2MS_BUY_XIANGOU_ITEM, mw::C2MS_BuyXianGouItem{3});
+    EXPECT_EQ(p->reply<mw::ResultReply>(app::MSG_MS2C_BUY_XIANGOU_ITEM).result, app::eXGS_BuySecced);
+    const std::vector<mw::XianGouGoodsWire> before = list(*p);
+    ASSERT_EQ(before.size(), 10u);
+    EXPECT_EQ(before[2].buycount, 1);
+
+    stop();
+    start(file, 12345); // draws that would give another list
+    p = &online(user);
+    EXPECT_EQ(list(*p), before) << "the goods, their stock and the counts as they stood";
+
+    stop();
+    clock = kMidnight + 86400 + devserver::kMarketDayStart;
+    start(file, 12345);
+    p = &online(user);
+    const std::vector<mw::XianGouGoodsWire> tomorrow = list(*p);
+    ASSERT_EQ(tomorrow.size(), 10u);
+    for (const mw::XianGouGoodsWire& g : tomorrow) {
+        EXPECT_EQ(g.buycount, 0);
+        EXPECT_EQ(g.count2, g.count1) << "a new day's full stock";
+    }
 }
 
 TEST_F(WelfareServer, CardDaysOfAnOlderStateFileRunFromTheFirstLogin) {

@@ -13,6 +13,9 @@
 #include "app/public/global_def.h"
 #include "app/public/info_code.h"
 #include "engine/base/Log.h"
+#include "server/EquipRoutes.h"
+#include "server/EquipState.h"
+#include "server/HeroTables.h"
 #include "server/ItemStore.h"
 #include "server/LoginGame.h"
 #include "server/TeamBattle.h"
@@ -92,8 +95,10 @@ SimTeam robotTeam(int64_t robot, uint64_t seed) {
     return team;
 }
 
+// A role's place on the power board: the power of its team 1 as the team power update gives it,
+// the figure the client shows as the player's own.
 int64_t rolePower(const Role& r) {
-    return teamPower(defaultPlayerTeam()) + 100 * r.level;
+    return teamPowerOf(r, shippedHeroTables(), shippedEquipTables()).teams[0].power;
 }
 } // namespace
 

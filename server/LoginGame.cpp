@@ -453,6 +453,7 @@ void LoginGame::installGameServer(DevServer& server) {
         r.equCaps = kNewRoleEquipCaps;
         r.drawsToPurple = kNewRoleDrawsToPurple;
         r.guideMark = kNewRoleGuideMark;
+        r.title = kNewRoleTitle;
         {
             std::lock_guard lock(mutex_);
             seedNewRole(r, random_, options_.serverClock());

@@ -40,6 +40,8 @@ inline constexpr int64_t kNewRoleSilver = 1000;
 // guide's walk has it fight.
 inline constexpr int64_t kNewRoleYuanbao = 20;
 inline constexpr int64_t kNewRoleFriendsCaps = 20;
+// The peerage title a role starts at: the first row of the peerage table.
+inline constexpr int64_t kNewRoleTitle = 1;
 inline constexpr int64_t kNewRoleEquipCaps = 100;
 // The count toward a sure purple card a role starts at: its tenth ordinary draw holds one.
 inline constexpr int64_t kNewRoleDrawsToPurple = 9;

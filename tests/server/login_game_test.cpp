@@ -237,6 +237,8 @@ TEST_F(LoginGameTest, TheGameServerChecksTokenAndVersionThenSendsTheRoleDataAndC
               newRoleSilver(login->accounts().find(t.userID)->role));
     // The friend limit of the new role, which the role data without a role did not carry.
     EXPECT_EQ(ms.decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_FRIENDLIMIT).value, devserver::kNewRoleFriendsCaps);
+    // The first peerage title, the peerage table's first row.
+    EXPECT_EQ(ms.decoded<mw::RolePeerage>(app::MSG_MS2C_ROLE_UPDATA_PEERAGE_INFO).title, 1);
     ms.settle(50ms);
     EXPECT_EQ(ms.count(app::MSG_MS2C_ROLE_DATA_LOGIN), 1u) << "no second role data after a creation";
     ms.send(app::MSG_C2MS_ROLE_CREATE_ROLE, mw::C2MS_CreateRole{100101, "二号"});

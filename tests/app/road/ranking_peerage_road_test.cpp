@@ -19,6 +19,8 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "server/ArenaRoutes.h"
+#include "server/LoginGame.h"
 
 namespace {
 
@@ -352,4 +354,62 @@ TEST_F(RankingPeerageRoad, PromotionRedrawsFromThePeeragePushAndStackedScreensCl
     EXPECT_EQ(peerage(), nullptr);
     for (const auto& line : log.lines())
         ADD_FAILURE() << "logged: " << line.tag << ": " << line.text;
+}
+
+namespace {
+
+// The rankings over the development server's own boards: the role's team 1 (four heroes on the
+// field, one piece worn) as a new role's is seeded.
+class RankingBoardRoad : public ActivityRoad {
+protected:
+    void SetUp() override {
+        ActivityRoad::SetUp();
+        devserver::ArenaOptions options;
+        options.seed = 5;
+        options.serverClock = [this] { return serverClock.load(); };
+        arena = std::make_unique<devserver::ArenaRoutes>(server, *loginGame, options);
+    }
+    void dropRoutes() override {
+        arena.reset();
+        ActivityRoad::dropRoutes();
+    }
+    static app::UI_Ranking* rankings() {
+        app::rankingSystem* s = app::rankingSystem::getInstance();
+        return s ? s->openScreen() : nullptr;
+    }
+    std::unique_ptr<devserver::ArenaRoutes> arena;
+};
+
+} // namespace
+
+// The power board ranks a role by its team 1's power as the client shows it: the own row's value
+// is the "您的战力值" figure, and the own place is that row's.
+TEST_F(RankingBoardRoad, TheOwnPowerOnTheBoardIsThePowerTheScreenShows) {
+    ASSERT_TRUE(enterGameWorld([](devserver::Role& r) {
+        std::mt19937_64 random(3);
+        devserver::seedNewRole(r, random, 0);
+    }));
+    engine::LogCapture log(engine::LogLevel::Warn);
+    app::model_teamManager& teams = app::MAIN_PLAYER().getTeamManager();
+    ASSERT_EQ(teams.getCurSelTeamIdx(), 1);
+    const int64_t shown = teams.getCurSelTeam().getPowerValue();
+    ASSERT_GT(shown, 0);
+    app::dispatchGlobaleEvent("controler_mainpage_zhanyi2_layer", "zhanyi_touched");
+    ASSERT_TRUE(runUntil([] { return rankings() && rankings()->list()->isVisible(); }));
+    advance(1.0);
+    app::UI_Ranking* screen = rankings();
+    EXPECT_EQ(text(screen->part("ranking"), "infotext"), "您的战力值:" + std::to_string(shown));
+    std::string ownPlace, ownPower;
+    for (int64_t page = 1; page <= screen->SumPage && ownPlace.empty(); ++page) {
+        ASSERT_TRUE(screen->turnTo(page));
+        for (engine::Node* item : screen->list()->list()->getItems())
+            if (text(item, "pn_value") == "刘备") {
+                ownPlace = text(item, "ranking");
+                ownPower = text(item, "text_powerValue");
+            }
+    }
+    ASSERT_FALSE(ownPlace.empty()) << "the role stands on the board";
+    EXPECT_EQ(ownPower, std::to_string(shown));
+    EXPECT_EQ(text(screen->part("ranking"), "infotext_0"), ownPlace);
+    EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
 }

@@ -20,10 +20,13 @@
 #include "app/models/Data_Battle.h"
 #include "app/models/Data_Login.h"
 #include "app/models/player/model_user.h"
+#include "app/public/PeerageCfg.h"
 #include "app/views/GameWorldScene.h"
 #include "app/views/battlefield/BattleSession.h"
 #include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/battlefield/control_Combat.h"
+#include "app/views/gameWorld/juewei/UI_Juewei.h"
+#include "app/views/gameWorld/juewei/jueweiSystem.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 #include "app/views/inithero/InitHeroScene.h"
@@ -35,6 +38,7 @@
 #include "app/views/loginview/LoginScene.h"
 #include "engine/core/TouchTesting.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "server/ArenaRoutes.h"
 #include "server/BattleSim.h"
@@ -55,6 +59,11 @@ using devserver::TranscriptEntry;
 
 constexpr const char* kAccount = "zhugeliang";
 constexpr const char* kPassword = "pw-Kongming-7";
+
+std::string textOf(engine::Node* root, std::string_view name) {
+    auto* t = root ? root->findByNameAs<engine::ui::Text>(name) : nullptr;
+    return t ? t->getString() : "<none>";
+}
 
 class RoadTest : public testsupport::UpdateTest {
 public:
@@ -263,6 +272,15 @@ TEST_F(RoadTest, ANewAccountRegistersCreatesItsRoleAndEntersTheGameWorld) {
     EXPECT_FALSE(app::ManagerBattleRes().BattleRes.empty());
     // The player state holds the new role under the chosen name.
     EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getName(), name);
+    // At the first peerage title, which the peerage screen shows with its promotion's cost.
+    EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getTitle(), 1);
+    app::dispatchGlobaleEvent("mainpage_popup_buttons2", "juewei_touched");
+    ASSERT_TRUE(pumpUntil([] { return app::jueweiSystemOfRegistry() && app::jueweiSystemOfRegistry()->openScreen(); }));
+    engine::Node* peerage = app::jueweiSystemOfRegistry()->openScreen()->part("Panel_7");
+    auto* badge = static_cast<engine::ui::ImageView*>(peerage->findByName("Image_9"));
+    EXPECT_EQ(badge->getImage().name, "icon/juewei/jw1.png");
+    EXPECT_EQ(textOf(peerage, "Text_8_0_0_1"), std::to_string(app::GetPeerageCfg(2)->exp));
+    EXPECT_EQ(textOf(peerage, "Text_8_0_0_1_0"), std::to_string(app::GetPeerageCfg(1)->yinliang));
     // The password went to the servers and the local save, never to the log (the client's lines
     // and the development server's transcript alike).
     for (const auto& line : log.lines())

@@ -10,22 +10,39 @@ namespace devserver {
 
 using json = nlohmann::json;
 
+std::string shippedCityTable() {
+    return std::string(DEVSERVER_TABLES_DIR) + "/CityConfig.json";
+}
+
+std::optional<std::map<int64_t, int64_t>> readCityVolumes(const std::string& path, std::string& error) {
+    std::map<int64_t, int64_t> out;
+    std::optional<json> doc = tables::readDocument(path, error);
+    if (doc && (!doc->is_array() || doc->empty()))
+        error = path + ": not a list of city rows";
+    for (size_t i = 0; doc && error.empty() && i < doc->size(); ++i) {
+        tables::Row r(path + " row " + std::to_string(i + 1), (*doc)[i], error);
+        const int64_t id = r.integer("id");
+        const int64_t volume = r.integer("volume");
+        if (!r.ok())
+            break;
+        if (out.count(id))
+            error = r.where() + ": the id " + std::to_string(id) + " comes twice";
+        else if (volume < 1)
+            error = r.where() + ": volume " + std::to_string(volume) + " is below 1";
+        out[id] = volume;
+    }
+    if (!error.empty())
+        return std::nullopt;
+    return out;
+}
+
 const std::map<int64_t, int64_t>& shippedCityVolumes() {
     static const std::map<int64_t, int64_t> table = [] {
-        std::map<int64_t, int64_t> out;
         std::string error;
-        const std::string path = std::string(DEVSERVER_TABLES_DIR) + "/CityConfig.json";
-        std::optional<json> doc = tables::readDocument(path, error);
-        for (size_t i = 0; doc && i < doc->size() && error.empty(); ++i) {
-            tables::Row r(path + " row " + std::to_string(i + 1), (*doc)[i], error);
-            const int64_t id = r.integer("id");
-            out[id] = r.integer("volume");
-        }
-        if (!error.empty()) {
+        std::optional<std::map<int64_t, int64_t>> read = readCityVolumes(shippedCityTable(), error);
+        if (!read)
             engine::logError("devserver", "the city table did not load: ", error);
-            out.clear();
-        }
-        return out;
+        return read.value_or(std::map<int64_t, int64_t>{});
     }();
     return table;
 }

@@ -6,6 +6,7 @@
 // city, a few more cities are contested, the rest empty.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,14 @@ struct CityWarBook {
     bool operator==(const CityWarBook&) const = default;
 };
 
-// City id -> volume, from the shipped city table (empty, with an error line, when it cannot be read).
+// City id -> volume from a city table (CityConfig.json): nothing, with `error` naming the file,
+// row and field, when it cannot be read, holds no row, or a row has an id twice or a volume below 1.
+std::optional<std::map<int64_t, int64_t>> readCityVolumes(const std::string& path, std::string& error);
+// The city table of the client's shipped tables, checked at the server's start (server/ServerTables.h);
+// empty, with an error line, when it cannot be read.
 const std::map<int64_t, int64_t>& shippedCityVolumes();
+// The shipped city table's path.
+std::string shippedCityTable();
 
 struct GuildBook;
 // Seats every city of `volumes` empty, then the seeded holdings from the book's first guilds.

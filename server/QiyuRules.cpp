@@ -1,5 +1,6 @@
 #include "server/QiyuRules.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -187,7 +188,7 @@ SeededEncounter makeEncounter(std::optional<int64_t> kind, int64_t level, const 
             e.zhanli = r.zhanli;
         } else {
             const int64_t step = int64_t(random() % 5) + 1;
-            e.level = std::max<int64_t>(1, random() % 2 ? level + step : level - step);
+            e.level = std::clamp<int64_t>(random() % 2 ? level + step : level - step, 1, kQiyuRobotTopLevel);
             e.name = kRobots[random() % std::size(kRobots)];
         }
         e.type_ = app::eDT_Gold;

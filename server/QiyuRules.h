@@ -62,11 +62,14 @@ struct QiyuRival {
     int64_t level = 1, zhanli = 0;
 };
 
+// The highest level a robot opponent stands at: the player levels' top.
+inline constexpr int64_t kQiyuRobotTopLevel = 200;
+
 // A new encounter of `kind` (none: drawn) for a role of `level`: the price of its first choice
 // (results 1 and 3: level x 10000 silver, 4: level x 100000, a challenge: a PK_Lose_Cost_Tab factor
 // x the opponent's level), its opponent (a role of level +-1 to 5 among `rivals`, else a robot of
-// such a level), a boss battle's stage, the prize of each choice but a decline, and the seed of the
-// opponent's or the stage's team.
+// such a level within 1 to kQiyuRobotTopLevel), a boss battle's stage, the prize of each choice but a decline, and the
+// seed of the opponent's or the stage's team.
 SeededEncounter makeEncounter(std::optional<int64_t> kind, int64_t level, const std::vector<QiyuRival>& rivals,
                               std::mt19937_64& random);
 

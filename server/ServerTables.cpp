@@ -1,6 +1,7 @@
 #include "server/ServerTables.h"
 
 #include "engine/base/Log.h"
+#include "server/CityWarState.h"
 
 namespace devserver {
 
@@ -9,7 +10,7 @@ constexpr const char* kTag = "devserver";
 } // namespace
 
 TablePaths shippedTablePaths() {
-    return {shippedHeroTable(), DEVSERVER_DATA_DIR};
+    return {shippedHeroTable(), DEVSERVER_DATA_DIR, shippedCityTable()};
 }
 
 std::unique_ptr<const ServerTables> loadServerTables(const TablePaths& paths) {
@@ -30,9 +31,15 @@ std::unique_ptr<const ServerTables> loadServerTables(const TablePaths& paths) {
         engine::logError(kTag, "the fate table did not load: ", error);
         return nullptr;
     }
-    engine::logInfo(kTag, "tables: ", heroes->size(), " hero templates, ", monsters->ids().size(), " monsters");
+    auto cities = readCityVolumes(paths.cityTable.empty() ? shippedCityTable() : paths.cityTable, error);
+    if (!cities) {
+        engine::logError(kTag, "the city table did not load: ", error);
+        return nullptr;
+    }
+    engine::logInfo(kTag, "tables: ", heroes->size(), " hero templates, ", monsters->ids().size(), " monsters, ",
+                    cities->size(), " cities");
     return std::make_unique<const ServerTables>(
-        ServerTables{std::move(*heroes), std::move(*monsters), std::move(*fates)});
+        ServerTables{std::move(*heroes), std::move(*monsters), std::move(*fates), std::move(*cities)});
 }
 
 } // namespace devserver

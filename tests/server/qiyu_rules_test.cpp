@@ -130,6 +130,26 @@ TEST(QiyuRules, AnEncounterKeepsItsPricePrizesAndStageFromItsMaking) {
     }
 }
 
+// A robot opponent stands within the player levels, 1 to 200, at either end of them.
+TEST(QiyuRules, ARobotOpponentStandsWithinThePlayerLevels) {
+    std::mt19937_64 random(4);
+    for (const int64_t level : {1, 2, 198, 200}) {
+        SCOPED_TRACE(level);
+        std::set<int64_t> seen;
+        for (int i = 0; i < 200; ++i) {
+            const devserver::SeededEncounter e = devserver::makeEncounter(12, level, {}, random);
+            EXPECT_GE(e.level, 1);
+            EXPECT_LE(e.level, devserver::kQiyuRobotTopLevel);
+            EXPECT_EQ(e.count % e.level, 0) << "the price follows the held level";
+            seen.insert(e.level);
+        }
+        if (level == 200)
+            EXPECT_TRUE(seen.contains(200) && seen.contains(195));
+        if (level == 1)
+            EXPECT_TRUE(seen.contains(1) && seen.contains(6));
+    }
+}
+
 TEST(QiyuRules, TimeAwayBringsOneChanceAMinuteUpToTenHeld) {
     std::mt19937_64 random(4);
     EXPECT_EQ(devserver::qiyuAwayDrops(0, 0, random), 0);

@@ -8,6 +8,7 @@
 
 #include "app/public/global_def.h"
 #include "engine/base/Log.h"
+#include "server/CityWarState.h"
 #include "server/ServerTables.h"
 #include "server/Usage.h"
 #include "support/EngineFixture.h"
@@ -145,6 +146,44 @@ TEST(DevServerTables, ATableThatCannotBeReadOrHasABadRowStopsTheLoadNamingFileRo
     engine::LogCapture heroLog;
     EXPECT_FALSE(devserver::loadServerTables({data.tmp.file("heroConfig.json"), data.tmp.path()}));
     EXPECT_EQ(heroLog.count("heroConfig.json row 1: profession is missing"), 1u);
+}
+
+// The client's city table is read and checked with the others at the start: a broken one stops
+// the start with its line, instead of an empty city war at the first map request.
+TEST(DevServerTables, TheCityTableIsCheckedAtTheStart) {
+    const devserver::ServerTables& t = servertest::shippedServerTables();
+    EXPECT_EQ(t.cityVolumes.size(), 40u);
+    EXPECT_EQ(t.cityVolumes, devserver::shippedCityVolumes());
+    EXPECT_EQ(t.cityVolumes.at(2), 6);
+    struct Case {
+        std::string text;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"[{\"id\": 1, \"volume\": 4}, {\"id\": 1, \"volume\": 2}]", "row 2: the id 1 comes twice"},
+        {"[{\"id\": 1, \"volume\": 0}]", "row 1: volume 0 is below 1"},
+        {"[{\"id\": 1}]", "row 1: volume is missing"},
+        {"[{\"id\": 1, \"volume\": \"4\"}]", "row 1: volume is not a whole number"},
+        {"[]", "not a list of city rows"},
+        {"{\"id\": 1}", "not a list of city rows"},
+        {"[{\"id\": ", "not a JSON document"},
+    };
+    for (const Case& c : cases) {
+        DataCopy data;
+        data.write("CityConfig.json", c.text);
+        devserver::TablePaths paths = data.paths();
+        paths.cityTable = data.tmp.file("CityConfig.json");
+        engine::LogCapture log;
+        EXPECT_FALSE(devserver::loadServerTables(paths)) << c.text;
+        EXPECT_EQ(log.count(c.said), 1u) << c.text;
+        EXPECT_EQ(log.count("the city table did not load: " + paths.cityTable), 1u) << "one line naming the file";
+    }
+    DataCopy data;
+    devserver::TablePaths paths = data.paths();
+    paths.cityTable = data.tmp.file("CityConfig.json");
+    engine::LogCapture log;
+    EXPECT_FALSE(devserver::loadServerTables(paths));
+    EXPECT_EQ(log.count("CityConfig.json: cannot be read"), 1u);
 }
 
 TEST(TianMingConfig, EntriesConditionsAndBonusesByHeroTypeAndFateNumber) {

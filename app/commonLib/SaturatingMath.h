@@ -28,6 +28,13 @@ inline int64_t saturatingMul(int64_t a, int64_t b) {
     return (a < 0) != (b < 0) ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
 }
 
+// A value for an int field, held at the int range's edges.
+inline int saturatingInt(int64_t v) {
+    return v > std::numeric_limits<int>::max()   ? std::numeric_limits<int>::max()
+           : v < std::numeric_limits<int>::min() ? std::numeric_limits<int>::min()
+                                                 : int(v);
+}
+
 inline int64_t saturatingSum(std::initializer_list<int64_t> values) {
     int64_t sum = 0;
     for (int64_t v : values)

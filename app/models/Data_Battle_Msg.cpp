@@ -1,6 +1,7 @@
 #include "app/models/Data_Battle_Msg.h"
 
 #include "app/commonLib/GlobalEvent.h"
+#include "app/commonLib/SaturatingMath.h"
 #include "app/public/catalogues.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -150,7 +151,7 @@ UnitActionData testAction(int64_t camp, int64_t pos, int64_t skill, std::vector<
     for (UnitAimData& t : a.HurtData) {
         if (t.aimtype == 1)
             a.AimData.push_back(&t);
-        a.SumHurtHP += t.hurtvaluse;
+        a.SumHurtHP = saturatingAdd(a.SumHurtHP, t.hurtvaluse);
     }
     a.AimCount = int64_t(a.AimData.size());
     return a;

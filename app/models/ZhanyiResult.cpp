@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/commonLib/GlobalEvent.h"
+#include "app/commonLib/SaturatingMath.h"
 #include "app/models/Data_Battle.h"
 #include "app/public/CarbonConfig.h"
 #include "engine/base/Log.h"
@@ -23,7 +24,7 @@ bool handleZhanyiResultLogic(model_battle& battle, int64_t stars) {
     const int levelKey = int(battle.getRecordValuse("zhanyilevelkey").asInt(0));
     if (LevelDataRow* level = get_instancing_level(levelKey)) {
         if (s > 0 && level->CurrentLimitNum)
-            *level->CurrentLimitNum -= 1;
+            *level->CurrentLimitNum = saturatingInt(saturatingSub(*level->CurrentLimitNum, 1));
         if (!level->LevelStar || s > *level->LevelStar)
             level->LevelStar = s;
     } else {

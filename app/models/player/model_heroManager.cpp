@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "app/commonLib/SaturatingMath.h"
 #include "app/models/player/model_player.h"
 #include "app/public/msg_s2c.h"
 #include "engine/base/Log.h"
@@ -134,7 +135,7 @@ hero* model_heroManager::getRandHero() const {
 void model_heroManager::addFragment(const FragmentEntry& entry) {
     for (FragmentEntry& f : fragments)
         if (f.id == entry.id) {
-            f.count += entry.count;
+            f.count = saturatingAdd(f.count, entry.count);
             return;
         }
     fragments.push_back(entry);
@@ -282,7 +283,7 @@ void model_heroManager::registerListeners() {
         on(MSG_MS2C_HERO_UPGRADE_SKILL_RE,
            [this, fire](const Value& p) {
                if (hero* h = heroOfEvent(p, "skill level-up")) {
-                   h->skillLv += 1;
+                   h->skillLv = saturatingInt(saturatingAdd(h->skillLv, 1));
                    fire("skill");
                }
            }),

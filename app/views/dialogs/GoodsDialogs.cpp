@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/commonLib/SaturatingMath.h"
 #include "app/models/player/model_user.h"
 #include "app/net/ItemRequests.h"
 #include "app/public/itemsCfg.h"
@@ -124,7 +125,7 @@ void backpack_goods_sale_dialog::update(const Value& data) {
 void backpack_goods_sale_dialog::redraw(int64_t quantity) {
     engine::Node* root = getResourceNode();
     bag::setText(base::need(root, "text_num", getViewName()), std::to_string(quantity));
-    bag::setText(base::need(root, "text_price", getViewName()), std::to_string(unitPrice_ * quantity));
+    bag::setText(base::need(root, "text_price", getViewName()), std::to_string(saturatingMul(unitPrice_, quantity)));
 }
 
 void backpack_goods_sale_dialog::confirm() {

@@ -2,6 +2,8 @@
 // the maximum button, the hold-to-repeat stepper on the manual clock and what confirming sends.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "BagFixture.h"
 #include "app/public/itemsCfg.h"
 #include "app/public/msg_c2s.h"
@@ -124,6 +126,21 @@ TEST_F(GoodsDialogs, TheSaleDialogCountsPricesAndTakesItsMaximum) {
     EXPECT_EQ(dialog->quantity(), 0);
     tap(dialog->layoutNode("button_minus"));
     EXPECT_EQ(dialog->quantity(), 0) << "minus at 0 stays at 0";
+}
+
+// A held count from the server at the top of 64 bits: the whole of it shows a price held at the
+// top rather than a wrapped one.
+TEST_F(GoodsDialogs, TheSalePriceOfAHugeCountStopsAtTheTopOf64Bits) {
+    const int id = 90002;
+    ASSERT_GT(GetItemCfg(id)->price, 1);
+    goods().add(id, std::numeric_limits<int64_t>::max());
+    UIManager::createGoodsSaleDialog(Value::record({{"id", id}}));
+    auto* dialog = newest<backpack_goods_sale_dialog>("backpack_goods_sale_dialog");
+    ASSERT_NE(dialog, nullptr);
+    settle();
+    tap(dialog->layoutNode("button_max"));
+    ASSERT_EQ(dialog->quantity(), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(text(dialog->getResourceNode(), "text_price"), std::to_string(std::numeric_limits<int64_t>::max()));
 }
 
 TEST_F(GoodsDialogs, TheUseDialogBoundsChestsByTheirKeysAndCapsAtThirty) {

@@ -175,6 +175,22 @@ TEST_F(RecordParser, MainTargetsAndTheSumOfHurts) {
     EXPECT_EQ(a.SumHurtHP, -80);
 }
 
+// Hurt values at the edges of 64 bits are summed within them.
+TEST_F(RecordParser, TheSumOfHurtsStopsAtTheEdgesOf64Bits) {
+    struct Case {
+        int64_t first, second, sum;
+    };
+    for (const Case& c : {Case{INT64_MIN, -1, INT64_MIN}, Case{INT64_MAX, 1, INT64_MAX}, Case{INT64_MIN, INT64_MAX, -1},
+                          Case{INT64_MAX - 5, 5, INT64_MAX}}) {
+        SCOPED_TRACE(c.first);
+        auto r = parse(duelWith({{0, 1, 1, kSkill, 2,                       //
+                                  2, 1, 1, 0,      1, 0, 0, c.first,  1, 0, //
+                                  2, 2, 1, 0,      1, 0, 0, c.second, 1, 0}}));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(onlyAction(*r).SumHurtHP, c.sum);
+    }
+}
+
 // Acting unit: camp 1 at 2. `own` is its own entry among its targets; each counter is a target
 // whose on-hit buffs are given.
 struct CounterCase {

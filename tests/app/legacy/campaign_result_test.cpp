@@ -5,6 +5,8 @@
 // reply by hand-written fields, the reply driving the real handler through to the rows.
 #include "../player/PlayerFixture.h"
 
+#include <limits>
+
 #include "app/commonLib/GlobalEvent.h"
 #include "app/models/Data_Battle.h"
 #include "app/models/ZhanyiResult.h"
@@ -56,6 +58,10 @@ TEST_F(CampaignResult, TheLevelKeepsItsBestScoreAndAWinCostsAnAttempt) {
     EXPECT_EQ(level->LevelStar, 3);
     EXPECT_EQ(level->CurrentLimitNum, 998) << "a loss costs nothing";
     EXPECT_EQ(*results, 2);
+    // An attempt count from the table at the bottom of its range stays there.
+    level->CurrentLimitNum = std::numeric_limits<int>::min();
+    ASSERT_TRUE(handleZhanyiResultLogic(Data_Battle(), 1));
+    EXPECT_EQ(level->CurrentLimitNum, std::numeric_limits<int>::min());
 }
 
 TEST_F(CampaignResult, ACampaignIsClearedOnceEveryLevelHasAStar) {

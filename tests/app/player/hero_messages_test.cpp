@@ -4,10 +4,15 @@
 // that read only their result, and truncated hero lists that change nothing.
 #include "HeroFixture.h"
 
+#include <fstream>
+#include <limits>
+#include <optional>
+
 #include "app/config/ErrorDescribe.h"
 #include "app/net/HeroMsgs.h"
 #include "app/public/msg_s2c.h"
 #include "engine/base/Log.h"
+#include "fuzz/FuzzSupport.h"
 
 using namespace playertest;
 namespace mw = app::msgwire;
@@ -285,6 +290,71 @@ TEST_F(HeroMessages, FragmentDataSumsRepeatsKeepsTheUniversalCountAndDropsSmallI
     deliver(withSentinel(app::MSG_MS2C_PIECE_UPDATE, mw::FragmentWire{100002, 9}));
     EXPECT_EQ(heroes().getCountOfFragments(100002), 9);
     EXPECT_EQ(count("model_heroManager_suipian"), 1u);
+}
+
+namespace {
+// A seed of fuzz_net_replies as that target plays it: the reply its first four bytes pick (their
+// id when a handler is stored under it, else the handled reply at that index, modulo), with the
+// fields the rest describe; `picked` says which reply.
+std::optional<engine::CRecvMsg> playedAsFuzzSeed(const std::string& name, engine::MsgId& picked) {
+    std::ifstream in(std::string(CLIENT_APP_SOURCES) + "/../tests/fixtures/fuzz/fuzz_net_replies/" + name,
+                     std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.empty())
+        return std::nullopt;
+    std::vector<engine::MsgId> handled;
+    for (const app::MsgNamed& reply : app::replyCatalogue())
+        if (app::Msg_Logic().find(reply.id))
+            handled.push_back(reply.id);
+    fuzzsupport::Bytes fields(bytes.data(), bytes.size());
+    picked = fields.scalar<uint32_t>();
+    if (!app::Msg_Logic().find(picked))
+        picked = handled[picked % handled.size()];
+    engine::CSendMsg sent(picked);
+    fuzzsupport::writeFields(fields, sent);
+    return fuzzsupport::received(sent);
+}
+} // namespace
+
+// Fragment counts from the server are summed within 64 bits: the two inputs the long fuzzing
+// found (a signed overflow the sanitizer build aborted on) and the edges, through the handler.
+TEST_F(HeroMessages, FragmentSumsStopAtTheEdgesOf64Bits) {
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max(), kMin = std::numeric_limits<int64_t>::min();
+    for (const char* seed : {"fragment_count_sum_overflow_1", "fragment_count_sum_overflow_2"}) {
+        SCOPED_TRACE(seed);
+        engine::MsgId picked = 0;
+        std::optional<engine::CRecvMsg> msg = playedAsFuzzSeed(seed, picked);
+        ASSERT_TRUE(msg) << "the seed reads as a message";
+        EXPECT_EQ(picked, app::MSG_MS2C_PIECE_HERO_DATA);
+        app::msgProcess_1(*msg);
+        EXPECT_EQ(heroes().getCountOfFragments(1617952885), kMax) << "two counts past the top, summed";
+    }
+    struct Case {
+        const char* what;
+        int64_t first, second, sum;
+    };
+    for (const Case& c : {Case{"one below the top, plus one", kMax - 1, 1, kMax},
+                          Case{"the top twice", kMax, kMax, kMax}, Case{"the bottom, less one", kMin, -1, kMin},
+                          Case{"the bottom and the top", kMin, kMax, -1}, Case{"within the range", 5, -3, 2}}) {
+        SCOPED_TRACE(c.what);
+        deliver(
+            mw::encode(app::MSG_MS2C_PIECE_HERO_DATA, mw::MS2C_FragmentData{{{100002, c.first}, {100002, c.second}}}));
+        EXPECT_EQ(heroes().getCountOfFragments(100002), c.sum);
+    }
+}
+
+// A skill level-up reply on a hero whose level the server gave at the int range's top keeps it
+// there.
+TEST_F(HeroMessages, ASkillLevelUpAtTheTopOfTheRangeStaysThere) {
+    deliver(mw::encode(app::MSG_MS2C_BACKPACK,
+                       mw::MS2C_HeroList{{w("{A1}", 100002, std::numeric_limits<int64_t>::max())}}));
+    app::hero* h = heroes().getHero("{A1}");
+    ASSERT_NE(h, nullptr);
+    const int top = h->getSkillLv();
+    ASSERT_EQ(top, std::numeric_limits<int>::max()) << "the list's value, held at the int range";
+    deliver(mw::encode(app::MSG_MS2C_HERO_UPGRADE_SKILL_RE, mw::MS2C_HeroGuidValue{app::eHUE_Success, "{A1}", 1}));
+    EXPECT_EQ(h->getSkillLv(), top);
+    EXPECT_EQ(count("model_heroManager_skill"), 1u);
 }
 
 TEST_F(HeroMessages, MergeAndSplitFailuresAreOnlyLogged) {

@@ -44,7 +44,10 @@ TEST(RonglianShopRules, PricesAndTheCountdownText) {
         int64_t price, discount, shown;
     };
     for (const Price& p :
-         {Price{15, 1, 2}, Price{1000, 8, 800}, Price{2, 1, 1}, Price{100, 10, 100}, Price{25, 5, 13}, Price{0, 8, 0}})
+         {Price{15, 1, 2}, Price{1000, 8, 800}, Price{2, 1, 1}, Price{100, 10, 100}, Price{25, 5, 13}, Price{0, 8, 0},
+          // the server's values at the edges of 64 bits: the product stops at the edge
+          Price{INT64_MAX, 8, INT64_MAX / 10 + 1}, Price{INT64_MAX / 8 + 1, 8, INT64_MAX / 10 + 1},
+          Price{INT64_MIN, 8, INT64_MIN / 10}, Price{INT64_MAX, -2, INT64_MIN / 10}})
         EXPECT_EQ(app::chongzhu_view::price(p.price, p.discount), p.shown) << p.price << " at " << p.discount;
     struct Time {
         int64_t seconds;

@@ -2,6 +2,7 @@
 
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/commonLib/LayoutFunctions.h"
+#include "app/commonLib/SaturatingMath.h"
 #include "app/models/player/model_user.h"
 #include "app/net/ShopRequests.h"
 #include "app/public/VipConfig.h"
@@ -148,7 +149,7 @@ void market_dialog::check() {
     engine::Node* root = getResourceNode();
     base::setText(base::need(root, "text_num", kDialogOwner), std::to_string(stepper_.quantity()));
     base::setText(base::need(root, "text_total", kDialogOwner),
-                  std::to_string(hasRow_ ? price_ * stepper_.quantity() : 0));
+                  std::to_string(hasRow_ ? saturatingMul(price_, stepper_.quantity()) : 0));
 }
 
 void market_dialog::buy() {

@@ -1,6 +1,7 @@
 #include "app/views/gameWorld/ronglian/ronglian_pages.h"
 
 #include "app/commonLib/GlobalEvent.h"
+#include "app/commonLib/SaturatingMath.h"
 #include "app/config/ResFrameConfig.h"
 #include "app/config/ResFrameConfig_ResIDConfig.h"
 #include "app/models/player/model_user.h"
@@ -192,7 +193,7 @@ chongzhu_view::~chongzhu_view() {
 }
 
 int64_t chongzhu_view::price(int64_t price, int64_t discount) {
-    const int64_t tenths = price * discount;
+    const int64_t tenths = saturatingMul(price, discount);
     return tenths / 10 + (tenths % 10 > 0 ? 1 : 0);
 }
 

@@ -321,19 +321,19 @@ TEST_F(WelfareRoad, ABoughtRecruitOrderIsUsedForAHeroOfItsFaction) {
     closeMarket();
 
     app::UIManager::createGoodsDialog(app::Value::record({{"id", order}}));
-    auto* dialog = onNotice<app::backpack_goods_dialog>("backpack_goods_dialog");
+    auto* dialog = roadtest::ScreenRoad::onNotice<app::backpack_goods_dialog>("backpack_goods_dialog");
     ASSERT_NE(dialog, nullptr);
     engine::Node* use = dialog->layoutNode("button_use");
     ASSERT_TRUE(use && use->isVisibleInTree()) << "the order's use button";
     tap(use);
     advance(0.5);
-    auto* quantity = onNotice<app::backpack_goods_use_dialog>("backpack_goods_use_dialog");
+    auto* quantity = roadtest::ScreenRoad::onNotice<app::backpack_goods_use_dialog>("backpack_goods_use_dialog");
     ASSERT_NE(quantity, nullptr);
     app::model_heroManager& heroes = app::MAIN_PLAYER().getHeroManager();
     const std::vector<app::hero*> before = heroes.cloneHerosDataToList();
     tap(quantity->layoutNode("button_ok"));
     ASSERT_TRUE(runUntil([&] { return heroes.cloneHerosDataToList().size() == before.size() + 1; }));
-    ASSERT_TRUE(runUntil([&] { return onNotice<app::GameDialog>("goods_get") != nullptr; })) << "the gain notice";
+    ASSERT_TRUE(runUntil([] { return onNotice("goods_get") != nullptr; })) << "the gain notice";
     EXPECT_EQ(items.getCount(order), 0);
     const app::HeroRow* got = nullptr;
     for (app::hero* h : heroes.cloneHerosDataToList())

@@ -146,7 +146,8 @@ std::optional<MazeCfg> MazeCfg::load(const std::string& file, std::string& error
         }
         *value = it->get<int64_t>();
     }
-    tables::readSection(file, *doc, "PK_LEVEL", error, [&](tables::Row& r) { t.pkLevel_.push_back(r.integer("line")); });
+    tables::readSection(file, *doc, "PK_LEVEL", error,
+                        [&](tables::Row& r) { t.pkLevel_.push_back(r.integer("line")); });
     if (!t.read(file, *doc, "MazeConfig", "MazeFloors", error))
         return std::nullopt;
     return t;
@@ -173,8 +174,9 @@ std::optional<GuildMazeCfg> GuildMazeCfg::load(const std::string& file, std::str
         return std::nullopt;
     GuildMazeCfg t;
     t.guildMaze_ = true;
-    tables::readSection(file, *doc, "HuangJinTaskCfg", error,
-                        [&](tables::Row& r) { t.tasks_.push_back({r.integer("res"), r.integer("gx")}); });
+    tables::readSection(file, *doc, "HuangJinTaskCfg", error, [&](tables::Row& r) {
+        t.tasks_.push_back({r.integer("res"), r.integer("gx")});
+    });
     if (!t.read(file, *doc, "GuildMazeConfig", "GuildMazeFloors", error))
         return std::nullopt;
     return t;

@@ -134,8 +134,7 @@ TEST(CampaignTables, TheRowsAreTheGivenOnes) {
         ASSERT_NE(c, nullptr) << row[0];
         EXPECT_EQ(c->name, unquote(row[1]));
         EXPECT_EQ((std::array{c->play_num, c->buy_num, c->energy, c->Quality, c->price}),
-                  (std::array{n(row[2]), n(row[3]), n(row[4]), n(row[5]),
-                              n(row[6])}))
+                  (std::array{n(row[2]), n(row[3]), n(row[4]), n(row[5]), n(row[6])}))
             << row[0];
         EXPECT_EQ(c->levelKeys, keyTexts(row[7])) << row[0];
     }
@@ -154,8 +153,9 @@ TEST(CampaignTables, TheRowsAreTheGivenOnes) {
             << row[0];
         ASSERT_EQ(b->rank_reward.size(), tiers.size());
         for (size_t i = 0; i < tiers.size(); ++i)
-            EXPECT_EQ((std::array{b->rank_reward[i].win_item_id, b->rank_reward[i].lose_item_id, b->rank_reward[i].num}),
-                      (std::array{n(row[7]), n(row[8]), n(tiers[i][2])}))
+            EXPECT_EQ(
+                (std::array{b->rank_reward[i].win_item_id, b->rank_reward[i].lose_item_id, b->rank_reward[i].num}),
+                (std::array{n(row[7]), n(row[8]), n(tiers[i][2])}))
                 << row[0] << " tier " << tiers[i][0];
         ASSERT_EQ(b->support_reward.size(), 3u);
         const std::array<std::tuple<int64_t, int64_t, double>, 3> cheers = {
@@ -168,7 +168,8 @@ TEST(CampaignTables, TheRowsAreTheGivenOnes) {
     for (const auto& row : givenRows("campaign_pvp_rows.json", "BossDetails")) {
         const devserver::BossDetailRow* d = campaigns().BossDetails(n(row[0]));
         ASSERT_NE(d, nullptr) << row[0];
-        EXPECT_EQ((std::array{d->title, d->info, d->desc}), (std::array{unquote(row[1]), unquote(row[2]), unquote(row[3])}))
+        EXPECT_EQ((std::array{d->title, d->info, d->desc}),
+                  (std::array{unquote(row[1]), unquote(row[2]), unquote(row[3])}))
             << row[0];
     }
     EXPECT_EQ(campaigns().BossDetails(5), nullptr);
@@ -321,8 +322,7 @@ TEST(MazeTables, TheGivenRowsAndOursInTheirForm) {
     EXPECT_EQ(mazes().PK_LEVEL(), (std::vector<int64_t>{10, 40, 70, 100, 130, 160, 190, 220, 250, 280}));
     for (const auto& row : givenRows("maze_rows.json", "MazeConfig and GuildMazeConfig")) {
         const bool guild = row[0] == "`GuildMazeConfig`";
-        const devserver::MazeRow* m = guild ? guildMazes().GetGuildMazeCfg(n(row[1]))
-                                            : mazes().GetMazeCfg(n(row[1]));
+        const devserver::MazeRow* m = guild ? guildMazes().GetGuildMazeCfg(n(row[1])) : mazes().GetMazeCfg(n(row[1]));
         ASSERT_NE(m, nullptr) << row[0] << row[1];
         EXPECT_EQ(m->id, n(row[1]));
         EXPECT_EQ(m->Name, unquote(row[2]));
@@ -345,8 +345,7 @@ TEST(MazeTables, TheGivenRowsAndOursInTheirForm) {
             EXPECT_EQ(f.last_id, link(row[2])) << row[0];
             EXPECT_EQ(f.next_id, link(row[3])) << row[0];
             EXPECT_EQ((std::array{f.depth, f.vigour, f.pk, f.pk_less_depth, f.battlefield_id, f.field_id}),
-                      (std::array{n(row[4]), n(row[5]), n(row[6]), n(row[7]),
-                                  n(row[8]), n(row[9])}))
+                      (std::array{n(row[4]), n(row[5]), n(row[6]), n(row[7]), n(row[8]), n(row[9])}))
                 << table << row[0];
             EXPECT_EQ(f.battleTitleImageName, unquote(row[10]));
         }
@@ -361,7 +360,8 @@ TEST(MazeTables, TheGivenRowsAndOursInTheirForm) {
     // Every maze floor tells its name and a full-width colon in red, a line break, then a story of
     // one or two sentences naming its foes in the first or second quality colour; the guild
     // floors one plain line.
-    const std::regex story(R"(\[color=255\|65\|65\]([^\[\n]+)：\[/\]\n([^\[\]\n]*\[color=(194\|190\|176|48\|211\|91)\][^\[\]\n]+\[/\])+[^\[\]\n]*)");
+    const std::regex story(
+        R"(\[color=255\|65\|65\]([^\[\n]+)：\[/\]\n([^\[\]\n]*\[color=(194\|190\|176|48\|211\|91)\][^\[\]\n]+\[/\])+[^\[\]\n]*)");
     EXPECT_EQ(mazes().floors().size(), 22u);
     for (const auto& [id, f] : mazes().floors()) {
         std::smatch m;
@@ -381,7 +381,8 @@ TEST(MazeTables, TheGivenRowsAndOursInTheirForm) {
 }
 
 TEST(MazeTables, EveryFloorsLinksFollowItsMazesListAndBelongToIt) {
-    for (const devserver::MazeTables* module : std::initializer_list<const devserver::MazeTables*>{&mazes(), &guildMazes()}) {
+    for (const devserver::MazeTables* module :
+         std::initializer_list<const devserver::MazeTables*>{&mazes(), &guildMazes()}) {
         std::set<int64_t> listed;
         for (const auto& [id, m] : module->mazes())
             for (size_t i = 0; i < m.floors.size(); ++i) {
@@ -401,7 +402,8 @@ TEST(MazeTables, PkLevelsTotalsAndTheOneFloorMazes) {
         EXPECT_EQ(mazes().GetPkLv(value), level) << value;
     EXPECT_EQ(mazes().MazeCfg_getTotal_tanSuoDu(1, 102), 40);
     EXPECT_EQ(mazes().MazeCfg_getTotal_tanSuoDu(1, 103), 41);
-    EXPECT_EQ(mazes().MazeCfg_getTotal_tanSuoDu(1, 999), mazes().MazeCfg_getTotal_tanSuoDu(1)) << "not listed: whole maze";
+    EXPECT_EQ(mazes().MazeCfg_getTotal_tanSuoDu(1, 999), mazes().MazeCfg_getTotal_tanSuoDu(1))
+        << "not listed: whole maze";
     EXPECT_EQ(guildMazes().GuildMazeCfg_getTotal_tanSuoDu(1), 80);
     EXPECT_EQ(guildMazes().GuildMazeCfg_getTotal_tanSuoDu(1, 102), 40);
     for (int64_t maze : {2, 5}) {
@@ -455,7 +457,8 @@ TEST(MazeTables, TheEntryHooksCarryTheItemsIn) {
          3,
          {{60001, 7}},
          {1, app::eDT_Item, 60001, 0, 7},
-         {"DelItem 60001 7 带入杀神之墓道具", "MazeAddDrop " + std::to_string(app::eDT_Item) + " 60001 0 7 带入杀神之墓道具"}},
+         {"DelItem 60001 7 带入杀神之墓道具",
+          "MazeAddDrop " + std::to_string(app::eDT_Item) + " 60001 0 7 带入杀神之墓道具"}},
         {"only 10015 in the guild maze",
          true,
          1,

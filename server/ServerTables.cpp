@@ -1,12 +1,68 @@
 #include "server/ServerTables.h"
 
+#include <filesystem>
+#include <functional>
+
 #include "engine/base/Log.h"
 #include "server/CityWarState.h"
 
 namespace devserver {
 
 namespace {
+
 constexpr const char* kTag = "devserver";
+
+// Stores a loaded table into its place; false when it did not load.
+template <typename T> bool into(T& place, std::optional<T> loaded) {
+    if (!loaded)
+        return false;
+    place = std::move(*loaded);
+    return true;
+}
+
+struct TableLoader {
+    const char* table; // named in the failure line
+    std::function<bool(ServerTables&, const TablePaths& paths, const std::string& dir, std::string& error)> load;
+};
+
+// In their order: a table loads after those it checks itself against.
+const std::vector<TableLoader>& tableLoaders() {
+    static const std::vector<TableLoader> loaders = {
+        {"the hero templates", [](ServerTables& t, const TablePaths& p, const std::string&,
+                                  std::string& e) { return into(t.heroes, HeroTemplates::load(p.heroTable, e)); }},
+        {"the monster table",
+         [](ServerTables& t, const TablePaths&, const std::string& dir, std::string& e) {
+             return into(t.monsters,
+                         MonsterConfig::load(dir + "MonsterDefaults.json", dir + "MonsterConfig.json", t.heroes, e));
+         }},
+        {"the fate table",
+         [](ServerTables& t, const TablePaths&, const std::string& dir, std::string& e) {
+             return into(t.fates, TianMingConfig::load(dir + "tianMingConfig.json", e));
+         }},
+        {"the city table",
+         [](ServerTables& t, const TablePaths& p, const std::string&, std::string& e) {
+             return into(t.cityVolumes, readCityVolumes(p.cityTable.empty() ? shippedCityTable() : p.cityTable, e));
+         }},
+        {"the campaign tables",
+         [](ServerTables& t, const TablePaths&, const std::string& dir, std::string& e) {
+             return into(t.campaigns, CampaignCfg::load(dir + "CampaignCfg.json", e));
+         }},
+        {"the PvP reward tables",
+         [](ServerTables& t, const TablePaths& p, const std::string& dir, std::string& e) {
+             const std::string pools =
+                 (std::filesystem::path(p.heroTable).parent_path() / "heroCardPools.json").string();
+             return into(t.pvp, PvpCfg::load(dir + "PvpCfg.json", pools, e));
+         }},
+        {"the maze tables", [](ServerTables& t, const TablePaths&, const std::string& dir,
+                               std::string& e) { return into(t.mazes, MazeCfg::load(dir + "MazeCfg.json", e)); }},
+        {"the guild maze tables",
+         [](ServerTables& t, const TablePaths&, const std::string& dir, std::string& e) {
+             return into(t.guildMazes, GuildMazeCfg::load(dir + "GuildMazeCfg.json", e));
+         }},
+    };
+    return loaders;
+}
+
 } // namespace
 
 TablePaths shippedTablePaths() {
@@ -14,32 +70,18 @@ TablePaths shippedTablePaths() {
 }
 
 std::unique_ptr<const ServerTables> loadServerTables(const TablePaths& paths) {
-    std::string error;
-    auto heroes = HeroTemplates::load(paths.heroTable, error);
-    if (!heroes) {
-        engine::logError(kTag, "the hero templates did not load: ", error);
-        return nullptr;
-    }
     const std::string dir = paths.dataDir.empty() || paths.dataDir.back() == '/' ? paths.dataDir : paths.dataDir + "/";
-    auto monsters = MonsterConfig::load(dir + "MonsterDefaults.json", dir + "MonsterConfig.json", *heroes, error);
-    if (!monsters) {
-        engine::logError(kTag, "the monster table did not load: ", error);
-        return nullptr;
+    auto tables = std::make_unique<ServerTables>();
+    for (const TableLoader& loader : tableLoaders()) {
+        std::string error;
+        if (!loader.load(*tables, paths, dir, error)) {
+            engine::logError(kTag, loader.table, " did not load: ", error);
+            return nullptr;
+        }
     }
-    auto fates = TianMingConfig::load(dir + "tianMingConfig.json", error);
-    if (!fates) {
-        engine::logError(kTag, "the fate table did not load: ", error);
-        return nullptr;
-    }
-    auto cities = readCityVolumes(paths.cityTable.empty() ? shippedCityTable() : paths.cityTable, error);
-    if (!cities) {
-        engine::logError(kTag, "the city table did not load: ", error);
-        return nullptr;
-    }
-    engine::logInfo(kTag, "tables: ", heroes->size(), " hero templates, ", monsters->ids().size(), " monsters, ",
-                    cities->size(), " cities");
-    return std::make_unique<const ServerTables>(
-        ServerTables{std::move(*heroes), std::move(*monsters), std::move(*fates), std::move(*cities)});
+    engine::logInfo(kTag, "tables: ", tables->heroes.size(), " hero templates, ", tables->monsters.ids().size(),
+                    " monsters, ", tables->mazes.mazes().size(), " mazes, ", tables->cityVolumes.size(), " cities");
+    return tables;
 }
 
 } // namespace devserver

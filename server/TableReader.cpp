@@ -88,6 +88,38 @@ std::string Row::text(const char* field) {
     return v->get<std::string>();
 }
 
+std::string Row::text(const char* field, const std::string& fallback) {
+    if (row_.is_object() && !row_.contains(field))
+        return fallback;
+    return text(field);
+}
+
+std::optional<int64_t> Row::integerOrNone(const char* field) {
+    const nlohmann::json* v = find(field);
+    if (!v || v->is_null())
+        return std::nullopt;
+    return integer(field);
+}
+
+std::vector<std::string> Row::texts(const char* field) {
+    const nlohmann::json* v = find(field);
+    std::vector<std::string> out;
+    if (!v)
+        return out;
+    if (!v->is_array()) {
+        fail(field, "is not a list");
+        return out;
+    }
+    for (const nlohmann::json& e : *v) {
+        if (!e.is_string()) {
+            fail(field, "holds something other than texts");
+            return {};
+        }
+        out.push_back(e.get<std::string>());
+    }
+    return out;
+}
+
 std::vector<int64_t> Row::integers(const char* field) {
     const nlohmann::json* v = find(field);
     std::vector<int64_t> out;

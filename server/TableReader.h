@@ -29,11 +29,17 @@ public:
     // The field's number, or `fallback` when the row has no such field.
     double number(const char* field, double fallback);
     std::string text(const char* field);
+    // The field's text, or `fallback` when the row has no such field.
+    std::string text(const char* field, const std::string& fallback);
+    // A whole number, or nothing when the field is null (it must be present).
+    std::optional<int64_t> integerOrNone(const char* field);
     std::vector<int64_t> integers(const char* field);
+    std::vector<std::string> texts(const char* field);
     // The nested object or list, or null (an error) when absent or of another kind.
     const nlohmann::json* object(const char* field);
     const nlohmann::json* list(const char* field);
 
+    bool has(const char* field) const { return row_.is_object() && row_.contains(field); }
     bool ok() const { return error_.empty(); }
     const std::string& where() const { return where_; }
 
@@ -54,6 +60,23 @@ template <typename Take> void readRows(const std::string& path, std::string& err
     std::optional<nlohmann::json> doc = readDocument(path, error);
     for (size_t i = 0; doc && i < doc->size() && error.empty(); ++i) {
         Row r(path + " row " + std::to_string(i + 1), (*doc)[i], error);
+        take(r);
+    }
+}
+
+// Each row of the list under `name` in the document `doc` (an object) of the file `path`, handed
+// to `take` as a Row named "path name row 3"; a missing or non-list section is an error.
+template <typename Take>
+void readSection(const std::string& path, const nlohmann::json& doc, const char* name, std::string& error, Take take) {
+    if (!error.empty())
+        return;
+    auto it = doc.is_object() ? doc.find(name) : doc.end();
+    if (!doc.is_object() || it == doc.end() || !it->is_array()) {
+        error = path + ": " + name + " is not a list of rows";
+        return;
+    }
+    for (size_t i = 0; i < it->size() && error.empty(); ++i) {
+        Row r(path + " " + name + " row " + std::to_string(i + 1), (*it)[i], error);
         take(r);
     }
 }

@@ -1,38 +1,60 @@
 #include "app/commands/G_onCommand.h"
 
+#include <random>
+
 #include "engine/base/Log.h"
 
 namespace app {
 
 namespace {
-bool g_testCommands = false;
+constexpr const char* kTag = "G_onCommand";
+
+std::mt19937_64& draws() {
+    static std::mt19937_64 random(std::random_device{}());
+    return random;
+}
+} // namespace
+
+std::map<std::string, DebugCommandTable>& G_onCommand() {
+    static std::map<std::string, DebugCommandTable> registry;
+    return registry;
 }
 
-std::map<std::string, DebugCommand>& G_onCommand() {
-    static std::map<std::string, DebugCommand> table;
-    return table;
+DebugCommandTable* TEST_CMD_SERVER_MSG() {
+    auto it = G_onCommand().find("cmd_test_serverMsg");
+    return it == G_onCommand().end() ? nullptr : &it->second;
 }
 
 void loadTestCommands() {
-    g_testCommands = true;
-}
-bool testCommandsLoaded() {
-    return g_testCommands;
+    load_cmd_test_chat(G_onCommand()["cmd_test_chat"]);
+    load_cmd_test_serverMsg(G_onCommand()["cmd_test_serverMsg"]);
 }
 
 void resetDebugCommands() {
     G_onCommand().clear();
-    g_testCommands = false;
 }
 
-bool runDebugCommand(const std::string& name, const std::vector<std::string>& args) {
-    auto it = G_onCommand().find(name);
-    if (it == G_onCommand().end()) {
-        engine::logWarn("G_onCommand", "no debug command ", name);
+bool runDebugCommand(const std::string& group, const std::string& name, const Value& arg) {
+    auto g = G_onCommand().find(group);
+    if (g == G_onCommand().end()) {
+        engine::logWarn(kTag, "no debug command group ", group, ": nothing runs");
         return false;
     }
-    it->second(args);
+    auto c = g->second.find(name);
+    if (c == g->second.end()) {
+        engine::logWarn(kTag, "no debug command ", name, " in ", group, ": nothing runs");
+        return false;
+    }
+    c->second(arg);
     return true;
+}
+
+void seedDebugCommands(uint64_t seed) {
+    draws().seed(seed);
+}
+
+uint64_t debugCommandDraw(uint64_t bound) {
+    return std::uniform_int_distribution<uint64_t>(0, bound - 1)(draws());
 }
 
 } // namespace app

@@ -22,8 +22,8 @@ namespace {
 class DataCopy {
 public:
     DataCopy() {
-        for (const char* name : {"MonsterDefaults.json", "MonsterConfig.json", "tianMingConfig.json"})
-            fs::copy_file(fs::path(devserver::shippedTablePaths().dataDir) / name, tmp.file(name));
+        for (const auto& entry : fs::directory_iterator(devserver::shippedTablePaths().dataDir))
+            fs::copy_file(entry.path(), tmp.file(entry.path().filename().string()));
     }
     void write(const std::string& name, const std::string& text) const { std::ofstream(tmp.file(name)) << text; }
     devserver::TablePaths paths() const { return {devserver::shippedHeroTable(), tmp.path()}; }

@@ -106,8 +106,17 @@ TEST_F(StartupRoadTest, DebugLevelDecidesTestCommandsAndTheConfigLine) {
         CONFIG().DEBUG = c.debug;
         engine::LogCapture capture(engine::LogLevel::Info);
         ASSERT_TRUE(runStartup());
-        EXPECT_EQ(testCommandsLoaded(), c.commands) << c.debug;
-        EXPECT_TRUE(G_onCommand().empty());
+        // Empty at 0; both groups, the server-message one also under its global name, above.
+        std::vector<std::string> groups;
+        for (const auto& [name, table] : G_onCommand())
+            groups.push_back(name);
+        const std::vector<std::string> both = {"cmd_test_chat", "cmd_test_serverMsg"};
+        EXPECT_EQ(groups, c.commands ? both : std::vector<std::string>()) << c.debug;
+        EXPECT_EQ(TEST_CMD_SERVER_MSG() != nullptr, c.commands) << c.debug;
+        if (c.commands) {
+            EXPECT_EQ(G_onCommand()["cmd_test_chat"].size(), 2u);
+            EXPECT_EQ(TEST_CMD_SERVER_MSG()->size(), 6u);
+        }
         EXPECT_EQ(capture.count("config: views app/views"), c.configLogged ? 1u : 0u) << c.debug;
         restartProcess();
     }

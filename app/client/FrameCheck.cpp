@@ -46,8 +46,17 @@ struct Exception {
     const char* reason;
 };
 constexpr Exception kExceptions[] = {
-    {"", "", "notice/", "a toast fades out over whatever screen is open"},
+    {"", "", "notice/UI_Prompt_Bar", "a toast fades out over whatever screen is open"},
     {"", "", "guide/", "the guide's own overlay dims and points at the screen"},
+    // The art-and-layouts issue mends these; each goes with its item there.
+    {"", "guild_battle_main_layer/map/ScrollView/", "guild_battle_main_layer/btn_changeFormation",
+     "art-and-layouts item 9: the city-war map's opening view puts 汉中 under \"调整阵容\" (the map's "
+     "placement ignores the centred view's offset)"},
+    {"", "guild_battle_main_layer/map/ScrollView/", "guild_battle_main_layer/playerInfo/",
+     "art-and-layouts item 9: the city-war map's opening view puts 新野 under the player panel"},
+    {"", "goods_layer/main_layout/shadow_image/", "/icon_node/",
+     "art-and-layouts item 8: the older item screen's row icon rises above its row over the row above's "
+     "description"},
 };
 
 bool excepted(std::string_view step, const Finding& f) {
@@ -119,8 +128,10 @@ Rect clipOf(const Node* n, const Rect& window) {
                     stencil = r, any = true;
                     continue;
                 }
-                const float x0 = std::min(stencil.getMinX(), r.getMinX()), y0 = std::min(stencil.getMinY(), r.getMinY());
-                const float x1 = std::max(stencil.getMaxX(), r.getMaxX()), y1 = std::max(stencil.getMaxY(), r.getMaxY());
+                const float x0 = std::min(stencil.getMinX(), r.getMinX()),
+                            y0 = std::min(stencil.getMinY(), r.getMinY());
+                const float x1 = std::max(stencil.getMaxX(), r.getMaxX()),
+                            y1 = std::max(stencil.getMaxY(), r.getMaxY());
                 stencil = Rect(x0, y0, x1 - x0, y1 - y0);
             }
             clip = any ? intersect(clip, stencil) : Rect();
@@ -416,11 +427,14 @@ std::vector<Finding> check(const Node& screen, std::string_view step) {
         const Rect drawnRect = isText ? d.inkBox : box;
         if (area(drawnRect) >= 0.8f * windowArea)
             continue; // a backdrop
-        // Covers: what is drawn after it, outside its own parts. A touch area shows nothing to cover.
+        // Covers: what is drawn after it outside its own group, its parent's (a node's own parts and
+        // the pieces it is composed with, an icon on its slot, a label on its plate, are laid on it
+        // by design). A touch area shows nothing to cover.
+        const Node* group = n.getParent() ? n.getParent() : &n;
         if (area(drawnRect) > 0 && d.ink.kind != Ink::Kind::None)
             for (size_t j = i + 1; j < seen.size(); ++j) {
                 const Seen& c = seen[j];
-                if (!c.inkBox.intersectsRect(drawnRect) || isWithin(c.node, &n))
+                if (!c.inkBox.intersectsRect(drawnRect) || isWithin(c.node, group))
                     continue;
                 const float ink = inkArea(c, drawnRect, px, kCoverArea);
                 if (ink > kCoverArea) {

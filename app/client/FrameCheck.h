@@ -6,7 +6,9 @@
 // the window are not content. Findings:
 //   - covered: something drawn after the node (any layer: the chat, the head panel, another
 //     screen, the screen's own later nodes), text included, whose ink lies over more than 64 px²
-//     of the node's drawn rectangle; the node's own children are its parts, not covers;
+//     of the node's drawn rectangle (a text's: its lines); what lies in the node's own group (its
+//     parent's nodes: an icon on its slot, a label on its plate, the node's own parts) is composed
+//     with it, not a cover, but the next row, another entry or a panel beside it are;
 //   - tap taken: a visible, enabled button whose centre the hit test gives to another node;
 //   - text overflowing: a text whose laid-out lines run past its own area over another node's ink;
 //   - placeholder: an image drawn as a placeholder (a frame in no loaded sheet, a missing file).

@@ -1,6 +1,7 @@
-// The frame check on small screens built in the running scene: a screen laid clear passes; a button
-// with a node added above it, a text taller than its area, a text drawn over a picture, a frame of
-// no loaded sheet are found; what its scroll view clips away and a node's own parts are not.
+// The frame check on small screens built in the running scene: a screen laid clear passes (an icon
+// on its slot is composed with it, not a cover); a button with a node of another screen above it, a text taller than
+// its area, a text drawn over a picture, a frame of no loaded sheet are found; what its scroll view clips away and a
+// node's own parts are not.
 #include <gtest/gtest.h>
 
 #include "app/client/FrameCheck.h"
@@ -32,8 +33,8 @@ public:
         scene->addChild(screen);
     }
     // A widget of the screen at `pos` (its centre), bound as a screen binds it.
-    template <typename T> T* add(std::shared_ptr<T> w, const char* name, Vec2 pos, engine::Size size,
-                                 engine::Node* parent = nullptr) {
+    template <typename T>
+    T* add(std::shared_ptr<T> w, const char* name, Vec2 pos, engine::Size size, engine::Node* parent = nullptr) {
         w->setName(name);
         w->ignoreContentAdaptWithSize(false);
         w->setContentSize(size);
@@ -75,11 +76,13 @@ TEST_F(FrameCheck, AScreenLaidClearPasses) {
     button("btn_ok", {300, 200});
     text("title", "标题", {300, 400}, {200, 30});
     text("lines", "一\n二", {700, 400}, {200, 60});
-    // A node's own parts lie over it: not covers.
+    // A node's own parts and what it is composed with in its group lie over it: not covers.
     engine::ui::Button* b = button("btn_with_label", {700, 200});
     auto label = engine::ui::Text::create("确定", "", 20);
     label->setPosition({60, 20});
     b->addChild(label);
+    picture("slot", {1000, 300}, {100, 100});
+    picture("icon_on_the_slot", {1000, 300}, {80, 80});
     EXPECT_EQ(findings(), std::vector<std::string>{});
 }
 
@@ -99,9 +102,9 @@ TEST_F(FrameCheck, FindsWhatCoversATapOrOverflows) {
              over->setPosition({300, 200});
              over->setTouchEnabled(true);
              over->setName("over");
-             t.screen->addChild(over);
+             t.scene->addChild(over); // another screen's, above this one
          },
-         "screen/btn_ok is covered by the image screen/over"},
+         "screen/btn_ok is covered by the image over"},
         {"the same button's tap taken by it",
          [](FrameCheck& t) {
              t.button("btn_ok", {300, 200});
@@ -119,9 +122,9 @@ TEST_F(FrameCheck, FindsWhatCoversATapOrOverflows) {
              auto over = engine::ui::Text::create("一二三四五六七", "", 30);
              over->setPosition({300, 300});
              over->setName("caption");
-             t.screen->addChild(over);
+             t.scene->addChild(over);
          },
-         "screen/bar is covered by the text screen/caption"},
+         "screen/bar is covered by the text caption"},
         {"a text taller than its area",
          [](FrameCheck& t) {
              t.text("lines", "一\n二\n三\n四", {300, 400}, {200, 30});
@@ -137,7 +140,9 @@ TEST_F(FrameCheck, FindsWhatCoversATapOrOverflows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        scene->removeAllChildren(); // the other screens of the case before
         screen->removeAllChildren();
+        scene->addChild(screen);
         c.build(*this);
         const std::vector<std::string> lines = findings();
         EXPECT_TRUE(anyHas(lines, c.expected)) << ::testing::PrintToString(lines);

@@ -34,8 +34,9 @@ using engine::Rect;
 using engine::Vec2;
 
 constexpr const char* kTag = "framecheck";
-constexpr float kCoverArea = 64; // px² of ink over a node that count as covering it
-constexpr float kSample = 2;     // px between two sampled points
+constexpr float kCoverArea = 64;                // px² of ink over a node that count as covering it
+constexpr float kSample = 2;                    // px between two sampled points
+constexpr const char* kToast = "UI_Prompt_Bar"; // a toast on the notice layer, fading out
 
 // The findings that stand for now, each with its reason. A finding is excepted when its node's
 // path and its cover contain the entry's texts (and, for an entry naming a step, on that step).
@@ -46,7 +47,7 @@ struct Exception {
     const char* reason;
 };
 constexpr Exception kExceptions[] = {
-    {"", "", "notice/UI_Prompt_Bar", "a toast fades out over whatever screen is open"},
+    {"", "", "notice/UI_Prompt_Bar/", "a toast fades out over whatever screen is open"},
     {"", "", "guide/", "the guide's own overlay dims and points at the screen"},
     // The art-and-layouts issue mends these; each goes with its item there.
     {"", "guild_battle_main_layer/map/ScrollView/", "guild_battle_main_layer/btn_changeFormation",
@@ -508,10 +509,13 @@ Node* shownScreen() {
             return nullptr;
         const auto& children = layer->getChildren();
         for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if ((*it)->isVisible() && it->get() != skip)
+            if ((*it)->isVisible() && it->get() != skip && (*it)->getName() != kToast)
                 return it->get();
         return nullptr;
     };
+    // A dialog of the notice layer (the equipment dialog over the bag) stands above the screens.
+    if (Node* dialog = topmost(layers->getLayer(LAYER_ID_NOTICE), nullptr))
+        return dialog;
     if (Node* popup = topmost(layers->getLayer(LAYER_ID_POPUP), nullptr))
         return popup;
     const Node* mainPage = nullptr;

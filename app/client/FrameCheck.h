@@ -36,8 +36,9 @@ std::vector<Finding> check(const engine::Node& screen, std::string_view step = {
 // The same, as the lines a test prints.
 std::vector<std::string> findingLines(const engine::Node& screen, std::string_view step = {});
 
-// The screen a tour step shows in the running game world: the topmost screen of the pop-up
-// layer, else the topmost one on the UI layer other than the main page's; null when there is none.
+// The screen a tour step shows in the running game world: the topmost dialog of the notice layer
+// (a toast aside), else the topmost screen of the pop-up layer, else the topmost one on the UI
+// layer other than the main page's; null when there is none.
 engine::Node* shownScreen();
 // The tour's hook: checks the shown screen and writes one warning line per finding, naming the
 // step. Returns the number of findings.

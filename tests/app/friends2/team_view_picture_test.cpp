@@ -132,7 +132,7 @@ TEST_F(TeamViewPicture, ALadderPlayersTeamIsDrawnUncovered) {
     ASSERT_NE(view, nullptr);
     advance(0.5);
     const engine::FrameImage f = renderer->capture();
-    picturetest::expectFrameClear();
+    picturetest::expectFrameClear(view.get());
     for (const auto& line : log.lines())
         ADD_FAILURE() << "logged: " << line.tag << ": " << line.text;
 

@@ -66,9 +66,9 @@ inline int inkOf(const engine::FrameImage& f, engine::Node* label) {
     return ink;
 }
 
-// The frame check finds nothing on the screen shown in the game world.
-inline void expectFrameClear() {
-    const engine::Node* screen = app::framecheck::shownScreen();
+// The frame check finds nothing on the screen shown in the game world (or on `screen`, a dialog
+// of the notice layer, which the tour's screens do not stand on).
+inline void expectFrameClear(const engine::Node* screen = app::framecheck::shownScreen()) {
     if (!screen) {
         ADD_FAILURE() << "no screen shown for the frame check";
         return;

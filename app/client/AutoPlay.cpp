@@ -6,6 +6,7 @@
 #include "app/client/AutoPlayGuide.h"
 #include "app/client/AutoPlayTouch.h"
 #include "app/client/AutoPlayTour.h"
+#include "app/client/FrameCheck.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/models/Data_Login.h"
@@ -226,6 +227,8 @@ void AutoPlay::onTour(float dt) {
         screenSeen_ += dt;
         if (settled && screenShown_)
             screenShown_(step);
+        if (settled) // the frame as the player sees it: one warning line per finding
+            framecheck::checkTourStep(step.name);
         if (screenSeen_ < step.look)
             break;
         if (step.close.kind == TourAction::Kind::Nothing) {

@@ -12,7 +12,8 @@
 // with a pause between, and logs each step; when a step has waited its limit (30 s of game time
 // before the game world) for its screen it names that screen and gives up. Whenever a
 // reconnect's attempt has failed (the server gone for a while), it taps the screen to try again
-// a few seconds later, as a player waiting for the server would.
+// a few seconds later, as a player waiting for the server would. Once each tour step's screen has
+// settled it runs the frame check (FrameCheck.h) on it, which logs a warning line per finding.
 #include <functional>
 #include <memory>
 #include <string>

@@ -69,8 +69,8 @@ def arena_layer():
         left("Text_token", (520, 35), "神将令:", 22), left("shengyu_0", (610, 35), "0", 22),
         button("buy", (820, 35), (120, 46), "购买"),
     ])
-    log = panel("log_layout", (1000, 10), (260, 560), colour="#2a1e14", children=[
-        node("ListView", "ListView_1", (5, 5), (250, 550), direction="vertical")])
+    log = panel("log_layout", (1000, 30), (260, 540), colour="#2a1e14", children=[  # clear of the chat band
+        node("ListView", "ListView_1", (5, 5), (250, 530), direction="vertical")])
     body = panel("main_layout", (640, 360), (1280, 720), anchor=[0.5, 0.5], touchEnabled=True, colour="#1e1610",
                  children=[header,
                            panel("display_layout", (20, 10), TAB),

@@ -107,7 +107,7 @@ def formation_ui_layer():
             node("ScrollView", "scrollView", (0, 0), (260, 620), [formation_button(i) for i in range(1, 7)],
                  direction="vertical", innerSize=[260, 620], bounce=False)]),
         node("Node", "formation_show", (340, 130), (3 * CELL, 3 * CELL), [stand_cell(c) for c in range(1, 10)]),
-        node("Node", "orderGroup", (850, 80), (210, 500), [
+        node("Node", "orderGroup", (850, 100), (210, 500), [  # the lowest slot clear of the chat band
             text("label_tibu", (100, 530), "替补", 22),
             node("Node", "BaseContainer", (0, 0), (210, 500), [order_slot(n) for n in range(1, 7)])]),
         left("label_power", (360, 620), "战斗力:", 22),

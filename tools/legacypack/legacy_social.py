@@ -42,7 +42,7 @@ def _screen(name, list_name, list_kids):
         _panel("guide", (0, 630), (1280, 90), [_navigation(list_name), button("button_exit", (1220, 45), (60, 60),
                                                                              "X")],
                colour="#3a2a1c", opacity=255, touchEnabled=True),
-        image("shadow_image", (640, 320), (1220, 600), None, children=list_kids),
+        image("shadow_image", (640, 330), (1220, 600), None, children=list_kids),  # clear of the chat band
     ], colour="#241a12", opacity=255)
     return node("Node", name, (0, 0), (1280, 720), [_shadow(), body])
 

@@ -109,7 +109,7 @@ def screen(name, guide_kids, list_kids, list_name="navigation_list"):
     body = panel("main_layout", (640, 360), (1280, 720), anchor=[0.5, 0.5], touchEnabled=True, children=[
         panel("guide", (0, 630), (1280, 90), [navigation(list_name), button("button_exit", (1220, 45), (60, 60), "X")]
               + guide_kids, colour="#3a2a1c", opacity=255, touchEnabled=True),
-        image("shadow_image", (640, 320), (1220, 600), None, children=list_kids),
+        image("shadow_image", (640, 330), (1220, 600), None, children=list_kids),  # clear of the chat band
     ], colour="#241a12", opacity=255)
     return node("Node", name, (0, 0), (1280, 720), [
         panel("shadow_layout", (0, 0), (1280, 720), touchEnabled=True, bgColorType="solid", bgColor="#000000",

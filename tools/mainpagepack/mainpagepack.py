@@ -16,6 +16,10 @@ import layout_nodes  # noqa: E402
 from layout_nodes import node, write  # noqa: E402
 from placeholder_files import png  # noqa: E402
 
+# The height of the band along the bottom edge that the closed world chat keeps to; every screen
+# lays its frame and content above it.
+CHAT_BAND = 30
+
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bundle", "res")
 
 
@@ -77,7 +81,7 @@ def main():
     row = []
     for k, (name, title) in enumerate(main_buttons):
         kids = [text("openlv", (40, 10), "%d级开启" % opening_levels[name], 16)] if name in opening_levels else []
-        b = button(name, (120 + k * 95, 60), children=kids, title=title)
+        b = button(name, (120 + k * 95, 70), children=kids, title=title)
         if name == "btn_tuiguang":
             b["visible"] = False
         row.append(b)
@@ -117,20 +121,24 @@ def main():
     layout("ui_instance/mainPage/uitop_layer/mainpage_uitop_layer", screen_panel("root", [
         node("Panel", "baseContainer", (0, 0), (1280, 720), [head])]))
 
-    # Top layer: the world chat.
+    # Top layer: the world chat. Closed, it keeps to a band along the bottom edge that every screen
+    # leaves empty (CHAT_BAND high): the newest line's strip, clipped to the band, the text field,
+    # the send button and the arrows. The list it opens above the band may cover the screen.
+    band = CHAT_BAND
     chat = node("Panel", "chat", (0, 0), (1280, 720), [
-        node("Node", "Node_1", (0, 100), children=[
-            node("TextField", "textField_chat", (260, 30), (380, 40), placeholder="点击输入", font="font/simhei.ttf",
-                 fontSize=22),
-            node("ListView", "ListView_1", (20, 70), (480, 300), itemsMargin=10, bgColorType="solid",
+        node("Node", "Node_1", (0, 0), children=[
+            node("TextField", "textField_chat", (760, band // 2), (300, band - 4), placeholder="点击输入",
+                 font="font/simhei.ttf", fontSize=20),
+            node("ListView", "ListView_1", (10, band + 4), (560, 300), itemsMargin=10, bgColorType="solid",
                  bgColor="#000000", bgOpacity=120),
-            button("btn_sendMsg", (490, 30), (80, 40), title="发送"),
-            button("btn_showControl", (540, 30), (40, 40)),
-            node("Node", "btn_showControl_1", (540, 30), children=[
+            node("Button", "btn_sendMsg", (965, band // 2), (80, band - 4), title="发送", titleFont="font/simhei.ttf",
+                 titleFontSize=18),
+            button("btn_showControl", (1040, band // 2), (40, band - 4)),
+            node("Node", "btn_showControl_1", (1040, band // 2), children=[
                 node("ImageView", "img_mfb_arrow21_32", (-12, 0), (10, 20), image={"frame": dim}),
                 node("ImageView", "img_mfb_arrow22_33", (0, 0), (10, 20), image={"frame": lit}),
                 node("ImageView", "img_mfb_arrow22_33_0", (12, 0), (10, 20), image={"frame": dim})])]),
-        node("Node", "newChatContentNode", (20, 180))])
+        node("Panel", "newChatContentNode", (10, 1), (560, band - 2), clipping=True)])
     layout("ui_instance/mainPage/top_layer/mainpage_top_layer", screen_panel("root", [
         node("Panel", "baseContainer", (0, 0), (1280, 720), [chat])]))
     layout("ui_instance/mainPage/top_layer/mainpage_chat_node", node("Node", "root"), {
@@ -151,7 +159,7 @@ def main():
              bgColorType="solid", bgColor="#302418", bgOpacity=230)]))
 
     # The older button groups.
-    layout("ui_instance/mainPage/mainpage_plus_node", screen_panel("root", [button("btn_plus", (1200, 60), title="+")]), {
+    layout("ui_instance/mainPage/mainpage_plus_node", screen_panel("root", [button("btn_plus", (1200, 70), title="+")]), {
         "duration": 20, "speed": 1,
         "animations": [{"name": "animation_leftTurn", "start": 0, "end": 10},
                        {"name": "animation_trunBack", "start": 10, "end": 20}]})
@@ -162,7 +170,7 @@ def main():
                        {"name": "animation_toBottom", "start": 10, "end": 20}],
         "events": [{"frame": 20, "text": "playFinish"}]})
     layout("ui_instance/mainPage/mainpage_popup_buttons2", screen_panel("root", [
-        button(n, (700 + k * 90, 60), title=t) for k, (n, t) in enumerate(
+        button(n, (700 + k * 90, 70), title=t) for k, (n, t) in enumerate(
             [("btn_qiandao", "签到"), ("btn_shiji", "市集"), ("btn_renwu", "任务"), ("btn_youjian", "邮件"),
              ("btn_haoyou", "好友")])]), {
         "duration": 20, "speed": 1,

@@ -4,6 +4,7 @@
 // the hero at position 1, that hero's icon on position 1 and the icon of the piece in its first
 // slot, each drawn with its own pixels where it stands on screen (nothing covers it). A hero whose
 // power the server leaves out shows 0.
+#include "tests/app/road/PictureChecks.h"
 #include "tests/app/team2/Team2Fixture.h"
 
 #include <cmath>
@@ -131,6 +132,7 @@ TEST_F(TeamViewPicture, ALadderPlayersTeamIsDrawnUncovered) {
     ASSERT_NE(view, nullptr);
     advance(0.5);
     const engine::FrameImage f = renderer->capture();
+    picturetest::expectFrameClear(view.get());
     for (const auto& line : log.lines())
         ADD_FAILURE() << "logged: " << line.tag << ": " << line.text;
 

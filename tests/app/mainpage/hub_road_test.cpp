@@ -345,6 +345,29 @@ TEST_F(HubRoad, AKnownAccountEntersTheMainPageWithItsChatAndHead) {
     chatNode->sendTyped();
     pumpFor(0.2);
     EXPECT_EQ(count("MSG_C2MS_SEND_WORLD_CHAT"), 2u) << "the second account's line and the typed one";
+
+    // A long line wraps, yet the closed chat keeps to its band along the bottom edge: the strip
+    // clips the line to the band's height; the field, the button and the arrows stand inside it.
+    const std::string longLine = "东风已备，火船二十只，各带引火之物，只待黄盖诈降之信，便顺风直取曹营水寨，一举破敌";
+    peer->SendMsg(mw::encode(app::MSG_C2MS_SEND_WORLD_CHAT, mw::C2MS_SendWorldChat{longLine}));
+    ASSERT_TRUE(pumpBoth([&] { return rowTexts(chatNode->list()).size() == 4; }));
+    engine::Node* strip = chatNode->newestHolder();
+    auto* clipper = dynamic_cast<engine::ui::Widget*>(strip);
+    ASSERT_TRUE(clipper && clipper->clipsChildren()) << "the strip clips its line";
+    ASSERT_EQ(strip->getChildren().size(), 1u);
+    EXPECT_GT(strip->getChildren().front()->getContentSize().height, 2 * strip->getContentSize().height)
+        << "the line wraps past the band";
+    for (const char* name : {"textField_chat", "btn_sendMsg", "btn_showControl", "img_mfb_arrow21_32",
+                             "img_mfb_arrow22_33", "img_mfb_arrow22_33_0", "newChatContentNode"}) {
+        SCOPED_TRACE(name);
+        engine::Node* n = chatNode->getView()->findByName(name);
+        ASSERT_NE(n, nullptr);
+        const engine::Size size = n->getContentSize();
+        const engine::Rect box = n->getNodeToWorldTransform().applyRect({0, 0, size.width, size.height});
+        EXPECT_GE(box.getMinY(), 0);
+        EXPECT_LE(box.getMaxY(), app::kChatBandHeight);
+        EXPECT_TRUE(n->isVisibleInTree());
+    }
 }
 
 namespace {

@@ -1,10 +1,12 @@
 #pragma once
 // What a picture test reads off a drawn frame: the colour at a point of the scene, how much of an
-// image's box shows the image's own pixels, and the ink of a text's glyphs.
+// image's box shows the image's own pixels, the ink of a text's glyphs, and the frame check on the
+// screen shown (app/client/FrameCheck.h), as the self-playing player runs it at every tour step.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "app/client/FrameCheck.h"
 #include "engine/core/Director.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/texture/ImageRef.h"
@@ -62,6 +64,17 @@ inline int inkOf(const engine::FrameImage& f, engine::Node* label) {
             ink += std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b) > 90;
         }
     return ink;
+}
+
+// The frame check finds nothing on the screen shown in the game world (or on `screen`, a dialog
+// of the notice layer, which the tour's screens do not stand on).
+inline void expectFrameClear(const engine::Node* screen = app::framecheck::shownScreen()) {
+    if (!screen) {
+        ADD_FAILURE() << "no screen shown for the frame check";
+        return;
+    }
+    for (const std::string& finding : app::framecheck::findingLines(*screen))
+        ADD_FAILURE() << "frame check: " << finding;
 }
 
 } // namespace picturetest

@@ -52,6 +52,7 @@ TEST_F(ActivityPicture, TheGridItsShadeTheCountsAndTheFirstRechargeAreDrawnUncov
     ASSERT_TRUE(runUntil([&] { return screen->signInView()->cell(1)->shaded(); }));
     closeGains();
     const engine::FrameImage f = renderer->capture();
+    picturetest::expectFrameClear();
 
     const app::qiandao_view& grid = *screen->signInView();
     for (size_t day : {size_t(2), size_t(9), size_t(10), size_t(28)}) {
@@ -73,6 +74,7 @@ TEST_F(ActivityPicture, TheGridItsShadeTheCountsAndTheFirstRechargeAreDrawnUncov
     tap(screen->part("tab_2"));
     advance(0.2);
     const engine::FrameImage g = renderer->capture();
+    picturetest::expectFrameClear();
     EXPECT_GE(ownShare(g, screen->part("Image_bg")), 0.8) << "the first recharge's picture (the chat aside)";
     EXPECT_GE(ownShare(g, screen->part("tab_2")->findByName("Image_select")), 0.6) << "the tab's mark";
 }
@@ -85,6 +87,7 @@ TEST_F(ActivityPicture, AMissionRowAndItsRewardAreDrawnUncovered) {
     tap(screen->part("tab_2"));
     advance(0.2);
     const engine::FrameImage f = renderer->capture();
+    picturetest::expectFrameClear();
     ASSERT_GE(screen->list()->rowCount(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);

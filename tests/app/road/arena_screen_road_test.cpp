@@ -5,6 +5,7 @@
 // and brings the screen back redrawn; the shop refuses a purchase without the tokens and makes
 // one with them; the ranking tab's first page opens a ladder player's team. A second road leaves
 // the screen open across a logout and opens it again after the next login.
+#include "PictureChecks.h"
 #include "ScreenRoadFixture.h"
 
 #include "app/components/component_layerManager.h"
@@ -119,6 +120,7 @@ TEST_F(ArenaScreenRoad, ChallengesBuysAndViewsATeamFromTheArenaScreen) {
     ASSERT_TRUE(firstLogin());
     ASSERT_NO_FATAL_FAILURE(openArena());
     EXPECT_EQ(received("MSG_C2MS_PVP_GET_INFO").size(), 1u);
+    picturetest::expectFrameClear(); // its five rows clear of the world chat
 
     // The header: the rank the server gave, five challenges, the tokens held; an empty log.
     EXPECT_EQ(header("rank"), std::to_string(arena->rankOf(user())));

@@ -4,6 +4,7 @@
 // up the authored artifact; chests open with their keys (one popup) and a use without enough
 // boxes is refused; a sale refits the items tab; a combine, a capacity purchase and the smelting
 // button; the goods sheet stays after the close.
+#include "PictureChecks.h"
 #include "ScreenRoadFixture.h"
 
 #include "app/components/component_layerManager.h"
@@ -137,6 +138,9 @@ TEST_F(BagRoad, TheBagPagesRaisesUsesSellsCombinesExpandsAndSmelts) {
     app::backpack_equip_dialog* d = openFirstPiece();
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->guid(), kArtifact);
+    // The dialog is the screen on top, as the tour's frame check takes it.
+    EXPECT_EQ(app::framecheck::shownScreen(), static_cast<engine::Node*>(d));
+    picturetest::expectFrameClear();
     tap(d->layoutNode("button_qianghua"));
     const std::string strengthenEvent = std::to_string(app::MSG_MS2C_EQUIPS_STRENGTHEN);
     listen("netMsg", strengthenEvent);

@@ -56,6 +56,7 @@ TEST_F(FriendsPicture, TheRowsTheCountersTheTabsAndTheNameFieldAreDrawnUncovered
     ASSERT_NE(friends, nullptr);
     advance(0.2);
     const engine::FrameImage f = renderer->capture();
+    picturetest::expectFrameClear();
     app::friends_page* page = friends->page(1);
     ASSERT_NE(page, nullptr);
     size_t rows = 0;

@@ -7,6 +7,7 @@
 // logout with the no-guild layer open, a second account, the layer again, and its application to
 // the open guild bringing the own-guild layer by the push.
 #include "../login/LoginFixture.h"
+#include "PictureChecks.h"
 #include "tests/server/ServerTablesFixture.h"
 
 #include "app/components/component_layerManager.h"
@@ -169,6 +170,7 @@ TEST_F(GuildRoad, ListApplicationCreationRemovalAndASecondAccountsAdmissionAfter
     // The list: ten rows of the twelve seeded guilds, twelve after a scroll; the button again
     // sends nothing.
     ASSERT_NO_FATAL_FAILURE(openListAndWait());
+    picturetest::expectFrameClear(); // the rows clear of the world chat
     listView()->scrollToBottom(0.1f, false);
     advance(0.5);
     EXPECT_EQ(rows(), 12u);

@@ -3,6 +3,7 @@
 // hire's countdown, the board's rows and the own place, the peerage's experience, requirement and
 // silver) each drawn with ink of its own where it stands, not covered by the main page's chat.
 #include "ActivityRoadFixture.h"
+#include "PictureChecks.h"
 
 #include "app/config/ClientConstants.h"
 #include "app/net/ArenaMsgs.h"
@@ -92,6 +93,7 @@ TEST_F(GuyongPicture, TheHirelingRowsAndTheOwnHireAreDrawnUncovered) {
     ASSERT_TRUE(runUntil([&] { return !root->listPanel()->heroList()->rows().empty(); }));
     advance(1.5);
     const engine::FrameImage f = renderer->capture();
+    picturetest::expectFrameClear();
     const auto rows = root->listPanel()->heroList()->rows();
     ASSERT_EQ(rows.size(), size_t(devserver::kHireRobots));
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -110,6 +112,7 @@ TEST_F(GuyongPicture, TheHirelingRowsAndTheOwnHireAreDrawnUncovered) {
     ASSERT_TRUE(runUntil([&] { return root->ownPanel()->hired(); }));
     advance(1.5);
     const engine::FrameImage g = renderer->capture();
+    picturetest::expectFrameClear();
     engine::Node* own = root->ownPanel()->getView();
     for (const char* name :
          {"pn_value", "text_bh_time", "text_bh_time_value", "text_sj_value", "text_gy_time_value", "text_jyValue"})
@@ -131,6 +134,7 @@ TEST_F(GuyongPicture, TheBoardsRowsAndOwnPlaceAndThePeerageTextsAreDrawnUncovere
     advance(1.0);
     app::UI_Ranking* board = app::rankingSystem::getInstance()->openScreen();
     const engine::FrameImage f = renderer->capture();
+    picturetest::expectFrameClear();
     const auto items = board->list()->list()->getItems();
     ASSERT_EQ(items.size(), 10u);
     for (size_t i = 0; i < 7; ++i) { // the rows the list shows before it is scrolled
@@ -149,6 +153,7 @@ TEST_F(GuyongPicture, TheBoardsRowsAndOwnPlaceAndThePeerageTextsAreDrawnUncovere
     advance(0.5);
     app::UI_Juewei* peerage = app::jueweiSystemOfRegistry()->openScreen();
     const engine::FrameImage g = renderer->capture();
+    picturetest::expectFrameClear();
     for (const char* name :
          {"Text_8_0_0", "Text_8_0_0_0", "Text_8_0_0_1", "Text_8_0_0_1_0", "Text_8_0_2_0", "Text_8_0_2_0_2"})
         EXPECT_GT(inkOf(g, peerage->part(name)), 20) << name;

@@ -1,6 +1,6 @@
 // The hero collection and the hero upgrade screen as the software renderer draws them over the
-// game world, the heroes from the development server: each hero slot's portrait and name, the
-// power of the slots clear of the main page's chat line, the page label; the upgrade screen's rows
+// game world, the heroes from the development server: each hero slot's portrait, name and power (the
+// world chat keeps clear of the screen), the page label; the upgrade screen's rows
 // and its portrait panel, its awakening page, and the picker's entries, each drawn with its own
 // pixels where it stands on screen.
 #include "ActivityRoadFixture.h"
@@ -72,6 +72,7 @@ TEST_F(HeroPicture, TheHeroSlotsAndTheUpgradeScreensRowsAreDrawnUncovered) {
     ASSERT_NE(screen, nullptr);
     advance(0.3);
     const engine::FrameImage f = renderer->capture();
+    picturetest::expectFrameClear();
     app::wujiang_page* page = screen->pageAt(0);
     ASSERT_NE(page, nullptr);
     size_t filled = 0;
@@ -86,9 +87,7 @@ TEST_F(HeroPicture, TheHeroSlotsAndTheUpgradeScreensRowsAreDrawnUncovered) {
         engine::Node* portrait = node->findByName("icon_node")->getChildren().front().get();
         EXPECT_GE(ownShare(f, portrait->findByName("icon")), 0.6) << "the hero's portrait";
         EXPECT_GT(inkOf(f, node->findByName("Text_3")), 40) << "the hero's name";
-        if (k >= 2) { // the first two slots' power stands under the main page's chat line
-            EXPECT_GT(inkOf(f, node->findByName("Text_3_0_0")), 20) << "the power";
-        }
+        EXPECT_GT(inkOf(f, node->findByName("Text_3_0_0")), 20) << "the power";
     }
     EXPECT_EQ(filled, 4u);
     EXPECT_GT(inkOf(f, screen->part("page")), 40) << "the page label";
@@ -98,6 +97,7 @@ TEST_F(HeroPicture, TheHeroSlotsAndTheUpgradeScreensRowsAreDrawnUncovered) {
     advance(1.0);
     app::UI_Wujiangup* up = upgrade();
     const engine::FrameImage g = renderer->capture();
+    picturetest::expectFrameClear();
     ASSERT_GE(up->list()->rowCount(), 1u);
     for (size_t k = 0; k < std::min<size_t>(3, up->list()->rowCount()); ++k) {
         SCOPED_TRACE(k);
@@ -143,6 +143,7 @@ TEST_F(HeroPicture, TheAwakeningPageAndThePickersEntriesAreDrawnUncovered) {
     tap(up->part("tab_juexing"));
     advance(0.3);
     const engine::FrameImage f = renderer->capture();
+    picturetest::expectFrameClear();
     engine::Node* wake = up->page(2);
     for (const char* slot : {"Panel_5", "Panel_5_0", "Panel_5_0_0"}) {
         SCOPED_TRACE(slot);
@@ -166,6 +167,7 @@ TEST_F(HeroPicture, TheAwakeningPageAndThePickersEntriesAreDrawnUncovered) {
     tap(items[1]->getResourceNode());
     advance(0.2);
     const engine::FrameImage g = renderer->capture();
+    picturetest::expectFrameClear();
     for (size_t k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
         engine::Node* entry = items[k]->getResourceNode();

@@ -54,6 +54,7 @@ TEST_F(LegacyScreensPicture, TheFormationScreensCellsSlotsAndPowerAreDrawnUncove
     app::controler_formation_ui_layer* root = app::FormationSystemInstance()->screen();
     ASSERT_NE(root, nullptr);
     const engine::FrameImage f = drawing.renderer->capture();
+    picturetest::expectFrameClear();
     for (int c = 1; c <= 9; ++c) { // the row labels, closed cells too
         SCOPED_TRACE(c);
         EXPECT_GT(inkOf(f, root->cells()->cell(c)->getView()->getChildByName("text_name")), 20);
@@ -76,6 +77,7 @@ TEST_F(LegacyScreensPicture, TheShopsRowsAndCountersAreDrawnUncovered) {
     app::legacy::UI_Market* shop = door.openScreen();
     ASSERT_NE(shop, nullptr);
     const engine::FrameImage f = drawing.renderer->capture();
+    picturetest::expectFrameClear();
     for (size_t i : {size_t(0), size_t(1)}) {
         SCOPED_TRACE(i);
         engine::Node* body = shop->list()->row(i)->getResourceNode()->getChildByName("main_node");
@@ -96,6 +98,7 @@ TEST_F(LegacyScreensPicture, TheOlderActivityScreenIsDrawnOverTheLiveOne) {
     ASSERT_NE(screen, nullptr);
     advance(0.5);
     const engine::FrameImage f = drawing.renderer->capture();
+    picturetest::expectFrameClear();
     const app::legacy::huodong_scrollview& page = *screen->page();
     // Rows 1 to 3 (the grid shows its top; row 4 lies below the fold).
     for (size_t i : {size_t(0), size_t(7), size_t(8), size_t(23)}) {

@@ -109,6 +109,7 @@ TEST_F(LegacySocialPicture, TheRowsAreDrawnUncovered) {
     legacy::UI_Mail* mailScreen = mailDoor.openScreen();
     ASSERT_NE(mailScreen, nullptr);
     f = renderer->capture();
+    picturetest::expectFrameClear();
     ASSERT_GE(mailScreen->list()->rowCount(), 2u);
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
@@ -127,6 +128,7 @@ TEST_F(LegacySocialPicture, TheRowsAreDrawnUncovered) {
     legacy::UI_Mission* missions = missionDoor.openScreen();
     ASSERT_NE(missions, nullptr);
     f = renderer->capture();
+    picturetest::expectFrameClear();
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
         engine::Node* entry = missions->list()->entry(i)->getResourceNode();
@@ -147,6 +149,7 @@ TEST_F(LegacySocialPicture, TheCampaignCitiesAreDrawnWithTheirNamesAndStars) {
     door.event_create({});
     advance(0.2);
     const engine::FrameImage f = renderer->capture();
+    picturetest::expectFrameClear();
     ASSERT_EQ(door.campaignViews().size(), 2u);
     for (const auto& [index, city] : door.campaignViews()) {
         SCOPED_TRACE(index);

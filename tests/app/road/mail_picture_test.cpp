@@ -71,6 +71,7 @@ TEST_F(MailPicture, TheRowsAndTheSwitchesAreDrawnUncovered) {
     ASSERT_NE(screen, nullptr);
     advance(0.2);
     const engine::FrameImage f = renderer->capture();
+    picturetest::expectFrameClear();
     ASSERT_GE(screen->list()->rowCount(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
@@ -92,6 +93,7 @@ TEST_F(MailPicture, TheRowsAndTheSwitchesAreDrawnUncovered) {
     ASSERT_TRUE(runUntil([] { return settings() != nullptr; }));
     advance(1.0);
     const engine::FrameImage g = renderer->capture();
+    picturetest::expectFrameClear();
     EXPECT_GE(ownShare(g, settings()->part("Image_1_0")), 0.8) << "the sound switch";
     EXPECT_GE(ownShare(g, settings()->part("Image_1")), 0.8) << "the music switch";
     EXPECT_GT(inkOf(g, settings()->part("tuichu")->findByName("name")), 30) << "the logout label";

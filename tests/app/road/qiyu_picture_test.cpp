@@ -56,6 +56,7 @@ TEST_F(QiyuPicture, EachRowsPictureStoryAndChoicesAreDrawnUncovered) {
     ASSERT_NE(screen, nullptr);
     advance(0.2);
     const engine::FrameImage f = renderer->capture();
+    picturetest::expectFrameClear();
     ASSERT_EQ(screen->list()->rowCount(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);

@@ -73,6 +73,7 @@ TEST_F(WelfarePicture, TheMarketsGoodsAreDrawnUncovered) {
     ASSERT_TRUE(runUntil([] { return market() != nullptr; }));
     advance(1.0);
     const engine::FrameImage f = renderer->capture();
+    picturetest::expectFrameClear();
     app::shiji_scrollview* list = market()->listView();
     ASSERT_GE(list->itemCount(), 8u);
     for (size_t i = 0; i < 8; ++i) { // the four rows in view
@@ -108,6 +109,7 @@ TEST_F(WelfarePicture, TheGiftRowsAndTheCardsAreDrawnUncovered) {
         advance(0.5);
     }
     const engine::FrameImage f = renderer->capture();
+    picturetest::expectFrameClear();
     for (size_t level = 1; level <= 4; ++level) {
         SCOPED_TRACE(level);
         app::fuli_item* row = screen->vipView()->row(level);
@@ -123,6 +125,7 @@ TEST_F(WelfarePicture, TheGiftRowsAndTheCardsAreDrawnUncovered) {
     ASSERT_TRUE(runUntil([&] { return screen->shownTab() == app::UI_Fuli::kMonthly; }));
     advance(0.2);
     const engine::FrameImage g = renderer->capture();
+    picturetest::expectFrameClear();
     for (int type : {1, 2}) {
         SCOPED_TRACE(type);
         engine::Node* panel = screen->monthlyView()->panel(type);

@@ -3,6 +3,7 @@
 // leader's card frame and portrait, position 2 (closed below level 5) its lock, the weapon slot
 // the worn piece's icon. Each picture is compared with its own pixels where it stands on screen.
 #include "Team2Fixture.h"
+#include "tests/app/road/PictureChecks.h"
 
 #include "app/config/ClientConstants.h"
 #include "app/views/gameWorld/team2/team/controler_team2_equips.h"
@@ -128,6 +129,7 @@ TEST_F(Team2Picture, TheLeadersFrameTheLockAndTheWornPieceAreDrawnUncovered) {
     ASSERT_NE(weapon->getEquip(), nullptr) << "the leader wears the weapon";
     ASSERT_FALSE(positions.at(1)->isEnable());
     const engine::FrameImage f = renderer->capture();
+    picturetest::expectFrameClear();
 
     struct Case {
         const char* what;

@@ -115,7 +115,10 @@ void controler_mainpage_chat_node::addContent(const Value&) {
     if (holder_) {
         holder_->removeAllChildren();
         engine::NodePtr newestRow = chatRowFor(*newest);
-        newestRow->setAnchorPoint({0, 0.5f}); // the holder marks where the line begins
+        // The holder is the strip along the bottom band, clipping what it holds: the row hangs
+        // from its top, so the first line shows and the lines it wraps into are cut at the band.
+        newestRow->setAnchorPoint({0, 1});
+        newestRow->setPosition({0, holder_->getContentSize().height});
         holder_->addChild(newestRow);
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The world chat node in the main page's top layer. Closed it shows the newest line and three
-// running arrows; open, a list of the last 30 lines. It enters the chat room ({0}) when made, sends
-// a typed line as typed when it is not empty, and draws the lines the chat model announces (its own
-// lines come back through the server's broadcast). Listeners go when its view leaves the scene.
+// The world chat node in the main page's top layer. Closed it keeps to a band along the bottom edge
+// that every screen leaves empty, showing the newest line (clipped to the band), the text field, the
+// send button and three running arrows; open, a list of the last 30 lines. It enters the chat room ({0}) when made,
+// sends a typed line as typed when it is not empty, and draws the lines the chat model announces (its own lines come
+// back through the server's broadcast). Listeners go when its view leaves the scene.
 #include <string>
 
 #include "app/commonLib/GlobalEvent.h"
@@ -19,6 +20,9 @@ namespace app {
 
 class model_chatContent;
 
+// The height of the band along the bottom edge where the closed chat stands; every screen's layout
+// leaves it empty.
+inline constexpr float kChatBandHeight = 30;
 inline constexpr const char* kChatNodeTimeline = "ui_instance/mainPage/top_layer/mainpage_chat_node";
 inline constexpr const char* kArrowLit = "ui_image/mainpage/function_buttons/img_mfb_arrow22.png";
 inline constexpr const char* kArrowDim = "ui_image/mainpage/function_buttons/img_mfb_arrow21.png";

@@ -1,0 +1,171 @@
+// The frame check on small screens built in the running scene: a screen laid clear passes (an icon
+// on its slot is composed with it, not a cover); a button with a node of another screen above it, a text taller than
+// its area, a text drawn over a picture, a frame of no loaded sheet are found; what its scroll view clips away and a
+// node's own parts are not.
+#include <gtest/gtest.h>
+
+#include "app/client/FrameCheck.h"
+#include "app/views/base/NodeBinding.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using engine::Vec2;
+
+constexpr const char* kPicture = "ui_image/mainpage/head/exp_bar.png"; // an opaque 200 x 16 bar
+
+class FrameCheck : public testsupport::LayoutTest {
+public:
+    void SetUp() override {
+        LayoutTest::SetUp();
+        scene = engine::Scene::create();
+        director()->runWithScene(scene);
+        director()->advance(1.0 / 30);
+        screen = engine::ui::Layout::create();
+        screen->setName("screen");
+        screen->setContentSize({1280, 720});
+        scene->addChild(screen);
+    }
+    // A widget of the screen at `pos` (its centre), bound as a screen binds it.
+    template <typename T>
+    T* add(std::shared_ptr<T> w, const char* name, Vec2 pos, engine::Size size, engine::Node* parent = nullptr) {
+        w->setName(name);
+        w->ignoreContentAdaptWithSize(false);
+        w->setContentSize(size);
+        w->setAnchorPoint({0.5f, 0.5f});
+        w->setPosition(pos);
+        (parent ? parent : screen.get())->addChild(w);
+        app::base::need(screen.get(), name, "test screen");
+        return w.get();
+    }
+    engine::ui::ImageView* picture(const char* name, Vec2 pos, engine::Size size = {200, 16}) {
+        return add(engine::ui::ImageView::create(kPicture), name, pos, size);
+    }
+    engine::ui::Button* button(const char* name, Vec2 pos) {
+        auto b = engine::ui::Button::create(kPicture);
+        b->setTouchEnabled(true);
+        return add(b, name, pos, {120, 40});
+    }
+    engine::ui::Text* text(const char* name, const std::string& value, Vec2 pos, engine::Size area) {
+        return add(engine::ui::Text::create(value, "", 20), name, pos, area);
+    }
+    std::vector<std::string> findings() {
+        director()->advance(1.0 / 30);
+        return app::framecheck::findingLines(*screen);
+    }
+
+    engine::ScenePtr scene;
+    engine::ui::LayoutPtr screen;
+};
+
+bool anyHas(const std::vector<std::string>& lines, const std::string& what) {
+    for (const std::string& l : lines)
+        if (l.find(what) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST_F(FrameCheck, AScreenLaidClearPasses) {
+    picture("bar", {300, 300});
+    button("btn_ok", {300, 200});
+    text("title", "标题", {300, 400}, {200, 30});
+    text("lines", "一\n二", {700, 400}, {200, 60});
+    // A node's own parts and what it is composed with in its group lie over it: not covers.
+    engine::ui::Button* b = button("btn_with_label", {700, 200});
+    auto label = engine::ui::Text::create("确定", "", 20);
+    label->setPosition({60, 20});
+    b->addChild(label);
+    picture("slot", {1000, 300}, {100, 100});
+    picture("icon_on_the_slot", {1000, 300}, {80, 80});
+    EXPECT_EQ(findings(), std::vector<std::string>{});
+}
+
+TEST_F(FrameCheck, FindsWhatCoversATapOrOverflows) {
+    struct Case {
+        const char* what;
+        std::function<void(FrameCheck&)> build;
+        const char* expected; // a text of the finding line
+    };
+    const Case cases[] = {
+        {"a button covered by a node added above it",
+         [](FrameCheck& t) {
+             t.button("btn_ok", {300, 200});
+             auto over = engine::ui::ImageView::create(kPicture);
+             over->ignoreContentAdaptWithSize(false);
+             over->setContentSize({200, 60});
+             over->setPosition({300, 200});
+             over->setTouchEnabled(true);
+             over->setName("over");
+             t.scene->addChild(over); // another screen's, above this one
+         },
+         "screen/btn_ok is covered by the image over"},
+        {"the same button's tap taken by it",
+         [](FrameCheck& t) {
+             t.button("btn_ok", {300, 200});
+             auto over = engine::ui::Layout::create();
+             over->setContentSize({200, 60});
+             over->setPosition({200, 170});
+             over->setTouchEnabled(true);
+             over->setName("touch_area");
+             t.screen->addChild(over);
+         },
+         "screen/btn_ok has its tap taken by screen/touch_area"},
+        {"a text drawn over a picture",
+         [](FrameCheck& t) {
+             t.picture("bar", {300, 300}, {200, 40});
+             auto over = engine::ui::Text::create("一二三四五六七", "", 30);
+             over->setPosition({300, 300});
+             over->setName("caption");
+             t.scene->addChild(over);
+         },
+         "screen/bar is covered by the text caption"},
+        {"a text taller than its area",
+         [](FrameCheck& t) {
+             t.text("lines", "一\n二\n三\n四", {300, 400}, {200, 30});
+             t.picture("below", {300, 340}, {200, 30});
+         },
+         "screen/lines runs past its area into the image screen/below"},
+        {"a frame in no loaded sheet",
+         [](FrameCheck& t) {
+             t.add(engine::ui::ImageView::create("no_sheet_has/this_frame.png", engine::TextureResType::PLIST), "icon",
+                   {300, 300}, {80, 80});
+         },
+         "screen/icon is drawn as a placeholder (no_sheet_has/this_frame.png)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene->removeAllChildren(); // the other screens of the case before
+        screen->removeAllChildren();
+        scene->addChild(screen);
+        c.build(*this);
+        const std::vector<std::string> lines = findings();
+        EXPECT_TRUE(anyHas(lines, c.expected)) << ::testing::PrintToString(lines);
+    }
+}
+
+TEST_F(FrameCheck, ClippedAwayAndUnboundNodesAreNotLookedAt) {
+    auto list = engine::ui::Layout::create();
+    list->setName("list");
+    list->setClippingEnabled(true);
+    list->setContentSize({300, 100});
+    list->setPosition({100, 100});
+    screen->addChild(list);
+    // A row scrolled out of its list, under a picture drawn after the list.
+    add(engine::ui::ImageView::create(kPicture), "row_icon", {150, 300}, {200, 16}, list.get());
+    picture("over_the_hidden_row", {250, 400}, {300, 40});
+    // An unbound picture under a bound one.
+    auto under = engine::ui::ImageView::create(kPicture);
+    under->setName("decoration");
+    under->setPosition({700, 300});
+    screen->addChild(under);
+    picture("plate", {700, 300}, {300, 40});
+    EXPECT_EQ(findings(), std::vector<std::string>{});
+}
+
+} // namespace

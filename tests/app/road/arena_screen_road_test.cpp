@@ -5,6 +5,7 @@
 // and brings the screen back redrawn; the shop refuses a purchase without the tokens and makes
 // one with them; the ranking tab's first page opens a ladder player's team. A second road leaves
 // the screen open across a logout and opens it again after the next login.
+#include "PictureChecks.h"
 #include "ScreenRoadFixture.h"
 
 #include "app/components/component_layerManager.h"
@@ -113,6 +114,24 @@ protected:
 
     std::unique_ptr<devserver::ArenaRoutes> arena;
 };
+
+// The arena opens on its challenge tab, and its tab is drawn chosen: apart from the shop's and the
+// ranking's, which look alike; the shop tab tapped takes the chosen look.
+TEST_F(ArenaScreenRoad, TheChallengeTabIsDrawnChosenWhenTheArenaOpens) {
+    ASSERT_TRUE(firstLogin());
+    picturetest::OffscreenDrawing drawing;
+    ASSERT_NO_FATAL_FAILURE(openArena());
+    advance(0.3);
+    engine::FrameImage f = drawing.capture();
+    engine::Node *challenge = screen()->tabButton(1), *shop = screen()->tabButton(2), *ranking = screen()->tabButton(3);
+    EXPECT_GT(picturetest::apart(f, challenge, shop), 40) << "the challenge tab against the shop tab";
+    EXPECT_LT(picturetest::apart(f, shop, ranking), 25) << "the two tabs not chosen look alike";
+    tap(shop);
+    advance(0.3);
+    f = drawing.capture();
+    EXPECT_GT(picturetest::apart(f, shop, challenge), 40) << "the shop tab chosen";
+    EXPECT_LT(picturetest::apart(f, challenge, ranking), 25);
+}
 
 TEST_F(ArenaScreenRoad, ChallengesBuysAndViewsATeamFromTheArenaScreen) {
     engine::LogCapture log(engine::LogLevel::Warn);

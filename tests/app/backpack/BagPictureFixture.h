@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BagFixture.h"
+#include "app/config/ClientConstants.h"
 #include "app/views/loadres/event_loadres.h"
 #include "engine/texture/SpriteFrameCache.h"
 #include "tests/app/road/PictureChecks.h"
@@ -22,7 +23,7 @@ protected:
             ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
                 atlas.substr(0, atlas.size() - 4) + ".json"))
                 << atlas;
-        drawing = std::make_unique<picturetest::OffscreenDrawing>();
+        drawing = std::make_unique<picturetest::OffscreenDrawing>(app::DEFAULT_FONT);
     }
     void TearDown() override {
         drawing.reset();

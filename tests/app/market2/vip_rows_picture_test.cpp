@@ -51,22 +51,28 @@ TEST_F(VipRowsPicture, EachRowHoldsItsLastPrivilegeLine) {
     for (size_t level = 1; level <= shop->vip()->rows(); ++level) {
         engine::Node* row = shop->vip()->row(level);
         const float bottom = row->convertToWorldSpace({0, 0}).y;
-        const float top = row->convertToWorldSpace({0, row->getContentSize().height}).y;
-        if (bottom < listBottom || top > listTop)
-            continue; // not wholly in view
-        SCOPED_TRACE(level);
-        ++checked;
         auto* info = row->findByNameAs<engine::ui::Text>("text_info");
         ASSERT_NE(info, nullptr);
-        const size_t lines = info->getLines().size();
+        // The last line with words (the text may end in a line break).
+        const std::vector<engine::ui::TextLine> all = info->getLines();
+        size_t lines = all.size();
+        while (lines > 0 && all[lines - 1].text.find_first_not_of(" \t\r") == std::string::npos)
+            --lines;
         ASSERT_GE(lines, 2u) << "a privilege list";
-        // The last line's band: the text stands from its box's top down.
+        // That line's band: the text stands from its box's top down.
         const float h = info->getContentSize().height, lh = info->getLineHeight();
         const float bandBottom = h - float(lines) * lh, bandTop = h - float(lines - 1) * lh;
-        EXPECT_GE(info->convertToWorldSpace({0, bandBottom}).y, bottom - 0.5f) << "the last line lies inside its row";
+        const float worldBottom = info->convertToWorldSpace({0, bandBottom}).y;
+        const float worldTop = info->convertToWorldSpace({0, bandTop}).y;
+        if (worldBottom < listBottom || worldTop > listTop)
+            continue; // that line is scrolled out of the list's view
+        SCOPED_TRACE(level);
+        ++checked;
+        EXPECT_GE(worldBottom, bottom - 0.5f) << "the last line lies inside its row";
         const engine::Color4B ground = at(f, row->convertToWorldSpace({4, 4}));
         EXPECT_GT(inkInBand(f, info, std::max(bandBottom, 0.f), bandTop, ground), 40)
             << "the last line is drawn, not hidden under the next row";
+        EXPECT_LT(worldTop, row->convertToWorldSpace({0, row->getContentSize().height}).y);
     }
-    EXPECT_GE(checked, 2u) << "rows wholly in view";
+    EXPECT_GE(checked, 2u) << "rows whose last line is in the list's view";
 }

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 
-#include "app/config/ClientConstants.h"
 #include "engine/core/Director.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlRenderer.h"
@@ -16,11 +15,11 @@
 
 namespace picturetest {
 
-// Drawn off screen for as long as it lives.
+// Drawn off screen, the texts in `font` (the client's default font), for as long as it lives.
 class OffscreenDrawing {
 public:
-    OffscreenDrawing() {
-        fonts_ = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
+    explicit OffscreenDrawing(const std::string& font) {
+        fonts_ = std::make_shared<engine::FontLibrary>(font);
         std::string error;
         auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts_, &error);
         EXPECT_TRUE(r) << error;
@@ -72,10 +71,11 @@ inline double ownShare(const engine::FrameImage& f, const engine::Node* node) {
         }
     return counted ? double(shown) / counted : 0;
 }
-// How far apart two nodes' boxes are drawn: the mean of |dr| + |dg| + |db| between the same points
-// of each box, on a 9 x 9 grid over the middle of each (a tab against another, a box ticked against
-// one that is not).
-inline double apart(const engine::FrameImage& f, const engine::Node* a, const engine::Node* b) {
+// How far apart two nodes' boxes are drawn (in frame f and frame g): the mean of |dr| + |dg| + |db|
+// between the same points of each box, on a 9 x 9 grid over the middle of each (a tab against
+// another, a box ticked against one that is not, a tab before and after a tap).
+inline double apart(const engine::FrameImage& f, const engine::Node* a, const engine::FrameImage& g,
+                    const engine::Node* b) {
     if (!a || !b) {
         ADD_FAILURE() << "a node is missing";
         return 0;
@@ -85,15 +85,19 @@ inline double apart(const engine::FrameImage& f, const engine::Node* a, const en
     for (int i = 0; i < 9; ++i)
         for (int j = 0; j < 9; ++j) {
             const engine::Vec2 p{0.1f + 0.8f * float(i) / 8, 0.1f + 0.8f * float(j) / 8};
-            auto point = [&](const engine::Node* node) {
+            auto point = [&](const engine::FrameImage& frame, const engine::Node* node) {
                 const engine::Size s = node->getContentSize();
-                return at(f, node->convertToWorldSpace({p.x * s.width, p.y * s.height}));
+                return at(frame, node->convertToWorldSpace({p.x * s.width, p.y * s.height}));
             };
-            const engine::Color4B x = point(a), y = point(b);
+            const engine::Color4B x = point(f, a), y = point(g, b);
             sum += std::abs(x.r - y.r) + std::abs(x.g - y.g) + std::abs(x.b - y.b);
             ++n;
         }
     return sum / n;
+}
+// The same, of two nodes in one frame.
+inline double apart(const engine::FrameImage& f, const engine::Node* a, const engine::Node* b) {
+    return apart(f, a, f, b);
 }
 // Pixels of a text's box that differ from the colour at its box's corner (the ink of its glyphs).
 inline int inkOf(const engine::FrameImage& f, engine::Node* label) {

@@ -68,7 +68,7 @@ TEST_F(QiyuPicture, EachRowsPictureStoryAndChoicesAreDrawnUncovered) {
         EXPECT_GT(inkOf(f, row->findByName("btn_1")->findByName("name")), 20) << "the first choice";
         EXPECT_GT(inkOf(f, row->findByName("btn_2")->findByName("name")), 20) << "the second choice";
         // Each choice stands on its plate: beside its words the button's box is not the row's ground.
-        const engine::Color4B ground = at(f, row->findByName("Panel_1")->convertToWorldSpace({4, 4}));
+        const engine::Color4B ground = at(f, row->convertToWorldSpace({4, 4}));
         for (const char* choice : {"btn_1", "btn_2"}) {
             engine::Node* button = row->findByName(choice);
             const engine::Color4B plate = at(f, button->convertToWorldSpace({8, button->getContentSize().height / 2}));

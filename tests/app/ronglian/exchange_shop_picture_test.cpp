@@ -56,15 +56,17 @@ protected:
                 f.push_back(v);
         testsupport::deliverLeft(testsupport::written(MSG_MS2C_OPEN_RONGLIAN_SHOP, f));
     }
-    // Whether the frame shows, at the middle of the node's box, the middle pixel of that sprite
-    // frame (a badge is a flat plate of its colour).
+    // Whether the frame shows, near the left end of the node's box (clear of a text over its middle),
+    // the pixel of that sprite frame there (a badge is a flat plate of its colour).
     static bool showsFrameAt(const engine::FrameImage& f, const engine::Node* node, const std::string& frameName) {
         const engine::ResolvedImage img = engine::resolveImage({frameName, engine::TextureResType::PLIST});
-        if (!img.texture || img.texture->isPlaceholder())
+        if (!node || !img.texture || img.texture->isPlaceholder())
             return false;
-        const engine::Color4B want = img.texture->pixelAt(int(img.rect.getMidX()), int(img.rect.getMidY()));
+        constexpr float u = 0.15f, v = 0.5f;
+        const engine::Color4B want = img.texture->pixelAt(int(img.rect.getMinX() + u * img.rect.size.width),
+                                                          int(img.rect.getMinY() + v * img.rect.size.height));
         const engine::Size s = node->getContentSize();
-        const engine::Color4B got = at(f, node->convertToWorldSpace({s.width / 2, s.height / 2}));
+        const engine::Color4B got = at(f, node->convertToWorldSpace({u * s.width, v * s.height}));
         return std::abs(got.r - want.r) + std::abs(got.g - want.g) + std::abs(got.b - want.b) <= 12;
     }
 

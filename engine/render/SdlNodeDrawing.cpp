@@ -685,13 +685,15 @@ void SdlRenderer::drawArmature(const Armature& n, const Ctx& c) {
         return;
     Color4B color = n.getBoxColor();
     fill(c, box, mix(c, color));
-    // A see-through box is an overlay over other art (a glow): its outline is a ring three pixels wide
-    // and its labels are as faint as the box, so what lies under it stays readable.
-    const bool overlay = color.a < 255;
+    // A box of no opacity at all is an overlay over other art (a glow): it is drawn as a ring three
+    // pixels wide and without labels, so that what lies under it stays readable.
+    const bool ringOnly = color.a == 0;
     outline(c, box,
             mix(c, {uint8_t(std::min(255, color.r + 80)), uint8_t(std::min(255, color.g + 80)),
                     uint8_t(std::min(255, color.b + 80)), 255}),
-            overlay ? 3.f : 1.f);
+            ringOnly ? 3.f : 1.f);
+    if (ringOnly)
+        return;
     const auto* anim = n.getAnimation();
     std::string movement = anim->getCurrentMovementID().empty()
                                ? "-"
@@ -701,8 +703,8 @@ void SdlRenderer::drawArmature(const Armature& n, const Ctx& c) {
     Rect first{box.getMinX() + 3, box.getMaxY() - fs * 1.3f, box.size.width - 6, fs * 1.2f};
     Rect second{first.getMinX(), first.getMinY() - fs * 1.2f, first.size.width, fs * 1.2f};
     Ctx inside = clippedTo(c, box);
-    textLine(inside, n.getArmatureName(), font, fs, first, TextHAlignment::LEFT, mix(c, {255, 255, 255, color.a}));
-    textLine(inside, movement, font, fs, second, TextHAlignment::LEFT, mix(c, {255, 235, 150, color.a}));
+    textLine(inside, n.getArmatureName(), font, fs, first, TextHAlignment::LEFT, mix(c, kWhite));
+    textLine(inside, movement, font, fs, second, TextHAlignment::LEFT, mix(c, {255, 235, 150, 255}));
 }
 
 void SdlRenderer::drawParticles(const ParticleSystem& n, const AffineTransform& nodeToWorld, const Ctx& c) {

@@ -685,9 +685,15 @@ void SdlRenderer::drawArmature(const Armature& n, const Ctx& c) {
         return;
     Color4B color = n.getBoxColor();
     fill(c, box, mix(c, color));
+    // A box of no opacity at all is an overlay over other art (a glow): it is drawn as a ring three
+    // pixels wide and without labels, so that what lies under it stays readable.
+    const bool ringOnly = color.a == 0;
     outline(c, box,
             mix(c, {uint8_t(std::min(255, color.r + 80)), uint8_t(std::min(255, color.g + 80)),
-                    uint8_t(std::min(255, color.b + 80)), 255}));
+                    uint8_t(std::min(255, color.b + 80)), 255}),
+            ringOnly ? 3.f : 1.f);
+    if (ringOnly)
+        return;
     const auto* anim = n.getAnimation();
     std::string movement = anim->getCurrentMovementID().empty()
                                ? "-"

@@ -15,8 +15,8 @@ while IFS= read -r -d '' f; do
     fi
     count=$((count + 1))
 done < <(find "$out" -type f -print0)
-if [ "$count" -ne 4 ]; then
-    echo "qiyupack: wrote $count files, not the four layouts" >&2
+if [ "$count" -ne 6 ]; then
+    echo "qiyupack: wrote $count files, not the four layouts and the two choice plates" >&2
     exit 1
 fi
 echo "qiyupack: $count files match"

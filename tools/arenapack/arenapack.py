@@ -56,8 +56,9 @@ def image(name, pos, size, frame, **extra):
 
 # ---------------------------------------------------------------- the screen
 
-def tab_button(name, x, title):
-    return image(name, (x, 600), (80, 50), LAB_NORMAL, touchEnabled=True,
+def tab_button(name, x, title, chosen=False):
+    """A tab's frame; the challenge tab, which the arena opens on, starts chosen."""
+    return image(name, (x, 600), (80, 50), LAB_PRESSED if chosen else LAB_NORMAL, touchEnabled=True,
                  children=[left("title", (12, 25), title, 20)])
 
 
@@ -74,7 +75,7 @@ def arena_layer():
     body = panel("main_layout", (640, 360), (1280, 720), anchor=[0.5, 0.5], touchEnabled=True, colour="#1e1610",
                  children=[header,
                            panel("display_layout", (20, 10), TAB),
-                           tab_button("Image_2", 1000, "挑战"),
+                           tab_button("Image_2", 1000, "挑战", chosen=True),
                            tab_button("Image_2_0", 1090, "商店"),
                            tab_button("Image_2_0_0", 1180, "排行"),
                            log,

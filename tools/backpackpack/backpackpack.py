@@ -8,7 +8,9 @@ The layouts: the bag screen (backpack_layer), its three page templates and three
 equipment, item, sale and use dialogs and the equipment filter dialog. Every node name the bag's
 views look up is in them. The sheets: "ui_image/goods/goods" (the bag's panels, slot frames and
 badges) and "ui_image/common/common" (the tab frames "ui_image/common/image/tab_0" and "tab_1"),
-both loaded with the loading scene's icon sheets, as flat coloured boxes."""
+both loaded with the loading scene's icon sheets, as coloured plates: each look apart from the others, the
+chosen tab bright beside the dull one, the lock's tick a mark over the empty box, the silver and yuanbao
+icons in their metals with their characters."""
 import json
 import os
 import sys
@@ -17,7 +19,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import placeholder_files  # noqa: E402
 import layout_nodes  # noqa: E402
 from layout_nodes import button, image, layout, left, node, text, write  # noqa: E402
-from placeholder_files import png, strip  # noqa: E402
+from placeholder_files import SILVER_LOOK, YUANBAO_LOOK, look, png, strip  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "legacypack"))
 import legacypack  # noqa: E402
@@ -26,11 +28,21 @@ OUT = placeholder_files.OUT
 FONT = "font/simhei.ttf"
 
 GOODS_SHEET = "ui_image/goods/goods"
-GOODS_FRAMES = ["bag_background.png", "bag_slot.png", "bag_badge.png", "bag_worn.png", "bag_capacity.png",
-                "bag_yuanbao.png", "bag_silver.png"]
+GOODS_LOOKS = {
+    "bag_background.png": look((50, 40, 32, 255), edge=(90, 72, 54, 255)),
+    "bag_slot.png": look((70, 60, 50, 255), edge=(120, 104, 82, 255)),
+    "bag_badge.png": look((150, 50, 40, 255), edge=(210, 110, 80, 255)),
+    "bag_worn.png": look((50, 90, 140, 255), edge=(110, 150, 200, 255)),
+    "bag_capacity.png": look((36, 36, 46, 255), edge=(90, 90, 110, 255)),
+    "bag_yuanbao.png": YUANBAO_LOOK,
+    "bag_silver.png": SILVER_LOOK,
+    "bag_tick.png": look(None, tick=(120, 240, 110, 255)),
+}
+GOODS_FRAMES = list(GOODS_LOOKS)
 COMMON_SHEET = "ui_image/common/common"
 TAB_0, TAB_1 = "ui_image/common/image/tab_0", "ui_image/common/image/tab_1"
-COMMON_FRAMES = [TAB_0, TAB_1]
+COMMON_LOOKS = {TAB_0: look((84, 70, 52, 255), edge=(60, 50, 38, 255), edge_width=4),
+                TAB_1: look((214, 170, 70, 255), edge=(255, 236, 160, 255), edge_width=6)}
 
 EQUIP_PAGE, GOODS_PAGE, FRAGMENT_PAGE = (7, 3), (7, 3), (4, 2)
 
@@ -137,7 +149,7 @@ def off_rows(prefix_x, top, with_locks):
         kids.append(left("text_off_value%d" % r, (prefix_x + 110, y), "", 18))
         if with_locks:
             kids.append(node("CheckBox", "checkbox_lock%d" % r, (prefix_x + 220, y), (30, 30),
-                             background={"frame": "bag_slot.png"}, cross={"frame": "bag_badge.png"}))
+                             background={"frame": "bag_slot.png"}, cross={"frame": "bag_tick.png"}))
     return kids
 
 
@@ -246,7 +258,7 @@ def goods_sheet():
     """The bag's frames, then the older item screen's (its tab, Use and Sale pictures), each in its
     own colour."""
     cell = (64, 64)
-    looks = {n: ((70, 60, 50, 255), 0) for n in GOODS_FRAMES}
+    looks = dict(GOODS_LOOKS)
     looks.update(legacypack.goods_frames())
     texture = os.path.basename(GOODS_SHEET) + ".png"
     write(os.path.join(os.path.dirname(GOODS_SHEET), texture), strip(cell, list(looks.values())))
@@ -273,7 +285,7 @@ def main():
     layout(base + "backpack_goods_use_dialog", use_dialog())
     layout(base + "equip_screen", equip_screen())
     goods_sheet()
-    sheet(COMMON_SHEET, COMMON_FRAMES, (60, 120), (120, 100, 70, 255))
+    layout_nodes.sheet(COMMON_SHEET, COMMON_LOOKS, (60, 120))
 
 
 if __name__ == "__main__":

@@ -8,7 +8,7 @@ The layouts: fuli_layer (the three tab views inside it, tabs 2 and 3 hidden), fu
 pack's row), fuli_navigation_item_node (the navigation bar's button, which nothing creates yet),
 shiji_layer (the market with its top bar and list) and shiji_item_node (a goods). Every node name
 the two screens look up is in them. The sheets: "ui_image/fuli/fuli" and "ui_image/shiji/shiji",
-boxes of a colour each."""
+boxes of a colour each, the market's silver and yuanbao icons in their metals with their characters."""
 import json
 import os
 import sys
@@ -17,7 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "backpackpack"))
 import backpackpack as bp  # noqa: E402
 from backpackpack import button, image, left, node, panel, text, TAB_0, TAB_1  # noqa: E402
-from placeholder_files import strip  # noqa: E402
+from placeholder_files import SILVER_LOOK, YUANBAO_LOOK, cell_look, strip  # noqa: E402
 
 FULI_SHEET = "ui_image/fuli/fuli"
 FULI_FRAMES = [("fuli_bg.png", (70, 50, 80, 255)), ("fuli_row.png", (120, 90, 130, 255)),
@@ -26,13 +26,13 @@ FULI_FRAMES = [("fuli_bg.png", (70, 50, 80, 255)), ("fuli_row.png", (120, 90, 13
                ("fuli_nav.png", (110, 80, 120, 255)), ("fuli_nav_on.png", (220, 170, 60, 255))]
 SHIJI_SHEET = "ui_image/shiji/shiji"
 SHIJI_FRAMES = [("shiji_bg.png", (50, 70, 60, 255)), ("shiji_item.png", (90, 120, 100, 255)),
-                ("shiji_bar.png", (40, 40, 40, 255)), ("shiji_yinliang.png", (200, 200, 210, 255)),
-                ("shiji_yuanbao.png", (230, 190, 40, 255))]
+                ("shiji_bar.png", (40, 40, 40, 255)), ("shiji_yinliang.png", SILVER_LOOK),
+                ("shiji_yuanbao.png", YUANBAO_LOOK)]
 
 
 def sheet(rel, frames, cell=(64, 64)):
     texture = os.path.basename(rel) + ".png"
-    bp.write(os.path.join(os.path.dirname(rel), texture), strip(cell, [(colour, 0) for _, colour in frames]))
+    bp.write(os.path.join(os.path.dirname(rel), texture), strip(cell, [cell_look(k) for _, k in frames]))
     bp.write(rel + ".json", json.dumps({"texture": texture, "frames": {
         n: [i * cell[0], 0, cell[0], cell[1]] for i, (n, _) in enumerate(frames)}}, indent=1) + "\n")
 
@@ -91,9 +91,10 @@ def fuli_item():
         image("main_layout", (450, 50), (900, 100), "fuli_row.png", children=[
             node("Node", "Panel_icon", (15, 5), (90, 90)),
             left("Text_name", (130, 66), "", 24, textColor="#ffe08a"),
-            left("Text_price1_caption", (130, 30), "原价:", 20),
+            # price1 is what the pack costs, price2 what its contents are worth.
+            left("Text_price1_caption", (130, 30), "价格:", 20),
             left("Text_price1", (190, 30), "0", 20),
-            left("Text_price2_caption", (330, 30), "现价:", 20),
+            left("Text_price2_caption", (330, 30), "价值:", 20),
             left("Text_price2", (390, 30), "0", 20),
             image("Image_bought", (620, 50), (120, 56), "fuli_bought.png", visible=False,
                   children=[text("Text_bought", (60, 28), "已购买", 22)]),

@@ -422,9 +422,11 @@ def equip_item():
 
 
 def hero_item():
+    # The large card (300 x 420) shown at 0.7 fills the slot above the name; the check box comes after
+    # it, so its tick is drawn over the card's corner.
     return node("Node", "hero_item", (0, 0), HERO_CELL_C, [panel("main_layout", (0, 0), HERO_CELL_C, [
+        node("Node", "icon_node", (20, 80), (300, 420), scale=0.7),
         check_box((215, 385)),
-        node("Node", "icon_node", (20, 80), (210, 300)),
         text("Text_name", (125, 60), "", 20),
         text("Text_3_0", (80, 25), "战力:", 18),
         image("Image_1", (30, 25), (24, 24), TAB_1),

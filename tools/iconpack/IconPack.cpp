@@ -70,6 +70,7 @@ struct Picture {
     int grade = 1;                    // quality grade 1 to 6: the colour
     std::string label, caption, note; // a formation's note: its open cells, as digits
     size_t atlas = 0;                 // sprite frames: index into atlasImages()
+    std::optional<Rgb> colour;        // drawn in this colour instead of the grade's
 };
 
 enum Atlas : size_t { kHeros, kSkills, kEquip, kGoods, kFormations };
@@ -218,6 +219,21 @@ private:
         return std::nullopt;
     }
 
+    // The currencies' icons in their own metals, so that a price's currency tells itself apart
+    // whatever its label: silver, yuanbao and tokens.
+    static std::optional<Rgb> currencyColour(int64_t id) {
+        switch (id) {
+        case 2001:
+            return Rgb{200, 202, 214};
+        case 2002:
+            return Rgb{230, 186, 40};
+        case 2004:
+            return Rgb{150, 80, 210};
+        default:
+            return std::nullopt;
+        }
+    }
+
     // The label and grade of a row's icon.
     Named describe(const json& row, int64_t id) const {
         const std::string text = textField(row, "describe");
@@ -258,7 +274,7 @@ private:
                 error = "ResIDConfig row " + number(id) + " names the sprite frame " + name + ", which no atlas holds";
                 return false;
             }
-            add({name, style, grade, std::move(label), std::move(caption), "", *atlas});
+            add({name, style, grade, std::move(label), std::move(caption), "", *atlas, currencyColour(id)});
             return true;
         };
         if (id > 100 && id < 200) { // card frames by star or quality
@@ -359,7 +375,7 @@ private:
 
 Canvas draw(const Picture& p, const std::array<Rgb, 7>& grades, Fonts& fonts) {
     const Size size = sizeOf(p.style);
-    const Rgb c = grades[p.grade];
+    const Rgb c = p.colour.value_or(grades[p.grade]);
     Canvas out(size.w, size.h);
     const Rgb white{255, 255, 255};
     switch (p.style) {
@@ -480,26 +496,29 @@ std::string sheetText(const std::string& texture, const std::vector<Placed>& pla
 
 // The pictures the screens' layouts name by file, outside any sheet: backdrops, buttons, bars
 // and marks of the logo, login, role-creation and loading screens, the tip mark, the first recharge's
-// picture and the battle map. Each is a box of the size the layout gives it, labelled with its file name.
+// picture and the battle map. Each is a box of the size the layout gives it. A backdrop, a logo or a bar
+// carries its file name; a plate that stands under a layout's title or text, and the tip mark (a red
+// dot), carry none, so that nothing reads through what stands on them.
 struct LayoutPicture {
     const char* file;
     int w, h;
     Rgb colour;
+    bool named = true;
 };
 const std::vector<LayoutPicture>& layoutPictures() {
     static const std::vector<LayoutPicture> list = {
         {"map/bbg_fine_ship.jpg", 1280, 720, {46, 70, 58}},
-        {"ui_image/common/button_0.png", 180, 64, {120, 84, 40}},
-        {"ui_image/common/button_1.png", 180, 64, {150, 108, 52}},
-        {"ui_image/common/button_2.png", 180, 64, {96, 70, 36}},
+        {"ui_image/common/button_0.png", 180, 64, {120, 84, 40}, false},
+        {"ui_image/common/button_1.png", 180, 64, {150, 108, 52}, false},
+        {"ui_image/common/button_2.png", 180, 64, {96, 70, 36}, false},
         {"ui_image/common/loading_bar.png", 600, 24, {200, 160, 60}},
-        {"ui_image/common/tip_red.png", 28, 28, {220, 40, 40}},
+        {"ui_image/common/tip_red.png", 28, 28, {220, 40, 40}, false},
         {"ui_image/huodong2/bg_shouchong.jpg", 1000, 440, {150, 60, 40}},
-        {"ui_image/inithero/random_0.png", 64, 64, {90, 110, 150}},
-        {"ui_image/inithero/random_1.png", 64, 64, {110, 130, 170}},
+        {"ui_image/inithero/random_0.png", 64, 64, {90, 110, 150}, false},
+        {"ui_image/inithero/random_1.png", 64, 64, {110, 130, 170}, false},
         {"ui_image/load/loadbar.png", 800, 28, {200, 160, 60}},
-        {"ui_image/login/account_back.png", 520, 90, {70, 52, 36}},
-        {"ui_image/login/button_account.png", 220, 70, {120, 84, 40}},
+        {"ui_image/login/account_back.png", 520, 90, {70, 52, 36}, false},
+        {"ui_image/login/button_account.png", 220, 70, {120, 84, 40}, false},
         {"ui_image/login/login_back.jpg", 1280, 720, {52, 38, 30}},
         {"ui_image/logo/company_logo.png", 400, 160, {40, 40, 48}},
         {"ui_image/logo/y_logo.png", 400, 160, {48, 40, 40}},
@@ -512,6 +531,8 @@ Canvas drawLayoutPicture(const LayoutPicture& p, Fonts& fonts) {
     out.fill(0, 0, p.w, p.h, p.colour);
     out.border(0, 0, p.w, p.h, std::max(1, std::min(p.w, p.h) / 24), towardWhite(p.colour, 1, 2));
     // A backdrop carries its name small at its top edge, out of the way of what stands on it.
+    if (!p.named)
+        return out;
     const std::string label = fs::path(p.file).stem().string();
     const bool backdrop = p.w >= 640;
     fonts.centred(out, label, p.w / 2, backdrop ? 20 : p.h / 2, backdrop ? 18 : std::min(48, std::max(8, p.h / 3)),
@@ -524,8 +545,8 @@ Canvas drawLayoutPicture(const LayoutPicture& p, Fonts& fonts) {
 bool writeRoleCreationSheet(const fs::path& out, Fonts& fonts, Result& result) {
     constexpr int kW = 256, kH = 440;
     const std::vector<LayoutPicture> backs = {
-        {"ui_image/inithero/chooseback_0.png", kW, kH, {60, 48, 40}},
-        {"ui_image/inithero/chooseback_1.png", kW, kH, {96, 72, 36}},
+        {"ui_image/inithero/chooseback_0.png", kW, kH, {60, 48, 40}, false},
+        {"ui_image/inithero/chooseback_1.png", kW, kH, {96, 72, 36}, false},
     };
     Canvas sheet(kW * int(backs.size()), kH);
     std::string frames;

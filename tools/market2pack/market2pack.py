@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import placeholder_files  # noqa: E402
 import layout_nodes  # noqa: E402
 from layout_nodes import button, layout, left, node, text, write  # noqa: E402
-from placeholder_files import png, strip  # noqa: E402
+from placeholder_files import YUANBAO_LOOK, drawn_png, png, strip  # noqa: E402
 
 OUT = placeholder_files.OUT
 FONT = "font/simhei.ttf"
@@ -168,7 +168,7 @@ def pictures():
     write(CARD_BACK, png(CARD[0], CARD[1], (90, 40, 120, 255)))
     write(CARD_SELECT, strip((CARD[0] + 10, CARD[1] + 10), [((255, 220, 60, 255), 6)]))
     write(DOUBLE, png(56, 24, (220, 40, 40, 255)))
-    write(YUANBAO, png(32, 32, (240, 200, 40, 255)))
+    write(YUANBAO, drawn_png(32, 32, YUANBAO_LOOK))
     write(BAR, png(360, 26, (80, 200, 90, 255)))
 
 

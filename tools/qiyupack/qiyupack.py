@@ -7,7 +7,7 @@ bundle/res/ (run from the source tree; commit what it writes):
 The layouts: qiyu_layer (tabs, counters, explore button and the list area), qiyu_item (a story,
 the icon holder and two choices), notify_layer and notify_item. Every node name the two screens
 look up is in them. Neither screen has a sheet of its own: the boxes are solid panels, the tabs
-the common tab frames."""
+the common tab frames, and an encounter's two choices plates of their own files (normal and pressed)."""
 import os
 import sys
 
@@ -15,6 +15,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "backpackpack"))
 import backpackpack as bp  # noqa: E402
 from backpackpack import button, image, left, node, panel, text, TAB_0  # noqa: E402
+from placeholder_files import drawn_png, look  # noqa: E402
+
+CHOICE_NORMAL, CHOICE_PRESSED = "ui_image/qiyu/choice_0.png", "ui_image/qiyu/choice_1.png"
+CHOICE = (140, 50)
 
 
 def screen(name, body):
@@ -53,13 +57,24 @@ def qiyu_layer():
     return screen("qiyu_layer", body)
 
 
+def choice(name, pos, size):
+    """A choice: a plate with the choice's words on it."""
+    return button(name, pos, size, normal=CHOICE_NORMAL, pressed=CHOICE_PRESSED,
+                  children=[text("name", (size[0] // 2, size[1] // 2), "", 20)])
+
+
+def choice_plates():
+    bp.write(CHOICE_NORMAL, drawn_png(*CHOICE, look((150, 96, 40, 255), edge=(230, 180, 90, 255))))
+    bp.write(CHOICE_PRESSED, drawn_png(*CHOICE, look((96, 60, 26, 255), edge=(170, 120, 60, 255))))
+
+
 def qiyu_item():
     return node("Node", "qiyu_item", (0, 0), (980, 140), [
         panel("Panel_1", (0, 0), (980, 140), colour="#4a3a28", children=[
             node("Node", "Panel_2", (20, 27), (86, 86)),
             left("Text_1_0", (120, 100), "", 17),
-            button("btn_1", (780, 70), (140, 50), children=[text("name", (70, 25), "", 20)]),
-            button("btn_2", (910, 70), (100, 50), children=[text("name", (50, 25), "", 20)]),
+            choice("btn_1", (780, 70), (140, 50)),
+            choice("btn_2", (910, 70), (100, 50)),
         ])])
 
 
@@ -91,6 +106,7 @@ def main():
     bp.layout("ui_instance/qiyu/qiyu_item", qiyu_item())
     bp.layout("ui_instance/notify/notify_layer", notify_layer())
     bp.layout("ui_instance/notify/notify_item", notify_item())
+    choice_plates()
 
 
 if __name__ == "__main__":

@@ -1,19 +1,43 @@
 #pragma once
-// What a picture test reads off a drawn frame: the colour at a point of the scene, how much of an
-// image's box shows the image's own pixels, the ink of a text's glyphs, and the frame check on the
-// screen shown (app/client/FrameCheck.h), as the self-playing player runs it at every tour step.
+// What a picture test draws with and reads off a drawn frame: drawing off screen, the colour at a
+// point of the scene, how much of an image's box shows the image's own pixels, how far apart two
+// boxes are drawn, the ink of a text's glyphs, and the frame check on the screen shown
+// (app/client/FrameCheck.h), as the self-playing player runs it at every tour step.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "app/client/FrameCheck.h"
 #include "engine/core/Director.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/texture/ImageRef.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/ui/ImageView.h"
 
 namespace picturetest {
+
+// Drawn off screen, the texts in `font` (the client's default font), for as long as it lives.
+class OffscreenDrawing {
+public:
+    explicit OffscreenDrawing(const std::string& font) {
+        fonts_ = std::make_shared<engine::FontLibrary>(font);
+        std::string error;
+        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts_, &error);
+        EXPECT_TRUE(r) << error;
+        renderer_ = r.get();
+        if (r)
+            engine::Director::getInstance()->setRenderer(std::move(r));
+    }
+    ~OffscreenDrawing() { engine::Director::getInstance()->setRenderer(std::make_unique<engine::HeadlessRenderer>()); }
+    OffscreenDrawing(const OffscreenDrawing&) = delete;
+    OffscreenDrawing& operator=(const OffscreenDrawing&) = delete;
+    engine::FrameImage capture() { return renderer_ ? renderer_->capture() : engine::FrameImage{}; }
+
+private:
+    std::shared_ptr<engine::FontLibrary> fonts_;
+    engine::SdlRenderer* renderer_ = nullptr;
+};
 
 inline engine::Color4B at(const engine::FrameImage& f, engine::Vec2 world) {
     const float s = engine::Director::getInstance()->getContentScale();
@@ -48,6 +72,34 @@ inline double ownShare(const engine::FrameImage& f, const engine::Node* node) {
             shown += opaque && same;
         }
     return counted ? double(shown) / counted : 0;
+}
+// How far apart two nodes' boxes are drawn (in frame f and frame g): the mean of |dr| + |dg| + |db|
+// between the same points of each box, on a 9 x 9 grid over the middle of each (a tab against
+// another, a box ticked against one that is not, a tab before and after a tap).
+inline double apart(const engine::FrameImage& f, const engine::Node* a, const engine::FrameImage& g,
+                    const engine::Node* b) {
+    if (!a || !b) {
+        ADD_FAILURE() << "a node is missing";
+        return 0;
+    }
+    double sum = 0;
+    int n = 0;
+    for (int i = 0; i < 9; ++i)
+        for (int j = 0; j < 9; ++j) {
+            const engine::Vec2 p{0.1f + 0.8f * float(i) / 8, 0.1f + 0.8f * float(j) / 8};
+            auto point = [&](const engine::FrameImage& frame, const engine::Node* node) {
+                const engine::Size s = node->getContentSize();
+                return at(frame, node->convertToWorldSpace({p.x * s.width, p.y * s.height}));
+            };
+            const engine::Color4B x = point(f, a), y = point(g, b);
+            sum += std::abs(x.r - y.r) + std::abs(x.g - y.g) + std::abs(x.b - y.b);
+            ++n;
+        }
+    return sum / n;
+}
+// The same, of two nodes in one frame.
+inline double apart(const engine::FrameImage& f, const engine::Node* a, const engine::Node* b) {
+    return apart(f, a, f, b);
 }
 // Pixels of a text's box that differ from the colour at its box's corner (the ink of its glyphs).
 inline int inkOf(const engine::FrameImage& f, engine::Node* label) {

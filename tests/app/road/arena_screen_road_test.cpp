@@ -115,6 +115,27 @@ protected:
     std::unique_ptr<devserver::ArenaRoutes> arena;
 };
 
+// The arena opens on its challenge tab, and its tab is drawn chosen, apart from the shop's and the
+// ranking's; the shop tab tapped takes the chosen look and the challenge tab loses it.
+TEST_F(ArenaScreenRoad, TheChallengeTabIsDrawnChosenWhenTheArenaOpens) {
+    ASSERT_TRUE(firstLogin());
+    picturetest::OffscreenDrawing drawing("font/simhei.ttf"); // the bundle's default font
+    ASSERT_NO_FATAL_FAILURE(openArena());
+    advance(0.3);
+    const engine::FrameImage f = drawing.capture();
+    engine::Node *challenge = screen()->tabButton(1), *shop = screen()->tabButton(2), *ranking = screen()->tabButton(3);
+    for (engine::Node* tab : {challenge, shop, ranking})
+        ASSERT_TRUE(tab && tab->getParent() == screen()->part("main_layout")) << "the screen's own tabs";
+    EXPECT_GT(picturetest::apart(f, challenge, shop), 100) << "the challenge tab against the shop tab";
+    EXPECT_GT(picturetest::apart(f, challenge, ranking), 100) << "against the ranking tab";
+    tap(shop);
+    advance(0.3);
+    const engine::FrameImage g = drawing.capture();
+    EXPECT_GT(picturetest::apart(f, shop, g, shop), 100) << "the shop tab takes the chosen look";
+    EXPECT_GT(picturetest::apart(f, challenge, g, challenge), 100) << "the challenge tab loses it";
+    EXPECT_LT(picturetest::apart(f, ranking, g, ranking), 10) << "the ranking tab stays as it was";
+}
+
 TEST_F(ArenaScreenRoad, ChallengesBuysAndViewsATeamFromTheArenaScreen) {
     engine::LogCapture log(engine::LogLevel::Warn);
     ASSERT_TRUE(firstLogin());

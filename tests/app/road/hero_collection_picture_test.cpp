@@ -182,3 +182,54 @@ TEST_F(HeroPicture, TheAwakeningPageAndThePickersEntriesAreDrawnUncovered) {
     }
     EXPECT_GT(inkOf(g, picker->part("page")), 30) << "the page label";
 }
+
+// The picker's hero tab as drawn: each entry's portrait scaled into its slot, inside its own entry
+// (clear of the next one), and a marked hero's tick drawn over the portrait.
+TEST_F(HeroPicture, ThePickersHeroEntriesShowTheirPortraitsInTheirSlotsAndAMarkedOnesTick) {
+    ASSERT_TRUE(enterGameWorld([](devserver::Role& r) {
+        r.holdings.heroes.clear();
+        for (int id : {100002, 100101, 100108, 100104}) {
+            devserver::ServerHero h;
+            h.guid = "{F0000000-0000-4000-8000-000000" + std::to_string(id) + "}";
+            h.templateId = id;
+            r.holdings.heroes.push_back(h);
+        }
+    }));
+    drawFromNowOn();
+    app::dispatchGlobaleEvent("choose_ctrl", "open", app::Value::record({{"num", 8}, {"mode", 1}}));
+    advance(0.5);
+    app::chooseSystem* system = app::chooseSystemOfRegistry();
+    app::UI_Choose* picker = system ? system->choose() : nullptr;
+    ASSERT_NE(picker, nullptr);
+    tap(picker->part("tab_2"));
+    advance(0.3);
+    ASSERT_GE(picker->rightData().size(), 2u) << "heroes to pick";
+    const std::vector<std::unique_ptr<app::choose_item>>& items = picker->builtPage(0)->items();
+    tap(items[0]->getResourceNode());
+    advance(0.2);
+    const engine::FrameImage f = renderer->capture();
+    for (size_t k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        engine::Node* entry = items[k]->getResourceNode();
+        engine::Node* holder = entry->findByName("icon_node");
+        ASSERT_FALSE(holder->getChildren().empty());
+        engine::Node* card = holder->getChildren().front().get();
+        EXPECT_GE(ownShare(f, card->findByName("icon")), 0.5) << "the hero's portrait";
+        // The card's box on screen lies within its entry's.
+        const engine::Size cs = card->getContentSize(), es = entry->getContentSize();
+        const engine::Vec2 low = card->convertToWorldSpace({0, 0}),
+                           high = card->convertToWorldSpace({cs.width, cs.height});
+        const engine::Vec2 eLow = entry->convertToWorldSpace({0, 0}),
+                           eHigh = entry->convertToWorldSpace({es.width, es.height});
+        EXPECT_GE(low.x, eLow.x - 0.5f);
+        EXPECT_GE(low.y, eLow.y - 0.5f);
+        EXPECT_LE(high.x, eHigh.x + 0.5f) << "clear of the next entry";
+        EXPECT_LE(high.y, eHigh.y + 0.5f);
+        EXPECT_GT(inkOf(f, entry->findByName("Text_name")), 15) << "the name";
+        engine::Node* tick = entry->findByName("Text_tick");
+        EXPECT_EQ(tick->isVisible(), k == 0);
+        if (k == 0) {
+            EXPECT_GT(inkOf(f, tick), 10) << "the marked hero's tick";
+        }
+    }
+}

@@ -1,6 +1,7 @@
 // The encounter screen as the software renderer draws it over the game world, the list from the
 // development server: each row's picture, story and both choice labels drawn with their own pixels
-// where they stand, uncovered by the main page's chat, and the count beside the list.
+// where they stand, uncovered by the main page's chat, each choice on its button's plate, and the
+// count beside the list.
 #include "ActivityRoadFixture.h"
 #include "PictureChecks.h"
 
@@ -67,6 +68,14 @@ TEST_F(QiyuPicture, EachRowsPictureStoryAndChoicesAreDrawnUncovered) {
         EXPECT_GT(inkOf(f, row->findByName("Text_1_0")), 60) << "the story";
         EXPECT_GT(inkOf(f, row->findByName("btn_1")->findByName("name")), 20) << "the first choice";
         EXPECT_GT(inkOf(f, row->findByName("btn_2")->findByName("name")), 20) << "the second choice";
+        // Each choice stands on its plate: beside its words the button's box is not the row's ground.
+        const engine::Color4B ground = at(f, row->convertToWorldSpace({4, 4}));
+        for (const char* choice : {"btn_1", "btn_2"}) {
+            engine::Node* button = row->findByName(choice);
+            const engine::Color4B plate = at(f, button->convertToWorldSpace({8, button->getContentSize().height / 2}));
+            EXPECT_GT(std::abs(plate.r - ground.r) + std::abs(plate.g - ground.g) + std::abs(plate.b - ground.b), 60)
+                << choice << " is drawn as a button";
+        }
     }
     EXPECT_GT(inkOf(f, screen->part("Text_4_1_0")), 5) << "the count";
 }

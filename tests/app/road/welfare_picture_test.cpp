@@ -7,6 +7,7 @@
 #include "PictureChecks.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "app/config/ClientConstants.h"
 #include "app/views/gameWorld/fuli/UI_Fuli.h"
@@ -18,6 +19,7 @@
 #include "engine/texture/ImageRef.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "server/WelfareRoutes.h"
 
 namespace {
@@ -118,6 +120,18 @@ TEST_F(WelfarePicture, TheGiftRowsAndTheCardsAreDrawnUncovered) {
         EXPECT_GT(inkOf(f, row->part("Text_name")), 40) << "its name";
         EXPECT_GT(inkOf(f, row->part("Text_price1")), 5) << "its price";
         EXPECT_GT(inkOf(f, row->part("Text_price2")), 5) << "its second price";
+        // Each number under its caption: price1 is what the pack costs, price2 what it is worth.
+        for (const auto& [caption, number, says] : {std::tuple{"Text_price1_caption", "Text_price1", "价格:"},
+                                                    {"Text_price2_caption", "Text_price2", "价值:"}}) {
+            auto* label = dynamic_cast<engine::ui::Text*>(row->part(caption));
+            ASSERT_NE(label, nullptr) << caption;
+            EXPECT_EQ(label->getString(), says);
+            EXPECT_GT(inkOf(f, label), 30) << caption << " is drawn";
+            const engine::Vec2 c = label->convertToWorldSpace({0, 0}),
+                               n = row->part(number)->convertToWorldSpace({0, 0});
+            EXPECT_LT(c.x, n.x) << "the caption stands before its number";
+            EXPECT_NEAR(c.y, n.y, 4) << "on its line";
+        }
     }
     EXPECT_GE(ownShare(f, screen->vipView()->row(1)->part("Image_bought")), 0.3) << "pack 1's mark";
 

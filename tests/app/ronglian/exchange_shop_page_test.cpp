@@ -53,12 +53,19 @@ protected:
         engine::Node* n = root->getChildByName(name);
         return n && n->isVisible();
     }
+    // A good's own part: a child of its "main_layout" (its icon holds nodes of the same names).
+    static engine::Node* goodPart(app::sale_item& item, const char* name) {
+        if (const char* body = "main_layout"; name == std::string_view(body))
+            return item.view()->getChildByName(body);
+        engine::Node* body = item.view()->getChildByName("main_layout");
+        return body ? body->getChildByName(name) : nullptr;
+    }
     static std::string goodText(app::sale_item& item, const char* name) {
-        auto* t = item.view()->findByNameAs<engine::ui::Text>(name);
+        auto* t = dynamic_cast<engine::ui::Text*>(goodPart(item, name));
         return t ? t->getString() : "<none>";
     }
     static bool goodShown(app::sale_item& item, const char* name) {
-        engine::Node* n = item.view()->findByName(name);
+        engine::Node* n = goodPart(item, name);
         return n && n->isVisible();
     }
     void tick(double seconds) {

@@ -63,7 +63,9 @@ engine::Node* UI_Arena::part(std::string_view name) const {
 }
 
 engine::Node* UI_Arena::tabButton(int index) const {
-    return index >= 1 && index <= 3 ? part(kTabs[index - 1]) : nullptr;
+    // The tabs are children of the screen's body: the rows' icons in the tab views hold nodes named
+    // "Image_2" too, which a search through the whole tree meets first.
+    return index >= 1 && index <= 3 ? base::needChild(part("main_layout"), kTabs[index - 1], kOwner) : nullptr;
 }
 
 void UI_Arena::fitToVisible() {

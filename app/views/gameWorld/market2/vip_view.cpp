@@ -8,12 +8,25 @@
 #include "app/views/gameWorld/market2/MarketParts.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
 
 namespace app {
 
 namespace {
 constexpr const char* kOwner = "vip_item";
+
+// Grows a row whose privilege text runs past its text area: the area and the row get taller by the
+// overflow and everything in the row moves up with the row's top, so the last line stays inside.
+void fitToText(engine::Node* row, engine::ui::Text* info) {
+    const float overflow = info->getTextSize().height - info->getContentSize().height;
+    if (overflow <= 0)
+        return;
+    info->setContentSize({info->getContentSize().width, info->getContentSize().height + overflow});
+    row->setContentSize({row->getContentSize().width, row->getContentSize().height + overflow});
+    for (const engine::NodePtr& child : row->getChildren())
+        child->setPosition(child->getPosition() + engine::Vec2{0, overflow});
 }
+} // namespace
 
 vip_view::vip_view(engine::Node* node) : node_(node) {
     list_ = base::needAs<engine::ui::ListView>(node_, "list_vip", "vip_view");
@@ -38,7 +51,10 @@ void vip_view::update(const std::map<int, VipRow>& table) {
         const VipRow* row = GetVipCfg(level);
         engine::NodePtr item = template_->clone();
         base::setText(base::need(item.get(), "text_lv", kOwner), std::to_string(level));
-        base::setText(base::need(item.get(), "text_info", kOwner), row ? row->info : std::string());
+        auto* info = base::needAs<engine::ui::Text>(item.get(), "text_info", kOwner);
+        base::setText(info, row ? row->info : std::string());
+        if (info)
+            fitToText(item.get(), info);
         rows_.push_back(item.get());
         list_->pushBackCustomItem(item);
     }

@@ -132,9 +132,16 @@ void sale_item::update(const RonglianRecord* good) {
         body->setVisible(false);
         return;
     }
-    huodong::putIcon(base::need(body, "icon_node", owner),
-                     UIManager::CreateDropOutFrame(int(good->type_), int(good->id)));
-    if (auto* badge = base::needAs<engine::ui::ImageView>(body, "Image_2", owner)) {
+    // The row's own parts are its body's children: the icon put under "icon_node" holds nodes of the
+    // same names (its own level badge and texts), which a search through the whole tree meets first.
+    const auto part = [&](const char* name) { return base::needChild(body, name, owner); };
+    const auto say = [&](const char* name, const std::string& value) { base::setText(part(name), value); };
+    const auto shown = [&](const char* name, bool on) { base::setVisible(part(name), on); };
+    huodong::putIcon(part("icon_node"), UIManager::CreateDropOutFrame(int(good->type_), int(good->id)));
+    engine::Node* badgeNode = part("Image_2");
+    if (badgeNode && !dynamic_cast<engine::ui::ImageView*>(badgeNode))
+        base::logWrongType("Image_2", owner);
+    if (auto* badge = dynamic_cast<engine::ui::ImageView*>(badgeNode)) {
         if (good->discount == 10)
             badge->setVisible(false);
         else if (good->discount == 1 || good->discount == 5 || good->discount == 8)
@@ -153,7 +160,7 @@ void sale_item::update(const RonglianRecord* good) {
         if (const HeroRow* t = GetHeroTemplate(int(good->id)))
             quality = t->star;
     }
-    engine::Node* title = base::need(body, "Text_3", owner);
+    engine::Node* title = part("Text_3");
     const ResIDRecord* q = quality ? ResIDConfig().getEquipQualityInfo(*quality) : nullptr;
     if (title && q && q->hasColor)
         base::setText(title, name.name, q->color);
@@ -161,17 +168,17 @@ void sale_item::update(const RonglianRecord* good) {
         base::setText(title, name.name);
     const int64_t p = chongzhu_view::price(good->price, good->discount);
     if (good->pricetype == eDT_YuanBao)
-        say(body, "Text_3_0", "元宝:" + std::to_string(p), owner);
+        say("Text_3_0", "元宝:" + std::to_string(p));
     else if (good->pricetype == eDT_SmeltValue)
-        say(body, "Text_3_0", "熔炼值:" + std::to_string(p), owner);
+        say("Text_3_0", "熔炼值:" + std::to_string(p));
     const EquipRow* tpl = good->type_ == eDT_Equip ? GetEquipTemplate(int(good->id)) : nullptr;
-    shown(body, "Image_1", tpl != nullptr, owner);
-    shown(body, "Text_1_0", tpl != nullptr, owner);
-    shown(body, "Text_1", tpl == nullptr, owner);
+    shown("Image_1", tpl != nullptr);
+    shown("Text_1_0", tpl != nullptr);
+    shown("Text_1", tpl == nullptr);
     if (tpl)
-        say(body, "Text_1_0", std::to_string(tpl->lv), owner);
+        say("Text_1_0", std::to_string(tpl->lv));
     else
-        say(body, "Text_1", "x" + std::to_string(good->num), owner);
+        say("Text_1", "x" + std::to_string(good->num));
     body->setVisible(true);
 }
 

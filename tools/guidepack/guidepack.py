@@ -9,7 +9,9 @@ The layout "ui_instance/guide/newguide_node": its root at the world origin holdi
 and the prompt container "promptNode" (both at the origin). The sheet "ui_image/guide/guide"
 holds the stencil frame "ui_image/common/image/blank2.png" (86 x 86, opaque: the hole takes its
 whole square). The click prompt "animation/clickprompt/clickprompt.json" has the armature
-"clickprompt" with the looping movement "Animation1"."""
+"clickprompt" with the looping movement "Animation1", drawn as a ring: a box of no fill (its
+outline shows) centred on the control and larger than the guide's controls, so that the control
+and its text show inside it and the box's labels stand above it."""
 import json
 import os
 import sys
@@ -22,6 +24,7 @@ from layout_nodes import node  # noqa: E402
 SHEET = "ui_image/guide/guide"
 STENCIL = "ui_image/common/image/blank2.png"
 PROMPT = "animation/clickprompt/clickprompt.json"
+PROMPT_RING = 200
 
 
 def newguide_node():
@@ -34,7 +37,8 @@ def newguide_node():
 
 def click_prompt():
     ln.write(PROMPT, json.dumps({"version": 1, "armature": "clickprompt",
-                                 "box": {"x": -40, "y": -40, "width": 80, "height": 80}, "color": "#ffe14a",
+                                 "box": {"x": -PROMPT_RING // 2, "y": -PROMPT_RING // 2, "width": PROMPT_RING,
+                                         "height": PROMPT_RING}, "color": "#ffe14a00",
                                  "movements": [{"name": "Animation1", "frames": 24, "fps": 24, "loop": True}]},
                                 indent=2) + "\n")
 

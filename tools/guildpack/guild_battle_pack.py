@@ -12,7 +12,8 @@
   ui_image/guild/guild_battle/guild_battle_pos                the three seat markers, smaller
 
 City positions are placed by this tool (the table has none): a grid over the map, the cells
-nearest its centre going to the cities the table shows."""
+nearest its centre that the opening view shows clear of the layer's controls going to the cities
+the table shows."""
 import json
 import os
 
@@ -42,13 +43,17 @@ POS_FRAMES = {
 }
 POS_CELL = (16, 16)
 MAP_SIZE = (2240, 1300)
-GRID = (8, 6)
-STEP = (270, 200)
-ORIGIN = (175, 170)
-# What the layer draws over the map where it stands at first (the player panel, the exit and the
-# change-formation button): no city is placed under them.
-OVERLAYS = [(0, 500, 460, 720), (1160, 600, 1280, 720), (1080, 0, 1280, 120)]
-CITY_EXTENT = (-45, -35, 45, 85)  # a city node's drawing around its position
+# The map opens scrolled to its centre on the 1280 x 720 design screen: the view's lower-left corner
+# stands at OPENING of the map, and a map point p shows at p - OPENING.
+VIEW = (1280, 720)
+OPENING = ((MAP_SIZE[0] - VIEW[0]) / 2, (MAP_SIZE[1] - VIEW[1]) / 2)
+# The places: columns and rows around the map's centre, STEP apart (a city's drawing fits in one).
+STEP = (140, 145)
+COLUMNS, ROWS = range(-7, 8), range(-4, 4)
+# What the layer draws over the map, in screen points (the player panel, the exit, the change-formation
+# button, the title): no shown city stands under them at the opening.
+OVERLAYS = [(0, 500, 460, 720), (1160, 600, 1280, 720), (1080, 0, 1280, 120), (580, 670, 700, 720)]
+CITY_EXTENT = (-62, -53, 62, 85)  # a city node's drawing around its position (seat markers to its texts)
 
 
 def cities():
@@ -57,18 +62,27 @@ def cities():
 
 
 def city_places(rows):
-    """City id -> map position: the shown cities on the cells nearest the map's centre."""
-    def free(p):
-        x0, y0, x1, y1 = p[0] + CITY_EXTENT[0], p[1] + CITY_EXTENT[1], p[0] + CITY_EXTENT[2], p[1] + CITY_EXTENT[3]
-        return all(x1 <= a or x0 >= c or y1 <= b or y0 >= d for a, b, c, d in OVERLAYS)
-    cells = [p for p in ((ORIGIN[0] + c * STEP[0] + (r % 2) * 60, ORIGIN[1] + r * STEP[1])
-                         for r in range(GRID[1]) for c in range(GRID[0])) if free(p)]
-    if len(cells) < len(rows):
-        raise SystemExit("guild_battle_pack: %d map places for %d cities" % (len(cells), len(rows)))
+    """City id -> map position: the shown cities on the places nearest the map's centre that lie
+    inside the opening view and clear of the layer's overlays; the hidden ones on the rest."""
     cx, cy = MAP_SIZE[0] / 2, MAP_SIZE[1] / 2
+
+    def seen(p):
+        x0, y0 = p[0] - OPENING[0] + CITY_EXTENT[0], p[1] - OPENING[1] + CITY_EXTENT[1]
+        x1, y1 = p[0] - OPENING[0] + CITY_EXTENT[2], p[1] - OPENING[1] + CITY_EXTENT[3]
+        inside = x0 >= 0 and y0 >= 0 and x1 <= VIEW[0] and y1 <= VIEW[1]
+        return inside and all(x1 <= a or x0 >= c or y1 <= b or y0 >= d for a, b, c, d in OVERLAYS)
+    cells = [(cx + c * STEP[0], cy + r * STEP[1]) for r in ROWS for c in COLUMNS]
     cells.sort(key=lambda p: ((p[0] - cx) ** 2 + ((p[1] - cy) * 1.6) ** 2, p))
-    ordered = [r for r in rows if r["xianshi"] == 1] + [r for r in rows if r["xianshi"] != 1]
-    return {r["id"]: cells[i] for i, r in enumerate(ordered)}
+    open_cells = [p for p in cells if seen(p)]
+    shown = [r for r in rows if r["xianshi"] == 1]
+    hidden = [r for r in rows if r["xianshi"] != 1]
+    if len(open_cells) < len(shown) or len(cells) < len(rows):
+        raise SystemExit("guild_battle_pack: %d places in view for %d shown cities, %d for %d" %
+                         (len(open_cells), len(shown), len(cells), len(rows)))
+    places = dict(zip((r["id"] for r in shown), open_cells))
+    rest = [p for p in cells if p not in places.values()]
+    places.update(zip((r["id"] for r in hidden), rest))
+    return {k: (int(x), int(y)) for k, (x, y) in places.items()}
 
 
 def city_node(row, pos):

@@ -120,6 +120,7 @@ def screen(name, guide_kids, list_kids, list_name="navigation_list"):
 # ---------------------------------------------------------------- the item screen
 
 GOODS_ROW = (440, 125)
+GOODS_ICON_HOLDER = (-40, -42)
 
 
 def goods_layer():
@@ -133,14 +134,16 @@ def goods_layer():
 
 
 def row(name, kids):
-    """A row template: its "main_layout" (a plain node, sized with the screen) holds the row."""
+    """A row template: its "main_layout" (a plain node, sized with the screen) holds the row. The
+    icon is placed at (50, 50) of "icon_node" by its lower-left corner, so the holder sits below and
+    left of the row's corner (GOODS_ICON_HOLDER) and the icon lands inside the row's left end."""
     return node("Node", name, (0, 0), GOODS_ROW, [node("Node", "main_layout", (0, 0), GOODS_ROW, [
         panel("bg", (0, 0), GOODS_ROW, colour="#4a3826", opacity=255, touchEnabled=True)] + kids)])
 
 
 def goods_item():
     return row("goods_item", [
-        node("Node", "icon_node", (10, 12), (100, 100)),
+        node("Node", "icon_node", GOODS_ICON_HOLDER, (100, 100)),
         left("name", (125, 100), "", 22),
         left("count", (300, 100), "数量:0", 20),
         node("Text", "descrip", (125, 50), (190, 70), text="", font=FONT, fontSize=18, anchor=[0, 0.5],
@@ -153,7 +156,7 @@ def goods_item():
 
 def goods_sale_item():
     return row("goods_sale_item", [
-        node("Node", "icon_node", (10, 12), (100, 100)),
+        node("Node", "icon_node", GOODS_ICON_HOLDER, (100, 100)),
         left("name", (125, 100), "", 22),
         left("count", (300, 100), "数量:0", 20),
         left("price", (125, 70), "单价:0", 18),
@@ -239,8 +242,9 @@ def equip_fenjie_item():
         left("Text_10_18_6", (125, 65), "强化:", 18), left("lv", (185, 65), "0", 18),
         left("main_attr", (125, 40), "", 18), left("count1", (230, 40), "0", 18),
         left("off_attr", (125, 15), "", 18), left("count2", (230, 15), "0", 18),
+        # The row's tap ticks it: the box only shows the mark and takes no touch of its own.
         node("CheckBox", "checkbox", (395, 60), (40, 40), background={"frame": "ui_image/equip/equip_tick_box.png"},
-             cross={"frame": "ui_image/equip/equip_tick.png"}),
+             cross={"frame": "ui_image/equip/equip_tick.png"}, touchEnabled=False),
     ])
 
 

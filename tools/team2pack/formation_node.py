@@ -10,7 +10,8 @@ CELL = 140  # a grid cell's touch area, and the step between cells
 
 
 def formation_button(h, i):
-    return h.node("Node", "zhenxing%d" % i, (10, 620 - i * 103), (240, 98), [
+    # The node's origin is the button's centre.
+    return h.centred(h.node("Node", "zhenxing%d" % i, (10, 620 - i * 103), (240, 98), [
         h.panel("bg", (0, 0), (240, 98), colour="#2c3444"),
         h.image("img_pos_selected", (120, 49), (240, 98), "team_pos_selected.png", visible=False),
         h.node("CheckBox", "checkBox", (220, 78), (28, 28), background={"frame": "team_pos_bg.png"},
@@ -19,7 +20,7 @@ def formation_button(h, i):
             h.image("img", (40, 40), (80, 80), "icon/formations/formation_icon_%d.png" % i)]),
         h.text("name", (165, 49), "", 24),
         h.panel("btn", (0, 0), (240, 98), touchEnabled=True),
-    ])
+    ]))
 
 
 def cell(h, c):

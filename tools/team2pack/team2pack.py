@@ -55,6 +55,18 @@ def button(name, pos, size=(100, 44), title="", **extra):
     return node("Button", name, pos, size, title=title, titleFont=FONT, titleFontSize=20, **extra)
 
 
+def centred(n):
+    """The node `n` with its origin moved to the centre of its box: its children shifted by half
+    the box, the node placed by that centre, no box of its own (a view whose origin the screen
+    publishes as the guide's hole centre, over its control)."""
+    w, h = n.pop("size")
+    half = (w / 2, h / 2) if w % 2 or h % 2 else (w // 2, h // 2)
+    n["position"] = [n["position"][0] + half[0], n["position"][1] + half[1]]
+    for child in n.get("children", []):
+        child["position"] = [child["position"][0] - half[0], child["position"][1] - half[1]]
+    return n
+
+
 def template_main_layout(template):
     """The "main_layout" panel of a shipped icon template."""
     with open(os.path.join(RES, "ui_templeate", "icon", template + ".json"), encoding="utf-8") as f:
@@ -88,8 +100,9 @@ def position_node(i):
     x = 40 + ((i - 1) % 6) * 105
     y = 105 if i <= 6 else 0
     # The check box's background first, then the icon, then the marks over it (the lock shows on a
-    # closed position, where no hero stands); the touch area "btn" draws nothing.
-    return node("Node", "pos%d" % i, (x, y), (100, 100), [
+    # closed position, where no hero stands); the touch area "btn" draws nothing. The node's origin
+    # is the position's centre.
+    return centred(node("Node", "pos%d" % i, (x, y), (100, 100), [
         node("CheckBox", "checkBox", (50, 50), (100, 100), background={"frame": "team_pos_bg.png"},
              cross={"frame": "team_pos_selected.png"}, touchEnabled=False),
         icon_node("heroIcon", (5, 5), "hero_icon", 0.82),
@@ -97,7 +110,7 @@ def position_node(i):
         image("img_lock", (50, 50), (60, 60), "team_pos_lock.png", children=[text("lv", (30, 10), "", 16)],
               visible=False),
         button("btn", (50, 50), (100, 100)),
-    ])
+    ]))
 
 
 def equip_slot(i):

@@ -5,6 +5,7 @@
 // a time, closed once; the player panel's count and production.
 #include "GuildFixture.h"
 
+#include "app/public/CityConfig.h"
 #include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_city_info_node.h"
 #include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_main_layer.h"
 #include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_map_layer.h"
@@ -255,4 +256,38 @@ TEST_F(CityWarLayer, TheSeatPopupShowsTheOccupantAndAsksForFriendshipByName) {
     EXPECT_EQ(war()->lookPosInfo(), nullptr);
     EXPECT_FALSE(war()->getView()->findByName("popup_mask2")->isVisible());
     EXPECT_NE(war()->cityInfo(), nullptr) << "back to the city popup";
+}
+
+// At the opening view every city the map shows stands inside the view with its name, and a finger's
+// tap on its icon (whatever the layer draws above the map takes its touches) opens its popup.
+TEST_F(CityWarLayer, AtTheOpeningEveryShownCityIsInViewAndATapOnItsIconOpensItsPopup) {
+    mapReply(0, 0, {});
+    settle();
+    const engine::Size view = engine::Director::getInstance()->getVisibleSize();
+    const engine::Rect screen{0, 0, view.width, view.height};
+    int shown = 0;
+    for (const auto& [id, row] : CityConfig()) {
+        if (!CityCfg_isVisible(id))
+            continue;
+        ++shown;
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(city(id)->isVisible());
+        engine::Node* name = city(id)->getChildByName("cityName");
+        const engine::Vec2 low = name->convertToWorldSpace({0, 0});
+        const engine::Vec2 high =
+            name->convertToWorldSpace({name->getContentSize().width, name->getContentSize().height});
+        EXPECT_TRUE(screen.containsPoint(low) && screen.containsPoint(high))
+            << "its name spans (" << low.x << ", " << low.y << ") to (" << high.x << ", " << high.y << ")";
+        engine::Node* icon = city(id)->findByName("btn_icon");
+        const engine::Vec2 centre = autoplay::centreOf(*icon);
+        EXPECT_TRUE(screen.containsPoint(centre)) << "its icon stands at (" << centre.x << ", " << centre.y << ")";
+        tap(icon);
+        settle();
+        ASSERT_NE(war()->cityInfo(), nullptr) << "the tap at (" << centre.x << ", " << centre.y << ") opened nothing";
+        EXPECT_EQ(text(war()->cityInfo()->getView(), "name"), row.name);
+        war()->closeUI_cityInfo();
+        settle();
+        ASSERT_EQ(war()->cityInfo(), nullptr);
+    }
+    EXPECT_EQ(shown, 17);
 }

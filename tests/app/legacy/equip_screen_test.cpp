@@ -389,6 +389,32 @@ TEST_F(LegacyEquip, TheDecomposeSendsTheTickedInListOrderAndEveryRefreshClearsTh
     EXPECT_TRUE(sent.drain().empty());
 }
 
+// The tick box only shows the mark: a tap on the box itself is the row's tap, so what the box shows
+// is what is sent (a box that took the touch flipped its picture and not the list).
+TEST_F(LegacyEquip, ATapOnTheTickBoxItselfTicksItsRowAndTheShownTicksAreSent) {
+    testsupport::SentRequests sent;
+    ASSERT_TRUE(sent.connect());
+    pieces(3);
+    UI_Equip* s = open(Value::record({{"target", "装备分解"}}));
+    equip_fenjie_view* grid = s->fenjie();
+    auto* box = dynamic_cast<engine::ui::CheckBox*>(grid->rowNode(1)->getChildByName("checkbox"));
+    ASSERT_NE(box, nullptr);
+    const std::vector<std::string> none, second = {guidOf(2)};
+    for (const std::vector<std::string>* want : {&second, &none}) {
+        SCOPED_TRACE(want->size());
+        tap(box);
+        EXPECT_EQ(box->isSelected(), !want->empty());
+        EXPECT_EQ(grid->ticks(), (std::vector<int>{0, want->empty() ? 0 : 1, 0}));
+        tap(s->part("button_fenjie"));
+        std::vector<engine::CRecvMsg> out = sent.drain();
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].ReadIntData(), int64_t(want->size()));
+        for (const std::string& g : *want)
+            EXPECT_EQ(out[0].ReadString(), g);
+        EXPECT_EQ(out[0].remainingFields(), 0u);
+    }
+}
+
 TEST_F(LegacyEquip, TheFragmentGridShowsOwnedAgainstNeededAndComposesEvenWhenShort) {
     testsupport::SentRequests sent;
     ASSERT_TRUE(sent.connect());

@@ -1,18 +1,23 @@
 // The newbie guide's walk over real sockets on the manual clock, against the development server's
 // routes as tools/run installs them: a new account creates its role and enters, and each ordered
 // guide is walked as a finger would. At each hole step the rect shown is the one the screen
-// published under the step's key, the bubble is the step's text at its place, and a tap at the
-// rect's centre through the touch dispatcher is what moves on; a tap step goes on with a tap
-// elsewhere; the boss fight takes every touch until its award popup. After the task guide saves,
-// the client is closed and started again (the process reset, the same server counting the role
-// away): nothing shows until the offline report is closed, then the next guide's first step. The
-// server hears each guide value once, in order.
+// published under the step's key, the bubble is the step's text at its place, the hole lies over
+// one control (the widget a touch at its centre begins on holds its middle half), the control
+// stays readable (drawn with the step's bubble and click prompt, the hole's pixels are nearly all
+// as drawn without them), and a tap at the rect's centre through the touch dispatcher is what
+// moves on; a tap step goes on with a tap elsewhere; the boss fight takes every touch until its award popup. After the
+// task guide saves, the client is closed and started again (the process reset, the same server counting the role away):
+// nothing shows until the offline report is closed, then the next guide's first step. The server hears each guide value
+// once, in order.
+#include "PictureChecks.h"
 #include "ScreenRoadFixture.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "app/ProcessReset.h"
 #include "app/client/AutoPlayTouch.h"
+#include "app/config/ClientConstants.h"
 #include "app/effect/newbieguide/NewbieGuideConfig.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/effect/newbieguide/NewbieGuide_view.h"
@@ -23,6 +28,8 @@
 #include "app/views/inithero/event_inithero.h"
 #include "app/views/prompt/UI_Prompt_Bar.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/ui/RichText.h"
 #include "server/ModeBattleRoutes.h"
 #include "server/RonglianShop.h"
@@ -36,6 +43,9 @@ using roadtest::kFrame;
 
 // Taps at a hole step's centre before the walk gives up on it.
 constexpr int kMostTaps = 3;
+// The share of a hole's points that the step's bubble and click prompt may change, at most: a
+// ring's outline and its labels, no box or bubble over the control.
+constexpr double kMostCovered = 0.12;
 
 // How a step is walked.
 enum class How {
@@ -203,6 +213,82 @@ protected:
         return out;
     }
 
+    // The widget a touch at `at` begins on beneath the guide layer: the last drawn of the visible,
+    // enabled, touchable widgets whose box (and whose clipping parents' boxes) hold the point.
+    static engine::ui::Widget* widgetAt(engine::Vec2 at) {
+        engine::ui::Widget* found = nullptr;
+        const engine::Node* guide = layer(app::LAYER_ID_GUIDE);
+        std::function<void(engine::Node*)> visit = [&](engine::Node* n) {
+            if (n == guide || !n->isVisible())
+                return;
+            std::vector<engine::Node*> kids;
+            for (const engine::NodePtr& c : n->getChildren())
+                kids.push_back(c.get());
+            std::stable_sort(kids.begin(), kids.end(), [](const engine::Node* a, const engine::Node* b) {
+                return a->getLocalZOrder() != b->getLocalZOrder() ? a->getLocalZOrder() < b->getLocalZOrder()
+                                                                  : a->getOrderOfArrival() < b->getOrderOfArrival();
+            });
+            size_t i = 0;
+            for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i)
+                visit(kids[i]);
+            if (auto* w = dynamic_cast<engine::ui::Widget*>(n); w && w->isTouchEnabled() && w->isEnabledInTree() &&
+                                                                w->hitTest(at) && w->isClippingParentContainsPoint(at))
+                found = w;
+            for (; i < kids.size(); ++i)
+                visit(kids[i]);
+        };
+        visit(engine::Director::getInstance()->getRunningScene());
+        return found;
+    }
+    static std::string pathOf(const engine::Node* n) {
+        std::string out;
+        for (; n; n = n->getParent())
+            out = "/" + n->getName() + out;
+        return out;
+    }
+    // The hole lies over one control: the widget at its centre holds the hole's middle half.
+    static void expectHoleOverItsControl(const std::string& step, const app::GuideRect& r) {
+        const engine::Vec2 c{float(r.pos_x), float(r.pos_y)};
+        engine::ui::Widget* control = widgetAt(c);
+        if (!control) {
+            ADD_FAILURE() << step << ": no control under the hole's centre";
+            return;
+        }
+        const float dx = float(r.w) / 4, dy = float(r.h) / 4;
+        for (const engine::Vec2 p : {c + engine::Vec2{-dx, -dy}, c + engine::Vec2{dx, -dy}, c + engine::Vec2{-dx, dy},
+                                     c + engine::Vec2{dx, dy}})
+            EXPECT_TRUE(control->hitTest(p))
+                << step << ": the hole's point (" << p.x << ", " << p.y << ") lies off its control " << pathOf(control);
+    }
+    // The control under the hole stays readable: drawn with the step's bubbles and click prompt
+    // and without them, the hole's pixels differ at few points.
+    void expectControlReadable(const std::string& step, const app::GuideRect& r) {
+        auto fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
+        std::string error;
+        std::unique_ptr<engine::SdlRenderer> sdl = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
+        ASSERT_TRUE(sdl) << error;
+        engine::SdlRenderer* renderer = sdl.get();
+        director()->setRenderer(std::move(sdl));
+        director()->advance(kFrame);
+        const engine::FrameImage with = renderer->capture();
+        engine::Node* prompts = overlay()->promptContainer();
+        prompts->setVisible(false);
+        director()->advance(kFrame);
+        const engine::FrameImage without = renderer->capture();
+        prompts->setVisible(true);
+        director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        int changed = 0, points = 0;
+        const float x0 = float(r.pos_x - r.w / 2), y0 = float(r.pos_y - r.h / 2);
+        for (float x = x0 + 1; x < x0 + float(r.w) - 1; x += 2)
+            for (float y = y0 + 1; y < y0 + float(r.h) - 1; y += 2) {
+                const engine::Color4B a = picturetest::at(with, {x, y}), b = picturetest::at(without, {x, y});
+                ++points;
+                changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;
+            }
+        EXPECT_LE(double(changed), kMostCovered * points) << step << ": the bubble or the click prompt covers "
+                                                          << changed << " of the hole's " << points << " points";
+    }
+
     // Waits for the step, checks what it shows and walks it; false when it never showed or did
     // not move on.
     bool walk(const WalkStep& s) {
@@ -239,6 +325,10 @@ protected:
             EXPECT_FLOAT_EQ(view->rect()->y, float(published->pos_y)) << want;
             EXPECT_FLOAT_EQ(view->rect()->width, float(published->w)) << want;
             EXPECT_FLOAT_EQ(view->rect()->height, float(published->h)) << want;
+            // The recruit choice's hole lies over the five heroes and the confirm button.
+            if (s.how == How::Hole)
+                expectHoleOverItsControl(want, *published);
+            expectControlReadable(want, *published);
         }
         // Nothing but the finger moves the step on: a while later it still shows. The finger waits
         // for a locked screen (a popup's opening, the battle's loading) as a player would.

@@ -5,6 +5,7 @@
 // by the schedule up to the count held; the sale's pushes rebuild the rows at 0 and redraw the
 // silver; the exit removes the screen after the pop-back and the goods sheet stays. A screen open
 // at a logout goes with the game world, and the door opens a new one after the next login.
+#include "PictureChecks.h"
 #include "ScreenRoadFixture.h"
 
 #include "app/components/component_layerManager.h"
@@ -256,6 +257,64 @@ TEST_F(LegacyGoodsRoad, TheTabsAndTheUseButtonsAreDrawnWhereTheyStand) {
     }
     for (int id : {kSellable, kPriceless})
         EXPECT_FALSE(rowOf(g, id)->getChildByName("button_use")->isVisible()) << id;
+}
+
+// Each row's icon stands inside its row: drawn with and without the icons, the rows differ only
+// inside each row's own icon, and the icon's box lies inside its row's box (an icon rising out of
+// its row covered the last line of the description above).
+TEST_F(LegacyGoodsRoad, EachRowsIconIsDrawnInsideItsOwnRow) {
+    ASSERT_TRUE(enterGameWorld());
+    drawFromNowOn();
+    door.open();
+    app::UI_Goods* g = door.openScreen();
+    ASSERT_NE(g, nullptr);
+    advance(1.0);
+    struct Row {
+        engine::Rect box, icon;
+        engine::Node* holder;
+    };
+    auto worldBox = [](const engine::Node* n) {
+        const engine::Vec2 a = n->convertToWorldSpace({0, 0});
+        const engine::Vec2 b = n->convertToWorldSpace({n->getContentSize().width, n->getContentSize().height});
+        return engine::Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    };
+    std::vector<Row> rows;
+    for (size_t i = 0; i < g->list()->rowCount(); ++i) {
+        engine::Node* row = g->list()->item(i)->getResourceNode();
+        engine::Node* holder = row->getChildByName("icon_node");
+        ASSERT_NE(holder, nullptr);
+        ASSERT_EQ(holder->getChildrenCount(), 1u);
+        rows.push_back({worldBox(row->getChildByName("bg")), worldBox(holder->getChildren().front().get()), holder});
+        const Row& r = rows.back();
+        EXPECT_TRUE(r.box.containsPoint(r.icon.origin) && r.box.containsPoint({r.icon.getMaxX(), r.icon.getMaxY()}))
+            << "row " << i << ": the icon's box (" << r.icon.getMinX() << ", " << r.icon.getMinY() << ", "
+            << r.icon.getMaxX() << ", " << r.icon.getMaxY() << ") leaves its row's (" << r.box.getMinX() << ", "
+            << r.box.getMinY() << ", " << r.box.getMaxX() << ", " << r.box.getMaxY() << ")";
+    }
+    ASSERT_EQ(rows.size(), 4u);
+    const engine::FrameImage with = renderer->capture();
+    for (const Row& r : rows)
+        r.holder->setVisible(false);
+    director()->advance(roadtest::kFrame);
+    const engine::FrameImage without = renderer->capture();
+    for (const Row& r : rows)
+        r.holder->setVisible(true);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        int outside = 0, inside = 0, points = 0;
+        for (float x = rows[i].box.getMinX() + 1; x < rows[i].box.getMaxX() - 1; x += 2)
+            for (float y = rows[i].box.getMinY() + 1; y < rows[i].box.getMaxY() - 1; y += 2) {
+                const engine::Color4B a = picturetest::at(with, {x, y}), b = picturetest::at(without, {x, y});
+                const bool differs = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;
+                if (rows[i].icon.containsPoint({x, y})) {
+                    ++points;
+                    inside += differs;
+                } else {
+                    outside += differs;
+                }
+            }
+        EXPECT_EQ(outside, 0) << "row " << i << ": points outside its own icon that an icon covers";
+        EXPECT_GT(inside, points / 2) << "row " << i << ": its icon is not drawn";
+    }
 }
 
 } // namespace

@@ -364,3 +364,26 @@ TEST_F(QiyuRaidRoad, ARaidReachesTheRaidedPlayerLiveAndIsAvengedFromItsReport) {
 }
 
 } // namespace
+
+// The list area of the encounter and report screens takes the visible area, which on a 16:10
+// screen is 1280 x 800 rather than the design's 1280 x 720.
+TEST_F(QiyuRoad, BothScreensSizeTheirListAreaToTheVisibleArea) {
+    ASSERT_TRUE(enter());
+    director()->setFrameSize(1920, 1200);
+    director()->setDesignResolutionSize(1280, 720, engine::ResolutionPolicy::FixedWidth);
+    const engine::Size visible = director()->getVisibleSize();
+    ASSERT_EQ(visible, (engine::Size{1280, 800}));
+
+    app::UI_Qiyu* screen = open("btn_zhuXian", &QiyuRoad::encounters);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->part("ProjectNode_1")->getContentSize(), visible);
+    screen->close();
+    ASSERT_TRUE(runUntil([] { return encounters() == nullptr; }));
+    advance(0.5);
+
+    app::UI_Notify* list = open("btn_zhanbao", &QiyuRoad::reports);
+    ASSERT_NE(list, nullptr);
+    engine::Node* area = list->getResourceNode()->findByName("ProjectNode_1");
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->getContentSize(), visible);
+}

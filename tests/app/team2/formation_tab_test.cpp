@@ -251,7 +251,8 @@ TEST_F(FormationTabTest, TheChoiceListAsksForAFormationAndTheSelectionFollowsOnl
     EXPECT_FALSE(selected(3));
     EXPECT_EQ(log.count("formation 7 is not offered"), 1u);
 
-    // the guide's rectangle of button 6: its lower-left corner, no half sizes added
+    // the guide's rectangle of button 6: its view's origin (the layout puts it at the button's centre), no
+    // half sizes added
     const engine::Vec2 o = list.button(6)->getView()->convertToWorldSpace({0, 0});
     const auto rect = app::NewbieGuideManager().getNewbieGuideConfigPosByKey("duiwu_form_6");
     ASSERT_TRUE(rect);

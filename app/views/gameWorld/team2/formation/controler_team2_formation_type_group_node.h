@@ -78,7 +78,7 @@ public:
     controler_team2_formation_type_node* button(int idx) const;
     size_t buttonCount() const { return buttons_.size(); }
     void addEventListener(Listener listener) { listener_ = std::move(listener); }
-    // Publishes "duiwu_form_6": button 6's lower-left corner and a 100 by 100 size.
+    // Publishes "duiwu_form_6": the origin of button 6's view (its centre) and a 100 by 100 size.
     void updateGuidePos();
 
 private:

@@ -102,10 +102,10 @@ void guildCreate(const Value& arg) {
     guild.setGUID("123");
     guild.setPost(1);
     engine::logInfo(kCmdTag, "创建军团 guildGUID:123 post:1");
-    dispatchGlobaleEvent("net", std::to_string(MSG_MS2C_GUILD_CREATE),
-                         Value::record({{"msgData", Value::record({{"result", num(eGUILD_CreateSuccess)},
-                                                                   {"guildGUID", "123"},
-                                                                   {"post", 1}})}}));
+    dispatchGlobaleEvent(
+        "net", std::to_string(MSG_MS2C_GUILD_CREATE),
+        Value::record(
+            {{"msgData", Value::record({{"result", num(eGUILD_CreateSuccess)}, {"guildGUID", "123"}, {"post", 1}})}}));
 }
 
 void guildGetInfo(const Value& arg) {

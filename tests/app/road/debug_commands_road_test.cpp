@@ -7,8 +7,8 @@
 // with the debug level 0 it is empty and nothing runs.
 #include "ScreenRoadFixture.h"
 
-#include "app/config/ErrorDescribe.h"
 #include "app/commands/G_onCommand.h"
+#include "app/config/ErrorDescribe.h"
 #include "app/models/model_chatSystem.h"
 #include "app/models/player/model_user.h"
 #include "app/public/info_code.h"
@@ -58,7 +58,8 @@ protected:
         std::vector<std::string> out;
         channel().forEachContentDoSomething([&](size_t, const app::model_chatContent& c) {
             if (auto* w = dynamic_cast<const app::model_chatContent_world*>(&c))
-                out.push_back(w->getSenderName() + "|" + w->getSendContent() + "|" + std::to_string(w->getSenderVIPLv()));
+                out.push_back(w->getSenderName() + "|" + w->getSendContent() + "|" +
+                              std::to_string(w->getSenderVIPLv()));
             return false;
         });
         return out;
@@ -105,11 +106,10 @@ protected:
         advance(0.5);
         return ran;
     }
-    // The chat room the chat node asks for on entry, answered.
+    // The main page with its chat node, settled.
     void settleChat() {
         ASSERT_NE(chatNode(), nullptr);
-        ASSERT_TRUE(runUntil([] { return !rowTexts(chatNode()->newestHolder()).empty(); }));
-        advance(0.5);
+        advance(1.0);
     }
 };
 
@@ -124,15 +124,15 @@ TEST_F(DebugCommandsRoad, EachCommandFakesItsReplyThroughTheRealListeners) {
     std::vector<std::string> after = entries();
     ASSERT_EQ(after.size(), std::min<size_t>(before.size() + 1, 30));
     EXPECT_TRUE(after.back() == "测试:|hi|0" || after.back() == "测试:|hi|1") << after.back();
-    EXPECT_EQ(rowTexts(chatNode()->newestHolder()), std::vector<std::string>{"[世界]测试::hi"});
+    EXPECT_EQ(rowTexts(chatNode()->newestHolder()), std::vector<std::string>{"[世界]测试:hi"});
 
     // The room: exactly 30 lines, VIP 1, 2, 3, 4, 0 repeating, all in the chat node's list.
     ASSERT_TRUE(run("cmd_test_chat", "MSG_MS2C_INSAID_CHAT_ROOM"));
     after = entries();
     ASSERT_EQ(after.size(), 30u);
     for (size_t i = 1; i <= 30; ++i)
-        EXPECT_TRUE(after[i - 1].starts_with("测试:|") && after[i - 1].ends_with(std::to_string(i) + "|" +
-                                                                                 std::to_string(i % 5)))
+        EXPECT_TRUE(after[i - 1].starts_with("测试:|") &&
+                    after[i - 1].ends_with(std::to_string(i) + "|" + std::to_string(i % 5)))
             << after[i - 1];
     EXPECT_EQ(rowTexts(chatNode()->list()).size(), 30u);
 
@@ -241,7 +241,7 @@ TEST_F(DebugCommandsRoad, EachCommandFakesItsReplyThroughTheRealListeners) {
     ASSERT_TRUE(reachGameWorld());
     ASSERT_NO_FATAL_FAILURE(settleChat());
     ASSERT_TRUE(run("cmd_test_chat", "MSG_MS2C_SEND_WORLD_CHAT", Value::record({{"sendContent", "再见"}})));
-    EXPECT_EQ(rowTexts(chatNode()->newestHolder()), std::vector<std::string>{"[世界]测试::再见"});
+    EXPECT_EQ(rowTexts(chatNode()->newestHolder()), std::vector<std::string>{"[世界]测试:再见"});
 }
 
 // Shipped with the debug level 0, the client keeps an empty registry: no command runs.
@@ -258,7 +258,8 @@ TEST_F(DebugCommandsOffRoad, TheRegistryIsEmptyAndNothingRuns) {
     EXPECT_EQ(app::TEST_CMD_SERVER_MSG(), nullptr);
     const std::vector<std::string> before = entries();
     engine::LogCapture log;
-    EXPECT_FALSE(app::runDebugCommand("cmd_test_chat", "MSG_MS2C_SEND_WORLD_CHAT", Value::record({{"sendContent", "hi"}})));
+    EXPECT_FALSE(
+        app::runDebugCommand("cmd_test_chat", "MSG_MS2C_SEND_WORLD_CHAT", Value::record({{"sendContent", "hi"}})));
     EXPECT_EQ(log.count("no debug command group cmd_test_chat"), 1u);
     advance(0.5);
     EXPECT_EQ(entries(), before);

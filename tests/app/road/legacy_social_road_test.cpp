@@ -9,6 +9,7 @@
 // claim taking the mission out and sorting its follow-up in, an incomplete claim refused with
 // nothing changed. Each crosses a logout with the screen open, then opens again.
 #include "ActivityRoadFixture.h"
+#include "PictureChecks.h"
 
 #include "app/config/ErrorDescribe.h"
 #include "app/net/FriendMsgs.h"
@@ -158,6 +159,27 @@ protected:
 };
 
 } // namespace
+
+// From a fresh login, no live friends screen opened: a friend's row of the older screen opens the
+// friend dialog with its pictures drawn (it loads no sheet of its own) and nothing logged.
+TEST_F(LegacySocialRoad, AnOlderFriendsRowOpensTheFriendDialogDrawnFromAFreshLogin) {
+    ASSERT_TRUE(enterWith([](devserver::Role& r) {
+        r.friendsCaps = 20;
+        r.modes.friends = {robot(kFriendOn, "关云长", 1)};
+    }));
+    auto door = std::make_unique<legacy::friendsSystem>();
+    door->open();
+    advance(0.5);
+    legacy::UI_Friends* screen = door->openScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(guidsOf(screen->list()), std::vector<std::string>{kFriendOn});
+    const picturetest::DrawnStep step =
+        picturetest::drawStep([&] { tap(screen->list()->row(0)->getResourceNode()->getChildByName("bg")); }, 0.5);
+    auto* dialog = dynamic_cast<app::friends_dialog*>(dialogOnNotice("friends_dialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_GT(picturetest::ownShare(step.frame, dialog->layoutNode("image_background")), 0.3);
+    EXPECT_TRUE(step.warnings.empty()) << step.warnings.front();
+}
 
 TEST_F(LegacySocialRoad, FriendsInvitationsAcceptAllRecommendedAndTheNameField) {
     ASSERT_TRUE(enterWith([](devserver::Role& r) {

@@ -5,7 +5,7 @@
 namespace engine {
 
 ImageRef takeImage(std::string name, TextureResType type) {
-    ImageRef ref{std::move(name), type};
+    ImageRef ref{std::move(name), type, nullptr};
     if (type == TextureResType::PLIST && !ref.empty())
         ref.frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(ref.name);
     return ref;

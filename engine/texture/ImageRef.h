@@ -16,8 +16,6 @@ namespace engine {
 enum class TextureResType { LOCAL, PLIST };
 
 struct ImageRef {
-    ImageRef() = default;
-    ImageRef(std::string n, TextureResType t = TextureResType::LOCAL) : name(std::move(n)), type(t) {}
     std::string name;
     TextureResType type = TextureResType::LOCAL;
     // The frame of a PLIST reference once found (null before, and for a file).

@@ -27,7 +27,9 @@ class RoadLogCheck {
 public:
     void start() { log_ = std::make_unique<engine::LogCapture>(engine::LogLevel::Warn); }
 
-    void expect(std::string line) { expected_.push_back({std::move(line), 0}); }
+    void expect(std::string line) { expected_.push_back({std::move(line), 0, true}); }
+    // A line a fixture's set-up may bring about on purpose (it need not come).
+    void allow(std::string line) { expected_.push_back({std::move(line), 0, false}); }
 
     // A test that stopped at a fatal failure or was skipped is not checked.
     void finish() {
@@ -49,7 +51,7 @@ public:
                 ADD_FAILURE() << "the road logged: [" << line.tag << "] " << line.text;
         }
         for (const Expected& e : expected_)
-            if (e.seen == 0)
+            if (e.seen == 0 && e.required)
                 ADD_FAILURE() << "the road did not log the line it expected: " << e.line;
         log_.reset();
     }
@@ -75,6 +77,7 @@ private:
     struct Expected {
         std::string line;
         int seen;
+        bool required;
     };
     std::unique_ptr<engine::LogCapture> log_;
     std::vector<Expected> expected_;

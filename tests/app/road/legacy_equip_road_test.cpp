@@ -252,11 +252,17 @@ TEST_F(LegacyEquipRoad, TheScreenUnderAClosedOneKeepsItsPictures) {
     {
         SCOPED_TRACE("after the upper screen's exit");
         picturesDrawn(2);
-        const engine::FrameImage f = drawing.renderer->capture();
+        // The buttons' placeholder art is a ring open in the middle, which ownShare cannot weigh:
+        // what they draw is their own frame, not the engine's labelled box.
         app::equip_panel* up = lower->conventional()->panel();
         ASSERT_NE(up, nullptr);
-        for (const char* button : {"button_up_1", "button_up_10"})
-            EXPECT_GT(ownShare(f, up->mainNode()->findByName(button)), 0.6) << button;
+        for (const char* name : {"button_up_1", "button_up_10"}) {
+            auto* button = dynamic_cast<engine::ui::Button*>(up->mainNode()->findByName(name));
+            ASSERT_NE(button, nullptr) << name;
+            const engine::ResolvedImage shown = engine::resolveImage(button->getDisplayedImage());
+            ASSERT_NE(shown.texture, nullptr) << name;
+            EXPECT_FALSE(shown.texture->isPlaceholder()) << name;
+        }
     }
     tap(lower->bar()->tab(3));
     advance(0.2);

@@ -379,15 +379,17 @@ TEST_F(LegacyHeroesRoad, EveryTabActsThroughTheServerAndRedrawsFromTheHeroReplie
         listed = listed || own(list->rowNode(i), "name") == "曹仁";
     EXPECT_TRUE(listed);
 
-    // The exits release the sheets after the pop-back.
+    // The exits: the first screen still draws from the sheets after the second's pop-back; the
+    // last one out releases them after its own.
     tap(second->part("button_exit"));
-    EXPECT_TRUE(sheetLoaded()) << "not before the pop-back";
     advance(0.5);
     EXPECT_EQ(screensOnPopup(), 1u);
-    EXPECT_FALSE(sheetLoaded());
+    EXPECT_TRUE(sheetLoaded()) << "the first screen still draws from them";
     tap(first->part("button_exit"));
+    EXPECT_TRUE(sheetLoaded()) << "not before the pop-back";
     advance(0.5);
     EXPECT_EQ(screensOnPopup(), 0u);
+    EXPECT_FALSE(sheetLoaded());
 }
 
 TEST_F(LegacyHeroesRoad, AScreenOpenAtALogoutOpensAgainAfterTheNextLogin) {

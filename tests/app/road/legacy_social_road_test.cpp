@@ -25,6 +25,7 @@
 #include "app/views/gameWorld/mail2/mailSystem.h"
 #include "app/views/gameWorld/mission/missionSystem.h"
 #include "app/views/gameWorld/mission2/UI_Mission.h"
+#include "engine/texture/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextField.h"
 #include "server/FriendRoutes.h"
@@ -160,13 +161,16 @@ protected:
 
 } // namespace
 
-// From a fresh login, no live friends screen opened: a friend's row of the older screen opens the
-// friend dialog with its pictures drawn (it loads no sheet of its own) and nothing logged.
+// From a fresh login, the live friends screen opened for the lists and closed (its sheet gone): a
+// friend's row of the older screen opens the friend dialog with its pictures drawn (it loads no
+// sheet of its own) and nothing logged.
 TEST_F(LegacySocialRoad, AnOlderFriendsRowOpensTheFriendDialogDrawnFromAFreshLogin) {
     ASSERT_TRUE(enterWith([](devserver::Role& r) {
         r.friendsCaps = 20;
         r.modes.friends = {robot(kFriendOn, "关云长", 1)};
     }));
+    ASSERT_NO_FATAL_FAILURE(throughLive("btn_haoyou", &LegacySocialRoad::liveFriends));
+    ASSERT_FALSE(engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(app::kFriendsRes));
     auto door = std::make_unique<legacy::friendsSystem>();
     door->open();
     advance(0.5);

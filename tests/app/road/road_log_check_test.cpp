@@ -38,8 +38,13 @@ protected:
 TEST_F(RoadLogCheckTest, AFrameInNoLoadedSheetFailsOnceTheLastFrameIsDrawn) {
     auto scene = engine::Scene::create();
     director()->runWithScene(scene);
-    scene->addChild(engine::ui::ImageView::create("nowhere_frame.png", engine::TextureResType::PLIST));
-    director()->advanceFrames(2); // no renderer draws: nothing resolves the frame
+    // Sized by its layout, as layouts size their images: nothing but drawing resolves the frame.
+    auto view = engine::ui::ImageView::create();
+    view->ignoreContentAdaptWithSize(false);
+    view->setContentSize({64, 64});
+    view->loadTexture("nowhere_frame.png", engine::TextureResType::PLIST);
+    scene->addChild(view);
+    director()->advanceFrames(2); // no renderer draws
     testsupport::RoadLogCheck check;
     check.start();
     director()->advanceFrames(2);

@@ -151,11 +151,11 @@ TEST_F(SpriteFrameCacheTest, WidgetsHoldTheFrameTheyWereGivenAndTakeALaterOneOnc
     ASSERT_TRUE(frames()->addSpriteFramesWithFile("icon/heros.plist"));
     auto view = ui::ImageView::create("hero_3.png", TextureResType::PLIST);
     auto button = ui::Button::create("hero_1.png", "hero_2.png", "", TextureResType::PLIST);
+    LogCapture log;
     auto early = ui::ImageView::create("g1.png", TextureResType::PLIST);
     frames()->removeSpriteFramesFromFile("icon/heros.plist");
     ASSERT_EQ(frames()->getSpriteFrameByName("hero_3.png"), nullptr);
     {
-        LogCapture log;
         const ResolvedImage shown = resolveImage(view->getImage());
         EXPECT_FALSE(shown.texture->isPlaceholder());
         EXPECT_EQ(shown.rect, Rect(0, 32, 64, 32));

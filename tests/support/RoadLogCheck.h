@@ -15,13 +15,16 @@
 #include <string>
 #include <vector>
 
-#include "app/config/ClientConstants.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace testsupport {
+
+// The client's default font file (kept out of the header: the client's constants clash with a
+// screen header some road tests include).
+std::string defaultFontFile();
 
 class RoadLogCheck {
 public:
@@ -63,7 +66,7 @@ private:
         if (!director->getRunningScene())
             return;
         std::string error;
-        auto fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
+        auto fonts = std::make_shared<engine::FontLibrary>(defaultFontFile());
         auto renderer = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
         if (!renderer) {
             ADD_FAILURE() << "no off-screen renderer for the last frame: " << error;

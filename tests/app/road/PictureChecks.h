@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/config/ClientConstants.h"
 #include "engine/base/Log.h"
+#include "tests/support/RoadLogCheck.h"
 
 #include "engine/core/Director.h"
 #include "engine/render/FontLibrary.h"
@@ -55,7 +55,7 @@ struct DrawnStep {
 };
 inline DrawnStep drawStep(const std::function<void()>& act, double seconds) {
     Drawing drawing;
-    drawing.start(app::DEFAULT_FONT);
+    drawing.start(testsupport::defaultFontFile());
     DrawnStep step;
     if (!drawing.renderer)
         return step;

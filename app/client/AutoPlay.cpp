@@ -165,7 +165,7 @@ void AutoPlay::beginTourStep(size_t index) {
         return;
     }
     if (const TourStep& step = tourSteps()[index]; step.when && !step.when()) {
-        engine::logInfo(kTag, "step: the ", step.name, " is passed over (its condition does not hold)");
+        engine::logInfo(kTag, tourStepPassedOver(step));
         beginTourStep(index + 1);
         return;
     }
@@ -370,6 +370,9 @@ void AutoPlay::onFrame(float dt) {
                 break;
             }
             engine::logInfo(kTag, "in the game world");
+            for (size_t i = 0; i < tourSteps().size(); ++i)
+                if (!tourSteps()[i].screenshot.empty())
+                    engine::logInfo(kTag, tourPictureRow(i, tourSteps()[i]));
             beginTourStep(0);
         }
         break;

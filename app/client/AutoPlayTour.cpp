@@ -9,6 +9,7 @@
 #include "app/models/player/model_user.h"
 #include "app/views/ViewBase.h"
 #include "app/views/battlefield/battleshowLayer.h"
+#include "app/views/dialogs/EquipDialog.h"
 #include "app/views/gameWorld/arena/UI_Arena.h"
 #include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
@@ -31,6 +32,7 @@
 #include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_main_layer.h"
 #include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_map_layer.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_info_node.h"
+#include "app/views/gameWorld/guild/owner_guild/controler_guild_keji_list_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_member_list_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_zhengba_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_owner_guild_main_layer.h"
@@ -146,6 +148,7 @@ bool chargeBadgeGone(int key) {
 
 // The main page's guild button answers from this level on (below it, a toast).
 constexpr int64_t kGuildButtonLevel = 25;
+constexpr const char* kNoGuild = "the role is in no guild, or below the guild button's level";
 
 // The guild list's layer with its first rows.
 controler_no_guild_main_layer* guildList() {
@@ -276,6 +279,10 @@ bool boardShown() {
     UI_Ranking* screen = openRankings();
     return screen && screen->list() && screen->list()->isVisible() && screen->list()->showSum() > 0;
 }
+// The board of tab n with its rows on view.
+bool boardOn(int tab) {
+    return boardShown() && openRankings()->currentTab() == tab;
+}
 
 controler_guyong_system_main_layer* openHiring() {
     guyongSystem* s = guyongSystem::getInstance();
@@ -313,6 +320,34 @@ bool noticeShows(const char* name) {
 
 bool equipDialogShown() {
     return noticeShows("backpack_equip_dialog");
+}
+
+// The equipment dialog on the notice layer on that view.
+bool equipDialogOn(backpack_equip_dialog::View view) {
+    ViewBase* scene = APP ? APP->getCurScene() : nullptr;
+    auto* layers = scene ? scene->getComponentAs<component_layerManager>("layerManager") : nullptr;
+    engine::Node* notice = layers ? layers->getLayer(LAYER_ID_NOTICE) : nullptr;
+    auto* dialog =
+        notice ? dynamic_cast<backpack_equip_dialog*>(notice->getChildByName("backpack_equip_dialog")) : nullptr;
+    return dialog && !dialog->isClosing() && dialog->view() == view;
+}
+
+bool bagOn(UI_Backpack::Mode mode) {
+    UI_Backpack* bag = openBag();
+    return bag && bag->mode() == mode;
+}
+
+UI_Fuli* openWelfareOn(int tab) {
+    UI_Fuli* screen = fuliSystemOfRegistry() ? fuliSystemOfRegistry()->openScreen() : nullptr;
+    return screen && screen->shownTab() == tab ? screen : nullptr;
+}
+
+// The own-guild layer's "科技" tab in front with its rows.
+bool guildTechShown() {
+    controler_owner_guild_main_layer* layer = ownGuild();
+    controler_guild_keji_list_node* tech = layer ? layer->techPanel() : nullptr;
+    return tech && tech->getView() && tech->getView()->isVisibleInTree() && tech->pages() &&
+           tech->pages()->rowCount() > 0;
 }
 
 zhaomu_view* recruitTab() {
@@ -436,6 +471,20 @@ void resetTourScreens() {
     limitedMarketWaitStart().reset();
 }
 
+std::string tourPictureRow(size_t index, const TourStep& step) {
+    return "tour row " + std::to_string(index + 1) + ": the " + step.name + ", picture " + step.screenshot;
+}
+
+std::string tourPictureTaken(const TourStep& step) {
+    return "picture " + step.screenshot + " of the " + step.name + " taken";
+}
+
+std::string tourStepPassedOver(const TourStep& step) {
+    const std::string why = step.passedOver.empty() ? "its condition does not hold" : step.passedOver;
+    return "step: the " + step.name + " is passed over" +
+           (step.screenshot.empty() ? std::string() : " (picture " + step.screenshot + ")") + ": " + why;
+}
+
 std::string TourAction::describe() const {
     switch (kind) {
     case Kind::Tap:
@@ -471,7 +520,8 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "limited_market.png",
          .close = TourAction::tap("shiji_layer/button_exit"),
          .closed = [] { return openLimitedMarket() == nullptr; },
-         .when = [] { return openLimitedMarket() != nullptr; }},
+         .when = [] { return openLimitedMarket() != nullptr; },
+         .passedOver = "no limited-purchase list came (the market is held back on a new account)"},
         {.name = "team tab",
          .open = TourAction::tap("btn_duiwu"),
          .screen = "team screen",
@@ -517,7 +567,8 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "arena.png",
          .close = TourAction::tap("arena_layer/Button_1_0_0_0"),
          .closed = [] { return openArena() == nullptr; },
-         .when = [] { return MAIN_PLAYER().getBaseAttr().getLv() >= kArenaEntryLevel; }},
+         .when = [] { return MAIN_PLAYER().getBaseAttr().getLv() >= kArenaEntryLevel; },
+         .passedOver = "the role is below the arena's entry level"},
         // The guild list, from the guild button while the main page is in front (a role in a guild,
         // or below the button's level, passes it); closed by applying to the first guild, the open
         // one, whose admission push brings the own-guild layer in its place.
@@ -532,7 +583,8 @@ const std::vector<TourStep>& tourSteps() {
              [] {
                  return !MAIN_PLAYER().getGuild().isInGuild() &&
                         MAIN_PLAYER().getBaseAttr().getLv() >= kGuildButtonLevel;
-             }},
+             },
+         .passedOver = "the role is in a guild already, or below the guild button's level"},
         // The own-guild layer on "信息" (there already after an admission, else by the guild
         // button's event), then "成员", then its exit.
         {.name = "guild info",
@@ -542,7 +594,8 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "guild_info.png",
          .close = {},
          .closed = {},
-         .when = inGuildAtButtonLevel},
+         .when = inGuildAtButtonLevel,
+         .passedOver = kNoGuild},
         {.name = "guild members",
          .open = TourAction::tap("owner_guild_main_layer/tabs/tab2"),
          .screen = "own-guild layer's member rows",
@@ -550,7 +603,8 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "guild_members.png",
          .close = TourAction::tap("owner_guild_main_layer/button_exit"),
          .closed = [] { return ownGuild() == nullptr; },
-         .when = inGuildAtButtonLevel},
+         .when = inGuildAtButtonLevel,
+         .passedOver = kNoGuild},
         // The city war: the own-guild layer again, its "争霸" tab, the battle button; the map is
         // pictured once its reply has drawn it, then the layer's exit.
         {.name = "guild war tab",
@@ -562,7 +616,8 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "",
          .close = TourAction::tap("owner_guild_main_layer/tabs/tab4"),
          .closed = guildWarTabShown,
-         .when = inGuildAtButtonLevel},
+         .when = inGuildAtButtonLevel,
+         .passedOver = kNoGuild},
         {.name = "city war",
          .open = TourAction::tap("guild_zhengba_node/Panel2/btn_battle"),
          .screen = "city-war map",
@@ -570,7 +625,8 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "city_war.png",
          .close = TourAction::tap("guild_battle_main_layer/button_exit"),
          .closed = [] { return cityWar() == nullptr; },
-         .when = inGuildAtButtonLevel},
+         .when = inGuildAtButtonLevel,
+         .passedOver = kNoGuild},
         // The running idle battle, brought to the front by the first campaign entry; its entrance
         // takes a few seconds before the picture.
         {.name = "idle battle",
@@ -994,6 +1050,197 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "legacy_campaign.png",
          .close = TourAction::tap("ui_zhanyi/exit"),
          .closed = tourCampaignClosed},
+        // The dialogs and tabs the rows above leave unpictured, each opened as a player opens it and
+        // closed again, each looked at briefly. The shop's goods and VIP tabs.
+        {.name = "shop again",
+         .open = TourAction::send("mainpage_popup_buttons2", "shangcheng_touched"),
+         .screen = "shop screen",
+         .shown = [] { return openShop() != nullptr; },
+         .settle = 0.3,
+         .look = 0.3,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "shop's goods tab",
+         .open = TourAction::tap("market_layer/tab_2"),
+         .screen = "shop's goods tab",
+         .shown = [] { return shopOn(UI_Market::kGoods); },
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "shop_goods.png",
+         .close = {},
+         .closed = {}},
+        {.name = "shop's VIP tab",
+         .open = TourAction::tap("market_layer/tab_4"),
+         .screen = "shop's VIP tab",
+         .shown = [] { return shopOn(UI_Market::kVip); },
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "shop_vip.png",
+         .close = TourAction::tap("market_layer/button_exit"),
+         .closed = [] { return openShop() == nullptr; }},
+        // The bag's item and fragment tabs and its filter dialog; then the equipment dialog of the
+        // first piece on its strengthen and wash views.
+        {.name = "bag again",
+         .open = TourAction::send("mainpage_popup_buttons2", "zhuangbei_touched"),
+         .screen = "bag screen",
+         .shown = [] { return openBag() != nullptr; },
+         .settle = 0.3,
+         .look = 0.3,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "bag's item tab",
+         .open = TourAction::tap("backpack_layer/tab_daoju"),
+         .screen = "bag's item tab",
+         .shown = [] { return bagOn(UI_Backpack::kGoods); },
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "bag_items.png",
+         .close = {},
+         .closed = {}},
+        {.name = "bag's fragment tab",
+         .open = TourAction::tap("backpack_layer/tab_shenqi"),
+         .screen = "bag's fragment tab",
+         .shown = [] { return bagOn(UI_Backpack::kFragment); },
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "bag_fragments.png",
+         .close = {},
+         .closed = {}},
+        {.name = "bag's equipment tab",
+         .open = TourAction::tap("backpack_layer/tab_zhuangbei"),
+         .screen = "bag's equipment tab",
+         .shown = [] { return bagOn(UI_Backpack::kEquip); },
+         .settle = 0.3,
+         .look = 0.3,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "filter dialog",
+         .open = TourAction::tap("backpack_layer/button_screen"),
+         .screen = "equipment filter dialog",
+         .shown = [] { return noticeShows("equip_screen"); },
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "bag_filter.png",
+         .close = TourAction::tap("equip_screen/Button_10"),
+         .closed = [] { return !noticeShows("equip_screen"); }},
+        {.name = "piece's dialog again",
+         .open = TourAction::tap("slot_1/button_item"),
+         .screen = "equipment dialog",
+         .shown = [] { return equipDialogOn(backpack_equip_dialog::View::Main); },
+         .settle = 0.3,
+         .look = 0.3,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "strengthen view",
+         .open = TourAction::tap("backpack_equip_dialog/button_qianghua"),
+         .screen = "equipment dialog's strengthen view",
+         .shown = [] { return equipDialogOn(backpack_equip_dialog::View::Strengthen); },
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "equipment_strengthen.png",
+         .close = TourAction::tap("backpack_equip_dialog/button_back"),
+         .closed = [] { return equipDialogOn(backpack_equip_dialog::View::Main); }},
+        {.name = "wash view",
+         .open = TourAction::tap("backpack_equip_dialog/button_xilian"),
+         .screen = "equipment dialog's wash view",
+         .shown = [] { return equipDialogOn(backpack_equip_dialog::View::Wash); },
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "equipment_wash.png",
+         .close = TourAction::tap("backpack_equip_dialog/button_exit"),
+         .closed = [] { return !equipDialogShown(); }},
+        {.name = "bag closing again",
+         .open = {},
+         .screen = "bag screen",
+         .shown = [] { return openBag() != nullptr; },
+         .settle = 0.2,
+         .look = 0.3,
+         .screenshot = "",
+         .close = TourAction::tap("backpack_layer/button_exit"),
+         .closed = [] { return openBag() == nullptr; }},
+        // The welfare screen's monthly-card and supply tabs.
+        {.name = "welfare again",
+         .open = TourAction::tap("btn_fuli"),
+         .screen = "welfare screen",
+         .shown = [] { return openWelfare() != nullptr; },
+         .settle = 0.3,
+         .look = 0.3,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "monthly-card tab",
+         .open = TourAction::tap("fuli_layer/tab_2"),
+         .screen = "welfare screen's monthly-card tab",
+         .shown = [] { return openWelfareOn(UI_Fuli::kMonthly) != nullptr; },
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "welfare_monthly.png",
+         .close = {},
+         .closed = {}},
+        {.name = "supply tab",
+         .open = TourAction::tap("fuli_layer/tab_3"),
+         .screen = "welfare screen's supply tab",
+         .shown = [] { return openWelfareOn(UI_Fuli::kBuji) != nullptr; },
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "welfare_supply.png",
+         .close = TourAction::tap("fuli_layer/button_exit"),
+         .closed = [] { return openWelfare() == nullptr; }},
+        // The rankings' level and silver boards.
+        {.name = "rankings again",
+         .open = TourAction::send("controler_mainpage_zhanyi2_layer", "zhanyi_touched"),
+         .screen = "rankings screen with the power board",
+         .shown = [] { return boardOn(1); },
+         .settle = 0.3,
+         .look = 0.3,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "level board",
+         .open = TourAction::tap("rank_system_main_layer/tabList/tab2"),
+         .screen = "rankings' level board",
+         .shown = [] { return boardOn(2); },
+         .settle = 0.5,
+         .look = 1.0,
+         .screenshot = "rankings_level.png",
+         .close = {},
+         .closed = {}},
+        {.name = "silver board",
+         .open = TourAction::tap("rank_system_main_layer/tabList/tab3"),
+         .screen = "rankings' silver board",
+         .shown = [] { return boardOn(3); },
+         .settle = 0.5,
+         .look = 1.0,
+         .screenshot = "rankings_silver.png",
+         .close = TourAction::tap("rank_system_main_layer/btn_close"),
+         .closed = [] { return openRankings() == nullptr; }},
+        // The own guild's tech tab.
+        {.name = "guild again",
+         .open = TourAction::send("mainpage_popup_buttons2", "juntuan_touched"),
+         .screen = "own-guild layer's info tab",
+         .shown = guildInfoShown,
+         .settle = 0.3,
+         .look = 0.3,
+         .screenshot = "",
+         .close = {},
+         .closed = {},
+         .when = inGuildAtButtonLevel,
+         .passedOver = kNoGuild},
+        {.name = "guild tech tab",
+         .open = TourAction::tap("owner_guild_main_layer/tabs/tab3"),
+         .screen = "own-guild layer's tech rows",
+         .shown = guildTechShown,
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "guild_tech.png",
+         .close = TourAction::tap("owner_guild_main_layer/button_exit"),
+         .closed = [] { return ownGuild() == nullptr; },
+         .when = inGuildAtButtonLevel,
+         .passedOver = kNoGuild},
         // The idle battle in front again, where the tour found it.
         {.name = "idle battle again",
          .open = TourAction::send("battleshowlayer", "event_show"),

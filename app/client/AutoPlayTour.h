@@ -53,12 +53,19 @@ struct TourStep {
     TourAction close;             // Nothing: the screen stays for the next step
     std::function<bool()> closed; // the close took (waited for within the limit); null: not waited for
     // Whether the step is played; a step whose condition does not hold when it comes (a screen
-    // behind a level the role has not reached) is passed over with a line. Null: always played.
+    // behind a level the role has not reached) is passed over with a line giving `passedOver`, the
+    // reason. Null: always played.
     std::function<bool()> when = {};
+    std::string passedOver = {};
 };
 
 // The tour, in order.
 const std::vector<TourStep>& tourSteps();
+// The log lines of the tour's pictures, which tests/tools/run_twice.sh reads: the table of the
+// steps that take one (at the tour's start), each picture taken, each such step passed over.
+std::string tourPictureRow(size_t index, const TourStep& step);
+std::string tourPictureTaken(const TourStep& step);
+std::string tourStepPassedOver(const TourStep& step);
 // Lets go of the screen systems the tour keeps of its own (a fresh process).
 void resetTourScreens();
 

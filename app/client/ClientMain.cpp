@@ -155,9 +155,10 @@ int runClient(const ClientOptions& options, const std::atomic<bool>& stop) {
     // under the file name its step gives.
     if (autoplay && drawing.renderer && !options.screenshotDir.empty() && options.screenshot.empty()) {
         autoplay->setScreenShown([&drawing, dir = options.screenshotDir](const TourStep& step) {
-            if (!step.screenshot.empty())
-                drawing.renderer->setScreenshotAt(dir + "/" + step.screenshot,
-                                                  engine::Director::getInstance()->getTime());
+            if (step.screenshot.empty())
+                return;
+            drawing.renderer->setScreenshotAt(dir + "/" + step.screenshot, engine::Director::getInstance()->getTime());
+            engine::logInfo("autoplay", tourPictureTaken(step));
         });
         autoplay->setGuideShown([&drawing, dir = options.screenshotDir](const std::string& picture) {
             drawing.renderer->setScreenshotAt(dir + "/" + picture, engine::Director::getInstance()->getTime());

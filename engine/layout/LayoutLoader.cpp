@@ -236,13 +236,14 @@ bool readImageRef(const Fields& f, std::string_view key, ImageRef& out) {
     if (!v)
         return true;
     if (v->is_string()) {
-        out = {v->get<std::string>(), TextureResType::LOCAL};
+        out = {v->get<std::string>(), TextureResType::LOCAL, nullptr};
         return true;
     }
     if (v->is_object() && v->size() == 1) {
         auto it = v->begin();
         if ((it.key() == "file" || it.key() == "frame") && it->is_string()) {
-            out = {it->get<std::string>(), it.key() == "frame" ? TextureResType::PLIST : TextureResType::LOCAL};
+            out = {it->get<std::string>(), it.key() == "frame" ? TextureResType::PLIST : TextureResType::LOCAL,
+                   nullptr};
             return true;
         }
     }

@@ -508,7 +508,7 @@ void SdlRenderer::drawTextAtlas(const ui::TextAtlas& n, const Ctx& c) {
     float iw = float(n.getItemWidth()), ih = float(n.getItemHeight());
     if (chars.empty() || iw <= 0 || ih <= 0)
         return;
-    ResolvedImage map = resolveImage({n.getCharMapFile(), TextureResType::LOCAL});
+    ResolvedImage map = resolveImage({n.getCharMapFile(), TextureResType::LOCAL, nullptr});
     if (SDL_Texture* t = textureFor(map.texture)) {
         int mw = map.texture->getPixelsWide(), mh = map.texture->getPixelsHigh();
         for (size_t i = 0; i < chars.size(); ++i) {

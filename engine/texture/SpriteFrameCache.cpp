@@ -41,9 +41,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(std::string_view sheet) {
         path = files->fullPathForFilename(sheet);
     auto bytes = path.empty() ? std::nullopt : files->getDataFromFile(path);
     if (!bytes) {
-        logWarn(kTag, "sprite sheet '", sheet, "': not found (looked for '", key, ".json')");
+        // Looked for again at every load (an update may bring it), but said once.
+        if (missingSheets_.insert(key).second)
+            logWarn(kTag, "sprite sheet '", sheet, "': not found (looked for '", key, ".json')");
         return false;
     }
+    missingSheets_.erase(key);
     return addSpriteFramesWithData(sheet, *bytes);
 }
 
@@ -165,6 +168,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     frames_.clear();
     sheets_.clear();
     placeholders_.clear();
+    missingSheets_.clear();
 }
 
 } // namespace engine

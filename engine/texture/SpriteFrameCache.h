@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -41,7 +42,8 @@ public:
 
     // Reads the sheet through the search paths and adds its frames (their texture through the
     // texture cache). A sheet already loaded is not read again. A missing or malformed sheet adds
-    // nothing and logs one line; returns whether the sheet is loaded afterwards.
+    // nothing and logs one line (a missing one only at its first load, as every missing file);
+    // returns whether the sheet is loaded afterwards.
     bool addSpriteFramesWithFile(std::string_view sheet);
     // The same from the sheet's bytes; `sheet` names it in the cache and in log lines.
     bool addSpriteFramesWithData(std::string_view sheet, std::string_view bytes);
@@ -73,6 +75,8 @@ private:
     // Sheet key -> the frames it added (a later sheet may have replaced some of them by name).
     std::unordered_map<std::string, std::vector<SpriteFramePtr>, Hash, std::equal_to<>> sheets_;
     std::unordered_map<std::string, SpriteFramePtr, Hash, std::equal_to<>> placeholders_;
+    // Keys of sheets already logged as missing.
+    std::unordered_set<std::string, Hash, std::equal_to<>> missingSheets_;
 };
 
 } // namespace engine

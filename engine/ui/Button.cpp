@@ -26,15 +26,19 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 }
 
 void Button::loadTextureNormal(const std::string& name, TextureResType type) {
-    normal_ = {name, type};
+    loadTextureNormal(takeImage(name, type));
+}
+
+void Button::loadTextureNormal(const ImageRef& image) {
+    normal_ = image.frame ? image : takeImage(image.name, image.type);
     refreshAdaptedSize();
 }
 
 void Button::loadTexturePressed(const std::string& name, TextureResType type) {
-    pressed_ = {name, type};
+    pressed_ = takeImage(name, type);
 }
 void Button::loadTextureDisabled(const std::string& name, TextureResType type) {
-    disabled_ = {name, type};
+    disabled_ = takeImage(name, type);
 }
 
 Button::State Button::getDisplayState() const {

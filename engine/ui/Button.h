@@ -25,6 +25,8 @@ public:
     void loadTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
                       TextureResType type = TextureResType::LOCAL);
     void loadTextureNormal(const std::string& name, TextureResType type = TextureResType::LOCAL);
+    // A reference taken earlier, with the frame it holds (taken now when it holds none).
+    void loadTextureNormal(const ImageRef& image);
     void loadTexturePressed(const std::string& name, TextureResType type = TextureResType::LOCAL);
     void loadTextureDisabled(const std::string& name, TextureResType type = TextureResType::LOCAL);
     const ImageRef& getNormalImage() const { return normal_; }

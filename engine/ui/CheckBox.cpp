@@ -21,15 +21,15 @@ CheckBoxPtr CheckBox::create(const std::string& background, const std::string& c
 void CheckBox::loadTextures(const std::string& background, const std::string& backgroundSelected,
                             const std::string& cross, const std::string& backgroundDisabled,
                             const std::string& crossDisabled, TextureResType type) {
-    backgroundSelected_ = {backgroundSelected, type};
-    cross_ = {cross, type};
-    backgroundDisabled_ = {backgroundDisabled, type};
-    crossDisabled_ = {crossDisabled, type};
+    backgroundSelected_ = takeImage(backgroundSelected, type);
+    cross_ = takeImage(cross, type);
+    backgroundDisabled_ = takeImage(backgroundDisabled, type);
+    crossDisabled_ = takeImage(crossDisabled, type);
     loadTextureBackGround(background, type);
 }
 
 void CheckBox::loadTextureBackGround(const std::string& name, TextureResType type) {
-    background_ = {name, type};
+    background_ = takeImage(name, type);
     refreshAdaptedSize();
 }
 
@@ -59,15 +59,15 @@ Slider::Slider() {
 }
 
 void Slider::loadBarTexture(const std::string& name, TextureResType type) {
-    bar_ = {name, type};
+    bar_ = takeImage(name, type);
     refreshAdaptedSize();
 }
 
 void Slider::loadSlidBallTextures(const std::string& normal, const std::string& pressed, const std::string& disabled,
                                   TextureResType type) {
-    ballNormal_ = {normal, type};
-    ballPressed_ = {pressed, type};
-    ballDisabled_ = {disabled, type};
+    ballNormal_ = takeImage(normal, type);
+    ballPressed_ = takeImage(pressed, type);
+    ballDisabled_ = takeImage(disabled, type);
 }
 
 void Slider::setPercent(int percent) {

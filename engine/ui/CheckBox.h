@@ -61,7 +61,7 @@ public:
 
     void loadBarTexture(const std::string& name, TextureResType type = TextureResType::LOCAL);
     void loadProgressBarTexture(const std::string& name, TextureResType type = TextureResType::LOCAL) {
-        progress_ = {name, type};
+        progress_ = takeImage(name, type);
     }
     void loadSlidBallTextures(const std::string& normal, const std::string& pressed = "",
                               const std::string& disabled = "", TextureResType type = TextureResType::LOCAL);

@@ -18,7 +18,11 @@ ImageViewPtr ImageView::create(const std::string& name, TextureResType type) {
 }
 
 void ImageView::loadTexture(const std::string& name, TextureResType type) {
-    image_ = {name, type};
+    loadTexture(takeImage(name, type));
+}
+
+void ImageView::loadTexture(const ImageRef& image) {
+    image_ = image.frame ? image : takeImage(image.name, image.type);
     textureRect_ = {};
     refreshAdaptedSize();
 }
@@ -57,7 +61,7 @@ LoadingBarPtr LoadingBar::create(const std::string& name, float percent, Texture
 }
 
 void LoadingBar::loadTexture(const std::string& name, TextureResType type) {
-    image_ = {name, type};
+    image_ = takeImage(name, type);
     refreshAdaptedSize();
 }
 

@@ -18,6 +18,8 @@ public:
     std::string_view typeName() const override { return "ImageView"; }
 
     void loadTexture(const std::string& name, TextureResType type = TextureResType::LOCAL);
+    // A reference taken earlier, with the frame it holds (taken now when it holds none).
+    void loadTexture(const ImageRef& image);
     const ImageRef& getImage() const { return image_; }
     // The part of the image shown, in its pixels from the top-left; empty means all of it.
     void setTextureRect(const Rect& rect) { textureRect_ = rect; }

@@ -29,7 +29,7 @@ public:
     uint8_t getBackGroundColorOpacity() const { return bgOpacity_; }
 
     void setBackGroundImage(const std::string& name, TextureResType type = TextureResType::LOCAL) {
-        bgImage_ = {name, type};
+        bgImage_ = takeImage(name, type);
     }
     void removeBackGroundImage() { bgImage_ = {}; }
     const ImageRef& getBackGroundImage() const { return bgImage_; }

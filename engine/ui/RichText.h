@@ -61,7 +61,7 @@ public:
     static std::shared_ptr<RichElementImage> create(int tag, const Color3B& color, uint8_t opacity,
                                                     const std::string& filePath,
                                                     TextureResType type = TextureResType::LOCAL) {
-        return std::make_shared<RichElementImage>(tag, color, opacity, ImageRef{filePath, type});
+        return std::make_shared<RichElementImage>(tag, color, opacity, takeImage(filePath, type));
     }
     Type getType() const override { return Type::IMAGE; }
     RichElementPtr copy() const override { return std::make_shared<RichElementImage>(*this); }

@@ -54,8 +54,9 @@ void Sprite::setSpriteFrame(SpriteFramePtr frame) {
 void Sprite::resolve() const {
     if (resolved_)
         return;
-    resolved_ = true;
     ResolvedImage r = resolveImage(image_);
+    // A frame not found is looked for again at the next use (its sheet may come later).
+    resolved_ = image_.type != TextureResType::PLIST || image_.frame != nullptr;
     texture_ = r.texture;
     rect_ = r.rect;
 }

@@ -22,9 +22,9 @@ public:
     static SpritePtr createWithTexture(TexturePtr texture);
     std::string_view typeName() const override { return "Sprite"; }
 
-    void setTexture(const std::string& file) { setImage({file, TextureResType::LOCAL}); }
+    void setTexture(const std::string& file) { setImage({file, TextureResType::LOCAL, nullptr}); }
     void setTexture(TexturePtr texture);
-    void setSpriteFrame(const std::string& name) { setImage({name, TextureResType::PLIST}); }
+    void setSpriteFrame(const std::string& name) { setImage({name, TextureResType::PLIST, nullptr}); }
     void setSpriteFrame(SpriteFramePtr frame);
     void setImage(const ImageRef& image, bool adoptSize = true);
     // The name the image was set by (empty when set from a texture or frame object).

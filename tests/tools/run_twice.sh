@@ -3,8 +3,10 @@
 # registers a new account, creates its role, reaches the game world and plays its tour; the second
 # logs in with the account the client remembers, which the development server knows from its state
 # file beside that folder, and plays the tour without registering. Each run ends by itself after
-# its tour, leaves the tour's pictures, and its client logs no warning and no error. Then a TERM
-# sent to tools/run alone stops the server and the client it started.
+# its tour, leaves the tour's pictures, and its client logs no warning and no error. Every step of
+# the tour's table that takes a picture took it or was passed over for a reason listed below, and
+# the two runs together took every picture of the table. Then a TERM sent to tools/run alone stops
+# the server and the client it started.
 #   run_twice.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
 root="$1"
@@ -25,7 +27,7 @@ base="$(free_port_base 97)" || fail "no free ports"
 export TOOLS_RUN_NO_BUILD=1 TOOLS_RUN_BIN_DIR="$bin" TOOLS_RUN_PORT_BASE="$base"
 unset DISPLAY WAYLAND_DISPLAY
 run() { # NUMBER: no length given, so the run ends after the tour (the timeout only stops a hang)
-    timeout 480 "$root/tools/run" --writable "$work/client" --screenshot-dir "$work/shots$1" >"$work/run$1.log" 2>&1
+    timeout 540 "$root/tools/run" --writable "$work/client" --screenshot-dir "$work/shots$1" >"$work/run$1.log" 2>&1
 }
 # The client's log lines are "[seconds] L tag: text"; W and E are warnings and errors.
 clean_log() { # NUMBER
@@ -46,11 +48,42 @@ toured() { # NUMBER
     ls "$work/shots$1"/*Scene*.png >/dev/null 2>&1 || fail "run $1 left no scene pictures"
 }
 
+# The reasons a run may pass a pictured step over: what one of the two runs cannot show.
+passable=(
+    "no limited-purchase list came (the market is held back on a new account)"
+    "the role is in a guild already, or below the guild button's level"
+    "the role is in no guild, or below the guild button's level"
+)
+# The run's table of pictured steps (logged at the tour's start), one picture a line.
+table_of() { # NUMBER
+    sed -n 's/.*autoplay: tour row [0-9]*: the .*, picture \(.*\)$/\1/p' "$work/run$1.log"
+}
+# Each pictured step took its picture (and left the file) or was passed over for a listed reason.
+pictures() { # NUMBER
+    local pic reason r ok
+    table_of "$1" >"$work/table$1"
+    [ -s "$work/table$1" ] || fail "run $1 logged no table of its pictures"
+    while IFS= read -r pic; do
+        if grep -qF "autoplay: picture $pic of the " "$work/run$1.log"; then
+            [ -s "$work/shots$1/$pic" ] || fail "run $1 took $pic but left no file"
+            continue
+        fi
+        reason="$(grep -F "is passed over (picture $pic): " "$work/run$1.log" | head -n 1 |
+            sed 's/.*is passed over (picture [^)]*): //')"
+        [ -n "$reason" ] || fail "run $1 neither took $pic nor passed its step over"
+        ok=0
+        for r in "${passable[@]}"; do [ "$reason" = "$r" ] && ok=1; done
+        [ "$ok" = 1 ] || fail "run $1 passed the step of $pic over for a reason not listed: $reason"
+        echo "run $1 passed over $pic: $reason"
+    done <"$work/table$1"
+}
+
 run 1
 status=$?
 [ "$status" -eq 0 ] || fail "the first run ended with status $status"
 clean_log 1
 toured 1
+pictures 1
 grep -q 'autoplay: registering the new account' "$work/run1.log" || fail "the first run did not register"
 # A new account's run walks the ordered guides: the first step's picture, each guide's steps
 # followed, none let go for want of moving on.
@@ -81,6 +114,11 @@ status=$?
 [ "$status" -eq 0 ] || fail "the second run ended with status $status"
 clean_log 2
 toured 2
+pictures 2
+cmp -s "$work/table1" "$work/table2" || fail "the two runs logged different tables of pictures"
+while IFS= read -r pic; do
+    [ -s "$work/shots1/$pic" ] || [ -s "$work/shots2/$pic" ] || fail "neither run took $pic"
+done <"$work/table1"
 grep -qF "autoplay: logging in with the remembered account \"$account\"" "$work/run2.log" ||
     fail "the second run did not log in with the remembered account $account"
 grep -q 'autoplay: registering' "$work/run2.log" && fail "the second run registered again"

@@ -7,7 +7,9 @@ bundle/res/ (run from the source tree; commit what it writes):
 The layouts under ui_instance/friends2: friends_layer (the screen: tabs, counter, name field, the
 page view inside "guide"), friends_view (the page template "Panel_1"), friends_item (a row),
 friends_dialog and friends_send_mail. Every node name the views look up is in them. The sheet:
-"ui_image/friends2/friends", boxes of a colour each."""
+"ui_image/friends2/friends", boxes of a colour each. The two dialogs open also where no friends
+screen stands (a mail's reply, a guild member's mail, a row of the older friends screen) and load
+no sheet of their own, so their pictures are loose files under ui_image/friends2/dialog/."""
 import json
 import os
 import sys
@@ -16,11 +18,17 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "backpackpack"))
 import backpackpack as bp  # noqa: E402
 from backpackpack import FONT, TAB_0, button, image, left, node, panel, text  # noqa: E402
-from placeholder_files import strip  # noqa: E402
+from placeholder_files import png, strip  # noqa: E402
 
 SHEET = "ui_image/friends2/friends"
 FRAMES = [("friends_bg.png", (50, 70, 80, 255)), ("friends_row.png", (80, 100, 120, 255)),
-          ("friends_field.png", (230, 225, 210, 255)), ("friends_dialog.png", (60, 50, 40, 255))]
+          ("friends_field.png", (230, 225, 210, 255))]
+DIALOG_FILES = {"ui_image/friends2/dialog/friends_dialog.png": (60, 50, 40, 255),
+                "ui_image/friends2/dialog/friends_field.png": (230, 225, 210, 255)}
+
+
+def loose(name, pos, size, file):
+    return node("ImageView", name, pos, size, image={"file": file})
 
 
 def sheet(rel, frames, cell=(64, 64)):
@@ -90,7 +98,7 @@ def friends_item():
 
 def friends_dialog():
     body = panel("main_layout", (640, 360), (560, 380), anchor=[0.5, 0.5], touchEnabled=True, children=[
-        image("image_background", (280, 190), (560, 380), "friends_dialog.png"),
+        loose("image_background", (280, 190), (560, 380), "ui_image/friends2/dialog/friends_dialog.png"),
         node("Node", "Panel_5", (30, 220), (110, 110)),
         left("name", (170, 310), "", 26, textColor="#ffe08a"),
         left("label_lv", (170, 270), "等级:", 20),
@@ -110,9 +118,9 @@ def friends_dialog():
 
 def friends_send_mail():
     body = panel("main_layout", (640, 360), (600, 360), anchor=[0.5, 0.5], touchEnabled=True, children=[
-        image("image_background", (300, 180), (600, 360), "friends_dialog.png"),
+        loose("image_background", (300, 180), (600, 360), "ui_image/friends2/dialog/friends_dialog.png"),
         text("Text_title", (300, 320), "写信", 26, textColor="#ffe08a"),
-        image("field_bg", (300, 190), (520, 160), "friends_field.png"),
+        loose("field_bg", (300, 190), (520, 160), "ui_image/friends2/dialog/friends_field.png"),
         node("TextField", "TextField_2", (50, 190), (500, 150), placeholder="输入信件内容", font=FONT, fontSize=20,
              anchor=[0, 0.5], maxLength=100, textColor="#202020"),
         button("button_mail", (300, 55), (160, 52), "发送"),
@@ -130,6 +138,8 @@ def main():
     bp.layout("ui_instance/friends2/friends_dialog", friends_dialog())
     bp.layout("ui_instance/friends2/friends_send_mail", friends_send_mail())
     sheet(SHEET, FRAMES)
+    for rel, colour in DIALOG_FILES.items():
+        bp.write(rel, png(64, 64, colour))
 
 
 if __name__ == "__main__":

@@ -1,11 +1,19 @@
 #pragma once
-// What a picture test draws with and reads off a drawn frame: drawing off screen, the colour at a
-// point of the scene, how much of an image's box shows the image's own pixels, how far apart two
-// boxes are drawn, the ink of a text's glyphs, and the frame check on the screen shown
-// (app/client/FrameCheck.h), as the self-playing player runs it at every tour step.
+// What a picture test draws with and reads off a drawn frame: drawing off screen (OffscreenDrawing
+// for a capture, Drawing for every frame from its start on, drawStep for one step of a road that
+// otherwise runs without drawing), the colour at a point of the scene, how much of an image's box
+// (an image view's, a button's) shows the image's own pixels, how far apart two boxes are drawn,
+// the ink of a text's glyphs, and the frame check on the screen shown (app/client/FrameCheck.h),
+// as the self-playing player runs it at every tour step.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "tests/support/RoadLogCheck.h"
 
 #include "app/client/FrameCheck.h"
 #include "engine/core/Director.h"
@@ -13,6 +21,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/texture/ImageRef.h"
 #include "engine/texture/Texture2D.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 
 namespace picturetest {
@@ -39,17 +48,65 @@ private:
     engine::SdlRenderer* renderer_ = nullptr;
 };
 
+// Draws every frame from the call on with the software renderer, off screen.
+struct Drawing {
+    std::shared_ptr<engine::FontLibrary> fonts;
+    engine::SdlRenderer* renderer = nullptr;
+    void start(const std::string& font) {
+        fonts = std::make_shared<engine::FontLibrary>(font);
+        std::string error;
+        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
+        ASSERT_TRUE(r) << error;
+        renderer = r.get();
+        engine::Director::getInstance()->setRenderer(std::move(r));
+    }
+    void stop() {
+        if (!renderer)
+            return;
+        renderer = nullptr;
+        engine::Director::getInstance()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+    }
+};
+
 inline engine::Color4B at(const engine::FrameImage& f, engine::Vec2 world) {
     const float s = engine::Director::getInstance()->getContentScale();
     return f.at(int(world.x * s), int(float(f.height) - world.y * s));
 }
+// One step drawn: the frame `seconds` after the act, the renderer drawing from just before it, and
+// the warning and error lines logged meanwhile (a frame in no loaded sheet among them).
+struct DrawnStep {
+    engine::FrameImage frame;
+    std::vector<std::string> warnings;
+};
+inline DrawnStep drawStep(const std::function<void()>& act, double seconds) {
+    Drawing drawing;
+    drawing.start(testsupport::defaultFontFile());
+    DrawnStep step;
+    if (!drawing.renderer)
+        return step;
+    {
+        engine::LogCapture log;
+        act();
+        engine::Director::getInstance()->advance(seconds);
+        step.frame = drawing.renderer->capture();
+        for (const engine::LogCapture::Line& line : log.lines())
+            step.warnings.push_back(line.tag + ": " + line.text);
+    }
+    drawing.stop();
+    return step;
+}
+
 // The share of 7 x 7 points inside the image's box where the screen shows the image's own
 // opaque pixel (one of the texels around it, the picture being scaled).
 inline double ownShare(const engine::FrameImage& f, const engine::Node* node) {
-    const auto* view = dynamic_cast<const engine::ui::ImageView*>(node);
-    if (!view || view->getImage().empty())
+    const engine::ImageRef* ref = nullptr;
+    if (const auto* view = dynamic_cast<const engine::ui::ImageView*>(node))
+        ref = &view->getImage();
+    else if (const auto* button = dynamic_cast<const engine::ui::Button*>(node))
+        ref = &button->getDisplayedImage();
+    if (!ref || ref->empty())
         return 0;
-    const engine::ResolvedImage img = engine::resolveImage(view->getImage());
+    const engine::ResolvedImage img = engine::resolveImage(*ref);
     if (!img.texture || img.texture->isPlaceholder())
         return 0;
     const engine::Size size = node->getContentSize();

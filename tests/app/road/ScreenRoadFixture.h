@@ -1,9 +1,11 @@
 #pragma once
 // A role's road over real sockets on the manual clock, the shared tables loaded the way the client
 // loads them: what the screens' road tests share. Each suite adds the server's routes its screen
-// talks to, and the role it logs in with.
+// talks to, and the role it logs in with. Every test ends with the road's log check: its last frame
+// drawn off screen, and any warning or error line it did not name (expectWarning) fails it.
 #include "../login/LoginFixture.h"
 #include "tests/server/ServerTablesFixture.h"
+#include "tests/support/RoadLogCheck.h"
 
 #include <functional>
 #include <memory>
@@ -30,11 +32,17 @@ class ScreenRoad : public logintest::LoginTest {
 protected:
     void SetUp() override {
         LoginTest::SetUp();
+        roadLog.start();
+        // The screens' roads play no idle battle: where no route answers it, the lines saying so.
+        roadLog.allow("no first idle record yet: waiting 10 s for it");
+        roadLog.allow("no first idle record came: the idle battle asks for one in the game world");
+        roadLog.allow("no idle record waits in the play queue: none starts; the next battle is asked for");
         app::resetSharedTables();
         app::loadSharedTables();
     }
     // The server stops before the suite's routes go (they answer from its thread).
     void TearDown() override {
+        roadLog.finish();
         server.stop();
         dropRoutes();
         onhook.reset();
@@ -124,7 +132,12 @@ protected:
         return found;
     }
 
+    // A warning or error line the case logs on purpose: the road's log check lets lines holding it
+    // pass, and fails when none comes.
+    void expectWarning(std::string line) { roadLog.expect(std::move(line)); }
+
     std::unique_ptr<devserver::OnhookRoutes> onhook;
+    testsupport::RoadLogCheck roadLog;
 };
 
 } // namespace roadtest

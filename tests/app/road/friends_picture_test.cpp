@@ -76,3 +76,50 @@ TEST_F(FriendsPicture, TheRowsTheCountersTheTabsAndTheNameFieldAreDrawnUncovered
         EXPECT_GT(inkOf(f, friends->part(tab)->findByName("title")), 20) << tab;
     EXPECT_GE(ownShare(f, friends->part("field_bg")), 0.5) << "the name field's ground";
 }
+
+// Two friends screens stacked, the upper closed: the lower's backdrop, name field and rows keep
+// drawing their pictures, and the rows a tab builds after the close draw theirs.
+TEST_F(FriendsPicture, TheScreenUnderAClosedOneKeepsItsPictures) {
+    ASSERT_TRUE(enterGameWorld([](devserver::Role& r) { r.friendsCaps = 20; }));
+    drawFromNowOn();
+    auto screen = [] {
+        app::friendsSystem* s = app::friendsSystemOfRegistry();
+        return s ? s->openScreen() : nullptr;
+    };
+    app::UI_Friends* lower = open("btn_haoyou", +screen);
+    ASSERT_NE(lower, nullptr);
+    app::dispatchGlobaleEvent("model_friendsManager", "openfriends");
+    advance(0.5);
+    app::UI_Friends* upper = screen();
+    ASSERT_NE(upper, lower);
+    tap(upper->part("button_exit"));
+    advance(0.5);
+    ASSERT_EQ(screen(), nullptr) << "the upper screen went";
+
+    const auto rowsDrawn = [&](const engine::FrameImage& f) {
+        app::friends_page* page = lower->page(1);
+        ASSERT_NE(page, nullptr);
+        size_t rows = 0;
+        for (size_t i = 0; i < app::kFriendsPerPage; ++i)
+            if (page->row(i)->record()) {
+                ++rows;
+                EXPECT_GE(ownShare(f, page->row(i)->node()->findByName("Image_row")), 0.4) << i;
+            }
+        EXPECT_GT(rows, 0u);
+    };
+    {
+        SCOPED_TRACE("after the upper screen's exit");
+        const engine::FrameImage f = renderer->capture();
+        EXPECT_GE(ownShare(f, lower->part("image_background")), 0.3);
+        EXPECT_GE(ownShare(f, lower->part("field_bg")), 0.5);
+        rowsDrawn(f);
+    }
+    tap(lower->part("tab_2"));
+    tap(lower->part("tab_1"));
+    advance(0.2);
+    {
+        SCOPED_TRACE("after the tabs' taps");
+        ASSERT_EQ(lower->mode(), 1);
+        rowsDrawn(renderer->capture());
+    }
+}

@@ -9,6 +9,7 @@
 // leader revoked and a member appointed (the popup unchanged), an officer expelled (toast, popup
 // closed, one list request); the guild transferred, and the role, now the vice leader, leaving:
 // the empty GUID closes the guild screens.
+#include "PictureChecks.h"
 #include "ScreenRoadFixture.h"
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "app/models/GameModel.h"
 #include "app/models/player/model_user.h"
 #include "app/views/base/RichTextListView.h"
+#include "app/views/gameWorld/friends2/friends_dialog.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_info_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_keji_list_node.h"
@@ -216,6 +218,25 @@ protected:
 
     devserver::GuildBook book;
 };
+
+// From a fresh login: a member's "发邮件" opens the mail-to-player dialog with its pictures drawn
+// (no friends screen has loaded a sheet for it) and nothing logged.
+TEST_F(GuildTabsRoad, AMembersMailButtonOpensTheMailDialogDrawnFromAFreshLogin) {
+    ASSERT_TRUE(enter());
+    ASSERT_NO_FATAL_FAILURE(openLayer());
+    ASSERT_NO_FATAL_FAILURE(showMembers());
+    ASSERT_NO_FATAL_FAILURE(openPopupOf("将1"));
+    const picturetest::DrawnStep step =
+        picturetest::drawStep([&] { tap(layer()->memberPopup()->buttonOf(app::kActMail)); }, 0.5);
+    app::friends_send_mail* dialog = nullptr;
+    for (auto& c : roadtest::ScreenRoad::layer(app::LAYER_ID_NOTICE)->getChildren())
+        if (auto* d = dynamic_cast<app::friends_send_mail*>(c.get()))
+            dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_GT(picturetest::ownShare(step.frame, dialog->layoutNode("image_background")), 0.3);
+    EXPECT_GT(picturetest::ownShare(step.frame, dialog->layoutNode("field_bg")), 0.5);
+    EXPECT_TRUE(step.warnings.empty()) << step.warnings.front();
+}
 
 TEST_F(GuildTabsRoad, InfoMembersPopupActionsAcrossALogoutThenTransferAndLeave) {
     ASSERT_TRUE(enter());

@@ -125,6 +125,7 @@ protected:
 };
 
 TEST_F(HeroCollectionRoad, TheHeroButtonOpensTheCollectionAndThePlayerWorksItsTabs) {
+    expectWarning("filter value 9 is not 0 to 7"); // the out-of-range filter below, on purpose
     ASSERT_TRUE(enter());
     app::UI_Wujiang* screen = openCollection();
     ASSERT_NE(screen, nullptr);
@@ -303,6 +304,7 @@ TEST_F(HeroCollectionRoad, TheHeroButtonOpensTheCollectionAndThePlayerWorksItsTa
 }
 
 TEST_F(HeroCollectionRoad, TheTeamScreensStrengthenButtonOpensTheUpgradeScreen) {
+    expectWarning("the upgrade screen's opening names no held hero"); // the payload naming nobody, on purpose
     ASSERT_TRUE(enter());
     ASSERT_TRUE(engine::tapNodeByName("btn_duiwu"));
     ASSERT_TRUE(runUntil([] { return app::teamSystem2Instance() && app::teamSystem2Instance()->isOpen(); }));

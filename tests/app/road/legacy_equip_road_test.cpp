@@ -4,11 +4,14 @@
 // for the second piece builds a second screen; its tenfold strengthen reaches the server with its
 // fields; the decompose of rows 1 and 3 removes the unworn one only and the grid comes back
 // unticked; the full fragment kind composes, the short one is refused with its code's text; the
-// exits release the sheet after the pop-back. A screen open at a logout goes with the game world
-// and opens again after the next login.
+// upper screen's exit leaves the sheet to the lower one, whose tabs and buttons keep drawing their
+// pictures (a tap on a tab too), and the last exit releases it after the pop-back. A screen open at
+// a logout goes with the game world and opens again after the next login.
+#include "PictureChecks.h"
 #include "ScreenRoadFixture.h"
 
 #include "app/components/component_layerManager.h"
+#include "app/config/ClientConstants.h"
 #include "app/config/ErrorDescribe.h"
 #include "app/models/player/model_user.h"
 #include "app/public/info_code.h"
@@ -29,6 +32,8 @@
 
 namespace {
 
+using picturetest::ownShare;
+
 constexpr const char* kLeader = "{B0000000-0000-4000-8000-000000000001}";
 constexpr int kFullKind = 120011;  // 20 to a piece, 25 held
 constexpr int kShortKind = 130012; // 30 to a piece, 3 held
@@ -44,6 +49,11 @@ protected:
         ScreenRoad::SetUp();
         routeIdleUnanswered();
     }
+    void TearDown() override {
+        drawing.stop();
+        ScreenRoad::TearDown();
+    }
+    picturetest::Drawing drawing;
     static devserver::Role role() {
         devserver::Role r;
         r.created = true;
@@ -199,17 +209,67 @@ TEST_F(LegacyEquipRoad, OpensStrengthensDecomposesComposesAndReleasesItsSheet) {
     ASSERT_TRUE(runUntil([&] { return toasts() == std::vector<std::string>{refusal}; }));
     EXPECT_EQ(own(fragments->rowNode(1), "count"), "3/30");
 
-    // The exits: each screen goes after its pop-back and releases the sheet then.
+    // The exits: each screen goes after its pop-back; the last one out releases the sheet then.
     tap(second->part("button_exit"));
     EXPECT_EQ(screensOnPopup(), 2u) << "not before the pop-back";
-    EXPECT_TRUE(sheetLoaded()) << "not before the pop-back";
     advance(0.5);
     EXPECT_EQ(screensOnPopup(), 1u);
-    EXPECT_FALSE(sheetLoaded());
+    EXPECT_TRUE(sheetLoaded()) << "the first screen still draws from it";
     EXPECT_EQ(shown(), nullptr) << "the newest screen went";
     tap(first->part("button_exit"));
+    EXPECT_TRUE(sheetLoaded()) << "not before the pop-back";
     advance(0.5);
     EXPECT_EQ(screensOnPopup(), 0u);
+    EXPECT_FALSE(sheetLoaded());
+}
+
+// Two screens stacked, the upper closed: the lower's tabs and its strengthen buttons draw their
+// own pictures, and a tap on one of its tabs shows that tab's selected picture and the others'
+// normal ones.
+TEST_F(LegacyEquipRoad, TheScreenUnderAClosedOneKeepsItsPictures) {
+    ASSERT_TRUE(enterGameWorld());
+    drawing.start(app::DEFAULT_FONT);
+    open(app::Value::record({{"target", "装备强化"}, {"guid", pieceGuid(2)}}));
+    app::UI_Equip* lower = shown();
+    ASSERT_NE(lower, nullptr);
+    open(app::Value::table());
+    app::UI_Equip* upper = shown();
+    ASSERT_NE(upper, lower);
+    tap(upper->part("button_exit"));
+    advance(0.5);
+    ASSERT_EQ(screensOnPopup(), 1u);
+
+    const auto picturesDrawn = [&](int selected) {
+        const engine::FrameImage f = drawing.renderer->capture();
+        app::legacy::equip_navigation_node* bar = lower->bar();
+        ASSERT_GE(bar->tabCount(), 5u);
+        for (int i = 1; size_t(i) <= bar->tabCount(); ++i) {
+            SCOPED_TRACE("tab " + std::to_string(i));
+            EXPECT_EQ(bar->shownPicture(i), bar->list()[size_t(i - 1)].textures[i == selected ? 1 : 0]);
+            EXPECT_GT(ownShare(f, bar->tab(i)), 0.6);
+        }
+    };
+    {
+        SCOPED_TRACE("after the upper screen's exit");
+        picturesDrawn(2);
+        // The buttons' placeholder art is a ring open in the middle, which ownShare cannot weigh:
+        // what they draw is their own frame, not the engine's labelled box.
+        app::equip_panel* up = lower->conventional()->panel();
+        ASSERT_NE(up, nullptr);
+        for (const char* name : {"button_up_1", "button_up_10"}) {
+            auto* button = dynamic_cast<engine::ui::Button*>(up->mainNode()->findByName(name));
+            ASSERT_NE(button, nullptr) << name;
+            const engine::ResolvedImage shown = engine::resolveImage(button->getDisplayedImage());
+            ASSERT_NE(shown.texture, nullptr) << name;
+            EXPECT_FALSE(shown.texture->isPlaceholder()) << name;
+        }
+    }
+    tap(lower->bar()->tab(3));
+    advance(0.2);
+    {
+        SCOPED_TRACE("after a tap on tab 3");
+        picturesDrawn(3);
+    }
 }
 
 TEST_F(LegacyEquipRoad, AScreenOpenAtALogoutOpensAgainAfterTheNextLogin) {

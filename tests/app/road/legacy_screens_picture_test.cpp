@@ -19,24 +19,6 @@ namespace {
 
 using namespace picturetest;
 
-// Draws every frame from the call on.
-struct Drawing {
-    std::shared_ptr<engine::FontLibrary> fonts;
-    engine::SdlRenderer* renderer = nullptr;
-    void start() {
-        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
-        std::string error;
-        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
-        ASSERT_TRUE(r) << error;
-        renderer = r.get();
-        engine::Director::getInstance()->setRenderer(std::move(r));
-    }
-    void stop() {
-        renderer = nullptr;
-        engine::Director::getInstance()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
-    }
-};
-
 class LegacyScreensPicture : public activitytest::ActivityRoad {
 protected:
     void TearDown() override {
@@ -48,7 +30,7 @@ protected:
 
 TEST_F(LegacyScreensPicture, TheFormationScreensCellsSlotsAndPowerAreDrawnUncovered) {
     ASSERT_TRUE(enterGameWorld());
-    drawing.start();
+    drawing.start(app::DEFAULT_FONT);
     app::dispatchGlobaleEvent("controler_team_ui_layer", "btn_zhenxingTouchEvent");
     advance(1.0);
     app::controler_formation_ui_layer* root = app::FormationSystemInstance()->screen();
@@ -70,7 +52,7 @@ TEST_F(LegacyScreensPicture, TheFormationScreensCellsSlotsAndPowerAreDrawnUncove
 
 TEST_F(LegacyScreensPicture, TheShopsRowsAndCountersAreDrawnUncovered) {
     ASSERT_TRUE(enterGameWorld());
-    drawing.start();
+    drawing.start(app::DEFAULT_FONT);
     app::legacy::marketSystem door;
     door.open();
     advance(1.0);
@@ -91,7 +73,7 @@ TEST_F(LegacyScreensPicture, TheShopsRowsAndCountersAreDrawnUncovered) {
 
 TEST_F(LegacyScreensPicture, TheOlderActivityScreenIsDrawnOverTheLiveOne) {
     ASSERT_TRUE(enterGameWorld());
-    drawing.start();
+    drawing.start(app::DEFAULT_FONT);
     app::legacy::huodongSystem door;
     ASSERT_NE(open("btn_huodong", &ActivityRoad::activity), nullptr);
     app::legacy::UI_Huodong* screen = door.openScreen();

@@ -9,6 +9,7 @@
 // claim taking the mission out and sorting its follow-up in, an incomplete claim refused with
 // nothing changed. Each crosses a logout with the screen open, then opens again.
 #include "ActivityRoadFixture.h"
+#include "PictureChecks.h"
 
 #include "app/config/ErrorDescribe.h"
 #include "app/net/FriendMsgs.h"
@@ -24,6 +25,7 @@
 #include "app/views/gameWorld/mail2/mailSystem.h"
 #include "app/views/gameWorld/mission/missionSystem.h"
 #include "app/views/gameWorld/mission2/UI_Mission.h"
+#include "engine/texture/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextField.h"
 #include "server/FriendRoutes.h"
@@ -158,6 +160,30 @@ protected:
 };
 
 } // namespace
+
+// From a fresh login, the live friends screen opened for the lists and closed (its sheet gone): a
+// friend's row of the older screen opens the friend dialog with its pictures drawn (it loads no
+// sheet of its own) and nothing logged.
+TEST_F(LegacySocialRoad, AnOlderFriendsRowOpensTheFriendDialogDrawnFromAFreshLogin) {
+    ASSERT_TRUE(enterWith([](devserver::Role& r) {
+        r.friendsCaps = 20;
+        r.modes.friends = {robot(kFriendOn, "关云长", 1)};
+    }));
+    ASSERT_NO_FATAL_FAILURE(throughLive("btn_haoyou", &LegacySocialRoad::liveFriends));
+    ASSERT_FALSE(engine::SpriteFrameCache::getInstance()->isSpriteFramesWithFileLoaded(app::kFriendsRes));
+    auto door = std::make_unique<legacy::friendsSystem>();
+    door->open();
+    advance(0.5);
+    legacy::UI_Friends* screen = door->openScreen();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(guidsOf(screen->list()), std::vector<std::string>{kFriendOn});
+    const picturetest::DrawnStep step =
+        picturetest::drawStep([&] { tap(screen->list()->row(0)->getResourceNode()->getChildByName("bg")); }, 0.5);
+    auto* dialog = dynamic_cast<app::friends_dialog*>(dialogOnNotice("friends_dialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_GT(picturetest::ownShare(step.frame, dialog->layoutNode("image_background")), 0.3);
+    EXPECT_TRUE(step.warnings.empty()) << step.warnings.front();
+}
 
 TEST_F(LegacySocialRoad, FriendsInvitationsAcceptAllRecommendedAndTheNameField) {
     ASSERT_TRUE(enterWith([](devserver::Role& r) {

@@ -8,6 +8,7 @@
 // empty gift code at the server, and the logout to the login scene, after which a new login shows
 // no settings screen. Trial: the first boss entry twice gives two requests and two dialogs.
 #include "ActivityRoadFixture.h"
+#include "PictureChecks.h"
 
 #include "app/ProcessReset.h"
 #include "app/models/Data_Login.h"
@@ -178,12 +179,15 @@ TEST_F(MailSettingRoad, TheMailScreenReadsTakesDeletesAnswersAndFiltersItsMail) 
     EXPECT_EQ(atServer(notice), nullptr);
     EXPECT_EQ(rowGuids(screen), (std::vector<std::string>{letter, tokens, stones}));
 
-    // The reply: the mail-to-player dialog for the sender.
-    tapRow(screen, letter, "btn_1");
-    advance(0.5);
+    // The reply: the mail-to-player dialog for the sender, its pictures drawn with no friends
+    // screen open (it loads no sheet of its own).
+    const picturetest::DrawnStep reply = picturetest::drawStep([&] { tapRow(screen, letter, "btn_1"); }, 0.5);
     auto* dialog = dynamic_cast<app::friends_send_mail*>(onNotice("friends_send_mail"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->addressee(), atServer(letter)->sendGuid);
+    EXPECT_GT(picturetest::ownShare(reply.frame, dialog->layoutNode("image_background")), 0.3);
+    EXPECT_GT(picturetest::ownShare(reply.frame, dialog->layoutNode("field_bg")), 0.5);
+    EXPECT_TRUE(reply.warnings.empty()) << reply.warnings.front();
     tap(dialog->layoutNode("button_exit"));
     advance(0.5);
 

@@ -283,6 +283,7 @@ TEST_F(ShopRoad, TheShopRefusesBuysSilverAndGoodsRechargesAndForgetsTheAccountAt
 // Each opener shows its tab with that tab's button chosen; the exit tells the guide at once, the
 // welfare shortcut closes the shop and asks for the welfare screen.
 TEST_F(ShopRoad, EachOpenerShowsItsTabAndTheExitAndTheWelfareShortcutClose) {
+    expectWarning("tab 7 is none of 1 to 4"); // the opener naming tab 7, on purpose
     ASSERT_TRUE(enterGameWorld());
     listen("newbieguide", "reaction");
     listen("mainpage_popup_buttons2", "meirifuli_touched");

@@ -5,6 +5,8 @@
 #include "engine/base/Log.h"
 #include "engine/texture/SpriteFrameCache.h"
 #include "engine/texture/TextureCache.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ui_test_support.h"
 
 using namespace engine;
@@ -103,9 +105,22 @@ TEST_F(SpriteFrameCacheTest, MalformedSheetsAddNothing) {
         EXPECT_FALSE(frames()->isSpriteFramesWithFileLoaded("icon/bad.plist"));
         EXPECT_EQ(frames()->getSpriteFrameByName("ok.png"), nullptr);
     }
+}
+
+// A missing sheet is said once however often a screen asks for it, under either spelling, and
+// is still looked for: once the file comes, it loads.
+TEST_F(SpriteFrameCacheTest, AMissingSheetIsLoggedOnceAndLoadsWhenItComes) {
     LogCapture log;
     EXPECT_FALSE(frames()->addSpriteFramesWithFile("icon/none.plist"));
-    EXPECT_EQ(log.count("icon/none.plist"), 1u);
+    EXPECT_FALSE(frames()->addSpriteFramesWithFile("icon/none.plist"));
+    EXPECT_FALSE(frames()->addSpriteFramesWithFile("icon/none.json"));
+    EXPECT_EQ(log.count("icon/none"), 1u);
+
+    writeImage("icon/none.png", 16, 16);
+    writeFile("icon/none.json", R"({"texture": "none.png", "frames": {"n.png": [0, 0, 16, 16]}})");
+    EXPECT_TRUE(frames()->addSpriteFramesWithFile("icon/none.plist"));
+    EXPECT_NE(frames()->getSpriteFrameByName("n.png"), nullptr);
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
 TEST_F(SpriteFrameCacheTest, GarbledSheetsAddAllOrNothing) {
@@ -127,4 +142,33 @@ TEST_F(SpriteFrameCacheTest, GarbledSheetsAddAllOrNothing) {
         }
         frames()->removeSpriteFrames();
     }
+}
+
+// Widgets take their frame when the image is set, as a sprite does: a sheet released under them
+// leaves what they show (a frame looked up again would be a placeholder). A frame not found then
+// is not kept: once its sheet loads, the widget shows it, and holds it from then on.
+TEST_F(SpriteFrameCacheTest, WidgetsHoldTheFrameTheyWereGivenAndTakeALaterOneOnceLoaded) {
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile("icon/heros.plist"));
+    auto view = ui::ImageView::create("hero_3.png", TextureResType::PLIST);
+    auto button = ui::Button::create("hero_1.png", "hero_2.png", "", TextureResType::PLIST);
+    LogCapture log;
+    auto early = ui::ImageView::create("g1.png", TextureResType::PLIST);
+    frames()->removeSpriteFramesFromFile("icon/heros.plist");
+    ASSERT_EQ(frames()->getSpriteFrameByName("hero_3.png"), nullptr);
+    {
+        const ResolvedImage shown = resolveImage(view->getImage());
+        EXPECT_FALSE(shown.texture->isPlaceholder());
+        EXPECT_EQ(shown.rect, Rect(0, 32, 64, 32));
+        EXPECT_EQ(resolveImage(button->getNormalImage()).rect, Rect(0, 0, 32, 32));
+        EXPECT_EQ(resolveImage(button->getPressedImage()).rect, Rect(32, 0, 32, 32));
+        EXPECT_TRUE(resolveImage(early->getImage()).texture->isPlaceholder()) << "its sheet is not loaded yet";
+        EXPECT_EQ(log.count("g1.png"), 1u);
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
+    writeImage("icon/goods.png", 16, 16);
+    writeFile("icon/goods.json", R"({"texture": "goods.png", "frames": {"g1.png": [0, 0, 16, 16]}})");
+    ASSERT_TRUE(frames()->addSpriteFramesWithFile("icon/goods.plist"));
+    EXPECT_FALSE(resolveImage(early->getImage()).texture->isPlaceholder()) << "the later sheet shows";
+    frames()->removeSpriteFramesFromFile("icon/goods.plist");
+    EXPECT_EQ(resolveImage(early->getImage()).rect, Rect(0, 0, 16, 16)) << "held once found";
 }

@@ -1,5 +1,8 @@
 #include "app/views/gameWorld/equip/equip_common.h"
 
+#include <array>
+#include <memory>
+
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/models/GameModel.h"
 #include "app/models/player/model_user.h"
@@ -57,9 +60,16 @@ engine::ui::Widget* bindTapButton(engine::Node* parent, std::string_view name, s
         return nullptr;
     button->setSwallowTouches(false);
     button->setTouchEnabled(true);
-    button->addTouchEventListener([pressed, normal, tap = std::move(tap)](engine::ui::Widget* w, Type t) {
+    // Both pictures taken now and held, so a touch looks no frame up again.
+    auto pictures = std::make_shared<std::array<engine::ImageRef, 2>>(
+        std::array{engine::takeImage(std::move(normal), engine::TextureResType::PLIST),
+                   engine::takeImage(std::move(pressed), engine::TextureResType::PLIST)});
+    button->addTouchEventListener([pictures, tap = std::move(tap)](engine::ui::Widget* w, Type t) {
         auto* b = static_cast<engine::ui::Button*>(w);
-        b->loadTextureNormal(t == Type::BEGAN ? pressed : normal, engine::TextureResType::PLIST);
+        engine::ImageRef& picture = (*pictures)[t == Type::BEGAN ? 1 : 0];
+        if (!picture.frame)
+            picture = engine::takeImage(picture.name, picture.type);
+        b->loadTextureNormal(picture);
         if (globalTouchEvent(*w, int(t)) && t == Type::ENDED)
             tap();
     });

@@ -240,7 +240,7 @@ void UI_Friends::close() {
     auto remove = [self] {
         if (auto view = self.lock()) {
             view->removeFromParent();
-            release_res(kFriendsRes);
+            static_cast<UI_Friends*>(view.get())->sheet_.release();
         }
     };
     if (!body || !getParent()) {

@@ -2,13 +2,15 @@
 // The friends screen (`UI_Friends`): the friends, the recommended players and the applications on
 // three tabs, eight a page; the friend counter; add by name; ten more places for 100 yuanbao.
 // A refresh shows its own list whatever tab is highlighted; "hide" and "unhide" (a spar) make the
-// whole screen invisible and visible again. Its sheet is entered in ResConfig when it is made and
-// released when it closes.
+// whole screen invisible and visible again. Its sheet is entered in ResConfig when it is made, and
+// each screen holds a count on it: the last screen out releases it, so one stacked under another
+// keeps its pictures.
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "app/commonLib/ResHold.h"
 #include "app/models/player/model_friendsManager.h"
 #include "app/views/ViewBase.h"
 #include "app/views/gameWorld/friends2/friends_item.h"
@@ -58,6 +60,7 @@ private:
     std::map<int, std::unique_ptr<friends_page>> pages_;
     engine::NodePtr pageTemplate_;
     mainpage::OwnedListeners listeners_;
+    ResHold sheet_{kFriendsRes};
 };
 
 } // namespace app

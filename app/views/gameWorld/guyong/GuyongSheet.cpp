@@ -1,17 +1,10 @@
 #include "app/views/gameWorld/guyong/GuyongSheet.h"
 
-#include "app/commonLib/resReleaseLogicByFile.h"
+#include "app/commonLib/ResHold.h"
 #include "app/config/ResFrameConfig.h"
 #include "engine/texture/SpriteFrameCache.h"
 
 namespace app {
-
-namespace {
-int& holders() {
-    static int n = 0;
-    return n;
-}
-} // namespace
 
 void registerGuyongSheet() {
     ResRecord sheet;
@@ -22,13 +15,14 @@ void registerGuyongSheet() {
 }
 
 int guyongSheetHolders() {
-    return holders();
+    return ResHold::holders(kGuyongSheetKey);
 }
 
 GuyongSheetHold::GuyongSheetHold() {
     registerGuyongSheet();
-    if (holders()++ == 0)
+    if (ResHold::holders(kGuyongSheetKey) == 0)
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui_image/guyong/widget/guyong_plist.plist");
+    hold_ = ResHold(kGuyongSheetKey);
 }
 
 GuyongSheetHold::~GuyongSheetHold() {
@@ -36,11 +30,7 @@ GuyongSheetHold::~GuyongSheetHold() {
 }
 
 void GuyongSheetHold::release() {
-    if (!held_)
-        return;
-    held_ = false;
-    if (--holders() == 0)
-        release_res(kGuyongSheetKey);
+    hold_.release();
 }
 
 } // namespace app

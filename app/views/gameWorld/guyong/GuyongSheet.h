@@ -7,6 +7,8 @@
 //
 //   GuyongSheetHold sheet_;   // in the screen: loaded when made
 //   sheet_.release();         // at the screen's exit (the destructor releases a count not let go)
+#include "app/commonLib/ResHold.h"
+
 namespace app {
 
 inline constexpr const char* kGuyongSheetKey = "ui_image/guyong/widget";
@@ -26,7 +28,7 @@ public:
     void release();
 
 private:
-    bool held_ = true;
+    ResHold hold_;
 };
 
 } // namespace app

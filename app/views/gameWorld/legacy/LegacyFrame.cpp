@@ -1,7 +1,6 @@
 #include "app/views/gameWorld/legacy/LegacyFrame.h"
 
 #include "app/commonLib/GLOBAL_COMMON_ACTION.h"
-#include "app/commonLib/resReleaseLogicByFile.h"
 #include "app/views/base/NodeBinding.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -45,8 +44,10 @@ LegacyFrame::LegacyFrame(std::string viewName, std::string layout, std::vector<L
 void LegacyFrame::enter(const std::vector<LegacyResource>& resources) {
     for (const LegacyResource& r : resources) {
         ResConfig()[r.key] = r.record;
-        if (r.releaseOnClose)
+        if (r.releaseOnClose) {
             release_.push_back(r.key);
+            holds_.emplace_back(r.key);
+        }
         if (r.record.restype != "plist")
             continue;
         // A missing sheet is logged by the cache; its pictures draw as the engine's labelled boxes.
@@ -98,11 +99,12 @@ void LegacyFrame::close() {
         return;
     closing_ = true;
     std::weak_ptr<engine::Node> self = shared_from_this();
-    const std::vector<std::string> keys = release_;
-    auto remove = [self, keys] {
-        if (auto view = self.lock())
+    // A screen gone before its pop-back ended let go of its counts as it went.
+    auto remove = [self] {
+        if (auto view = self.lock()) {
             view->removeFromParent();
-        release_res(keys);
+            static_cast<LegacyFrame*>(view.get())->holds_.clear();
+        }
     };
     engine::Node* body = mainLayout();
     if (!body || !getParent()) {

@@ -3,7 +3,10 @@
 // the visible centre − (640, 360), so the 1280 × 720 design sits centred; "shadow_layout" sized to
 // the visible area; the screen's resource keys entered into ResConfig (their sheets loaded) at
 // creation; `popupOut` and `popupBack` on "main_layout" with "shadow_layout"; after the pop-back
-// the view is removed and the keys it releases go (`release_res`). The bus listeners it registers
+// the view is removed and lets go of its count on each key it releases: the last screen of the
+// family out releases the key (`release_res`), so a screen stacked under another keeps its
+// pictures when the upper one closes (a screen that goes without its close lets go as it is
+// destroyed). The bus listeners it registers
 // through `listen` are removed when its node leaves the scene ("exit"), however it goes.
 //
 //   class UI_Goods : public legacy::LegacyFrame { ... };
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "app/commonLib/GlobalEvent.h"
+#include "app/commonLib/ResHold.h"
 #include "app/config/ResFrameConfig.h"
 #include "app/views/ViewBase.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
@@ -58,6 +62,8 @@ private:
     void enter(const std::vector<LegacyResource>& resources);
 
     std::vector<std::string> release_;
+    // One count on each released key: the last screen of a family out releases its sheet.
+    std::vector<ResHold> holds_;
     bool closing_ = false;
     mainpage::OwnedListeners listeners_;
 };

@@ -82,8 +82,10 @@ void navigation_node::initNavigation() {
     auto modelCopy = model->clone();
     listView_->setItemModel(modelCopy);
     for (size_t i = 0; i < list_.size(); ++i) {
+        pictures_.push_back({engine::takeImage(list_[i].textures[0], engine::TextureResType::PLIST),
+                             engine::takeImage(list_[i].textures[1], engine::TextureResType::PLIST)});
         auto tab = std::dynamic_pointer_cast<engine::ui::ImageView>(modelCopy->clone());
-        tab->loadTexture(list_[i].textures[0], engine::TextureResType::PLIST);
+        tab->loadTexture(pictures_.back()[0]);
         tab->setTag(int(i + 1)); // the tab's index
         listView_->pushBackCustomItem(tab);
     }
@@ -113,8 +115,14 @@ std::vector<int> navigation_node::selectedTabs() const {
 }
 
 void navigation_node::updateButton(int index) {
-    for (int i = 1; size_t(i) <= tabCount() && size_t(i) <= list_.size(); ++i)
-        tab(i)->loadTexture(list_[size_t(i - 1)].textures[i == index ? 1 : 0], engine::TextureResType::PLIST);
+    // The frames taken when the tabs were built: a tap looks nothing up again (a frame not found
+    // then is looked for now, and kept once found).
+    for (int i = 1; size_t(i) <= tabCount() && size_t(i) <= pictures_.size(); ++i) {
+        engine::ImageRef& picture = pictures_[size_t(i - 1)][i == index ? 1 : 0];
+        if (!picture.frame)
+            picture = engine::takeImage(picture.name, picture.type);
+        tab(i)->loadTexture(picture);
+    }
 }
 
 void navigation_node::onTouch(engine::ui::Widget* sender, int phase) {

@@ -23,6 +23,7 @@
 #include "app/commonLib/GlobalEvent.h"
 #include "app/views/ViewBase.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
+#include "engine/texture/ImageRef.h"
 
 namespace engine::ui {
 class ImageView;
@@ -99,6 +100,8 @@ private:
 
     const NavigationMember& member_;
     std::vector<NavigationTab> list_;
+    // Each built tab's normal and selected pictures, their frames held.
+    std::vector<std::array<engine::ImageRef, 2>> pictures_;
     engine::Node* root_;
     engine::ui::ListView* listView_ = nullptr;
     mainpage::OwnedListeners listeners_;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "app/commonLib/SaturatingMath.h"
 #include "app/models/Data_Battle_Msg.h"
 
 namespace app {
@@ -35,10 +36,6 @@ constexpr int64_t kReserveCap = 256;
 struct Failure {
     RecordError error;
 };
-
-int64_t wrapAdd(int64_t a, int64_t b) {
-    return int64_t(uint64_t(a) + uint64_t(b));
-}
 
 // Where the reader is, kept as numbers and only spelt out when something fails.
 struct Where {
@@ -312,7 +309,7 @@ void RecordReader::readAction(UnitActionData& a) {
         if (t.aimtype == 1)
             a.AimData.push_back(&t);
         if (t.IsHurt != 0)
-            a.SumHurtHP = wrapAdd(a.SumHurtHP, t.hurtvaluse);
+            a.SumHurtHP = saturatingAdd(a.SumHurtHP, t.hurtvaluse);
     }
     a.AimCount = int64_t(a.AimData.size());
 }

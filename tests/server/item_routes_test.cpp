@@ -183,8 +183,9 @@ TEST(ItemRules, ARecruitOrderGrantsAHeroOfItsGoodsRowsStarAndFaction) {
     Role full = holding({{30001, 1}});
     std::vector<engine::CSendMsg> ignored;
     for (const devserver::HeroTemplate* t : devserver::atlasTemplates(heroes, {3}))
-        if (t->country == 1)
+        if (t->country == 1) {
             ASSERT_TRUE(devserver::grantHero(full, t->id, 0, heroes, ignored));
+        }
     const size_t held = full.holdings.heroes.size();
     const devserver::ItemOutcome o = devserver::useItem(full, 30001, 1, devserver::shippedItemTables(), random);
     ASSERT_EQ(o.refusal, 0);

@@ -615,11 +615,12 @@ TEST_F(LoginGameTest, AfterARoleCreationLevelExperienceAndSilverArePushedAndTheN
     for (engine::MsgId id : rolePushIds())
         for (size_t i = 0; i < ms->count(id); ++i)
             got.push_back(id);
-    // The yuanbao of the first quick combat, and the hero soul of one awakening that came with the
-    // starting heroes.
-    EXPECT_EQ(got, (std::vector<engine::MsgId>{app::MSG_MS2C_ROLE_UPDATA_LEVEL, app::MSG_MS2C_ROLE_UPDATA_EXP,
-                                               app::MSG_MS2C_ROLE_UPDATA_GOLD, app::MSG_MS2C_ROLE_UPDATA_YUANBAO,
-                                               app::MSG_MS2C_ROLE_UPDATA_HERO_SOUL}));
+    // The yuanbao of the first quick combat, the hero soul of one awakening that came with the
+    // starting heroes, and the first peerage title.
+    EXPECT_EQ(
+        got, (std::vector<engine::MsgId>{app::MSG_MS2C_ROLE_UPDATA_LEVEL, app::MSG_MS2C_ROLE_UPDATA_EXP,
+                                         app::MSG_MS2C_ROLE_UPDATA_GOLD, app::MSG_MS2C_ROLE_UPDATA_YUANBAO,
+                                         app::MSG_MS2C_ROLE_UPDATA_HERO_SOUL, app::MSG_MS2C_ROLE_UPDATA_PEERAGE_INFO}));
     EXPECT_EQ(ms->decoded<mw::RoleValue>(app::MSG_MS2C_ROLE_UPDATA_YUANBAO).value, devserver::kNewRoleYuanbao);
     EXPECT_EQ(ms->count(app::MSG_MS2C_ROLE_DATA_LOGIN), 1u) << "no second role data";
 

@@ -418,8 +418,8 @@ TEST_F(ModeBattles, TheRevengeDotShowsANewEntryUntilTheListIsAskedFor) {
     raid.level = 22;
     raid.name = role(b).name;
     raid.seed = 5;
-    edit(a, [&](devserver::Role& r) { r.modes.encounters = {raid}; });
     Peer& pa = online(a);
+    edit(a, [&](devserver::Role& r) { r.modes.encounters = {raid}; });
     mw::EncounterOperation fight;
     fight.buykey = 1, fight.operkey = 1, fight.teamdex = 0;
     pa.send(app::MSG_C2MS_OPERATION_QIYU, fight);

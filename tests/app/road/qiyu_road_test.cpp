@@ -337,6 +337,7 @@ TEST_F(QiyuRoad, EqualEntriesAreSentByTheRowsOwnPosition) {
     ASSERT_EQ(qiyu[0], qiyu[1]) << "the client cannot tell them apart";
     advance(0.6);
     tap(button(screen, 1, "btn_1"));
+    closeGains();
     ASSERT_TRUE(runUntil([&] { return qiyu.size() == 1; }));
     EXPECT_EQ(lastAtServer("MSG_C2MS_OPERATION_QIYU"), (std::vector<int64_t>{2, 1}));
     const auto& left = modes->listsOf(user()).encounters;

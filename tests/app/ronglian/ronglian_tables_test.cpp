@@ -156,9 +156,12 @@ TEST_F(RonglianClientTable, TheTableHoldsTheGivenRows) {
         SCOPED_TRACE(keys);
         const size_t dash = keys.find('-');
         const int first = std::stoi(keys.substr(0, dash)), last = std::stoi(keys.substr(dash + 1));
-        std::vector<std::string> prices = splitList(r[2]);
-        if (prices.back().starts_with("four times over")) {
-            prices.pop_back();
+        std::string priceText = r[2];
+        const size_t repeat = priceText.find(", four times over");
+        if (repeat != std::string::npos)
+            priceText.resize(repeat);
+        std::vector<std::string> prices = splitList(priceText);
+        if (repeat != std::string::npos) {
             const std::vector<std::string> three = prices;
             for (int t = 1; t < 4; ++t)
                 prices.insert(prices.end(), three.begin(), three.end());

@@ -257,10 +257,16 @@ TEST_F(BagRoad, TheBagPagesRaisesUsesSellsCombinesExpandsAndSmelts) {
 // Items of 22 kinds fill page 1 and one slot of page 2. Selling all of page 2's one item empties
 // the last page: the bag refits to one page, on show, with its 21 items.
 TEST_F(BagRoad, ASaleThatEmptiesTheLastPageShowsThePageBefore) {
+    // The item of the last slot, the highest id, one that sells; 21 of lower ids before it.
+    int sold = 0;
+    for (const auto& [id, row] : app::ItemsConfig())
+        if (row.price > 0)
+            sold = id;
     devserver::Role r = role();
     r.items.clear();
+    r.items[sold] = 3;
     for (const auto& [id, row] : app::ItemsConfig())
-        if (row.price > 0 && r.items.size() < 22)
+        if (id < sold && r.items.size() < 22)
             r.items[id] = 3;
     ASSERT_EQ(r.items.size(), 22u);
     ASSERT_TRUE(enterWithRole(r));

@@ -190,7 +190,7 @@ TEST_F(LegacyCampaignRoad, ADragOpensNothingAndTheNextRoleStartsWithoutTheProgre
     ASSERT_EQ(app::get_instancing_group(1)->BattleStar, 3);
 
     ASSERT_TRUE(logout());
-    useOwnAccount("zhouyu", "pw-Secret-4");
+    useOwnAccount("zhouyu");
     devserver::Role other = role();
     other.name = "周瑜";
     other.numId = 7012;

@@ -11,7 +11,8 @@
 // before it changes anything. A refused attack, one without a battle, and one whose record or
 // trailing fields cannot be read are reported like a refused battle start
 // (("battlefield", "executebattle_fail")) only while the battle request queue awaits a guild-war
-// record: the reply to a direct attack on a free seat leaves another request's wait alone.
+// record: the reply to a direct attack on a free seat leaves another request's wait alone. So is a
+// fought record that the play queue refuses (full).
 #include <string>
 
 #include "app/commonLib/GlobalEvent.h"
@@ -28,7 +29,6 @@
 #include "app/public/info_code.h"
 #include "app/public/msg_s2c.h"
 #include "app/views/UI_Manager.h"
-#include "app/views/battlefield/control_Battlefield.h"
 #include "app/views/gameWorld/guild/guild_battle/guildBattleSystemModel.h"
 #include "engine/base/Log.h"
 
@@ -100,18 +100,8 @@ void onUpdatePos(CRecvMsg& m, const msgwire::Msg_MS2C_MAPWAR_UPDATE_POS& u) {
     dispatchGlobaleEvent("net", msgIdText(m), Value::record({{"msgData", std::move(data)}}));
 }
 
-// Whether the battle request queue's latest send is a guild-war start still awaiting its record.
-bool guildWarRecordAwaited() {
-    if (!isBattlefieldLoaded())
-        return false;
-    const control_battlefield& field = control_Battlefield();
-    return field.awaitingRecord() && field.CurrentExecuteData &&
-           field.CurrentExecuteData->battletype == model_battle::CONST_BATTLE_TYPE_JTZ;
-}
-
 void reportFailedGuildWarStart() {
-    if (guildWarRecordAwaited())
-        modebattle::reportFailedStart();
+    modebattle::reportFailedStartOf(model_battle::CONST_BATTLE_TYPE_JTZ);
 }
 
 // ("net", the id, {msgData}): the decoded fields, only the result code on a refusal.
@@ -162,9 +152,14 @@ void onAttack(SocketTcp&, CRecvMsg& m) {
         for (const msgwire::WarDrop& d : tail.dropList)
             result.dropout.push_back({d.droptype, d.dropid, d.dropgrade, d.count});
         r->ResultData = std::move(result);
+        // A record the play queue refused (full) starts no battle logic: announcing it would
+        // build the guild-war battle for a record that is not there. The awaited start has
+        // failed then, and the request queue hears it at once rather than at its watchdog.
         if (modebattle::queue(r)) {
             dispatchGlobaleEvent("controler_mainpage_zhanyi1_layer", "zhanyi_touched");
             dispatchGlobaleEventRecord("net", "createBattlefieldLogic_jtz", BattleRecordEvent{r});
+        } else {
+            reportFailedGuildWarStart();
         }
     }
     announceAttack(m, head, &tail);

@@ -25,7 +25,7 @@ model_notifyManager& notices() {
 
 void onInteractInit(CRecvMsg&, const msgwire::MS2C_InteractInit& reply) {
     model_notifyManager& n = notices();
-    n.data.clear();
+    n.clear();
     for (const msgwire::InteractNotice& x : reply.notices)
         n.add(x.time, x.type_, x.des, x.target);
 }

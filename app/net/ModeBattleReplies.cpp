@@ -5,6 +5,7 @@
 #include "app/models/Data_Battle_Msg.h"
 #include "app/net/SocketTcp.h"
 #include "app/public/catalogues.h"
+#include "app/views/battlefield/control_Battlefield.h"
 #include "engine/base/Log.h"
 
 namespace app::modebattle {
@@ -34,6 +35,18 @@ bool queue(const BattleRecordPtr& record) {
 
 void reportFailedStart() {
     dispatchGlobaleEvent("battlefield", "executebattle_fail");
+}
+
+bool recordAwaited(int64_t battleType) {
+    if (!isBattlefieldLoaded())
+        return false;
+    const control_battlefield& field = control_Battlefield();
+    return field.awaitingRecord() && field.CurrentExecuteData && field.CurrentExecuteData->battletype == battleType;
+}
+
+void reportFailedStartOf(int64_t battleType) {
+    if (recordAwaited(battleType))
+        reportFailedStart();
 }
 
 } // namespace app::modebattle

@@ -6,7 +6,9 @@
 // An encounter or revenge reply decodes whole (the fields before the record, the record, the
 // rewards after it) before it changes anything. A refusal, a reply without a battle, and one
 // whose record or rewards cannot be read are reported like a refused battle start
-// (("battlefield", "executebattle_fail")), so that the battle request queue goes on.
+// (("battlefield", "executebattle_fail")), so that the battle request queue goes on; only while
+// the queue awaits an encounter or revenge start, since a paying choice's answer comes while
+// another mode's start may be awaited.
 #include <optional>
 #include <string>
 #include <vector>
@@ -178,6 +180,11 @@ template <typename Reply> bool readEncounterBattle(CRecvMsg& m, Reply& reply, Ba
     return msgwire::decode(m, reply.tail);
 }
 
+// An encounter and a revenge battle start as one battle type.
+void reportFailedEncounterStart() {
+    modebattle::reportFailedStartOf(model_battle::CONST_BATTLE_TYPE_QIYU);
+}
+
 // Queues and announces an encounter or revenge battle.
 void startEncounterBattle(const BattleRecordPtr& r) {
     BattleResultData result = modebattle::commonResult(*r);
@@ -192,6 +199,7 @@ void startEncounterBattle(const BattleRecordPtr& r) {
 // otherwise the list opens one.
 void onOpenQiyuList(CRecvMsg& m, const msgwire::MS2C_OpenQiyuList& r) {
     std::vector<QiyuRecord>& list = MAIN_PLAYER().marketManager.qiyu;
+    ++MAIN_PLAYER().marketManager.qiyuGeneration;
     list.clear();
     for (const msgwire::QiyuEntry& e : r.encounters)
         list.push_back({e.id, e.type_, e.count, e.level, e.zhanli, e.name});
@@ -216,15 +224,15 @@ void askForTheListAgain() {
 void applyOperationQiyu(CRecvMsg& m) {
     msgwire::Msg_MS2C_OPERATION_QIYU reply;
     if (!msgwire::decode(m, reply.head))
-        return modebattle::reportFailedStart();
+        return reportFailedEncounterStart();
     if (reply.head.result != eQY_GetSecced) {
         if (reply.head.result != eQY_DeleteQy)
             toastRefusal(reply.head.result);
-        return modebattle::reportFailedStart();
+        return reportFailedEncounterStart();
     }
     BattleRecordPtr r;
     if (!readEncounterBattle(m, reply, r))
-        return modebattle::reportFailedStart();
+        return reportFailedEncounterStart();
 
     // The whole reply has read: from here on it applies. Rewards without a battle show at once;
     // with a battle they are held for its result popup; a reply without rewards clears the held
@@ -237,7 +245,7 @@ void applyOperationQiyu(CRecvMsg& m) {
         dispatchGlobaleEvent("netMsg", std::to_string(MSG_MS2C_GET_NOTICE),
                              Value::record({{"data", rewardList(reply.tail.rewards)}}));
     if (!r)
-        modebattle::reportFailedStart();
+        reportFailedEncounterStart();
 }
 
 void onOperationQiyu(SocketTcp&, CRecvMsg& m) {
@@ -248,18 +256,19 @@ void onOperationQiyu(SocketTcp&, CRecvMsg& m) {
 // The revenge reply empties the revenge list whatever it says; a refusal asks for the list again.
 void onOperationFuchou(SocketTcp&, CRecvMsg& m) {
     MAIN_PLAYER().marketManager.fuchou.clear();
+    ++MAIN_PLAYER().marketManager.fuchouGeneration;
     control_Battlefield().dropStaleEncounterRequest();
     msgwire::Msg_MS2C_OPERATION_FUCHOU reply;
     if (!msgwire::decode(m, reply.head))
-        return modebattle::reportFailedStart();
+        return reportFailedEncounterStart();
     if (reply.head.result != eQY_FuChou_Succed) {
         toastRefusal(reply.head.result);
         gameTcp().SendMessage(MSG_C2MS_OPEN_FUCHOU_LIST);
-        return modebattle::reportFailedStart();
+        return reportFailedEncounterStart();
     }
     BattleRecordPtr r;
     if (!readEncounterBattle(m, reply, r))
-        return modebattle::reportFailedStart();
+        return reportFailedEncounterStart();
 
     // The whole reply has read: from here on it applies. The rewards, with or without a battle,
     // are held for the result popup; none clear the held list.
@@ -267,7 +276,7 @@ void onOperationFuchou(SocketTcp&, CRecvMsg& m) {
         startEncounterBattle(r);
     UIManager::QiyuSave(keptRewards(reply.tail.rewards));
     if (!r)
-        modebattle::reportFailedStart();
+        reportFailedEncounterStart();
 }
 
 // An explore appends its encounter; a refusal is a toast and the list stays.
@@ -276,12 +285,14 @@ void onAddQiyu(CRecvMsg&, const msgwire::MS2C_AddQiyu& r) {
         return toastRefusal(r.result);
     const msgwire::QiyuEntry& e = r.encounter;
     MAIN_PLAYER().marketManager.qiyu.push_back({e.id, e.type_, e.count, e.level, e.zhanli, e.name});
+    ++MAIN_PLAYER().marketManager.qiyuGeneration;
     dispatchGlobaleEvent("qiyu_ctrl", "refreshlist");
 }
 
 // The revenge list replaces the last one; the open encounter screen shows its revenge tab.
 void onOpenFuchouList(CRecvMsg& m, const msgwire::MS2C_OpenFuchouList& r) {
     std::vector<FuchouRecord>& list = MAIN_PLAYER().marketManager.fuchou;
+    ++MAIN_PLAYER().marketManager.fuchouGeneration;
     list.clear();
     for (const msgwire::FuchouEntry& e : r.targets)
         list.push_back({e.type_, e.price, e.level, e.zhanli, e.name});

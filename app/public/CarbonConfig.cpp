@@ -150,6 +150,21 @@ void CarbonConfig_load() {
     tables::loadTable("LevelData", s.levels, readLevel);
 }
 
+void clearCarbonProgress() {
+    for (auto& [key, group] : state().groups) {
+        group.CarbonState.reset();
+        group.BattleStar.reset();
+        group.IsCanGetPassAward.reset();
+        group.IsCanGetPerfectAward.reset();
+        group.IsPassPrize.reset();
+        group.IsPerfectPrize.reset();
+    }
+    for (auto& [key, level] : state().levels) {
+        level.LevelStar.reset();
+        level.CurrentLimitNum.reset();
+    }
+}
+
 void CarbonConfig_reset() {
     state() = State{};
 }

@@ -107,6 +107,10 @@ struct InstancingChecks {
 };
 bool validateInstancingLevels(const std::map<int, LevelDataRow>& levels, const InstancingChecks& checks);
 
+// Forgets the campaign progress kept on the rows (stars, attempts, award marks): it is the
+// role's, so it goes at a logout and the next role starts from none.
+void clearCarbonProgress();
+
 // For the shared-table loader.
 void CarbonConfig_load();
 void CarbonConfig_reset();

@@ -250,9 +250,12 @@ std::string Guild_GetKeji_miaoshu(int id, int level) {
     const GuildScienceLevel* l = scienceLevel(id, level);
     if (!l)
         return "已达最高级";
-    // A fraction shows as a percentage (0.07 as 7), a count as it is.
+    // A fraction shows as a percentage (0.07 as 7), a count as it is, each with its fraction
+    // dropped. A hair of tolerance first: 0.29 × 100 comes out as 28.999… in floating point.
     const double n = l->value < 1 ? l->value * 100 : l->value;
-    return fillNumber(row->miaoshu, std::llround(n));
+    constexpr double kTolerance = 1e-9;
+    const double whole = n >= 0 ? std::floor(n + kTolerance) : std::ceil(n - kTolerance);
+    return fillNumber(row->miaoshu, static_cast<long long>(whole));
 }
 
 int Guild_GetKeji_Maxlv(int id) {

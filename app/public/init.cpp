@@ -62,8 +62,8 @@ const Module kModules[] = {
     {"qiandaoConfig", qiandaoConfig_load, qiandaoConfig_reset},
     {"guildConfig", guildConfig_load, guildConfig_reset},
     {"skillLvUpConfig", skillLvUpConfig_load, skillLvUpConfig_reset},
-    {"shenmiShopCfg", shenmiShopCfg_load, shenmiShopCfg_reset},
     {"qiyuConfig", qiyuConfig_load, qiyuConfig_reset},
+    {"shenmiShopCfg", shenmiShopCfg_load, shenmiShopCfg_reset},
     {"LevelUpConfig", LevelUpConfig_load, LevelUpConfig_reset},
     {"CityCfg", CityCfg_load, CityCfg_reset},
 };

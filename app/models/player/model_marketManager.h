@@ -71,6 +71,10 @@ public:
     std::optional<int64_t> freetime;
     std::vector<QiyuRecord> qiyu;     // the encounters, in wire order
     std::vector<FuchouRecord> fuchou; // the revenge targets, in wire order
+    // Bumped by every reply that changes the list: a row filled at another generation looks its
+    // entry up again.
+    int64_t qiyuGeneration = 0;
+    int64_t fuchouGeneration = 0;
 
 private:
     GlobalEventListenerMap listeners_;

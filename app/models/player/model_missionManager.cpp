@@ -31,7 +31,9 @@ bool removeId(std::vector<reward>& list, int64_t id) {
 
 model_missionManager::model_missionManager() {
     listeners_ = createGlobalEventListenerWithConfig({
-        {"gameCtrl", "logout", [this](engine::EventCustom&) { claims_.clear(); }, 1, {}},
+        {"gameCtrl", "logout", [this](engine::EventCustom&) { dropClaims("the logout"); }, 1, {}},
+        {"resumeconnect", "succes", [this](engine::EventCustom&) { dropClaims("the reconnect"); }, 1, {}},
+        {"resumeconnect", "rolecreation", [this](engine::EventCustom&) { dropClaims("the reconnect"); }, 1, {}},
     });
     registeredOn_ = GLOBAL_EVENT_DISPTACHER();
 }
@@ -40,8 +42,6 @@ model_missionManager::~model_missionManager() {
     engine::Director* director = engine::Director::peek();
     if (director && director->getEventDispatcher() == registeredOn_)
         listeners_.removeAll();
-    if (director)
-        director->getScheduler()->unscheduleAllForTarget(this);
 }
 
 // A main mission counting the arena rank: no rank (below 1) is stored as 5000, and the rank
@@ -103,26 +103,21 @@ void model_missionManager::clearLists() {
 }
 
 void model_missionManager::claim(int64_t id) {
-    const uint64_t serial = nextSerial_++;
-    claims_.push_back({id, serial});
-    if (engine::Director* director = engine::Director::peek())
-        director->getScheduler()->scheduleOnce([this, serial](float) { expire(serial); }, this, float(kClaimTimeout));
+    claims_.push_back(id);
     sendCompleteMission(id);
 }
 
-void model_missionManager::expire(uint64_t serial) {
-    auto it = std::find_if(claims_.begin(), claims_.end(), [serial](const Claim& c) { return c.serial == serial; });
-    if (it == claims_.end())
+void model_missionManager::dropClaims(const char* why) {
+    if (claims_.empty())
         return;
-    engine::logWarn(kTag, "the claim of mission ", it->id, " had no reply within ", kClaimTimeout,
-                    " s; it no longer waits");
-    claims_.erase(it);
+    engine::logInfo(kTag, claims_.size(), " claims without a reply went with ", why);
+    claims_.clear();
 }
 
 int64_t model_missionManager::takeOldestClaim() {
     if (claims_.empty())
         return 0;
-    const int64_t id = claims_.front().id;
+    const int64_t id = claims_.front();
     claims_.pop_front();
     return id;
 }

@@ -6,9 +6,10 @@
 // Claims meet their replies in the order sent: each claim queues its mission id, and each claim
 // reply, a refusal too, takes the oldest. A successful claim is applied here, once, however many
 // mission screens are open: the mission leaves whichever list holds it and its follow-ups are
-// filed by their own kind; the screens only redraw. A claim whose reply has not come within
-// kClaimTimeout seconds leaves the queue (logged), and a logout empties it, so a lost reply never
-// makes a later one remove the wrong mission.
+// filed by their own kind; the screens only redraw. Over the connection a reply comes late rather
+// than never, so a claim waits for its reply however long it takes: a claim that left the queue
+// on a clock would hand its late reply to the next claim. A claim sent into a dropped connection
+// goes with it: the queue empties at logout and at the role data that ends a reconnect.
 #include <cstdint>
 #include <deque>
 #include <vector>
@@ -36,8 +37,6 @@ struct MissionProgress {
 
 class model_missionManager {
 public:
-    static constexpr double kClaimTimeout = 10;
-
     model_missionManager();
     ~model_missionManager();
     model_missionManager(const model_missionManager&) = delete;
@@ -65,14 +64,9 @@ public:
     void applyClaim(int64_t id, const std::vector<MissionProgress>& nextAdds);
 
 private:
-    struct Claim {
-        int64_t id = 0;
-        uint64_t serial = 0;
-    };
-    void expire(uint64_t serial);
+    void dropClaims(const char* why);
 
-    std::deque<Claim> claims_;
-    uint64_t nextSerial_ = 1;
+    std::deque<int64_t> claims_;
     GlobalEventListenerMap listeners_;
     engine::EventDispatcher* registeredOn_ = nullptr;
 };

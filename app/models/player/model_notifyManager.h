@@ -26,8 +26,13 @@ public:
     void add(int64_t time, int64_t type, std::string_view des, std::string target);
     // Removes the notice at `position` (from 1); false, removing nothing, outside the list.
     bool removeAt(int64_t position);
+    // Empties the list (the notice list reply rebuilds it).
+    void clear();
 
     std::vector<notifyRecord> data;
+    // Bumped by every change of `data`: a row filled at another generation looks its notice up
+    // again.
+    int64_t generation = 0;
 };
 
 } // namespace app

@@ -1,9 +1,11 @@
 #include "app/views/battlefield/control_Battlefield.h"
 
 #include "app/commonLib/GlobalEvent.h"
+#include "app/commonLib/ListPosition.h"
 #include "app/manager/ManagerBattle.h"
 #include "app/models/Data_Battle.h"
 #include "app/models/player/model_user.h"
+#include "app/public/CarbonConfig.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/battlefield/control_Combat.h"
@@ -55,7 +57,10 @@ control_battlefield::control_battlefield() {
         nextInfo("");
     });
     on("battlefieldcut", "create", [this](engine::EventCustom&) { recordArrived(); });
-    on("gameCtrl", "logout", [this](engine::EventCustom&) { ResetBattlefield(); });
+    on("gameCtrl", "logout", [this](engine::EventCustom&) {
+        ResetBattlefield();
+        clearCarbonProgress(); // the older campaign map's progress is the role's
+    });
 }
 
 control_battlefield::~control_battlefield() {
@@ -110,20 +115,24 @@ void control_battlefield::RemoveRequestData(const std::optional<BattleRequestFil
 bool control_battlefield::dropStaleEncounterRequest() {
     if (!NextExecuteData || NextExecuteData->battletype != model_battle::CONST_BATTLE_TYPE_QIYU)
         return false;
-    const BattleRequest& r = *NextExecuteData;
+    BattleRequest& r = *NextExecuteData;
     const model_marketManager& market = MAIN_PLAYER().marketManager;
-    auto holds = [&r](const auto& list, const auto& entry) {
-        return r.buykey >= 1 && uint64_t(r.buykey) <= list.size() && list[size_t(r.buykey - 1)] == entry;
-    };
-    bool stale = false;
+    std::optional<int64_t> now = r.buykey;
     if (r.mode == 1 && r.encounterEntry)
-        stale = !holds(market.qiyu, *r.encounterEntry);
+        now = positionAfterChange(market.qiyu, *r.encounterEntry, r.buykey);
     else if (r.mode == 2 && r.revengeEntry)
-        stale = !holds(market.fuchou, *r.revengeEntry);
-    if (!stale)
+        now = positionAfterChange(market.fuchou, *r.revengeEntry, r.buykey);
+    if (now && *now == r.buykey)
         return false;
+    if (now) {
+        // An earlier entry went (declined or resolved): the challenge follows its entry up.
+        engine::logInfo(kTag, "the waiting ", r.mode == 1 ? "encounter" : "revenge", " battle's entry moved from ",
+                        r.buykey, " to ", *now);
+        r.buykey = *now;
+        return false;
+    }
     engine::logInfo(kTag, "the waiting ", r.mode == 1 ? "encounter" : "revenge", " battle at position ", r.buykey,
-                    " is dropped: its list no longer holds that entry there");
+                    " is dropped: its list no longer holds that entry");
     NextExecuteData.reset();
     nextInfo("");
     return true;

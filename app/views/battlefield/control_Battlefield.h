@@ -47,7 +47,7 @@ struct BattleRequest {
     int64_t rank = 0;              // 3
     std::string guid;              // 34
     // 33: a copy of the entry the request was made for, when the row that made it had one; a
-    // waiting request whose list no longer holds this entry at `buykey` is dropped.
+    // waiting request follows this entry when a reply moves it, and is dropped when it goes.
     std::optional<QiyuRecord> encounterEntry; // mode 1
     std::optional<FuchouRecord> revengeEntry; // mode 2
 };
@@ -71,9 +71,10 @@ public:
 
     void addRequestData(BattleRequest request);
     void RemoveRequestData(const std::optional<BattleRequestFilter>& filter);
-    // Drops a waiting encounter or revenge request whose list, replaced or emptied, no longer holds
-    // its entry at its position (fields compared), and empties the next-battle line: it would
-    // fight, and pay, for another entry. True when one was dropped.
+    // After a reply changed the encounter or revenge list: a waiting request whose entry moved up
+    // (an earlier one went) follows it to its new position; one whose list no longer holds its
+    // entry (fields compared) is dropped, with the next-battle line, since it would fight, and
+    // pay, for another entry. True when one was dropped.
     bool dropStaleEncounterRequest();
     bool checkIsCanExecute() const;
     bool checkIsCanAdd() const;

@@ -7,10 +7,13 @@
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/manager/ManagerBattleRes.h"
 #include "app/models/player/model_user.h"
+#include "app/net/SocialMsgs.h"
 #include "app/net/SocketTcp.h"
+#include "app/public/msg_s2c.h"
 #include "app/views/battlefield/control_Battlefield.h"
 #include "app/views/battlefield/controller_battlefieldCut.h"
 #include "engine/base/Log.h"
+#include "support/DeliverMessage.h"
 
 namespace {
 
@@ -434,7 +437,7 @@ TEST_F(Scheduler, ASwitchStartsAModeOnlyForTheRecordWaitingInTheQueue) {
 
 // A waiting encounter or revenge battle made for an entry goes, with the next-battle line, when the
 // list that replaced or emptied its own no longer holds that entry at its position.
-TEST_F(Scheduler, AWaitingEncounterBattleGoesWhenItsListNoLongerHoldsItsEntry) {
+TEST_F(Scheduler, AWaitingEncounterBattleFollowsItsEntryAndGoesWhenItsListNoLongerHoldsIt) {
     const app::QiyuRecord a{12, 6, 500, 20, 900, "甲"}, b{13, 6, 600, 21, 950, "乙"};
     const app::FuchouRecord raider{6, 700, 22, 1000, "丙"};
     app::model_marketManager& market = app::MAIN_PLAYER().marketManager;
@@ -444,18 +447,23 @@ TEST_F(Scheduler, AWaitingEncounterBattleGoesWhenItsListNoLongerHoldsItsEntry) {
         std::vector<app::QiyuRecord> qiyu;
         std::vector<app::FuchouRecord> fuchou;
         bool dropped;
+        int64_t buykey; // where the kept request points
     };
     BattleRequest forB = encounter(2, 1);
     forB.encounterEntry = b;
     BattleRequest forRaider = revenge(1);
     forRaider.revengeEntry = raider;
+    BattleRequest forLastA = encounter(3, 1);
+    forLastA.encounterEntry = a;
     const std::vector<Case> cases = {
-        {"the same list", forB, {a, b}, {raider}, false},
-        {"the entry moved up", forB, {b}, {raider}, true},
-        {"another entry at its place", forB, {a, a}, {raider}, true},
-        {"the revenge list emptied", forRaider, {a, b}, {}, true},
-        {"the revenge list again", forRaider, {}, {raider}, false},
-        {"a request without a copy", encounter(2, 1), {}, {}, false},
+        {"the same list", forB, {a, b}, {raider}, false, 2},
+        {"the entry moved up", forB, {b}, {raider}, false, 1},
+        {"still at its place, an equal entry ahead", forLastA, {a, b, a}, {}, false, 3},
+        {"moved up past an equal entry", forLastA, {a, a}, {}, false, 2},
+        {"the entry gone", forB, {a, a}, {raider}, true, 0},
+        {"the revenge list emptied", forRaider, {a, b}, {}, true, 0},
+        {"the revenge list again", forRaider, {}, {raider}, false, 1},
+        {"a request without a copy", encounter(2, 1), {}, {}, false, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -468,8 +476,44 @@ TEST_F(Scheduler, AWaitingEncounterBattleGoesWhenItsListNoLongerHoldsItsEntry) {
         EXPECT_EQ(sched().dropStaleEncounterRequest(), c.dropped);
         EXPECT_EQ(!sched().NextExecuteData, c.dropped);
         EXPECT_EQ(strip == std::vector<std::string>{""}, c.dropped);
+        if (!c.dropped)
+            EXPECT_EQ(sched().NextExecuteData->buykey, c.buykey);
         sched().InitializeBattlefield();
     }
     market.qiyu.clear();
     market.fuchou.clear();
+}
+
+// The decline of an earlier encounter while a challenge waits: the decline withdraws nothing of
+// another position, and the list reply that follows moves the challenge up with its entry; it
+// goes out for that position.
+TEST_F(Scheduler, ADeclineAheadOfAWaitingChallengeMovesItUp) {
+    namespace mw = app::msgwire;
+    const mw::QiyuEntry declined{7, app::eDT_Gold, 0, 20, 0, ""}, fight{10, app::eDT_Gold, 0, 20, 0, ""};
+    mw::MS2C_OpenQiyuList list;
+    list.encounters = {declined, fight};
+    app::qiyurefresh = 1; // the list redraws the open screen
+    testsupport::deliverLeft(mw::encode(app::MSG_MS2C_OPEN_QIYU_LIST, list));
+    app::model_marketManager& market = app::MAIN_PLAYER().marketManager;
+    ASSERT_EQ(market.qiyu.size(), 2u);
+
+    app::Data_Battle().setBattlefieldType(B::CONST_BATTLE_TYPE_BOSS); // requests wait
+    BattleRequest challenge = encounter(2, 1);
+    challenge.encounterEntry = market.qiyu[1];
+    sched().addRequestData(challenge);
+    // The decline of row 1, as the row withdraws before it sends.
+    sched().RemoveRequestData(app::BattleRequestFilter{B::CONST_BATTLE_TYPE_QIYU, 1, 1, 1});
+    ASSERT_TRUE(sched().NextExecuteData);
+    list.encounters = {fight};
+    app::qiyurefresh = 1;
+    testsupport::deliverLeft(mw::encode(app::MSG_MS2C_OPEN_QIYU_LIST, list));
+    ASSERT_TRUE(sched().NextExecuteData) << "kept";
+    EXPECT_EQ(sched().NextExecuteData->buykey, 1);
+
+    app::Data_Battle().setBattlefieldType(B::CONST_BATTLE_TYPE_ONHOOK);
+    sched().execute_requestLogic();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].prefix, "qiyu");
+    EXPECT_EQ(sent[0].payload.get(2).asInt(0), 1) << "the position it moved to";
+    market.qiyu.clear();
 }

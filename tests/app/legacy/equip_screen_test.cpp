@@ -273,12 +273,44 @@ TEST_F(LegacyEquip, TheRaiseEventsApplyToThePanelsOwnPieceAndRedrawTheRows) {
     EXPECT_TRUE(s->conventional()->row(1)->getResourceNode()->isVisible());
 }
 
+// The panel's piece went (the server took it) while piece 2 is still held: a raise event then
+// changes neither piece 2 nor the panel, and tells nobody.
 TEST_F(LegacyEquip, TheRaiseEventsWithoutAPieceOnShowChangeNothing) {
-    UI_Equip* s = open(Value::record({{"target", "装备强化"}}));
-    ASSERT_NE(s->conventional()->panel(), nullptr);
-    engine::LogCapture log(engine::LogLevel::Info);
-    dispatchGlobaleEvent(kEquipManagerModule, "equipshengji", Value::record({{"upgrades", Value::list({1})}}));
-    EXPECT_EQ(log.count("no piece on show"), 1u);
+    struct Case {
+        const char* tab;
+        const char* event;
+        Value payload;
+    };
+    const Case cases[] = {
+        {"装备强化", "equipshengji", Value::record({{"upgrades", Value::list({1, 2})}, {"yinliang", 500}})},
+        {"装备洗炼", "equipactive", Value::record({{"count", 3}, {"daoju", 7}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        equips().clearEquips();
+        pieces(2);
+        UI_Equip* s = open(Value::record({{"target", c.tab}, {"guid", guidOf(1)}}));
+        equip_panel* panel = s->conventional()->panel();
+        ASSERT_NE(panel, nullptr);
+        const std::vector<std::string> before1 = column(panel, "lv1"), before2 = column(panel, "lv2");
+        equips().removeEqu(guidOf(1));
+        const equipment* other = equips().getEquipByGuid(guidOf(2));
+        ASSERT_NE(other, nullptr);
+        const std::vector<int64_t> kept = {other->mainlevel, other->offlevel, other->yinliang, other->item};
+        size_t redraws = 0;
+        const engine::ListenerId watch = createGlobalEventListener(equipui::kModule, "shengjiORactive",
+                                                                   [&redraws](engine::EventCustom&) { ++redraws; });
+        engine::LogCapture log(engine::LogLevel::Info);
+        dispatchGlobaleEvent(kEquipManagerModule, c.event, c.payload);
+        GLOBAL_EVENT_DISPTACHER()->removeEventListener(watch);
+        EXPECT_EQ(log.count("no piece on show"), 1u);
+        EXPECT_EQ((std::vector<int64_t>{other->mainlevel, other->offlevel, other->yinliang, other->item}), kept);
+        EXPECT_EQ(column(panel, "lv1"), before1);
+        EXPECT_EQ(column(panel, "lv2"), before2);
+        EXPECT_EQ(redraws, 0u);
+        s->removeFromParent();
+        settle(0.1);
+    }
 }
 
 TEST_F(LegacyEquip, PanelButtonsSendTheirFieldsAndNothingWithoutAPiece) {

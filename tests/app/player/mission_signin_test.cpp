@@ -3,13 +3,17 @@
 // their queue of claims, and the field order of each message against its wire layout.
 #include "PlayerFixture.h"
 
+#include "../public_tables/SharedTablesFixture.h"
+
 #include <ctime>
+#include <functional>
 #include <optional>
 #include <set>
 
 #include "app/config/ErrorDescribe.h"
 #include "app/models/player/model_missionManager.h"
 #include "app/net/LoginMsgs.h"
+#include "app/net/RoleMsgs.h"
 #include "app/net/SocialMsgs.h"
 #include "app/public/MissionbaseConfig.h"
 #include "app/public/itemsCfg.h"
@@ -280,27 +284,55 @@ TEST_F(MissionState, ClaimsMeetTheirRepliesInTheOrderSent) {
     EXPECT_EQ(log.count("no claim waiting"), 1u);
 }
 
-TEST_F(MissionState, AClaimStopsWaitingAfterItsTimeOutOrALogout) {
+// A reply comes late rather than never: a claim waits for its own however long it takes, and only
+// a logout or the role data that ends a reconnect (the claim went with the dropped connection)
+// empties the queue.
+TEST_F(MissionState, AClaimWaitsForItsReplyUntilALogoutOrAReconnect) {
     testsupport::SentRequests sent;
     ASSERT_TRUE(sent.connect());
-    give({2, 1, 1, 4, 1});
+    give({3, 4, 1, 101, 1, 102, 5});
     auto& m = missions();
-    engine::LogCapture log(engine::LogLevel::Warn);
-    m.claim(1);
-    director()->advance(app::model_missionManager::kClaimTimeout - 1);
-    EXPECT_EQ(m.claimsWaiting(), 1u);
-    director()->advance(2);
-    EXPECT_EQ(m.claimsWaiting(), 0u);
-    EXPECT_EQ(log.count("no longer waits"), 1u);
-    // The late reply then removes nothing.
-    answer({kSuccess, app::eDT_Gold, 1, 0});
-    EXPECT_EQ(ids(m.missions), (std::vector<int64_t>{1, 4}));
-
     m.claim(4);
-    app::dispatchGlobaleEvent("gameCtrl", "logout");
-    EXPECT_EQ(m.claimsWaiting(), 0u);
-    director()->advance(app::model_missionManager::kClaimTimeout + 1);
-    EXPECT_EQ(log.count("no longer waits"), 1u) << "nothing left to time out";
+    director()->advance(5);
+    m.claim(101);
+    director()->advance(6);
+    EXPECT_EQ(m.claimsWaiting(), 2u);
+    // Mission 4's reply, 11 s after its claim, with follow-up 5.
+    answer({kSuccess, app::eDT_YuanBao, 10, 1, 5, 0});
+    EXPECT_EQ(ids(m.missions), (std::vector<int64_t>{5}));
+    EXPECT_EQ(ids(m.dailys), (std::vector<int64_t>{101, 102})) << "101 waits for its own reply";
+    answer({kSuccess, app::eDT_Gold, 1, 0});
+    EXPECT_EQ(ids(m.dailys), (std::vector<int64_t>{102}));
+
+    struct Cut {
+        const char* what;
+        std::function<void()> cut;
+    };
+    const Cut cuts[] = {
+        {"a logout", [] { app::dispatchGlobaleEvent("gameCtrl", "logout"); }},
+        {"a reconnect's role data",
+         [this] {
+             mw::MS2C_RoleDataLogin role;
+             role.roleChosen = 1;
+             role.name = "刘备";
+             role.guid = app::MAIN_PLAYER().getBaseAttr().getGUID();
+             app::Data_Login().ResumeConnect = true;
+             deliver(mw::encode(app::MSG_MS2C_ROLE_DATA_LOGIN, role));
+             app::Data_Login().ResumeConnect = false;
+         }},
+    };
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(c.what);
+        give({2, 5, 1, 102, 5});
+        m.claim(5);
+        c.cut();
+        EXPECT_EQ(m.claimsWaiting(), 0u);
+        // The next claim's reply answers the next claim, not the one that went.
+        m.claim(102);
+        answer({kSuccess, app::eDT_Gold, 1, 0});
+        EXPECT_EQ(ids(m.missions), (std::vector<int64_t>{5}));
+        EXPECT_TRUE(m.dailys.empty());
+    }
 }
 
 TEST(MissionMessageLayout, FieldOrderMatchesTheWireLayout) {
@@ -377,4 +409,41 @@ TEST_F(MissionState, TheClaimReplyIsReadWholeBeforeTheSentinel) {
                                                             {kSuccess, app::eDT_YuanBao, 10, 2, 5, 3, 103, 0, 777})),
               1u);
     EXPECT_EQ(ids(missions().missions), (std::vector<int64_t>{5}));
+}
+
+namespace {
+class UpdatedMissionTable : public tabletest::UpdatedTables {};
+} // namespace
+
+// An achievement of condition kind 4 reads its progress as a rank: none (below 1) is stored as
+// 5001, not the main missions' 5000, and the rank must be the target or better.
+TEST_F(UpdatedMissionTable, AnAchievementOfKindFourCountsARankWithNoneAs5001) {
+    nlohmann::json rows = shipped("Mission_BaseInfoSetup");
+    for (const auto& [id, target] : {std::pair{301, 100}, std::pair{302, 5000}})
+        rows.push_back({{"id", id},
+                        {"CType1", 4},
+                        {"RewardsPara", {{"obj_type", app::eDT_YuanBao}, {"obj_id", 0}, {"obj_lv", 0}, {"obj_num", 5}}},
+                        {"LastMisID", -1},
+                        {"Caption", "竞技场排名"},
+                        {"CPara1", target},
+                        {"CPara2", 0},
+                        {"BigType", app::kMissionAchieve}});
+    replace("Mission_BaseInfoSetup", rows.dump());
+    app::loadSharedTables();
+    ASSERT_NE(app::Mission_Row(302), nullptr);
+    app::model_missionManager m;
+    struct Case {
+        int64_t id, progress, stored;
+        bool complete;
+    };
+    for (const Case& c :
+         {Case{301, 0, 5001, false}, Case{301, -2, 5001, false}, Case{301, 100, 100, true}, Case{301, 101, 101, false},
+          Case{301, 1, 1, true}, Case{302, 0, 5001, false}, Case{302, 5000, 5000, true}}) {
+        SCOPED_TRACE(c.id * 10000 + c.progress);
+        const app::reward& r = m.addAchieve({c.id, c.progress});
+        EXPECT_EQ(r.schedule, c.stored);
+        EXPECT_EQ(r.isComplete, c.complete);
+    }
+    EXPECT_EQ(m.achieves.size(), 7u);
+    EXPECT_TRUE(m.missions.empty());
 }

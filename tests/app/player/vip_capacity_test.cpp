@@ -8,6 +8,8 @@
 #include "app/public/VipConfig.h"
 #include "app/public/msg_s2c.h"
 #include "engine/base/Log.h"
+#include "support/DeliverMessage.h"
+#include "support/HandWrittenMessage.h"
 
 using namespace playertest;
 namespace mw = app::msgwire;
@@ -61,6 +63,29 @@ TEST_F(VipAndCapacity, TheVipInfoFillsTheManagerAndTheBaseAttributesQuietly) {
         bought = 0;
     EXPECT_EQ(vip.giftpackage, packs);
     EXPECT_EQ(flags.size(), 3u) << "the double-bonus flags only grow within a login";
+}
+
+// The VIP info's 17 fields written by hand in their wire order, each value its own, so that two
+// fields read in each other's place show.
+TEST_F(VipAndCapacity, TheVipInfoReadsItsSeventeenFieldsInTheirOrder) {
+    std::map<int64_t, int>& flags = app::MAIN_PLAYER().marketManager.shuangbei;
+    flags.clear();
+    const uint32_t left = testsupport::deliverLeft(
+        testsupport::written(app::MSG_MS2C_VIP_INFO,
+                             {4, 5500, 77777, 2, 1, 3, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 2, 103, 105, 424242}));
+    EXPECT_EQ(left, 1u) << "read up to the field after the last";
+    const app::model_VIPManager& vip = app::MAIN_PLAYER().VIPManager;
+    EXPECT_EQ(vip.VipGrade, 4);
+    EXPECT_EQ(attr().getVIPLv(), 4);
+    EXPECT_EQ(vip.chongzhijine, 5500);
+    EXPECT_EQ(vip.giftpackage.at(1), 1);
+    EXPECT_EQ(vip.giftpackage.at(2), 0);
+    EXPECT_EQ(vip.giftpackage.at(3), 1);
+    EXPECT_EQ((std::vector<int64_t>{vip.purchased_friends, vip.purchased_herolist, vip.purchased_wearhouselist,
+                                    vip.purchased_equipment, vip.purchased_jjc, vip.purchased_tili,
+                                    vip.purchased_jingli, vip.rushed, vip.jianged, vip.gongzi}),
+              (std::vector<int64_t>{11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
+    EXPECT_EQ(flags, (std::map<int64_t, int>{{103, 1}, {105, 1}}));
 }
 
 TEST_F(VipAndCapacity, EachPushStoresItsValueAndFiresItsNetEvent) {

@@ -261,3 +261,31 @@ TEST_F(UpdatedGuildTable, ACopyBreakingTheFormIsRefusedForTheShippedOne) {
         EXPECT_EQ(app::guildTables().GuildShopItem.size(), 41u);
     }
 }
+
+// The effect number drops its fraction (a float product such as 0.29 × 100, 28.999…, still
+// counts as 29): 0.075 shows 7, not 8; a count of 2.5 shows 2.
+TEST_F(UpdatedGuildTable, TheEffectNumberDropsItsFraction) {
+    using Json = nlohmann::json;
+    Json file = shipped("guildConfig");
+    Json* sciences = nullptr;
+    for (Json& t : file)
+        if (t["id"] == "scienceConfig")
+            sciences = &t["rows"];
+    ASSERT_NE(sciences, nullptr);
+    Json& levels = (*sciences)[0]["lv_value"];
+    ASSERT_GE(levels.size(), 4u);
+    const double values[] = {0.075, 0.29, 2.5, 0.999};
+    for (size_t i = 0; i < 4; ++i)
+        levels[i]["value"] = values[i];
+    replace("guildConfig", file.dump());
+    app::resetSharedTables();
+    std::ostringstream out;
+    ASSERT_EQ(app::checkSharedTables(out), 0) << out.str();
+    struct Text {
+        int level;
+        const char* text;
+    };
+    for (const Text& c : {Text{1, "上阵武将生命提高7%"}, Text{2, "上阵武将生命提高29%"}, Text{3, "上阵武将生命提高2%"},
+                          Text{4, "上阵武将生命提高99%"}})
+        EXPECT_EQ(app::Guild_GetKeji_miaoshu(1, c.level), c.text) << c.level;
+}

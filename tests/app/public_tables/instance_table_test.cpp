@@ -135,8 +135,13 @@ TEST(InstanceValidation, ChecksMonstersAndNonZeroDropsAndFlagsAFaultyTable) {
         bool ok;
     };
     const Case cases[] = {
-        {"all present", {101, 10101}, {101}, {}, true},
-        {"a zero drop is never looked up", {101, 10101}, {101}, {}, true},
+        {"all present, the zero drop never looked up", {101, 10101}, {101}, {}, true},
+        {"a missing drop only", {101, 10101}, {}, {"can't find the drop_id[101] with level[101]"}, false},
+        {"a missing monster configuration only",
+         {101},
+         {101},
+         {"can't find the MonsterCfgID[10101] with level[10101]"},
+         false},
         {"a missing monster configuration and drop",
          {101},
          {},

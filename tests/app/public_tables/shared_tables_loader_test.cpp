@@ -53,8 +53,8 @@ TEST_F(UpdatedTables, LoadsOnceSetsTheSkillSwitchAndASecondCallReadsNothing) {
                                             "qiandaoConfig",
                                             "guildConfig",
                                             "skillLvUpConfig",
-                                            "shenmiShopCfg",
                                             "qiyuConfig",
+                                            "shenmiShopCfg",
                                             "LevelUpConfig",
                                             "CityCfg"};
     EXPECT_EQ(sharedTableModulesLoaded(), order);

@@ -212,8 +212,10 @@ TEST_F(ArenaRoad, ABossInformationOpensOneDialogWhoseAttackGetsItsReply) {
     app::gameTcp().SendMessage(app::MSG_C2MS_CAMPAIGN_BOSS_INFO, {int64_t(101)});
     ASSERT_TRUE(runUntil([&] { return opened().size() == 1; }));
     EXPECT_EQ(opened().front()->getK(), 101);
-    EXPECT_EQ(log.count("world-boss dialog"), 0u) << "no stand-in";
-    // The dialog's attack button: the activity id and 1.
+    // The dialog is the one of its layout, with its attack button (a stand-in has none); its
+    // request: the activity id and 1.
+    EXPECT_NE(opened().front()->layoutNode("Button_5"), nullptr);
+    EXPECT_NE(opened().front()->layoutNode("button_exit"), nullptr);
     app::gameTcp().SendMessage(app::MSG_C2MS_CAMPAIGN_BOSS_BEGIN, {int64_t(101), int64_t(1)});
     ASSERT_TRUE(runUntil([&] { return log.count("boss battle result") == 1; }));
     app::gameTcp().SendMessage(app::MSG_C2MS_CAMPAIGN_BOSS_BEGIN, {int64_t(101), int64_t(1)});

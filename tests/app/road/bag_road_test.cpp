@@ -12,6 +12,7 @@
 #include "app/models/player/model_user.h"
 #include "app/net/ItemRequests.h"
 #include "app/public/init.h"
+#include "app/public/itemsCfg.h"
 #include "app/public/msg_s2c.h"
 #include "app/views/GameWorldScene.h"
 #include "app/views/dialogs/EquipDialog.h"
@@ -20,6 +21,7 @@
 #include "app/views/gameWorld/backpack/backpackSystem.h"
 #include "engine/core/TouchTesting.h"
 #include "engine/texture/SpriteFrameCache.h"
+#include "engine/ui/PageView.h"
 #include "engine/ui/Text.h"
 #include "server/BattleSim.h"
 #include "server/OnhookRoutes.h"
@@ -254,6 +256,54 @@ TEST_F(BagRoad, TheBagPagesRaisesUsesSellsCombinesExpandsAndSmelts) {
     EXPECT_EQ(bag(), nullptr);
     EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("bag_slot.png"), nullptr);
     EXPECT_NE(engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("ui_image/common/image/tab_1"), nullptr);
+}
+
+// Items of 22 kinds fill page 1 and one slot of page 2. Selling all of page 2's one item empties
+// the last page: the bag refits to one page, on show, with its 21 items.
+TEST_F(BagRoad, ASaleThatEmptiesTheLastPageShowsThePageBefore) {
+    // The item of the last slot, the highest id, one that sells; 21 of lower ids before it.
+    int sold = 0;
+    for (const auto& [id, row] : app::ItemsConfig())
+        if (row.price > 0)
+            sold = id;
+    devserver::Role r = role();
+    r.items.clear();
+    r.items[sold] = 3;
+    for (const auto& [id, row] : app::ItemsConfig())
+        if (id < sold && r.items.size() < 22)
+            r.items[id] = 3;
+    ASSERT_EQ(r.items.size(), 22u);
+    ASSERT_TRUE(enterWithRole(r));
+    tap(app::APP->getCurScene()->findByName("btn_beibao"));
+    ASSERT_NE(bag(), nullptr);
+    advance(0.5);
+    tap(bag()->part("tab_daoju"));
+    ASSERT_EQ(bag()->mode(), app::UI_Backpack::kGoods);
+    ASSERT_EQ(bag()->lastPage(), 2);
+    bag()->pageView()->scrollToPage(1);
+    advance(0.5);
+    ASSERT_EQ(bag()->currentPage(), 2);
+    EXPECT_EQ(text(bag()->getResourceNode(), "text_page"), "当前页:2/2");
+    ASSERT_NE(bag()->page(2)->slotView(1), nullptr);
+    ASSERT_EQ(bag()->page(2)->slotView(2), nullptr);
+
+    tap(bag()->page(2)->slotView(1)->findByName("button_item"));
+    advance(0.5);
+    auto* item = onNotice<app::backpack_goods_dialog>("backpack_goods_dialog");
+    ASSERT_NE(item, nullptr);
+    tap(item->layoutNode("button_sale"));
+    auto* sale = onNotice<app::backpack_goods_sale_dialog>("backpack_goods_sale_dialog");
+    ASSERT_NE(sale, nullptr);
+    tap(sale->layoutNode("button_max"));
+    tap(sale->layoutNode("button_ok"));
+    ASSERT_TRUE(runUntil([&] { return goods().data.size() == 21; }));
+    advance(0.5);
+    EXPECT_EQ(bag()->lastPage(), 1);
+    EXPECT_EQ(bag()->currentPage(), 1);
+    EXPECT_EQ(bag()->builtPages(), 1u);
+    EXPECT_EQ(text(bag()->getResourceNode(), "text_page"), "当前页:1/1");
+    ASSERT_NE(bag()->page(1)->slotView(21), nullptr);
+    EXPECT_NE(text(bag()->page(1)->slotView(21), "text_name"), "");
 }
 
 } // namespace

@@ -4,8 +4,9 @@
 // the map, the marker, the row and the panel redraw from the pushes), attacks the second's seat 5
 // (city, seat, team 1 at the server; touches locked until 10 s have passed; the record plays as a
 // guild-war battle, the layer hidden at its start and shown at its end; the result popup
-// "军团战结果" with the drops); with no attacks left the refusal's toast; change formation opens one
-// team screen above. A logout with the layer open; the second logs in, holds the report naming
+// "军团战结果" with the drops); a seat's watch button shows its holder; with no attacks left an
+// attack on an enemy seat is refused with its toast under the 10 s lock; change formation opens
+// one team screen above. A logout with the layer open; the second logs in, holds the report naming
 // the first, and its map (opened again) shows its seat lost.
 #include "ScreenRoadFixture.h"
 
@@ -25,6 +26,7 @@
 #include "app/views/gameWorld/guild/guild_battle/guildBattleSystemModel.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_zhengba_node.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_owner_guild_main_layer.h"
+#include "app/views/gameWorld/team2/controler_team2_main_layer.h"
 #include "app/views/gameWorld/team2/teamSystem2.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
@@ -226,17 +228,43 @@ TEST_F(CityWarRoad, TheMapTheSeatsTheAttacksAndTheLoser) {
     EXPECT_EQ(marker(2, 6), app::kCityPosEmpty) << "the earlier seat freed";
     EXPECT_EQ(app::MAIN_PLAYER().getGuild().getInBattleCityPosIdx(), 5);
 
-    // No attacks left: the refusal's toast; touches free again after the 10 s.
+    // An enemy seat's holder from its row's watch button, in a popup of its own.
+    list->jumpToBottom();
+    advance(0.2);
+    tap(row(4)->findByName("btn_look"));
+    advance(0.5);
+    ASSERT_NE(war()->lookPosInfo(), nullptr);
+    const app::GuildBattlePos* third =
+        app::guildBattleSystemModel::getPosInfo(app::guildBattleSystemModelInstance().getCityInfo(2), 4);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(text(war()->lookPosInfo()->getView(), "name"), third->playerName);
+    EXPECT_EQ(text(war()->lookPosInfo()->getView(), "lv_value"), std::to_string(third->playerLv));
+    EXPECT_EQ(text(war()->lookPosInfo()->getView(), "text_guildNameValue"), third->guildName);
+    tap(war()->lookPosInfo()->getView()->findByName("button_exit"));
+    advance(0.5);
+    EXPECT_EQ(war()->lookPosInfo(), nullptr);
+
+    // No attacks left, on the enemy's seat 4: a guild-war request under the 10 s lock, refused
+    // with its toast; the touches stay locked until the 10 s have passed.
     loginGame->accounts().updateRole(user(), [](devserver::Role& r) { r.cityWarAttacks = 99; });
     list->jumpToBottom();
     advance(0.2);
+    ASSERT_TRUE(shownIn(row(4), "btn_attack"));
     const size_t before = requests("MSG_C2MS_MAPWAR_ATTACK");
-    tap(row(6)->findByName("btn_attack"));
+    tap(row(4)->findByName("btn_attack"));
+    const double lockedAt = director()->getTime();
+    EXPECT_TRUE(app::GLOBAL_TOUCH_CONTROL().isControl()) << "a guild-war request locks the touches";
     EXPECT_TRUE(runUntil([] {
         const std::vector<std::string> shown = toasts();
         return std::find(shown.begin(), shown.end(), app::getErrorDescribe(app::eMW_NotEnoughtNum)) != shown.end();
     }));
     EXPECT_EQ(requests("MSG_C2MS_MAPWAR_ATTACK"), before + 1);
+    EXPECT_EQ(lastFields("MSG_C2MS_MAPWAR_ATTACK"), (std::vector<int64_t>{2, 4, 1}));
+    ASSERT_LT(director()->getTime() - lockedAt, 9.5);
+    advance(9.5 - (director()->getTime() - lockedAt));
+    EXPECT_TRUE(app::GLOBAL_TOUCH_CONTROL().isControl()) << "still locked at 9.5 s";
+    advance(1.0);
+    EXPECT_FALSE(app::GLOBAL_TOUCH_CONTROL().isControl()) << "free after the 10 s";
 
     // Change formation: one team screen above; pressed again, still one.
     tap(war()->cityInfo()->getView()->findByName("button_exit"));
@@ -248,6 +276,12 @@ TEST_F(CityWarRoad, TheMapTheSeatsTheAttacksAndTheLoser) {
     advance(0.5);
     ASSERT_NE(app::teamSystem2Instance(), nullptr);
     EXPECT_TRUE(app::teamSystem2Instance()->isOpen());
+    ASSERT_NE(app::teamSystem2Instance()->mainLayer(), nullptr);
+    const std::string teamName = app::teamSystem2Instance()->mainLayer()->getView()->getName();
+    size_t teamScreens = 0;
+    for (const engine::NodePtr& c : layer(app::LAYER_ID_POPUP)->getChildren())
+        teamScreens += c->getName() == teamName;
+    EXPECT_EQ(teamScreens, 1u) << "one team screen above";
     EXPECT_NE(war(), nullptr) << "the city war stays below";
 
     // A logout with the layer open; the second account holds the report, its seat lost.

@@ -7,6 +7,7 @@
 
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/config/ErrorDescribe.h"
+#include "app/models/Data_Battle_Msg.h"
 #include "app/net/FriendMsgs.h"
 #include "app/public/info_code.h"
 #include "app/public/msg_s2c.h"
@@ -217,7 +218,14 @@ TEST_F(FriendsRoad, TwoAccountsAskAcceptMailLookSparExpandAndDelete) {
     EXPECT_EQ(view->record().strength, app::MAIN_PLAYER().friendsManager.friendsPool.at(kGuidA).strength);
     view->removeFromParent();
 
-    // Spar: both hidden before any reply; the duel asked with A's GUID; "B VS A", 3; back on unhide.
+    // Spar: both hidden before any reply; the duel asked with A's GUID; its battle titled "B VS A"
+    // with a result countdown of 3; back on unhide.
+    app::BattleRecordPtr sparred;
+    const engine::ListenerId sparWatch =
+        app::createGlobalEventListener("netMsg", "friendfight_result", [&sparred](engine::EventCustom& e) {
+            if (const auto* p = e.get<app::BattleRecordEvent>())
+                sparred = p->record;
+        });
     tap(dialog->layoutNode("button_qie"));
     EXPECT_FALSE(b->isVisible());
     EXPECT_FALSE(dialog->isVisible());
@@ -229,6 +237,10 @@ TEST_F(FriendsRoad, TwoAccountsAskAcceptMailLookSparExpandAndDelete) {
     auto fight = std::find_if(heard.begin(), heard.end(),
                               [](const logintest::Heard& h) { return h.name == "netMsg_friendfight_result"; });
     ASSERT_NE(fight, heard.end());
+    app::GLOBAL_EVENT_DISPTACHER()->removeEventListener(sparWatch);
+    ASSERT_NE(sparred, nullptr);
+    EXPECT_EQ(sparred->describe, "曹操 VS 刘备");
+    EXPECT_EQ(sparred->ResultData.countdown, 3);
     advanceUntil(
         [&] {
             return std::any_of(heard.begin(), heard.end(),

@@ -1,14 +1,15 @@
 // A level-25 leader of a guild set in the development server's state (thirteen members of every
 // post, some offline, two applicants, resource 120000), over real sockets on the manual clock: the
 // guild button opens the own-guild layer on "信息" from one info request; the declaration sent
-// and echoed at 16 characters and refused here at 17; "成员" in pages (rows 1-10, then 13) with an
-// offline row; a logout with the layer open and the layer again; the review (both red dots gone
-// at the press, one applicant admitted, one refused); "科技" (a raise redrawing its row alone, a
-// top science and a short resource refused here); "争霸" (an attack bought, both rank popups, the
-// battle button to the city war); the member popup: the vice
-// leader revoked and a member appointed (the popup unchanged), an officer expelled (toast, popup
-// closed, one list request); the guild transferred, and the role, now the vice leader, leaving:
-// the empty GUID closes the guild screens.
+// and echoed at 16 characters and refused here at 17, the notice at 45 and 46; "成员" in pages
+// (rows 1-10, then 13) with an offline row; a logout with the layer open and the layer again; the
+// review (both red dots gone at the press, one applicant admitted, a decision on nobody listed
+// rebuilding the rows, one refused); "科技" (a raise of a row not built yet and of an unknown
+// science, a raise redrawing its row alone, a top science and a short resource refused here);
+// "争霸" (an attack bought, both rank popups, the battle button to the city war); the member
+// popup: the vice leader revoked and a member appointed (the popup unchanged), an officer expelled
+// (toast, popup closed, one list request); the guild transferred, and the role, now the vice
+// leader, leaving: the empty GUID closes the guild screens.
 #include "PictureChecks.h"
 #include "ScreenRoadFixture.h"
 
@@ -17,6 +18,8 @@
 #include "app/config/ErrorDescribe.h"
 #include "app/models/GameModel.h"
 #include "app/models/player/model_user.h"
+#include "app/public/info_code.h"
+#include "app/public/msg_s2c.h"
 #include "app/views/base/RichTextListView.h"
 #include "app/views/gameWorld/friends2/friends_dialog.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
@@ -30,6 +33,8 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextField.h"
+#include "support/DeliverMessage.h"
+#include "support/HandWrittenMessage.h"
 
 namespace {
 
@@ -275,6 +280,22 @@ TEST_F(GuildTabsRoad, InfoMembersPopupActionsAcrossALogoutThenTransferAndLeave) 
     advance(0.5);
     EXPECT_EQ(requests("MSG_C2MS_SET_XUANYAN"), 1u);
     EXPECT_EQ(toasts().back(), app::kXuanyanTooLong);
+    // The notice likewise at 45 characters (Chinese and not) and 46.
+    std::string fortyFive;
+    for (int i = 0; i < 40; ++i)
+        fortyFive += "公";
+    fortyFive += "abcde";
+    layer()->infoPanel()->noticeField()->setString(fortyFive);
+    tap(panel1()->findByName("btn_gg_editFinish"));
+    ASSERT_TRUE(runUntil([&] { return serverGuild()->announcement == fortyFive; }));
+    EXPECT_EQ(lastText("MSG_C2MS_SET_GONGGAO"), fortyFive);
+    advance(0.5);
+    layer()->infoPanel()->noticeField()->setMaxLengthEnabled(false);
+    layer()->infoPanel()->noticeField()->setString(fortyFive + "f");
+    tap(panel1()->findByName("btn_gg_editFinish"));
+    advance(0.5);
+    EXPECT_EQ(requests("MSG_C2MS_SET_GONGGAO"), 1u);
+    EXPECT_EQ(toasts().back(), app::kGonggaoTooLong);
 
     // "成员": rows 1-10, then 13 after a scroll; the offline rows last, "--", "脱机", no look.
     ASSERT_NO_FATAL_FAILURE(showMembers());
@@ -319,6 +340,15 @@ TEST_F(GuildTabsRoad, InfoMembersPopupActionsAcrossALogoutThenTransferAndLeave) 
     EXPECT_EQ(serverPost("将20"), 4);
     EXPECT_EQ(lastText("MSG_C2MS_GUILD_INSERT_MEMBER"), "将20");
     advance(0.3);
+    // A success naming nobody the list holds removes nothing and rebuilds the rows from the top.
+    {
+        engine::LogCapture log(engine::LogLevel::Info);
+        testsupport::deliverLeft(testsupport::written(app::MSG_MS2C_GUILD_INSERT_MEMBER,
+                                                      {app::eGUILD_InsertSuccess, std::string("无此人")}));
+        EXPECT_EQ(log.count("whom the list does not hold"), 1u);
+        EXPECT_EQ(layer()->reviewList()->pages()->rowCount(), 1u);
+        EXPECT_EQ(text(reviewRows->getItem(0), "name"), "将21");
+    }
     tap(reviewRows->getItem(0)->findByName("btn_cancel"));
     ASSERT_TRUE(runUntil([] { return layer()->reviewList()->pages()->rowCount() == 0; }));
     EXPECT_EQ(lastText("MSG_C2MS_GUILD_CANCEL_APPLY"), "将21");
@@ -349,10 +379,26 @@ TEST_F(GuildTabsRoad, InfoMembersPopupActionsAcrossALogoutThenTransferAndLeave) 
     auto* techRows = layer()->techPanel()->getView()->findByNameAs<engine::ui::ListView>("ListView");
     ASSERT_TRUE(runUntil([&] { return techRows->getItemCount() == 10; }));
     EXPECT_TRUE(layer()->getView()->findByName("Image_47")->isVisible());
+    // A raise of the twelfth science, whose row is not built yet, changes its entry alone; one of
+    // an id the list lacks changes nothing. The twelfth row, built by the scroll, shows the level.
+    {
+        const int64_t twelfth = layer()->techPanel()->techs().get(12).get("id").asInt(0);
+        const size_t drawsBefore = layer()->techPanel()->rowDraws();
+        engine::LogCapture log(engine::LogLevel::Info);
+        testsupport::deliverLeft(
+            testsupport::written(app::MSG_MS2C_LVUP_KEJI, {app::eGUILD_KejiLvupSucced, twelfth, 2, 120000}));
+        testsupport::deliverLeft(
+            testsupport::written(app::MSG_MS2C_LVUP_KEJI, {app::eGUILD_KejiLvupSucced, 9999, 4, 120000}));
+        EXPECT_EQ(layer()->techPanel()->rowDraws(), drawsBefore) << "no built row changed";
+        EXPECT_EQ(log.count("which the list does not hold"), 1u);
+        EXPECT_EQ(layer()->techPanel()->techs().get(12).get("lv").asInt(-1), 2);
+        EXPECT_EQ(techRows->getItemCount(), 10u);
+    }
     advance(0.3);
     techRows->scrollToBottom(0.1f, false);
     advance(0.5);
     EXPECT_EQ(techRows->getItemCount(), 12u);
+    EXPECT_EQ(text(techRows->getItem(11), "lv_value"), "2") << "the raised entry, drawn when built";
     techRows->jumpToTop();
     advance(0.3);
     engine::Node* first = techRows->getItem(0);

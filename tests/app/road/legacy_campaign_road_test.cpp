@@ -4,7 +4,8 @@
 // city opens the level map, its level the panel ("雄图皖城", 999 attempts); the challenge of a
 // team 1 that wins sends {2, 1, 101, 1, 0}, and the result lights the level's stars and clears
 // the campaign with its award mark; the exit shows the main page's layers again. A second
-// opening keeps the current campaign; the server answers a level outside its campaign with 0.
+// opening keeps the current campaign; the server answers a level outside its campaign with 0. A
+// drag over a city opens nothing, and the progress goes with the role at a logout.
 #include "ScreenRoadFixture.h"
 
 #include "app/models/Data_Battle.h"
@@ -147,10 +148,70 @@ TEST_F(LegacyCampaignRoad, TheMapTheLevelTheChallengeAndItsStars) {
     EXPECT_EQ(heard.back().payload.get("visibleType").asText(""), "showAll");
     EXPECT_TRUE(log.lines().empty()) << log.lines().front().text;
 
-    // A second opening keeps the current campaign; the door let go removes its listeners.
-    openDoor();
+    // A second opening of the same system keeps the current campaign, though campaign 1 is
+    // cleared now and an open one stands at object 2 (a first opening would choose it).
+    app::get_instancing_group(1001)->CarbonState = 1;
+    door->event_create({});
+    advance(0.2);
     EXPECT_EQ(door->currentIndex(), 1);
+    EXPECT_EQ(door->marker()->getPosition(), (door->campaignViews().at(1)->getPosition() + engine::Vec2{0, 50}));
     tap(door->map()->getResourceNode()->findByName("exit"));
+    door.reset();
+}
+
+// A city's tap is a touch that stays within 10 points of where it began: a drag of 40 points over
+// a campaign city or a level city opens nothing, and the campaign city takes its scale back. The
+// progress is the role's: a logout with the map open, another account's role, and the map again
+// shows no star, no award mark and the full attempts.
+TEST_F(LegacyCampaignRoad, ADragOpensNothingAndTheNextRoleStartsWithoutTheProgress) {
+    ASSERT_TRUE(enterWithRole(role()));
+    openDoor();
+    engine::Node* city = door->campaignViews().at(1)->getResourceNode()->findByName("city");
+    const float scale = city->getScale();
+    const engine::Vec2 at = engine::worldCenterOf(*city);
+    engine::injectDrag(at, at + engine::Vec2{0, 40}, 8);
+    advance(0.5);
+    EXPECT_EQ(door->levelMap(), nullptr) << "a drag opens no level map";
+    EXPECT_FLOAT_EQ(city->getScale(), scale);
+    engine::injectDrag(at, at + engine::Vec2{0, 6}, 2);
+    advance(0.5);
+    ASSERT_NE(door->levelMap(), nullptr) << "a touch that moves 6 points is a tap";
+
+    engine::Node* levelCity = door->levelViews().at(1)->getResourceNode()->findByName("cityimage");
+    const engine::Vec2 levelAt = engine::worldCenterOf(*levelCity);
+    engine::injectDrag(levelAt, levelAt + engine::Vec2{0, 40}, 8);
+    advance(0.2);
+    EXPECT_EQ(door->panel(), nullptr) << "a drag opens no panel";
+    tap(levelCity);
+    advance(0.2);
+    ASSERT_NE(door->panel(), nullptr);
+    tap(door->panel()->getResourceNode()->findByName("challenge"));
+    ASSERT_TRUE(runUntil([] { return app::get_instancing_level(101)->LevelStar.has_value(); }));
+    ASSERT_EQ(app::get_instancing_group(1)->BattleStar, 3);
+
+    ASSERT_TRUE(logout());
+    useOwnAccount("zhouyu");
+    devserver::Role other = role();
+    other.name = "周瑜";
+    other.numId = 7012;
+    other.guid = "{C0000000-0000-4000-8000-0000000000EE}";
+    ASSERT_TRUE(loginGame->accounts().setRole(userOf("zhouyu"), other));
+    ASSERT_TRUE(reachGameWorld());
+    door->event_create({});
+    advance(0.2);
+    ASSERT_NE(door->map(), nullptr);
+    engine::Node* again = door->campaignViews().at(1)->getResourceNode();
+    EXPECT_EQ(app::litStars(again->findByName("starlevel")), 0);
+    EXPECT_FALSE(again->findByName("awardimage")->isVisible());
+    EXPECT_FALSE(app::get_instancing_group(1)->CarbonState.has_value());
+    tap(again->findByName("city"));
+    advance(0.5);
+    ASSERT_NE(door->levelMap(), nullptr);
+    EXPECT_EQ(app::litStars(door->levelViews().at(1)->getResourceNode()->findByName("starlevel")), 0);
+    tap(door->levelViews().at(1)->getResourceNode()->findByName("cityimage"));
+    advance(0.2);
+    ASSERT_NE(door->panel(), nullptr);
+    EXPECT_EQ(text(door->panel()->getResourceNode()->findByName("timevaluse"), "valuse"), "999");
     door.reset();
 }
 

@@ -10,6 +10,7 @@
 #include "app/models/Data_Battle.h"
 #include "app/models/player/model_player.h"
 #include "app/models/player/model_user.h"
+#include "app/public/CarbonConfig.h"
 #include "server/BattleSim.h"
 #include "tests/server/ServerTablesFixture.h"
 
@@ -62,6 +63,10 @@ TEST_F(TwoClients, TheSecondStartsAsTheFirstDidWithNothingOfTheFirstLeft) {
     ASSERT_TRUE(runUntil([] { return app::Data_Battle_Msg().LoadInviData != nullptr; })) << "the held idle record";
     ASSERT_FALSE(app::MAIN_PLAYER().getBaseAttr().getName().empty());
     ASSERT_NE(held(), first) << "the first client took on listeners and timers as it went";
+    // The older campaign map's progress of the first role, kept on the instance table's rows.
+    ASSERT_NE(app::get_instancing_group(1), nullptr);
+    app::get_instancing_group(1)->BattleStar = 2;
+    app::get_instancing_level(101)->LevelStar = 3;
 
     app::resetProcess();
     EXPECT_EQ(engine::Director::peek(), nullptr) << "nothing after the Director's reset made it again";
@@ -79,6 +84,9 @@ TEST_F(TwoClients, TheSecondStartsAsTheFirstDidWithNothingOfTheFirstLeft) {
     EXPECT_EQ(app::g_time, 0);
     EXPECT_TRUE(app::timeSyncState().times.empty());
     EXPECT_EQ(lockCount(), 0);
+    ASSERT_NE(app::get_instancing_group(1), nullptr);
+    EXPECT_FALSE(app::get_instancing_group(1)->BattleStar.has_value());
+    EXPECT_FALSE(app::get_instancing_level(101)->LevelStar.has_value());
 
     logIn();
     EXPECT_TRUE(app::gameTcp().isConnected);

@@ -4,10 +4,13 @@
 // and the list comes back into the same screen; the revenge tab switches on its reply, a revenge
 // let go toasts and lists again; a battle choice hands its request over and closes the screen; a
 // revenge report opens the screen and deletes the report by its position; an arena report takes
-// the arena entry's lock, which its time-out gives back when no arena answers. A logout with the
-// screen open, and the screen again. With two accounts: a raid's report reaches the raided player
-// while online, and leads to the revenge fought back.
+// the arena entry's lock, which its time-out gives back when no arena answers; two equal
+// encounters and two equal reports, each sent by its own row's position; a paying choice's gains
+// popup and a fought choice's battle. A logout with the screen open, and the screen again. With two accounts: a raid's
+// report reaches the raided player while online, and leads to the revenge fought back.
 #include "ActivityRoadFixture.h"
+
+#include <random>
 
 #include "app/config/ErrorDescribe.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
@@ -24,6 +27,7 @@
 #include "app/views/gameWorld/qiyu/UI_Qiyu.h"
 #include "app/views/gameWorld/qiyu/qiyuSystem.h"
 #include "server/ArenaRoutes.h"
+#include "server/QiyuRules.h"
 #include "support/DeliverMessage.h"
 #include "tests/server/ModeServerFixture.h"
 
@@ -264,6 +268,83 @@ TEST_F(QiyuRoad, ReportsLeadOnAndAreDeletedByTheirPosition) {
     advance(app::kArenaEntryLockSeconds + 0.5);
     EXPECT_FALSE(app::arenaEntryLockHeld());
     EXPECT_EQ(log.count("no arena screen"), 1u);
+}
+
+// A paying choice (kind 1: silver for a reward package) ends in the items-obtained popup; a
+// fought one (kind 12, a rival) hands its battle over and its record is queued.
+TEST_F(QiyuRoad, APayingChoiceShowsItsGainsAndAFoughtOneQueuesItsBattle) {
+    std::mt19937_64 random(17);
+    const devserver::SeededEncounter pay = devserver::makeEncounter(1, 30, {}, random);
+    const devserver::SeededEncounter fight = devserver::makeEncounter(12, 30, {}, random);
+    ASSERT_GT(pay.count, 0);
+    ASSERT_TRUE(enterGameWorld([&](devserver::Role& r) {
+        r.gold = 10'000'000;
+        r.modes.seeded = true;
+        r.modes.encounters = {pay, fight};
+    }));
+    testsupport::recordPrompts();
+    listen("netMsg", "qiyu_result");
+    app::UI_Qiyu* screen = open("btn_zhuXian", &QiyuRoad::encounters);
+    ASSERT_NE(screen, nullptr);
+    const auto& qiyu = app::MAIN_PLAYER().marketManager.qiyu;
+    ASSERT_EQ(qiyu.size(), 2u);
+    const int64_t gold = app::MAIN_PLAYER().getBaseAttr().getGold();
+    advance(0.6);
+    tap(button(screen, 0, "btn_1"));
+    closeGains();
+    ASSERT_TRUE(runUntil([&] { return qiyu.size() == 1; }));
+    EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getGold(), gold - pay.count) << "the silver paid";
+    EXPECT_EQ(lastAtServer("MSG_C2MS_OPERATION_QIYU"), (std::vector<int64_t>{1, 1}));
+
+    advance(0.6);
+    testsupport::clearShownPrompts();
+    tap(button(screen, 0, "btn_1"));
+    EXPECT_EQ(encounters(), nullptr) << "closed by its hand-off";
+    ASSERT_TRUE(runUntil([&] { return heardCount("netMsg_qiyu_result") == 1; }, std::chrono::milliseconds(20000)));
+}
+
+// Entries of one kind made at one level are equal field for field: a row sends the position it
+// was filled from, and the server resolves that entry, not the first equal one. Likewise two equal
+// reports: the second row deletes the second report.
+TEST_F(QiyuRoad, EqualEntriesAreSentByTheRowsOwnPosition) {
+    devserver::SeededEncounter book;
+    book.id = 7; // a random skill book, no battle
+    book.type_ = app::eDT_Gold;
+    book.level = 20;
+    devserver::SeededEncounter first = book, second = book;
+    first.seed = 11;
+    first.prizes = {{app::eDT_Item, 90001, 1, 1}};
+    second.seed = 12;
+    second.prizes = {{app::eDT_Item, 90001, 1, 2}};
+    ASSERT_TRUE(enterGameWorld([&](devserver::Role& r) {
+        r.modes.seeded = true;
+        r.modes.encounters = {first, second};
+    }));
+    app::UI_Qiyu* screen = open("btn_zhuXian", &QiyuRoad::encounters);
+    ASSERT_NE(screen, nullptr);
+    const auto& qiyu = app::MAIN_PLAYER().marketManager.qiyu;
+    ASSERT_EQ(qiyu.size(), 2u);
+    ASSERT_EQ(qiyu[0], qiyu[1]) << "the client cannot tell them apart";
+    advance(0.6);
+    tap(button(screen, 1, "btn_1"));
+    closeGains();
+    ASSERT_TRUE(runUntil([&] { return qiyu.size() == 1; }));
+    EXPECT_EQ(lastAtServer("MSG_C2MS_OPERATION_QIYU"), (std::vector<int64_t>{2, 1}));
+    const auto& left = modes->listsOf(user()).encounters;
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].seed, first.seed) << "row 2's entry was resolved, row 1's stays";
+    tap(screen->part("button_exit"));
+
+    namespace mw = app::msgwire;
+    const mw::InteractNotice report{1'800'000'000, 9, "别的事", ""};
+    for (int i = 0; i < 2; ++i)
+        testsupport::deliverLeft(mw::encode(app::MSG_MS2C_INTERACT_ADD, report));
+    app::UI_Notify* list = open("btn_zhanbao", &QiyuRoad::reports);
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->list()->rowCount(), 2u);
+    tap(list->list()->row(1)->getResourceNode()->findByName("btn_1"));
+    ASSERT_TRUE(runUntil([&] { return atServer("MSG_C2MS_INTERACT_DEL") == 1; }));
+    EXPECT_EQ(lastAtServer("MSG_C2MS_INTERACT_DEL"), std::vector<int64_t>{2});
 }
 
 namespace {

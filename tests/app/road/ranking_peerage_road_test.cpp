@@ -231,6 +231,39 @@ TEST_F(RankingPeerageRoad, TheSharedSheetStaysWhileAnotherHolderIsOpenAndTheScre
     EXPECT_EQ(rankings(), nullptr);
 }
 
+// A rankings screen open at a logout takes its boards with it: the next role's opening asks for
+// its own board and shows it, its own place and value.
+TEST_F(RankingPeerageRoad, TheBoardsGoWithAScreenALogoutTakesAway) {
+    ASSERT_TRUE(enterGameWorld());
+    app::UI_Ranking* first = openRankings();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(label(first, "infotext_0"), "12");
+    ASSERT_TRUE(logout());
+
+    useOwnAccount("sunquan", "pw-Secret-3");
+    int result = 0;
+    const std::string other = loginGame->accounts().checkPassword("sunquan", "pw-Secret-3", result).value_or("");
+    devserver::Role sunquan = role();
+    sunquan.name = "孙权";
+    sunquan.guid = "{C0000000-0000-4000-8000-0000000000CC}";
+    sunquan.numId = 7009;
+    sunquan.level = 28;
+    ASSERT_TRUE(loginGame->accounts().setRole(other, sunquan));
+    sizes[1] = 30; // the board has changed meanwhile
+    ASSERT_TRUE(reenter());
+    EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getName(), "孙权");
+    app::UI_Ranking* again = openRankings();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(asked, (std::vector<int64_t>{1, 1})) << "the second role's opening asks again";
+    EXPECT_EQ(label(again, "text_pageValue"), "1/3");
+    EXPECT_EQ(label(again, "infotext_0"), "100+");
+    EXPECT_EQ(label(again, "infotext"),
+              "您的战力值:" + std::to_string(app::MAIN_PLAYER().getTeamManager().getCurSelTeam().getPowerValue()));
+    tap(again->part("btn_close"));
+    advance(0.5);
+    EXPECT_EQ(rankings(), nullptr);
+}
+
 namespace {
 
 struct PeerageCase {

@@ -1,7 +1,14 @@
 // The smelting screen's small rules and wire: the field order of the smelt, split and buy
 // requests against hand-written argument lists, the exchange shop's prices and countdown text,
-// and the smelting-shop table as the client loads it.
+// and the smelting-shop table as the client loads it, against the rows it was written from.
 #include "../public_tables/SharedTablesFixture.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string_view>
 
 #include "app/net/EquipMsgs.h"
 #include "app/net/HeroMsgs.h"
@@ -83,4 +90,112 @@ TEST_F(RonglianClientTable, TheClientReadsTheRefreshConstantsAndTheRows) {
     ASSERT_EQ(app::Rl_zhekou_OddConfig().size(), 4u);
     EXPECT_EQ(app::Rl_zhekou_OddConfig()[1].zhekouOdds, 15);
     EXPECT_EQ(app::Rl_zhekou_OddConfig()[1].zhekouList, std::vector<int>{5});
+}
+
+namespace {
+
+std::vector<std::string> splitList(const std::string& text) {
+    std::vector<std::string> out;
+    size_t from = 0;
+    for (size_t at; (at = text.find(", ", from)) != std::string::npos; from = at + 2)
+        out.push_back(text.substr(from, at - from));
+    out.push_back(text.substr(from));
+    return out;
+}
+
+// A list cell of the rows' fixture, as sorted entries: numbers, "a to b" ranges, a run of numbers
+// whose last says "three times", "twice" or "once", and a closing note in brackets.
+std::vector<int> listOf(std::string text) {
+    if (const size_t note = text.find(" ("); note != std::string::npos)
+        text.resize(note);
+    std::vector<int> out, run;
+    for (std::string item : splitList(text)) {
+        int times = 0;
+        using Word = std::pair<std::string_view, int>;
+        for (const auto& [word, n] : {Word{" three times", 3}, Word{" twice", 2}, Word{" once", 1}})
+            if (item.size() > word.size() && item.ends_with(word)) {
+                item.resize(item.size() - word.size());
+                times = n;
+            }
+        if (const size_t to = item.find(" to "); to != std::string::npos) {
+            for (int k = std::stoi(item.substr(0, to)); k <= std::stoi(item.substr(to + 4)); ++k)
+                out.push_back(k);
+            continue;
+        }
+        run.push_back(std::stoi(item));
+        for (int t = 0; t < times; ++t)
+            out.insert(out.end(), run.begin(), run.end());
+        if (times > 0)
+            run.clear();
+    }
+    out.insert(out.end(), run.begin(), run.end());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+} // namespace
+
+// The loaded table against the rows written from the table's own description
+// (tests/fixtures/smelting_shop/rows.json): the constants, every good's currency and price in
+// runs of keys (a run of three prices "four times over" repeats them), each good's package its
+// key, and both draw groups' weights and entries in their order.
+TEST_F(RonglianClientTable, TheTableHoldsTheGivenRows) {
+    std::ifstream in(std::string(CLIENT_TEST_FIXTURES) + "/smelting_shop/rows.json");
+    ASSERT_TRUE(in) << "the rows' fixture";
+    const nlohmann::json rows = nlohmann::json::parse(in);
+
+    std::map<std::string, int> constants;
+    for (const nlohmann::json& r : rows["constants"])
+        if (std::isdigit(static_cast<unsigned char>(r[1].get<std::string>()[0])))
+            constants[r[0].get<std::string>()] = std::stoi(r[1].get<std::string>());
+    EXPECT_EQ(constants, (std::map<std::string, int>{{"`item_rush_num`", app::shenmiShopCfg().item_rush_num},
+                                                     {"`rush_yuanbao`", app::shenmiShopCfg().rush_yuanbao},
+                                                     {"`rush_item_id`", app::shenmiShopCfg().rush_item_id},
+                                                     {"`one_zhe_num`", 0}}));
+
+    int keysSeen = 0;
+    for (const nlohmann::json& r : rows["goods"]) {
+        const std::string keys = r[0], currency = r[1];
+        SCOPED_TRACE(keys);
+        const size_t dash = keys.find('-');
+        const int first = std::stoi(keys.substr(0, dash)), last = std::stoi(keys.substr(dash + 1));
+        std::string priceText = r[2];
+        const size_t repeat = priceText.find(", four times over");
+        if (repeat != std::string::npos)
+            priceText.resize(repeat);
+        std::vector<std::string> prices = splitList(priceText);
+        if (repeat != std::string::npos) {
+            const std::vector<std::string> three = prices;
+            for (int t = 1; t < 4; ++t)
+                prices.insert(prices.end(), three.begin(), three.end());
+        }
+        ASSERT_EQ(prices.size(), size_t(last - first + 1));
+        const int kind = currency == "yuanbao" ? app::eDT_YuanBao : app::eDT_SmeltValue;
+        for (int k = first; k <= last; ++k) {
+            EXPECT_EQ(app::RlShop_Getjiageleixing(k), kind) << k;
+            EXPECT_EQ(app::RlShop_Getjiage(k), std::stoi(prices[size_t(k - first)])) << k;
+            EXPECT_EQ(app::RlShop_Getpackage(k), k) << k;
+            ++keysSeen;
+        }
+    }
+    EXPECT_EQ(keysSeen, 102);
+    EXPECT_EQ(app::Rl_Shop_Item_list().size(), 102u);
+
+    const auto& goods = app::Rl_output_OddConfig();
+    ASSERT_EQ(goods.size(), rows["goods_groups"].size());
+    for (size_t i = 0; i < goods.size(); ++i) {
+        const nlohmann::json& r = rows["goods_groups"][i];
+        SCOPED_TRACE(r[0].get<std::string>());
+        EXPECT_EQ(goods[i].itemOdds, std::stoi(r[1].get<std::string>()));
+        std::vector<int> held = goods[i].itemList;
+        std::sort(held.begin(), held.end());
+        EXPECT_EQ(held, listOf(r[2]));
+    }
+    const auto& discounts = app::Rl_zhekou_OddConfig();
+    ASSERT_EQ(discounts.size(), rows["discount_groups"].size());
+    for (size_t i = 0; i < discounts.size(); ++i) {
+        const nlohmann::json& r = rows["discount_groups"][i];
+        EXPECT_EQ(discounts[i].zhekouOdds, std::stoi(r[1].get<std::string>())) << i;
+        EXPECT_EQ(discounts[i].zhekouList, listOf(r[2])) << i;
+    }
 }

@@ -310,21 +310,37 @@ TEST_F(WujiangTest, MergeAndDecomposeRequestsCarryTheirFieldsInOrder) {
 // ---------------------------------------------------------------- the upgrade frame
 
 TEST_F(WujiangTest, MembersMoveToTheFrontWalkingFirstToLast) {
-    // The walk over sorted A, B, C, D with a member set: each member found goes to position 1.
-    struct Case {
-        std::vector<bool> members;
-        std::vector<int> order;
-    };
-    const Case cases[] = {{{false, true, false, true}, {3, 1, 0, 2}},
-                          {{false, false, true, false}, {2, 0, 1, 3}},
-                          {{false, false, false, false}, {0, 1, 2, 3}}};
-    for (const Case& c : cases) {
-        std::vector<int> walk = {0, 1, 2, 3};
-        for (size_t k = 0; k < walk.size(); ++k)
-            if (c.members[size_t(walk[k])])
-                std::rotate(walk.begin(), walk.begin() + long(k), walk.begin() + long(k) + 1);
-        EXPECT_EQ(walk, c.order);
+    // Sorted A, B, C, D, the members placed in team 1: each member found, walking first to last,
+    // goes to position 1.
+    const int ids[] = {100001, 100002, 100005, 100102};
+    std::vector<hero*> sorted;
+    for (int id : ids) {
+        hold(id);
+        sorted.push_back(heroes().getHero(guidOf(id)));
+        ASSERT_NE(sorted.back(), nullptr);
     }
+    model_team* team = MAIN_PLAYER().getTeamManager().getTeam(1);
+    ASSERT_NE(team, nullptr);
+    struct Case {
+        std::vector<size_t> members;
+        std::vector<size_t> order;
+    };
+    const Case cases[] = {{{1, 3}, {3, 1, 0, 2}}, // B and D: D, B, A, C
+                          {{2}, {2, 0, 1, 3}},    // C only: C, A, B, D
+                          {{}, {0, 1, 2, 3}}};
+    for (const Case& c : cases) {
+        for (int pos = 1; pos <= 12; ++pos)
+            team->getBattleHeroManager().getPos(pos)->setHeroGUID("");
+        int pos = 1;
+        for (size_t m : c.members)
+            team->getBattleHeroManager().getPos(pos++)->setHeroGUID(sorted[m]->getGUID());
+        std::vector<hero*> want;
+        for (size_t i : c.order)
+            want.push_back(sorted[i]);
+        EXPECT_EQ(wujiangup::membersToFront(sorted), want) << testing::PrintToString(c.members);
+    }
+    for (int pos = 1; pos <= 12; ++pos)
+        team->getBattleHeroManager().getPos(pos)->setHeroGUID("");
     // Rows: 110 apart, the first at 110 × (n − 1), or at 297 for 3 or fewer.
     const std::tuple<size_t, size_t, float> rows[] = {{0, 3, 297}, {2, 3, 77}, {0, 5, 440}, {4, 5, 0}, {0, 1, 297}};
     for (const auto& [k, n, y] : rows)

@@ -51,12 +51,12 @@ TEST_F(WujiangupPagesTest, SkillSlotsBooksAndCostsByLevel) {
     EXPECT_EQ(wujiangup::upgradeSlots({11}, {21}), (std::array<int, 3>{11, 21, 0}));
     EXPECT_EQ(wujiangup::upgradeSlots({11, 12, 13}, {21}), (std::array<int, 3>{11, 12, 13}));
     EXPECT_EQ(wujiangup::upgradeSlots({}, {}), (std::array<int, 3>{0, 0, 0}));
-    // The slots of 100002 and 100003 from their rows.
-    for (int id : {100002, 100003}) {
+    // The slots of 100002 (two actives, a passive) and 100003 (one active, a passive).
+    const std::pair<int, std::array<int, 3>> shipped[] = {{100002, {10000201, 10000202, 20000201}},
+                                                          {100003, {10000301, 20000302, 0}}};
+    for (const auto& [id, slots] : shipped) {
         const HeroSkillSet& set = GetHeroTemplate(id)->skill_set;
-        const std::array<int, 3> slots = wujiangup::upgradeSlots(set.active, set.passive);
-        EXPECT_EQ(slots[0], set.active.at(0)) << id;
-        EXPECT_EQ(slots[1], set.active.size() > 1 ? set.active[1] : set.passive.at(0)) << id;
+        EXPECT_EQ(wujiangup::upgradeSlots(set.active, set.passive), slots) << id;
     }
     // Levels 2, 3 and 6 below a high limit: the book and the next row's silver.
     hero* h = hold(109002, "{A}"); // awakened nine times: limit 9

@@ -62,8 +62,9 @@ notify_item::notify_item(engine::NodePtr row) : row_(std::move(row)) {
         });
 }
 
-void notify_item::update(const notifyRecord& report) {
+void notify_item::update(const notifyRecord& report, int64_t position) {
     report_ = report;
+    filled_ = {position, MAIN_PLAYER().notifyManager.generation};
     base::setText(base::need(row_.get(), "Text_1", kOwner), "事件");
     base::setText(base::need(row_.get(), "Text_1_0", kOwner), report.des);
     base::setText(base::need(row_.get(), "Text_1_1", kOwner), notifyRowTime(report.time));
@@ -99,12 +100,11 @@ void notify_item::go() {
         dispatchGlobaleEvent("model_qiyuManager", "open_qiyu");
         gameTcp().SendMessage(MSG_C2MS_OPEN_FUCHOU_LIST);
     }
-    const std::vector<notifyRecord>& list = MAIN_PLAYER().notifyManager.data;
-    auto it = std::find(list.begin(), list.end(), report_);
-    if (it == list.end())
-        engine::logInfo(kTag, "the report list no longer holds the report: no deletion is sent");
+    const model_notifyManager& notices = MAIN_PLAYER().notifyManager;
+    if (std::optional<int64_t> at = positionNow(notices.data, report_, filled_, notices.generation))
+        gameTcp().SendMessage(MSG_C2MS_INTERACT_DEL, {*at});
     else
-        gameTcp().SendMessage(MSG_C2MS_INTERACT_DEL, {int64_t(it - list.begin()) + 1});
+        engine::logInfo(kTag, "the report list no longer holds the report: no deletion is sent");
     dispatchGlobaleEvent("notify_ctrl", "close");
 }
 
@@ -129,7 +129,7 @@ void notify_view::update(const std::vector<notifyRecord>& reports) {
         rows_.pop_back();
     }
     for (size_t i = 0; i < reports.size(); ++i)
-        rows_[i]->update(reports[i]);
+        rows_[i]->update(reports[i], int64_t(i) + 1);
 }
 
 UI_Notify::UI_Notify() : ViewBase("UI_Notify", kNotifyLayout) {

@@ -3,13 +3,15 @@
 // once from the report list when the screen is built, each row ("事件", the description, the time
 // and the kind's picture) with a go button that leads to the arena, the city war or the revenge
 // tab, asks the server to delete the report and closes the list. A row holds a copy of its report
-// and finds the report's position in the list by its fields at the tap; a report the list no longer
-// holds sends no deletion (logged).
+// and the position it was filled from, which it sends while the list is unchanged (equal reports
+// cannot be told apart by their fields); after a change it looks the report up again, and a
+// report the list no longer holds sends no deletion (logged).
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/commonLib/ListPosition.h"
 #include "app/models/player/model_notifyManager.h"
 #include "app/views/ViewBase.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
@@ -31,13 +33,15 @@ class notify_item {
 public:
     explicit notify_item(engine::NodePtr row);
     engine::Node* getResourceNode() const { return row_.get(); }
-    void update(const notifyRecord& report);
+    // Fills the row with the report at `position` (from 1) of the list.
+    void update(const notifyRecord& report, int64_t position);
     const notifyRecord& report() const { return report_; }
     void go();
 
 private:
     engine::NodePtr row_;
     notifyRecord report_;
+    FilledPosition filled_;
 };
 
 class notify_view {

@@ -80,8 +80,10 @@ const QiyuKind* qiyu_item::kind() const {
     return &Fuchou_Info_config();
 }
 
-void qiyu_item::update(const Entry& entry) {
+void qiyu_item::update(const Entry& entry, int64_t position) {
     entry_ = entry;
+    const model_marketManager& market = MAIN_PLAYER().marketManager;
+    filled_ = {position, entry_.index() == 0 ? market.qiyuGeneration : market.fuchouGeneration};
     const QiyuKind* k = kind();
     std::string story;
     if (const auto* e = std::get_if<QiyuRecord>(&entry_)) {
@@ -112,15 +114,9 @@ void qiyu_item::update(const Entry& entry) {
 
 std::optional<int64_t> qiyu_item::position() const {
     const model_marketManager& m = MAIN_PLAYER().marketManager;
-    auto find = [](const auto& list, const auto& entry) -> std::optional<int64_t> {
-        auto it = std::find(list.begin(), list.end(), entry);
-        if (it == list.end())
-            return std::nullopt;
-        return int64_t(it - list.begin()) + 1;
-    };
     if (const auto* e = std::get_if<QiyuRecord>(&entry_))
-        return find(m.qiyu, *e);
-    return find(m.fuchou, std::get<FuchouRecord>(entry_));
+        return positionNow(m.qiyu, *e, filled_, m.qiyuGeneration);
+    return positionNow(m.fuchou, std::get<FuchouRecord>(entry_), filled_, m.fuchouGeneration);
 }
 
 void qiyu_item::handOff(int64_t position, int choice) {
@@ -201,7 +197,7 @@ void qiyu_view::update(const std::vector<QiyuRecord>& list) {
         return; // the missing part was logged when the list was built
     resize(list.size());
     for (size_t i = 0; i < list.size(); ++i)
-        rows_[i]->update(list[i]);
+        rows_[i]->update(list[i], int64_t(i) + 1);
 }
 
 void qiyu_view::update(const std::vector<FuchouRecord>& list) {
@@ -209,7 +205,7 @@ void qiyu_view::update(const std::vector<FuchouRecord>& list) {
         return;
     resize(list.size());
     for (size_t i = 0; i < list.size(); ++i)
-        rows_[i]->update(list[i]);
+        rows_[i]->update(list[i], int64_t(i) + 1);
 }
 
 } // namespace app

@@ -4,15 +4,18 @@
 // or a revenge target (mode 2): the kind's story with its price and rival, the kind's picture and
 // the two choices, and carries out a tapped choice at once or hands its battle to the battle flow.
 //
-// A row holds its mode and a copy of its entry, never a reference into a list that a reply
-// replaces or empties. A tap looks the entry up in its list by its fields; when the list no
-// longer holds it the tap sends nothing and says so in the log.
+// A row holds its mode, a copy of its entry (never a reference into a list that a reply replaces
+// or empties) and the position it was filled from. A tap sends that position while the list is
+// unchanged (equal entries cannot be told apart by their fields); after a reply has changed the
+// list it looks the entry up again, and when the list no longer holds it the tap sends nothing
+// and says so in the log.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <variant>
 #include <vector>
 
+#include "app/commonLib/ListPosition.h"
 #include "app/models/player/model_marketManager.h"
 #include "engine/core/Node.h"
 
@@ -31,7 +34,8 @@ public:
 
     explicit qiyu_item(engine::NodePtr row);
     engine::Node* getResourceNode() const { return row_.get(); }
-    void update(const Entry& entry);
+    // Fills the row with the entry at `position` (from 1) of its list.
+    void update(const Entry& entry, int64_t position);
     int mode() const { return entry_.index() == 0 ? kEncounter : kRevenge; }
     // The entry's 1-based position in its list now; none when the list no longer holds it.
     std::optional<int64_t> position() const;
@@ -44,6 +48,7 @@ private:
 
     engine::NodePtr row_;
     Entry entry_;
+    FilledPosition filled_;
 };
 
 class qiyu_view {

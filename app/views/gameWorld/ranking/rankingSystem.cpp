@@ -2,6 +2,7 @@
 
 #include "app/MyApp.h"
 #include "app/components/component_layerManager.h"
+#include "app/models/player/model_user.h"
 #include "app/views/ViewBase.h"
 #include "app/views/gameWorld/ranking/UI_Ranking.h"
 #include "engine/base/Log.h"
@@ -27,7 +28,9 @@ void rankingSystem::onOpen(const std::string&, const std::string&, const Value&)
     }
     auto screen = std::make_shared<UI_Ranking>();
     scene->addChildToLayer(LAYER_ID_POPUP, screen, 0);
-    open_.track(screen.get());
+    // The boards are the screen's: a screen taken away by a logout drops them too, so that the
+    // next login's opening asks for its own.
+    open_.track(screen.get(), [] { MAIN_PLAYER().rankManager.ClearData(); });
     screen->popOut();
 }
 

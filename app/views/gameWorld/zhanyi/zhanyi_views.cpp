@@ -24,28 +24,28 @@ void colour(engine::Node* node, bool full) {
 }
 
 // The 10-point tap on a city: `held` (true on a press, false at its end) and `tapped` on a release
-// whose city stayed within 10 points of where it was pressed.
+// whose touch stayed within 10 points of where it began. The touch's own move is measured: the
+// cities stand still on their panel, so their position never tells a drag from a tap.
 void bindCityTap(engine::Node* node, std::function<void(bool)> held, std::function<void()> tapped) {
     auto* w = dynamic_cast<engine::ui::Widget*>(node);
     if (!w)
         return;
     w->setTouchEnabled(true);
     w->setPropagateTouchEvents(true);
-    auto from = std::make_shared<engine::Vec2>();
     auto moved = std::make_shared<bool>(false);
-    w->addTouchEventListener([from, moved, held, tapped](engine::ui::Widget* city, Type t) {
-        const engine::Vec2 at = city->convertToWorldSpace({0, 0});
+    w->addTouchEventListener([moved, held, tapped](engine::ui::Widget* city, Type t) {
         switch (t) {
         case Type::BEGAN:
             *moved = false;
-            *from = at;
             if (held)
                 held(true);
             break;
-        case Type::MOVED:
-            if (std::hypot(at.x - from->x, at.y - from->y) > kZhanyiTapDrift)
+        case Type::MOVED: {
+            const engine::Vec2 from = city->getTouchBeganPosition(), at = city->getTouchMovePosition();
+            if (std::hypot(at.x - from.x, at.y - from.y) > kZhanyiTapDrift)
                 *moved = true;
             break;
+        }
         case Type::ENDED:
             if (!*moved)
                 tapped();

@@ -1,6 +1,7 @@
 #include "app/client/AutoPlayGuide.h"
 
 #include "app/client/AutoPlayTouch.h"
+#include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/effect/newbieguide/NewbieGuide_view.h"
@@ -84,6 +85,14 @@ bool AutoPlayGuide::onFrame(float dt) {
         closes_ = 0;
     }
     const bool tapStep = view->controlTouch() && control.ExecuteConfig && !control.ExecuteConfig->clickLogic.empty();
+    // The encounter guide's hole lies over the first encounter's fight, whose press would take the
+    // tour's screen away: the one step the road does not follow, let go of as it shows.
+    if (!ordered && !tapStep && !view->focusing()) {
+        engine::logInfo(kTag, "the function guide step ", control.currentStep, " ", control.currentStepPos,
+                        " is not followed on the road; letting it go");
+        dispatchGlobaleEvent("newbieguide", "finish");
+        return false;
+    }
     // A step that takes every touch and has no tap action holds the screen (the boss fight).
     const bool holds = view->tapPanelOn() && !tapStep;
     const std::string key = control.currentStep + " " + std::to_string(control.currentStepPos);

@@ -6,7 +6,9 @@
 // step, as a tour screen that does not come does. Once the ordered guides have been quiet for a
 // while, the player closes what the guide left open (each screen by its exit, the idle battle by
 // its close button) so that the road starts from the main page; a step shown after that is
-// followed all the same, the function guides' steps whenever they show.
+// followed all the same, and so are the function guides' tap steps whenever they show. The one
+// step the road does not follow is the encounter guide's hole over the first encounter's fight
+// (its press would take the tour's screen away): it is let go of as it shows, with a line.
 #include <functional>
 #include <string>
 

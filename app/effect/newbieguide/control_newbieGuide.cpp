@@ -11,6 +11,7 @@
 #include "app/views/UI_Manager.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
 
 namespace app {
@@ -62,14 +63,15 @@ engine::ui::Widget* widgetAt(engine::Node& node, engine::Vec2 at, const engine::
     return nullptr;
 }
 
-// Whether a view takes touches: some visible, enabled, touch-taking widget in it.
-bool takesTouches(const engine::Node& node) {
+// Whether a view is a dialog waiting for an answer: some visible, enabled button in it (a toast or
+// a wait prompt has none).
+bool asksForAnAnswer(const engine::Node& node) {
     if (!node.isVisible())
         return false;
-    if (auto* w = dynamic_cast<const engine::ui::Widget*>(&node); w && w->isTouchEnabled() && w->isEnabledInTree())
+    if (auto* b = dynamic_cast<const engine::ui::Button*>(&node); b && b->isTouchEnabled() && b->isEnabledInTree())
         return true;
     for (const engine::NodePtr& c : node.getChildren())
-        if (takesTouches(*c))
+        if (asksForAnAnswer(*c))
             return true;
     return false;
 }
@@ -222,7 +224,7 @@ std::optional<std::string> control_newbieGuide::whyShownStepHolds() const {
             bool before = false;
             for (const auto& w : noticeAtCreate_)
                 before = before || w.lock() == c;
-            if (!before && takesTouches(*c))
+            if (!before && asksForAnAnswer(*c))
                 opened.push_back(c.get());
         }
     if (!view->rect()) {

@@ -15,7 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/clipping/ClippingNode.h"
 #include "engine/core/EventDispatcher.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -241,7 +241,8 @@ TEST_F(GuideOverlayRoad, ASettledStepOverNothingOrUnderANewDialogLetsGoOfItselfA
         {"no hole, a dialog opened after", 4, {Where::DialogAfter}, true},
     };
     auto widget = [](engine::Vec2 centre, engine::Size size) {
-        auto w = engine::ui::Widget::create();
+        auto w = engine::ui::Button::create();
+        w->ignoreContentAdaptWithSize(false);
         w->setContentSize(size);
         w->setAnchorPoint({0.5f, 0.5f});
         w->setPosition(centre);

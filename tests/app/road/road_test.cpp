@@ -478,7 +478,7 @@ TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheGuideStepThatDidNotMoveOn) {
     EXPECT_EQ(log.count("the guide step bosschanage 1 did not move on within 30 s; stopping here"), 1u);
     EXPECT_GE(taken, 2) << "the player tapped the step meanwhile";
     EXPECT_TRUE(firstStepShows()) << "the step was let go";
-    EXPECT_EQ(log.count("letting it go"), 0u);
+    EXPECT_EQ(log.count("letting it go"), 0u) << "the step was let go";
     EXPECT_FALSE(player.reachedGameWorld()) << "a run that gave up failed";
 }
 

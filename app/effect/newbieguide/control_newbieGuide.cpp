@@ -247,7 +247,7 @@ std::optional<std::string> control_newbieGuide::whyShownStepHolds() const {
     if (box.size.width >= visible.width && box.size.height >= visible.height)
         return "the hole's centre meets only the backdrop " + std::string(hit->getName());
     for (engine::Node* dialog : opened)
-        if (dialog->isAncestorOf(hit))
+        if (dialog == hit || dialog->isAncestorOf(hit))
             return "a dialog opened under the guide (" + std::string(dialog->getName()) + ") lies over the hole";
     return std::nullopt;
 }
@@ -261,13 +261,13 @@ void control_newbieGuide::watchShownStep(float dt) {
         settled_ = 0;
         return;
     }
-    settled_ += dt;
+    // The step holds only when it goes on holding for a while: a popup still closing over the
+    // control (the fight's result over the idle bar) is not the screen settled.
+    const std::optional<std::string> why = whyShownStepHolds();
+    settled_ = why ? settled_ + dt : 0;
     if (settled_ < kSettleSeconds)
         return;
     checked_ = true;
-    const std::optional<std::string> why = whyShownStepHolds();
-    if (!why)
-        return;
     // Let go of, as a refusal lets go: the due step and the value stay, touches pass.
     if (operationType != 0 || !NewbieGuideManager().ReleaseStep(currentStep, currentStepPos, *why)) {
         engine::logInfo(kTag, "step ", currentStepPos, " of \"", currentStep, "\" let go: ", *why);

@@ -59,9 +59,9 @@ public:
     // was created takes the touches where the step points (for a step without a hole: anywhere).
     // Dialogs open before the step (a screen its press opened, then reported) are the road.
     std::optional<std::string> whyShownStepHolds() const;
-    // Game seconds a step shows, its focus ended and no transition or touch lock, before the
-    // check above runs (once per step).
-    static constexpr double kSettleSeconds = 0.5;
+    // Game seconds the check above must go on finding the step holding, its focus ended and no
+    // transition or touch lock, before the step lets go (once per step).
+    static constexpr double kSettleSeconds = 2;
 
 private:
     // Each frame of the overlay: the settled step's check, and its release when it holds.

@@ -292,6 +292,8 @@ TEST_F(GuideOverlayRoad, ASettledStepOverNothingOrUnderANewDialogLetsGoOfItselfA
                 place(w);
         ASSERT_TRUE(c.step == 4 ? overlay()->tapPanelOn() : overlay()->rect().has_value());
         advance(1.0);
+        EXPECT_TRUE(overlay()->rect() || overlay()->tapPanelOn()) << "let go before the screen settled";
+        advance(2.0);
         const bool shown = overlay()->rect() || overlay()->tapPanelOn();
         EXPECT_EQ(shown, !c.letsGo);
         EXPECT_EQ(log.count("let go ("), c.letsGo ? 1u : 0u);

@@ -203,8 +203,7 @@ std::optional<engine::Vec2> UI_OnhookLevel_item::getGuidePos(const std::string& 
         return challenge->convertToWorldSpace({0, 0});
     if (which == "onhook" && onhook)
         return onhook->convertToWorldSpace({0, 0});
-    // The chest is guided to only while it waits: no hole over a place where nothing answers.
-    if (which == "baoxiang" && root && Data_Battle_Onhook().isShowAwardBox(showData.Key))
+    if (which == "baoxiang" && root)
         return root->convertToWorldSpace(kAwardBoxPos);
     return std::nullopt;
 }

@@ -295,6 +295,11 @@ void AutoPlay::onFrame(float dt) {
         return;
     // A shown guide step comes before the road's own step, whose clock waits meanwhile.
     if (touring && guide_->onFrame(dt)) {
+        if (!guide_->missed().empty()) { // a guide step that did not move on ends the run
+            missed_ = guide_->missed();
+            step_ = Step::GaveUp;
+            return;
+        }
         sinceStep_ -= dt;
         return;
     }

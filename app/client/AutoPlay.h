@@ -10,7 +10,8 @@
 // idle battle brought to the front by the first campaign entry, and whatever screens later rows
 // add. It taps the screens through the touch dispatcher as a finger would, one step at a time
 // with a pause between, and logs each step; when a step has waited its limit (30 s of game time
-// before the game world) for its screen it names that screen and gives up. Whenever a
+// before the game world) for its screen it names that screen and gives up; a newbie guide step
+// that does not move on within its limit (AutoPlayGuide.h) ends the run the same way, named. Whenever a
 // reconnect's attempt has failed (the server gone for a while), it taps the screen to try again
 // a few seconds later, as a player waiting for the server would. Once each tour step's screen has
 // settled it runs the frame check (FrameCheck.h) on it, which logs a warning line per finding.
@@ -48,7 +49,7 @@ public:
     void setScreenShown(std::function<void(const TourStep&)> fn) { screenShown_ = std::move(fn); }
     // Called once with the picture's file name when the first guide step followed has settled.
     void setGuideShown(std::function<void(const std::string& picture)> fn);
-    // The screen the player waited for in vain; empty unless it gave up.
+    // The screen (or "guide step <key> <n>") the player waited for in vain; empty unless it gave up.
     const std::string& missedScreen() const { return missed_; }
     // The tour step being played (its index in tourSteps()); the table's size once done.
     size_t tourIndex() const { return tourIndex_; }

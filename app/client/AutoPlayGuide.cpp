@@ -45,42 +45,28 @@ bool AutoPlayGuide::closeOne() {
     return false;
 }
 
-void AutoPlayGuide::letGoOf(const std::string& why) {
-    ++letGo_;
-    engine::logInfo(kTag, "the guide step ", shownKey_, " ", why, "; letting it go");
-    if (shownKind_ == 0)
-        NewbieGuideManager().ReleaseStep(shownGuide_, shownStep_);
-    if (shownOverlay()) // a function guide's step, or a step the manager no longer names
-        dispatchGlobaleEvent("newbieguide", "finish");
-    shownKey_.clear();
-}
-
 bool AutoPlayGuide::onFrame(float dt) {
+    if (!missed_.empty())
+        return true;
     NewbieGuide_view* view = shownOverlay();
     const control_newbieGuide& control = control_NewbieGuide();
-    const bool ordered = control.operationType == 0;
-    if (phase_ == Phase::Closing) {
-        if (view) {
-            shownGuide_ = control.currentStep, shownStep_ = control.currentStepPos, shownKind_ = control.operationType;
-            shownKey_ = shownGuide_ + " " + std::to_string(shownStep_);
-            letGoOf("shows while the player closes what the guide left open");
-        }
-        sinceTap_ += dt;
-        if (sinceTap_ < kTapAgain || GLOBAL_TOUCH_CONTROL().isControl())
-            return true;
-        sinceTap_ = 0;
-        if (++closes_ <= kMostCloses && closeOne())
-            return true;
-        engine::logInfo(kTag, "the guide's walk is over; the road goes on");
-        phase_ = Phase::Done;
-        return false;
-    }
     if (!view) {
         if (!shownKey_.empty()) {
             ++followed_;
             shownKey_.clear();
         }
         quiet_ += dt;
+        if (phase_ == Phase::Closing) {
+            sinceTap_ += dt;
+            if (sinceTap_ < kTapAgain || GLOBAL_TOUCH_CONTROL().isControl())
+                return true;
+            sinceTap_ = 0;
+            if (++closes_ <= kMostCloses && closeOne())
+                return true;
+            engine::logInfo(kTag, "the guide's walk is over; the road goes on");
+            phase_ = Phase::Done;
+            return false;
+        }
         if (phase_ != Phase::Following || !followedOrdered_)
             return false;
         // Between two steps of the walk the road waits: the next step shows in a moment.
@@ -91,23 +77,29 @@ bool AutoPlayGuide::onFrame(float dt) {
         return true;
     }
     quiet_ = 0;
-    // Past the walk an ordered step, and any step of a function guide that is not a tap step,
-    // is let go at once.
+    const bool ordered = control.operationType == 0;
+    if (phase_ == Phase::Closing) {
+        // The walk goes on (a closing tap showed the next step): followed as any other.
+        engine::logInfo(kTag, "a guide step shows while the player closes what the guide left open");
+        phase_ = Phase::Following;
+        closes_ = 0;
+    }
     const bool tapStep = view->controlTouch() && control.ExecuteConfig && !control.ExecuteConfig->clickLogic.empty();
-    if ((phase_ == Phase::Done && ordered) || (!ordered && !tapStep && !view->focusing())) {
-        shownGuide_ = control.currentStep, shownStep_ = control.currentStepPos, shownKind_ = control.operationType;
-        shownKey_ = shownGuide_ + " " + std::to_string(shownStep_);
-        letGoOf(ordered ? "shows after the guide's walk" : "is not followed on the road");
+    // The encounter guide's hole lies over the first encounter's fight, whose press would take the
+    // tour's screen away: the one step the road does not follow, let go of as it shows.
+    if (!ordered && !tapStep && !view->focusing()) {
+        engine::logInfo(kTag, "the function guide step ", control.currentStep, " ", control.currentStepPos,
+                        " is not followed on the road; letting it go");
+        dispatchGlobaleEvent("newbieguide", "finish");
         return false;
     }
+    // A step that takes every touch and has no tap action holds the screen (the boss fight).
+    const bool holds = view->tapPanelOn() && !tapStep;
     const std::string key = control.currentStep + " " + std::to_string(control.currentStepPos);
     if (key != shownKey_) {
         if (!shownKey_.empty())
             ++followed_;
         shownKey_ = key;
-        shownGuide_ = control.currentStep;
-        shownStep_ = control.currentStepPos;
-        shownKind_ = control.operationType;
         shownFor_ = 0;
         sinceTap_ = pictured_ ? kTapAgain : 0; // the first step is looked at before its tap
         tapsOnStep_ = 0;
@@ -115,27 +107,21 @@ bool AutoPlayGuide::onFrame(float dt) {
     }
     shownFor_ += dt;
     sinceTap_ += dt;
-    following_ += dt;
     if (ordered)
         followedOrdered_ = true;
-    if (following_ > kMostFollow || shownFor_ > kPatience) {
-        letGoOf("did not move on within " + std::to_string(int(kPatience)) + " s");
-        if (ordered && phase_ == Phase::Following) {
-            phase_ = Phase::Closing;
-            sinceTap_ = kTapAgain;
-            return true;
-        }
-        return false;
+    const double limit = holds ? kHoldLimit : kStepLimit;
+    if (shownFor_ > limit) {
+        missed_ = "guide step " + shownKey_;
+        engine::logError(kTag, "the ", missed_, " did not move on within ", limit, " s; stopping here");
+        return true;
     }
     if (!pictured_ && !view->focusing() && shownFor_ >= kSettle) {
         pictured_ = true;
         if (shown_)
             shown_("guide.png");
     }
-    // The focus closing in, a locked screen, a step that takes every touch and has no tap action
-    // (the boss fight): the player waits.
-    if (view->focusing() || GLOBAL_TOUCH_CONTROL().isControl() || (view->tapPanelOn() && !tapStep) ||
-        sinceTap_ < kTapAgain)
+    // The focus closing in, a locked screen, a step that holds the screen: the player waits.
+    if (view->focusing() || GLOBAL_TOUCH_CONTROL().isControl() || holds || sinceTap_ < kTapAgain)
         return true;
     sinceTap_ = 0;
     ++tapsOnStep_;

@@ -104,7 +104,7 @@ void onRoleDataLogin(SocketTcp& tcp, CRecvMsg& msg) {
     // opening of the encounter list opens the screen.
     qiyurefresh = 0;
     // Before the save and the scene change: the game world's entry finds the due guide.
-    NewbieGuideManager().takeRoleGuideValue(role.guideMark);
+    NewbieGuideManager().takeRoleGuideValue(role.guideMark, Data_Login().ResumeConnect);
     model_Login& login = Data_Login();
     login.saveToLocal();
 

@@ -91,10 +91,13 @@ bool GuideManager::FinishStepLogic(const std::string& key, int step) {
     return true;
 }
 
-bool GuideManager::ReleaseStep(const std::string& key, int step) {
+bool GuideManager::ReleaseStep(const std::string& key, int step, const std::string& why) {
     if (!CheckCurrentExecute(key, step))
         return false;
-    engine::logInfo(kTag, "step ", step, " of \"", key, "\" let go; it stays due");
+    if (why.empty())
+        engine::logInfo(kTag, "step ", step, " of \"", key, "\" let go; it stays due");
+    else
+        engine::logInfo(kTag, "step ", step, " of \"", key, "\" let go (", why, "); it stays due");
     dispatchGlobaleEvent("newbieguide", "finish");
     return true;
 }
@@ -193,9 +196,18 @@ void GuideManager::EmbattleGuideLogic(int) {}
 
 // ---------------------------------------------------------------- the role data
 
-void GuideManager::takeRoleGuideValue(int64_t value) {
+void GuideManager::takeRoleGuideValue(int64_t value, bool reconnect) {
     if (value < 0)
         return engine::logWarn(kTag, "role data: guide value ", value, " below 0; the guide stays as it was");
+    // A reconnect's role data carrying the value this client holds (the one the running guide
+    // saved, or the one it took) is no news: the guide stays where it is, its shown step with it.
+    if (reconnect && EexecuteStepPos < kNoGuide && value == EexecuteMark) {
+        engine::logInfo(kTag, "role data after a reconnect: guide value ", value,
+                        " as this client saved it; the guide stays at ", EexecuteStepPos, " step ", CurrentStepPos);
+        CheckEexecuteStepPos();
+        FunctionGuideCheckLogic();
+        return;
+    }
     const int64_t before = EexecuteStepPos;
     EexecuteMark = value;
     EexecuteStepPos = value % 100;

@@ -56,7 +56,8 @@ public:
     void CheckEexecuteStepPos();
     // The shown step let go: when `key` runs with `step` due, ("newbieguide", "finish") alone;
     // the due step and the value stay, so the screen that shows the step can show it again.
-    bool ReleaseStep(const std::string& key, int step);
+    // `why` goes into its one log line.
+    bool ReleaseStep(const std::string& key, int step, const std::string& why = "");
     const GuideRecord* getNewbieGuideConfigByKey(int64_t orderKey) const;
     bool CheckCurrentExecute(const std::string& key, int step) const;
     // False when refused; nothing when the flag went (or would go) to the guide view.
@@ -89,8 +90,10 @@ public:
     void finishLog(const std::string& key);
 
     // The guide value of the role data at a role login: value, position, the ordered guides'
-    // check and the function guides' check, in this order.
-    void takeRoleGuideValue(int64_t value);
+    // check and the function guides' check, in this order. After a reconnect a value equal to
+    // the one this client holds leaves the running guide and its due step as they are; a value
+    // that differs moves the guide as at a login.
+    void takeRoleGuideValue(int64_t value, bool reconnect = false);
 
 private:
     void sendGuideValue();

@@ -162,13 +162,15 @@ void UI_OnhookLevel_item::onChallengePressed() {
                       "]挑战本关卡BOSS,当前拥有数量:" + std::to_string(Data_Battle_Onhook().getBossChallengeGoodsNum());
         std::weak_ptr<UI_OnhookLevel_item> self = std::static_pointer_cast<UI_OnhookLevel_item>(shared_from_this());
         ask.listenButton = [self](int result) {
-            if (result != 1) {
-                reaction("challengeboss_failed"); // the token kept: the fight's step lets go
-                return;
-            }
+            if (result != 1)
+                return; // the token kept
             if (auto card = self.lock())
                 card->msgHandleLogic();
         };
+        // The dialog opens on the notice layer, beneath the guide's: the fight's step, which
+        // takes every touch, lets go first, or neither answer could be pressed. A fight the
+        // answer starts moves the guide on from its award popup as ever.
+        reaction("challengeboss_failed");
         UIManager::CreatePrompt_Operate_1(std::move(ask));
         return;
     }

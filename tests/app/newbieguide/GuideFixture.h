@@ -17,28 +17,14 @@
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "engine/base/Log.h"
+#include "tests/support/GuideActions.h"
 #include "tests/support/HandWrittenMessage.h"
 #include "tests/support/SentRequests.h"
 
 namespace guidetest {
 
-// "finish G n; create G n; finishFunction F n" as the operations they name.
 inline std::vector<app::GuideAction> actions(const std::string& text) {
-    std::vector<app::GuideAction> out;
-    std::stringstream in(text);
-    std::string part;
-    while (std::getline(in, part, ';')) {
-        std::stringstream words(part);
-        std::string op;
-        app::GuideAction a;
-        words >> op >> a.guide >> a.step;
-        a.op = op == "create"   ? app::GuideAction::Op::Create
-               : op == "finish" ? app::GuideAction::Op::Finish
-                                : app::GuideAction::Op::FinishFunction;
-        EXPECT_TRUE(op == "create" || op == "finish" || op == "finishFunction") << op;
-        out.push_back(a);
-    }
-    return out;
+    return testsupport::guideActions(text);
 }
 
 class GuideTest : public playertest::PlayerTest {

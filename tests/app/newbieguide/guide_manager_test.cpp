@@ -260,6 +260,52 @@ TEST_F(GuideTest, RoleDataThatKeepsTheGuideKeepsTheDueStepAndOneThatMovesItClear
     EXPECT_EQ(created(), std::vector<std::string>{"getaward 1"});
 }
 
+// Guide 1 runs its boss fight (step 4) after its saving step sent 2; role data comes again. A
+// reconnect's value equal to the one this client saved leaves the guide where it is; one that
+// differs moves it as a login does; a login (the game world entered again) always takes it.
+TEST_F(GuideTest, AReconnectMovesTheRunningGuideOnlyWhenTheServersValueDiffersFromTheSavedOne) {
+    struct Case {
+        const char* what;
+        int64_t value;
+        bool reconnect;
+        int64_t guideAfter;
+        int stepAfter;
+        size_t finishes; // the shown step's overlay reset
+    };
+    const Case cases[] = {
+        {"a reconnect with the value saved", 2, true, 1, 4, 0},
+        {"a reconnect with a value from elsewhere", 3, true, 3, 1, 1},
+        {"a reconnect after the save was lost (same guide)", 1, true, 1, 4, 0},
+        {"a login with the value saved", 2, false, 2, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app::Data_Login().ResumeConnect = false;
+        roleLogin(1);
+        guide().CurrentStepPos = 1;
+        guide().EnterGameExecute();
+        react("finish bosschanage 1; create bosschanage 2; finish bosschanage 2; create bosschanage 3");
+        react("finish bosschanage 3; create bosschanage 4");
+        ASSERT_EQ(guide().EexecuteMark, 2);
+        heard.clear();
+        app::Data_Login().ResumeConnect = c.reconnect;
+        roleLogin(c.value);
+        app::Data_Login().ResumeConnect = false;
+        EXPECT_EQ(guide().EexecuteMark, c.value);
+        EXPECT_EQ(guide().EexecuteStepPos, c.guideAfter);
+        EXPECT_EQ(guide().CurrentStepPos, c.stepAfter);
+        EXPECT_EQ(finishes(), c.finishes);
+        if (c.stepAfter == 4) {
+            // The fight's award moves the guide on as if nothing had happened.
+            EXPECT_TRUE(guide().FinishStepLogic("bosschanage", 4));
+            guide().CreateNewbieGuide("bosschanage", 5);
+            EXPECT_TRUE(guide().FinishStepLogic("bosschanage", 5));
+            EXPECT_EQ(guide().EexecuteStepPos, 2);
+        }
+        sentValues();
+    }
+}
+
 TEST_F(GuideTest, ANegativeGuideValueIsLoggedAndChangesNoGuideState) {
     roleLogin(1);
     guide().EnterGameExecute();

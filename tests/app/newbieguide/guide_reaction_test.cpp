@@ -4,6 +4,12 @@
 // the release rows of our own, and reports that are not a list of texts or that no row names.
 #include "GuideFixture.h"
 
+#include <fstream>
+#include <regex>
+#include <set>
+
+#include <nlohmann/json.hpp>
+
 #include "app/effect/newbieguide/NewbieGuideReaction.h"
 #include "app/models/player/model_user.h"
 
@@ -32,6 +38,117 @@ TEST_F(GuideReaction, TheShippedTableHasEveryScreensRowsAndReadsTheirOperations)
     const std::string other = "BOSS扫荡结果";
     EXPECT_EQ(t.find("战斗", "battleresult_button_lingqu", &other), nullptr) << "another des has no row";
     EXPECT_EQ(t.find("战斗", "battleresult_button_lingqu", nullptr), nullptr);
+}
+
+// A row's operations in words: "finish G n", "create G n", "finishFunction F n", "open F",
+// "enter", "updatePositions", "createByDraws G n otherwise m", "log TEXT[ withDes]", "release G n".
+std::string spoken(const app::ReactionOp& op) {
+    using K = app::ReactionOp::Kind;
+    const std::string gs = op.guide + " " + std::to_string(op.step);
+    switch (op.kind) {
+    case K::Finish:
+        return "finish " + gs;
+    case K::Create:
+        return "create " + gs;
+    case K::FinishFunction:
+        return "finishFunction " + gs;
+    case K::Release:
+        return "release " + gs;
+    case K::Open:
+        return "open " + op.guide;
+    case K::Enter:
+        return "enter";
+    case K::UpdatePositions:
+        return "updatePositions";
+    case K::CreateByDraws:
+        return "createByDraws " + gs + " otherwise " + std::to_string(op.otherwise);
+    case K::Log:
+        return "log " + op.text + (op.withDes ? " withDes" : "");
+    }
+    return "?";
+}
+
+// What a row of the rows' table (reaction_rows.json) does, in the same words.
+std::vector<std::string> spoken(const std::string& does) {
+    if (does == "nothing")
+        return {};
+    if (does == "nothing but the log line \"des\" with the des")
+        return {"log des withDes"};
+    static const std::regex separator("; |, and ");
+    static const std::regex step(R"re((finish|create|finish function) "(\w+)" (\d+))re");
+    static const std::regex open(R"re(open "(\w+)")re");
+    static const std::regex logLine(R"re(the log line "(.+)")re");
+    static const std::regex byDraws(R"re(if the player's hero-draw list is not empty .*: create "(\w+)" (\d+))re");
+    static const std::regex otherwise(R"re(otherwise create "(\w+)" (\d+))re");
+    std::vector<std::string> out;
+    std::smatch m;
+    for (std::sregex_token_iterator i(does.begin(), does.end(), separator, -1), end; i != end; ++i) {
+        const std::string part = *i;
+        if (part == "enter")
+            out.push_back("enter");
+        else if (part == "update positions")
+            out.push_back("updatePositions");
+        else if (part == "the log line")
+            out.push_back("log des withDes");
+        else if (std::regex_match(part, m, step))
+            out.push_back((m[1] == "finish function" ? std::string("finishFunction") : std::string(m[1])) + " " +
+                          std::string(m[2]) + " " + std::string(m[3]));
+        else if (std::regex_match(part, m, open))
+            out.push_back("open " + std::string(m[1]));
+        else if (std::regex_match(part, m, logLine))
+            out.push_back("log " + std::string(m[1]));
+        else if (std::regex_match(part, m, byDraws))
+            out.push_back("createByDraws " + std::string(m[1]) + " " + std::string(m[2]));
+        else if (std::regex_match(part, m, otherwise) && !out.empty())
+            out.back() += " otherwise " + std::string(m[2]);
+        else
+            ADD_FAILURE() << "not an operation: " << part;
+    }
+    return out;
+}
+
+// Every shipped row against the rows' table: its screen, action, des and operations. The rows no
+// table row names are our three releases; the table's "any other des" row is matched by there
+// being no row without a des for that action.
+TEST_F(GuideReaction, EveryShippedRowIsTheRowsTablesRowOrOneOfOurThreeReleases) {
+    const app::NewbieGuideReactionTable& t = app::NewbieGuideReaction();
+    std::ifstream in(std::string(CLIENT_TEST_FIXTURES) + "/guide/reaction_rows.json");
+    const nlohmann::json table = nlohmann::json::parse(in);
+    std::set<const app::ReactionRow*> matched;
+    for (const nlohmann::json& r : table) {
+        const std::string screen = r["screen"], action = r["action"];
+        SCOPED_TRACE(screen + " " + action + " " + r.value("des", std::string()));
+        if (r.value("anyOtherDes", false)) {
+            for (const app::ReactionRow& row : t.rows)
+                EXPECT_FALSE(row.screen == screen && row.action == action && !row.hasDes) << "a row for any des";
+            EXPECT_EQ(spoken(r["does"].get<std::string>()), std::vector<std::string>{});
+            continue;
+        }
+        const app::ReactionRow* found = nullptr;
+        for (const app::ReactionRow& row : t.rows)
+            if (row.screen == screen && row.action == action && row.hasDes == r.contains("des") &&
+                (!row.hasDes || row.des == r["des"].get<std::string>())) {
+                EXPECT_EQ(found, nullptr) << "two rows";
+                found = &row;
+            }
+        ASSERT_NE(found, nullptr) << "no shipped row";
+        matched.insert(found);
+        std::vector<std::string> ops;
+        for (const app::ReactionOp& op : found->ops)
+            ops.push_back(spoken(op));
+        EXPECT_EQ(ops, spoken(r["does"].get<std::string>()));
+    }
+    std::vector<std::string> ours;
+    for (const app::ReactionRow& row : t.rows)
+        if (!matched.count(&row)) {
+            std::string s = row.screen + " " + row.action + ":";
+            for (const app::ReactionOp& op : row.ops)
+                s += " " + spoken(op);
+            ours.push_back(s);
+        }
+    EXPECT_EQ(ours, (std::vector<std::string>{"战斗 challengeboss_failed: release bosschanage 4",
+                                              "商店 zhaomu_button_1_refused: release zhaomu 2",
+                                              "熔炼 ronglian_button_ok_refused: release ronglian 3"}));
 }
 
 struct Case {

@@ -136,35 +136,61 @@ TEST_F(GuideTables, EveryBubbleShowsTheTextWhoseRowNamesItsStepAtItsPlace) {
     }
 }
 
+// Every step of the ten guides against the steps' list it was written from (step_shows.json): its
+// show entries in their order (a bubble's place from the visible centre).
+TEST_F(GuideTables, EveryStepShowsItsEntriesInTheListedOrder) {
+    const auto& g = app::NewbieGuideConfig().guides;
+    const app::GuidePoint centre = app::visibleCentre();
+    for (const json& row : fixture("step_shows.json")) {
+        const std::string key = row["guide"];
+        const int n = row["step"];
+        SCOPED_TRACE(key + " " + std::to_string(n));
+        ASSERT_TRUE(g.count(key));
+        const app::GuideStep* step = g.at(key).stepAt(n);
+        ASSERT_NE(step, nullptr);
+        ASSERT_EQ(step->showConfig.size(), row["shows"].size());
+        for (size_t i = 0; i < step->showConfig.size(); ++i) {
+            const app::GuideShowEntry& e = step->showConfig[i];
+            const json& want = row["shows"][i];
+            EXPECT_EQ(e.showType, want[0].get<std::string>()) << "entry " << i;
+            EXPECT_EQ(e.data, want[1].get<std::string>()) << "entry " << i;
+            if (e.showType == "dialog") {
+                EXPECT_DOUBLE_EQ(e.x, centre.x + want[2].get<double>());
+                EXPECT_DOUBLE_EQ(e.y, centre.y + want[3].get<double>());
+            }
+        }
+    }
+}
+
+// The steps' switches where the steps' list names them (the boss fight's hold, the two tap steps,
+// the recruit choice's hole), the defaults at every other step; every step is in the list.
 TEST_F(GuideTables, StepsOutsideTheDefaultsAreAsListed) {
     const auto& g = app::NewbieGuideConfig().guides;
-    const app::GuideStep& boss = *g.at("bosschanage").stepAt(4);
-    EXPECT_TRUE(boss.showConfig.empty());
-    EXPECT_FALSE(boss.IsShowBlack || boss.MoveTounchSwitch || boss.IsDisplayContrl);
-    EXPECT_TRUE(boss.IsContrlTounch);
-    EXPECT_TRUE(boss.clickLogic.empty()) << "the boss fight takes every touch and does nothing with it";
-    const app::GuideStep& hook = *g.at("changeonhooklevel").stepAt(4);
-    EXPECT_FALSE(hook.IsShowBlack);
-    EXPECT_TRUE(hook.IsContrlTounch);
-    EXPECT_EQ(hook.clickLogic.size(), 2u);
-    const app::GuideStep& bag = *g.at("sqhc").stepAt(6);
-    EXPECT_TRUE(bag.IsShowBlack && bag.IsContrlTounch);
-    EXPECT_EQ(bag.clickLogic.size(), 2u);
-    const app::GuideShowEntry& heroes = g.at("zhaomu").stepAt(3)->showConfig.at(0);
-    EXPECT_EQ(heroes.data, "shop_zhaomu_pos_3");
-    EXPECT_TRUE(heroes.isCloseEffect);
-    EXPECT_EQ(heroes.opacity, 100);
-    // Every other step is a hole step by the defaults.
-    size_t holes = 0;
+    std::set<StepKey> listed;
+    for (const json& row : fixture("step_shows.json")) {
+        const std::string key = row["guide"];
+        const int n = row["step"];
+        SCOPED_TRACE(key + " " + std::to_string(n));
+        listed.insert({key, n});
+        const app::GuideStep* step = g.count(key) ? g.at(key).stepAt(n) : nullptr;
+        ASSERT_NE(step, nullptr);
+        const bool tap = row.value("tap", false);
+        EXPECT_EQ(step->IsShowBlack, row.value("IsShowBlack", true));
+        EXPECT_EQ(step->IsContrlTounch, row.value("IsContrlTounch", tap));
+        EXPECT_EQ(step->MoveTounchSwitch, row.value("MoveTounchSwitch", true));
+        EXPECT_EQ(step->IsDisplayContrl, row.value("IsDisplayContrl", true));
+        EXPECT_EQ(!step->clickLogic.empty(), tap) << "a tap action on the tap steps alone";
+        for (const app::GuideShowEntry& e : step->showConfig)
+            if (e.showType == "controlpos") {
+                EXPECT_EQ(e.isCloseEffect, row.value("isCloseEffect", false));
+                EXPECT_EQ(e.opacity, row.value("opacity", 0));
+            }
+    }
+    std::set<StepKey> shipped;
     for (const auto& [key, guide] : g)
-        for (const auto& [n, s] : guide.steps) {
-            if (s.IsContrlTounch)
-                continue;
-            ++holes;
-            EXPECT_TRUE(s.IsShowBlack && s.MoveTounchSwitch && s.IsDisplayContrl && s.clickLogic.empty())
-                << key << " " << n;
-        }
-    EXPECT_EQ(holes, 51u - 3u);
+        for (const auto& [n, s] : guide.steps)
+            shipped.insert({key, n});
+    EXPECT_EQ(shipped, listed);
 }
 
 TEST_F(GuideTables, TheFunctionGuidesAreTheTablesRows) {

@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/clipping/ClippingNode.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -203,6 +204,230 @@ TEST_F(GuideOverlayRoad, TapStepsTheBossHoldTheRecruitChoiceAndResetsTakeTouches
     EXPECT_EQ(view->promptContainer()->getChildrenCount(), 0u);
     EXPECT_EQ(tapAt({301, 301}), kAll);
     EXPECT_EQ(tapAt({900, 100}), kAll);
+}
+
+// A settled step that holds a player who cannot move on lets go of itself. The scene's own layers
+// are hidden and a control of the case's making stands where the hole's centre is: a widget of a
+// screen keeps the step; nothing, a full-screen backdrop, a node above the guide layer, or a
+// dialog that opened on the notice layer after the step (under it) let it go, with one line, the
+// step still due and touches passing. A dialog open before the step (a screen its press opened)
+// is the road. A step without a hole lets go only for a dialog opened after it.
+// Not yet passing: the control's rule that lets a settled, holding step go was taken back (it let
+// the walk's chest step go); this table waits for it.
+TEST_F(GuideOverlayRoad, DISABLED_ASettledStepOverNothingOrUnderANewDialogLetsGoOfItselfAndTheRoadKeepsIt) {
+    ASSERT_TRUE(enterAtGuide(1));
+    advance(1);
+    ASSERT_NE(overlay(), nullptr);
+    for (const char* id : {app::LAYER_ID_BG, app::LAYER_ID_UI, app::LAYER_ID_UITop, app::LAYER_ID_POPUP,
+                           app::LAYER_ID_TOP, app::LAYER_ID_MASK, app::LAYER_ID_NOTICE})
+        for (const auto& c : layer(id)->getChildren())
+            c->setVisible(false);
+    const engine::Vec2 hole{400, 300};
+    const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+    enum class Where { None, Screen, Backdrop, AboveGuide, DialogBefore, DialogAfter, DialogAfterElsewhere };
+    struct Case {
+        const char* what;
+        int step; // 1: a hole over `hole`; 4: the boss fight's step, no hole
+        std::vector<Where> placed;
+        bool letsGo;
+    };
+    const Case cases[] = {
+        {"a control of a screen", 1, {Where::Screen}, false},
+        {"nothing", 1, {}, true},
+        {"a full-screen backdrop", 1, {Where::Backdrop}, true},
+        {"a node above the guide layer", 1, {Where::Screen, Where::AboveGuide}, true},
+        {"a dialog opened before the step", 1, {Where::DialogBefore}, false},
+        {"a dialog opened after the step over the hole", 1, {Where::Screen, Where::DialogAfter}, true},
+        {"a dialog opened after the step elsewhere", 1, {Where::Screen, Where::DialogAfterElsewhere}, false},
+        {"no hole, nothing opened after", 4, {Where::DialogBefore}, false},
+        {"no hole, a dialog opened after", 4, {Where::DialogAfter}, true},
+    };
+    auto widget = [](engine::Vec2 centre, engine::Size size) {
+        auto w = engine::ui::Button::create();
+        w->ignoreContentAdaptWithSize(false);
+        w->setContentSize(size);
+        w->setAnchorPoint({0.5f, 0.5f});
+        w->setPosition(centre);
+        w->setTouchEnabled(true);
+        return w;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::LogCapture log(engine::LogLevel::Info);
+        app::dispatchGlobaleEvent("newbieguide", "finish");
+        std::vector<engine::NodePtr> made;
+        auto place = [&](Where w) {
+            const char* id = nullptr;
+            engine::NodePtr n;
+            switch (w) {
+            case Where::None:
+                return;
+            case Where::Screen:
+                id = app::LAYER_ID_UI, n = widget(hole, {120, 60});
+                break;
+            case Where::Backdrop:
+                id = app::LAYER_ID_POPUP, n = widget({visible.width / 2, visible.height / 2}, visible);
+                break;
+            case Where::AboveGuide:
+                id = app::LAYER_ID_RESUME_CONNECT, n = widget(hole, {40, 40});
+                break;
+            case Where::DialogBefore:
+            case Where::DialogAfter:
+                id = app::LAYER_ID_NOTICE, n = widget(hole, {300, 200});
+                break;
+            case Where::DialogAfterElsewhere:
+                id = app::LAYER_ID_NOTICE, n = widget({1000, 600}, {200, 100});
+                break;
+            }
+            n->setName("case_node");
+            layer(id)->addChild(n, 10);
+            made.push_back(n);
+        };
+        for (Where w : c.placed)
+            if (w != Where::DialogAfter && w != Where::DialogAfterElsewhere)
+                place(w);
+        app::NewbieGuideManager().SetNewbieGuideConfigByPos("mainpage_zhanyi1",
+                                                            app::GuideRect{hole.x, hole.y, 100, 80});
+        app::NewbieGuideManager().CreateNewbieGuide("bosschanage", c.step);
+        for (Where w : c.placed)
+            if (w == Where::DialogAfter || w == Where::DialogAfterElsewhere)
+                place(w);
+        ASSERT_TRUE(c.step == 4 ? overlay()->tapPanelOn() : overlay()->rect().has_value());
+        advance(1.0);
+        EXPECT_TRUE(overlay()->rect() || overlay()->tapPanelOn()) << "let go before the screen settled";
+        advance(2.0);
+        const bool shown = overlay()->rect() || overlay()->tapPanelOn();
+        EXPECT_EQ(shown, !c.letsGo);
+        EXPECT_EQ(log.count("let go ("), c.letsGo ? 1u : 0u);
+        EXPECT_TRUE(app::NewbieGuideManager().CheckCurrentExecute("bosschanage", c.step)) << "the step stays due";
+        if (c.letsGo) {
+            addProbe();
+            EXPECT_EQ(tapAt({20, 700}), kAll) << "touches pass";
+            probe.node->removeFromParent();
+        }
+        for (const engine::NodePtr& n : made)
+            n->removeFromParent();
+    }
+}
+
+// The control's failure paths: a create naming no step record, a step whose control key is not
+// published (among them the keys the screens remove when their first entry is gone) or whose
+// text is missing stops where it fails, draws nothing and lets touches pass; a second create
+// without a finish shows the second step alone.
+// Not yet passing in its last part: a second create without a finish still keeps the first step's
+// bubble (the reset on create was taken back with the rule above).
+TEST_F(GuideOverlayRoad, DISABLED_AStepWithoutItsRecordRectOrTextStopsThereAndASecondCreateShowsItAlone) {
+    ASSERT_TRUE(enterAtGuide(1));
+    advance(1);
+    app::NewbieGuide_view* view = overlay();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->rect());
+    app::GuideManager& m = app::NewbieGuideManager();
+    addProbe();
+    auto nothingShown = [&] {
+        return !view->rect() && !view->tapPanelOn() && !view->backdropShown() && !view->promptShown();
+    };
+    {
+        engine::LogCapture log(engine::LogLevel::Info);
+        app::dispatchGlobaleEvent("newbieguide", "create", app::Value::list({"bosschanage", 9}));
+        EXPECT_EQ(log.count("引导数据为nil"), 1u);
+        EXPECT_TRUE(view->rect()) << "the step shown stays";
+    }
+    // Each step whose key is gone stops at its hole: nothing drawn, every touch passes.
+    struct Removed {
+        const char* key;
+        const char* guide;
+        int step;
+        bool function;
+    };
+    const Removed removed[] = {
+        {"onhook_button_levellist", "bosschanage", 2, false}, {"renwu_item_1", "renwu", 3, false},
+        {"beibao_shenqi_item1_hecheng", "sqhc", 3, false},    {"beibao_zhuangbei_item_1", "sqhc", 5, false},
+        {"duiwu_choose_1", "changeanddress", 5, false},       {"qiyu_item1_1", "qiyu", 1, true}};
+    for (const Removed& r : removed) {
+        SCOPED_TRACE(r.key);
+        engine::LogCapture log(engine::LogLevel::Info);
+        app::dispatchGlobaleEvent("newbieguide", "finish");
+        m.SetNewbieGuideConfigByPos(r.key, app::GuideRect{640, 360, 100, 100});
+        m.SetNewbieGuideConfigByPos(r.key, std::optional<app::GuideRect>());
+        if (r.function) {
+            app::FunctionGuideConfig().guides.at(r.guide).isOpen = true;
+            m.CreateFunctionGuide(r.guide, r.step);
+            app::FunctionGuideConfig().guides.at(r.guide).isOpen = false;
+        } else {
+            m.EexecuteStepPos = app::NewbieGuideConfig().guides.at(r.guide).OrderKey;
+            m.CreateNewbieGuide(r.guide, r.step);
+        }
+        advance(0.5);
+        EXPECT_EQ(log.count(std::string("引导位置为nil值 ") + r.key), 1u);
+        EXPECT_TRUE(nothingShown());
+        EXPECT_EQ(tapAt({640, 360}), kAll);
+    }
+    m.EexecuteStepPos = 1;
+    // A step whose text is missing stops at its bubble, before its hole.
+    {
+        app::GuideShowEntry& text = app::NewbieGuideConfig().guides.at("bosschanage").steps.at(3).showConfig.at(0);
+        ASSERT_EQ(text.showType, "dialog");
+        const std::string kept = text.data;
+        text.data = "newbieguide_drama_none";
+        m.SetNewbieGuideConfigByPos("onhook_level1_challenge", app::GuideRect{300, 300, 148, 43});
+        app::dispatchGlobaleEvent("newbieguide", "finish");
+        m.CreateNewbieGuide("bosschanage", 3);
+        text.data = kept;
+        advance(0.5);
+        EXPECT_TRUE(nothingShown());
+        EXPECT_EQ(tapAt({20, 700}), kAll);
+    }
+    // Step 1, then step 3 without a finish between: step 3's rect, its one bubble, one prompt.
+    m.SetNewbieGuideConfigByPos("mainpage_zhanyi1", app::GuideRect{900, 300, 300, 300});
+    m.CreateNewbieGuide("bosschanage", 1);
+    advance(0.5);
+    m.CreateNewbieGuide("bosschanage", 3);
+    advance(0.5);
+    ASSERT_TRUE(view->rect());
+    EXPECT_FLOAT_EQ(view->rect()->x, 300);
+    EXPECT_FLOAT_EQ(view->rect()->width, 148);
+    size_t bubbles = 0, prompts = 0;
+    for (const auto& c : view->promptContainer()->getChildren()) {
+        bubbles += dynamic_cast<app::UI_Prompt_Guide*>(c.get()) != nullptr;
+        prompts += c->getName() == "ClickEffect";
+    }
+    EXPECT_EQ(bubbles, 1u) << "step 1's bubble stays beside step 3's";
+    EXPECT_EQ(prompts, 1u);
+}
+
+// The encounter guide of a role whose encounter list is empty: opened and saved, nothing drawn
+// (its hole's key is not published), every touch passes.
+TEST_F(GuideOverlayRoad, TheEncounterGuideOverAnEmptyListIsSavedDrawsNothingAndLetsTouchesPass) {
+    ASSERT_TRUE(enterGameWorld([](devserver::Role& r) {
+        r.guideMark = 111;
+        r.level = 20;
+        r.modes.seeded = true;
+        r.modes.encounters.clear();
+    }));
+    advance(1);
+    engine::LogCapture log(engine::LogLevel::Info);
+    engine::Node* button = app::APP->getCurScene()->findByName("btn_zhuXian");
+    ASSERT_NE(button, nullptr);
+    tap(button);
+    auto screen = [] {
+        app::qiyuSystem* s = app::qiyuSystemOfRegistry();
+        return s ? s->openScreen() : nullptr;
+    };
+    ASSERT_TRUE(runUntil([&] { return screen() != nullptr; }));
+    ASSERT_TRUE(runUntil([&] { return loginGame->accounts().find(user())->role.guideMark == 1111; }))
+        << "opening the encounter guide saves it";
+    advance(1);
+    EXPECT_EQ(screen()->list()->rowCount(), 0u);
+    EXPECT_FALSE(app::NewbieGuideManager().getNewbieGuideConfigPosByKey("qiyu_item1_1"));
+    EXPECT_EQ(log.count("引导位置为nil值 qiyu_item1_1"), 1u);
+    if (app::NewbieGuide_view* view = overlay()) {
+        EXPECT_FALSE(view->rect());
+        EXPECT_FALSE(view->tapPanelOn());
+    }
+    ASSERT_TRUE(runUntil([] { return !app::GLOBAL_TOUCH_CONTROL().isControl(); }));
+    addProbe();
+    EXPECT_EQ(tapAt({20, 700}), kAll);
 }
 
 TEST_F(GuideOverlayRoad, ALogoutWithTheStepShownAndALaterLoginShowItAgainInAFreshOverlay) {

@@ -1,8 +1,8 @@
 // The guide value's road over real sockets, on the manual clock, against the development server
 // with a state file: a new account creates its role and enters the game world at guide 1; the
 // first guide's steps are finished as the screens' reactions will, and its saving step reaches
-// the server once; a reconnect hands the next guide over; the hire guide opens once, also across
-// a restart.
+// the server once; a reconnect with the value saved leaves the guide where it was; the hire guide
+// opens once, also across a restart.
 #include "../login/LoginFixture.h"
 
 #include <fstream>
@@ -16,6 +16,7 @@
 #include "app/views/inithero/event_inithero.h"
 #include "app/views/prompt/promptevent_logic_ResumeConnect.h"
 #include "engine/core/TouchTesting.h"
+#include "tests/support/GuideActions.h"
 
 namespace {
 
@@ -47,21 +48,7 @@ protected:
         director()->advance(2.0 + kFrame);
         return runningScene() == "GameWorldScene";
     }
-    void react(const std::string& row) { app::runGuideActions(guidetestActions(row)); }
-    static std::vector<app::GuideAction> guidetestActions(const std::string& row) {
-        std::vector<app::GuideAction> out;
-        std::stringstream in(row);
-        std::string part;
-        while (std::getline(in, part, ';')) {
-            std::stringstream words(part);
-            std::string op;
-            app::GuideAction a;
-            words >> op >> a.guide >> a.step;
-            a.op = op == "create" ? app::GuideAction::Op::Create : app::GuideAction::Op::Finish;
-            out.push_back(a);
-        }
-        return out;
-    }
+    void react(const std::string& row) { app::runGuideActions(testsupport::guideActions(row)); }
     size_t progressSent() const {
         size_t n = 0;
         for (const devserver::TranscriptEntry& e : server.transcript())
@@ -117,18 +104,20 @@ TEST_F(GuideRoad, ANewRoleRunsTheFirstGuideSavesItOnceAndMeetsEachFunctionGuideO
     ASSERT_TRUE(runUntil([&] { return savedValue("liubei") == 2; }));
     EXPECT_EQ(progressSent(), 1u);
 
-    // The connection drops during the boss fight; the reconnect's role data names guide 2.
+    // The connection drops during the boss fight; the reconnect's role data names guide 2, the
+    // value this client saved: the fight's step stays, and the award goes on to guide 2.
     heard.clear();
     server.drop(Side::Game);
     ASSERT_TRUE(runUntil([] { return app::Data_Login().ResumeConnect; }));
     ASSERT_TRUE(
         runUntil([] { return !app::Data_Login().ResumeConnect && app::ResumeConnectLogic().prompt() == nullptr; }));
-    EXPECT_EQ(heardCount("newbieguide_finish"), 1u) << "the fight's step of guide 1 goes";
+    EXPECT_EQ(heardCount("newbieguide_finish"), 0u) << "the fight's step of guide 1 stays";
+    EXPECT_EQ(guide().EexecuteStepPos, 1);
+    EXPECT_TRUE(guide().CheckCurrentExecute("bosschanage", 4));
+    react("finish bosschanage 4; create bosschanage 5; finish bosschanage 5; create getaward 2");
     EXPECT_EQ(guide().EexecuteStepPos, 2);
-    EXPECT_TRUE(guide().CheckCurrentExecute("getaward", 1));
-    EXPECT_FALSE(guide().FinishStepLogic("bosschanage", 4));
-    guide().EnterGameExecute();
-    EXPECT_EQ(created(), std::vector<std::string>{"getaward 1"});
+    EXPECT_EQ(created(), (std::vector<std::string>{"bosschanage 5", "getaward 2"}));
+    EXPECT_EQ(progressSent(), 1u) << "nothing more sent";
 
     // The hire button at level 10 or more opens the hire guide.
     EXPECT_TRUE(guide().openLog("guyong"));

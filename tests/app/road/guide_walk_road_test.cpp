@@ -17,21 +17,30 @@
 
 #include "app/ProcessReset.h"
 #include "app/client/AutoPlayTouch.h"
+#include "app/components/component_layerManager.h"
 #include "app/config/ClientConstants.h"
 #include "app/effect/newbieguide/NewbieGuideConfig.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/effect/newbieguide/NewbieGuide_view.h"
 #include "app/effect/newbieguide/control_newbieGuide.h"
+#include "app/models/Data_Login.h"
 #include "app/public/TextConfig.h"
+#include "app/views/battlefield/UI_BattleResult.h"
+#include "app/views/battlefield/UI_OnhookLevel_item.h"
 #include "app/views/inithero/InitHeroScene.h"
 #include "app/views/inithero/UI_InviHero.h"
 #include "app/views/inithero/event_inithero.h"
 #include "app/views/prompt/UI_Prompt_Bar.h"
+#include "app/views/prompt/UI_Prompt_Operate.h"
+#include "engine/base/Log.h"
 #include "engine/core/EventDispatcher.h"
+#include "engine/core/TouchTesting.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
 #include "server/ModeBattleRoutes.h"
+#include "server/OnhookRoutes.h"
 #include "server/RonglianShop.h"
 #include "server/ShopDraws.h"
 #include "server/SocialRoutes.h"
@@ -420,6 +429,39 @@ protected:
         return connectAndLoad() && settleInTheGameWorld();
     }
 
+    // A role made as the development server makes a new one, at the guide value given.
+    devserver::Role seededRole(int64_t guideMark) const {
+        devserver::Role r;
+        r.created = true;
+        r.guid = "{11111111-2222-3333-4444-555555555555}";
+        r.name = "刘备";
+        r.level = devserver::kNewRoleLevel;
+        r.gold = devserver::kNewRoleSilver;
+        r.yuanBao = devserver::kNewRoleYuanbao;
+        r.guideMark = guideMark;
+        std::mt19937_64 random(3);
+        devserver::seedNewRole(r, random, serverClock.load());
+        return r;
+    }
+    static std::optional<app::GuideRect> published(const char* key) {
+        return app::NewbieGuideManager().getNewbieGuideConfigPosByKey(key);
+    }
+    void tapKey(const char* key) {
+        const auto rect = published(key);
+        ASSERT_TRUE(rect) << key << " not published";
+        fingerTap({float(rect->pos_x), float(rect->pos_y)});
+    }
+    // A touch away from every control reaches the screen.
+    bool touchPasses() {
+        const size_t before = reached;
+        fingerTap({20, 700});
+        return reached == before + 1;
+    }
+    // The award popup of a won boss fight, waited for (its claim button published).
+    bool awardPopupShows() {
+        return runUntil([] { return published(app::kAwardGuideKey).has_value(); }, std::chrono::milliseconds(120000));
+    }
+
     std::unique_ptr<devserver::ModeBattleRoutes> modes;
     std::unique_ptr<devserver::SocialRoutes> social;
     std::unique_ptr<devserver::RonglianRoutes> ronglian;
@@ -586,5 +628,162 @@ TEST_P(GuideMends, ARefusedStepLetsGoOfTheScreenAndKeepsTheGuideValue) {
 
 INSTANTIATE_TEST_SUITE_P(EachRefusal, GuideMends, ::testing::ValuesIn(kMends),
                          [](const ::testing::TestParamInfo<MendCase>& i) { return std::string(i.param.name); });
+
+// A role whose first boss fight was lost (or never fought) comes back at guide 2 with no chest
+// waiting: the chest's step stops on its missing rect and the idle bar takes touches; once a won
+// fight leaves the chest, the next opening of the level list shows the step over it.
+// Not yet passing: with the chest's key published only while its chest waits, the walk's step
+// "getaward" 3 never showed after a won fight; the mend was taken back and this road waits for it.
+TEST_F(GuideWalkRoad, DISABLED_TheChestStepWithoutAChestStopsOnItsMissingRectUntilAWonFightLeavesOne) {
+    engine::LogCapture log(engine::LogLevel::Info);
+    ASSERT_TRUE(enterWithRole(seededRole(2)));
+    ASSERT_EQ(loginGame->accounts().find(user())->role.idle.passed, 0);
+    addProbe();
+    const WalkStep first[] = {{"getaward", 1, How::Hole}, {"getaward", 2, How::Hole}};
+    ASSERT_TRUE(walkAll(first, std::size(first)));
+    ASSERT_TRUE(runUntil([&] { return log.count("引导位置为nil值 onhook_level1_baoxiang") == 1; }));
+    advance(1.0);
+    EXPECT_EQ(shownStep(), "") << "a hole over a chest that does not wait";
+    EXPECT_FALSE(published("onhook_level1_baoxiang"));
+    EXPECT_TRUE(app::NewbieGuideManager().CheckCurrentExecute("getaward", 3));
+    EXPECT_TRUE(touchPasses()) << "the idle bar takes no touch";
+
+    // The boss of level 1 fought and won: its award claimed, the chest's guide goes on from there.
+    tapKey("onhook_level1_challenge");
+    ASSERT_TRUE(awardPopupShows());
+    advance(1.0);
+    EXPECT_EQ(shownStep(), "") << "the first guide is not running";
+    ASSERT_TRUE(runUntil([] { return !app::GLOBAL_TOUCH_CONTROL().isControl(); }));
+    tapKey(app::kAwardGuideKey);
+    const WalkStep after[] = {{"getaward", 2, How::Hole}, {"getaward", 3, How::Hole}, {"getaward", 4, How::Hole}};
+    ASSERT_TRUE(walk(after[0]));
+    ASSERT_TRUE(runUntil([&] { return shownStep() == "getaward 3"; }, std::chrono::milliseconds(30000)));
+    const auto chest = published("onhook_level1_baoxiang");
+    ASSERT_TRUE(chest);
+    ASSERT_TRUE(overlay()->rect());
+    EXPECT_FLOAT_EQ(overlay()->rect()->x, float(chest->pos_x));
+    EXPECT_FLOAT_EQ(overlay()->rect()->y, float(chest->pos_y));
+    ASSERT_TRUE(walkAll(after + 1, 2));
+    ASSERT_TRUE(runUntil([&] { return valuesSent() == std::vector<int64_t>{3}; }));
+}
+
+// A role at guide 1 with no free boss challenge left and a boss token: the challenge asks whether
+// to spend the token, and the fight's step, which takes every touch, lets go first, so that the
+// question can be answered. "Yes" fights, and the award's claim goes on to guide 2 as ever; "no"
+// leaves the screen to the player, the value at 2.
+class GuideTokenChallenge : public GuideWalkRoad, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GuideTokenChallenge, TheTokenQuestionOpensWithTheGuideLetGoAndEitherAnswerCanBePressed) {
+    const bool yes = GetParam();
+    devserver::Role r = seededRole(1);
+    r.idle.day = serverClock.load() / 86400;
+    r.bossChallengeUsed = 99;
+    r.items[devserver::kBossPlayToken] = 2;
+    ASSERT_TRUE(enterWithRole(r));
+    addProbe();
+    const WalkStep steps[] = {
+        {"bosschanage", 1, How::Hole}, {"bosschanage", 2, How::Hole}, {"bosschanage", 3, How::Hole}};
+    ASSERT_TRUE(walkAll(steps, std::size(steps)));
+    auto question = [] {
+        app::UI_Prompt_Operate_1* found = nullptr;
+        for (const auto& c : layer(app::LAYER_ID_NOTICE)->getChildren())
+            if (auto* p = dynamic_cast<app::UI_Prompt_Operate_1*>(c.get());
+                p && p->isShown() && p->markType() == "challengeboss")
+                found = p;
+        return found;
+    };
+    ASSERT_TRUE(runUntil([&] { return question() != nullptr; }));
+    advance(1.0);
+    EXPECT_EQ(shownStep(), "") << "the fight's step holds the screen over the question";
+    ASSERT_TRUE(runUntil([&] { return valuesSent() == std::vector<int64_t>{2}; }));
+    app::UI_Prompt_Operate_1* ask = question();
+    ASSERT_NE(ask, nullptr);
+    engine::Node* answer = yes ? static_cast<engine::Node*>(ask->Button_Ok()) : ask->Button_Cancel();
+    ASSERT_NE(answer, nullptr);
+    fingerTap(engine::worldCenterOf(*answer));
+    EXPECT_EQ(question(), nullptr) << "the answer was not taken";
+    if (!yes) {
+        advance(1.0);
+        EXPECT_EQ(shownStep(), "");
+        EXPECT_TRUE(touchPasses());
+        EXPECT_EQ(loginGame->accounts().find(user())->role.items[devserver::kBossPlayToken], 2) << "the token kept";
+        EXPECT_EQ(loginGame->accounts().find(user())->role.guideMark, 2);
+        return;
+    }
+    // The fight plays; its award popup shows the claim's step, whose press shows guide 2.
+    const WalkStep award[] = {{"bosschanage", 5, How::Hole}, {"getaward", 2, How::Hole}};
+    ASSERT_TRUE(walkAll(award, std::size(award)));
+    EXPECT_EQ(loginGame->accounts().find(user())->role.items[devserver::kBossPlayToken], 1) << "the token spent";
+    EXPECT_EQ(loginGame->accounts().find(user())->role.guideMark, 2);
+    // A new login shows guide 2 from its first step.
+    ASSERT_TRUE(logout());
+    advance(3);
+    recordScenes();
+    ASSERT_TRUE(reachGameWorld());
+    addProbe();
+    const WalkStep again[] = {{"getaward", 1, How::Hole}};
+    ASSERT_TRUE(walkAll(again, std::size(again)));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothAnswers, GuideTokenChallenge, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return std::string(i.param ? "yes" : "no"); });
+
+// The walk of the first two guides with the game server's connection closed once at one of their
+// steps: the reconnect's role data carries the value this client saved, so the running guide stays
+// where it is, and from there every step that shows moves on until the third guide's level step.
+class GuideWalkCut : public GuideWalkRoad, public ::testing::WithParamInterface<size_t> {
+protected:
+    static std::optional<How> howOf(const std::string& name) {
+        for (const WalkStep& s : kBeforeRestart)
+            if (nameOf(s.guide, s.step) == name)
+                return s.how;
+        return std::nullopt;
+    }
+};
+
+TEST_P(GuideWalkCut, AfterAReconnectAtTheStepEveryStepMovesOnAndNoneHolds) {
+    const size_t cut = GetParam();
+    ASSERT_TRUE(enterWithRole(seededRole(1)));
+    addProbe();
+    ASSERT_TRUE(walkAll(kBeforeRestart, cut));
+    const std::string at = nameOf(kBeforeRestart[cut].guide, kBeforeRestart[cut].step);
+    ASSERT_TRUE(runUntil([&] { return shownStep() == at; }, std::chrono::milliseconds(30000))) << at;
+    advance(0.5);
+    server.drop(devserver::Side::Game);
+    ASSERT_TRUE(runUntil([] { return app::Data_Login().ResumeConnect; }));
+    ASSERT_TRUE(runUntil([] { return !app::Data_Login().ResumeConnect; }, std::chrono::milliseconds(30000)));
+    EXPECT_EQ(app::NewbieGuideManager().EexecuteStepPos,
+              std::string(kBeforeRestart[cut].guide) == "bosschanage" ? 1 : 2);
+
+    // From here each step shown is walked as the walk walks it, until the third guide's step 3.
+    std::vector<std::string> road;
+    for (int i = 0; i < 16; ++i) {
+        if (!runUntil([] { return !shownStep().empty(); }, std::chrono::milliseconds(60000))) {
+            ADD_FAILURE() << "after the cut at " << at << " nothing shows; walked " << testing::PrintToString(road);
+            return;
+        }
+        const std::string now = shownStep();
+        road.push_back(now);
+        if (now == "changeonhooklevel 3")
+            break;
+        const std::optional<How> how = howOf(now);
+        ASSERT_TRUE(how) << now << " is not on the first guides' road";
+        // The key is copied: the walk's steps replace the control's.
+        const std::string guideKey = app::control_NewbieGuide().currentStep;
+        ASSERT_TRUE(walk({guideKey.c_str(), app::control_NewbieGuide().currentStepPos, *how}))
+            << "after the cut at " << at;
+        // The fight's step goes with its award popup; any other with the walk's taps.
+        const auto limit = std::chrono::milliseconds(*how == How::Hold ? 120000 : 5000);
+        ASSERT_TRUE(runUntil([&] { return shownStep() != now; }, limit)) << now << " holds after the cut at " << at;
+    }
+    EXPECT_EQ(road.back(), "changeonhooklevel 3") << testing::PrintToString(road);
+    EXPECT_EQ(valuesSent(), (std::vector<int64_t>{2, 3}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachStepOfTheFirstTwoGuides, GuideWalkCut, ::testing::Range<size_t>(0, 8),
+                         [](const ::testing::TestParamInfo<size_t>& i) {
+                             return std::string(kBeforeRestart[i.param].guide) + "_" +
+                                    std::to_string(kBeforeRestart[i.param].step);
+                         });
 
 } // namespace

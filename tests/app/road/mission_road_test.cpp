@@ -287,20 +287,28 @@ TEST_F(MissionRoad, TheMissionScreenOpenAtALogoutOpensAgainAfterTheNextLogin) {
     }
 }
 
-// A role that holds no mission: both tabs empty, and neither a guide position nor "create", so
-// that the guide's steps wait for an opening with a row.
+// A role whose missions are all gone: both tabs empty, and no "create", so that the guide's
+// steps wait for an opening with a row; the first row's key of an earlier opening goes.
 TEST_F(MissionRoad, AnEmptyListPublishesNoGuidePositionAndNoCreate) {
-    ASSERT_TRUE(enterGameWorld([](devserver::Role& r) {
-        r.social.missions.clear();
-        r.social.newMissionNumber = int64_t(app::Mission_Bown().size()); // every batch had
-    }));
+    ASSERT_TRUE(enterGameWorld());
     listen("newbieguide", "reaction");
     app::UI_Mission* screen = open("btn_renwu", &ActivityRoad::missions);
     ASSERT_NE(screen, nullptr);
+    ASSERT_GT(screen->list()->rowCount(), 0u);
+    EXPECT_EQ(app::NewbieGuideManager().ControlPos.count("renwu_item_1"), 1u) << "published with a row";
+    tap(screen->part("button_exit"));
+    advance(0.5);
+    ASSERT_EQ(missions(), nullptr);
+    heard.clear();
+    loginGame->accounts().updateRole(user(), [](devserver::Role& r) {
+        r.social.missions.clear();
+        r.social.newMissionNumber = int64_t(app::Mission_Bown().size()); // every batch had
+    });
+    screen = open("btn_renwu", &ActivityRoad::missions);
+    ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->list()->rowCount(), 0u);
     EXPECT_EQ(reactions("create"), 0u);
-    for (const char* key : {"renwu_item_1", "renwu_choose_renwu", "renwu_exit"})
-        EXPECT_EQ(app::NewbieGuideManager().ControlPos.count(key), 0u) << key;
+    EXPECT_EQ(app::NewbieGuideManager().ControlPos.count("renwu_item_1"), 0u) << "the old row's key stays";
     tap(screen->part("tab_2"));
     EXPECT_EQ(screen->list()->rowCount(), 0u);
     EXPECT_EQ(reactions("choose_renwu"), 1u);

@@ -14,8 +14,11 @@
 #include "app/client/AutoPlayTour.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/components/ModuleLoader.h"
+#include "app/components/component_layerManager.h"
 #include "app/effect/hurtprompt/hurtPromptManager.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
+#include "app/effect/newbieguide/NewbieGuide_view.h"
+#include "app/effect/newbieguide/control_newbieGuide.h"
 #include "app/manager/ManagerBattleRes.h"
 #include "app/models/Data_Battle.h"
 #include "app/models/Data_Login.h"
@@ -36,6 +39,7 @@
 #include "app/views/loadres/event_loadres.h"
 #include "app/views/loginview/LoginPopups.h"
 #include "app/views/loginview/LoginScene.h"
+#include "engine/core/EventDispatcher.h"
 #include "engine/core/TouchTesting.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -458,6 +462,41 @@ TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheTourScreenThatDidNotCome) {
     ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::GaveUp; }, 60));
     EXPECT_EQ(player.missedScreen(), app::tourSteps()[first].screen);
     EXPECT_EQ(log.count("the " + app::tourSteps()[first].screen + " did not come within 30 s; stopping here"), 1u);
+    EXPECT_FALSE(player.reachedGameWorld()) << "a run that gave up failed";
+}
+
+// A guide step whose control no tap reaches (a cover above the guide takes every touch): the
+// player taps it meanwhile, never lets it go, and when the step has not moved on within its limit
+// the run ends there, naming the guide and the step, as a run that gave up (status 3).
+TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheGuideStepThatDidNotMoveOn) {
+    boot();
+    engine::LogCapture log(engine::LogLevel::Info);
+    app::AutoPlay player("zhaoyun01");
+    auto firstStepShows = [] {
+        const app::control_newbieGuide& c = app::control_NewbieGuide();
+        app::NewbieGuide_view* v = c.NewbieGuide_view_();
+        return v && v->rect() && !v->focusing() && c.currentStep == "bosschanage" && c.currentStepPos == 1;
+    };
+    ASSERT_TRUE(pumpUntil(firstStepShows, 120));
+    auto* scene = app::APP->getCurScene();
+    auto* layers = scene->getComponentAs<app::component_layerManager>("layerManager");
+    ASSERT_NE(layers, nullptr);
+    auto cover = engine::Node::create();
+    layers->getLayer(app::LAYER_ID_GUIDE)->addChild(cover, 100);
+    int taken = 0;
+    engine::TouchListener l;
+    l.swallowTouches = true;
+    l.onTouchBegan = [&](engine::Touch&) {
+        ++taken;
+        return true;
+    };
+    director()->getEventDispatcher()->addTouchListenerWithSceneGraphPriority(std::move(l), cover.get());
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::GaveUp; }, 120));
+    EXPECT_EQ(player.missedScreen(), "guide step bosschanage 1");
+    EXPECT_EQ(log.count("the guide step bosschanage 1 did not move on within 30 s; stopping here"), 1u);
+    EXPECT_GE(taken, 2) << "the player tapped the step meanwhile";
+    EXPECT_TRUE(firstStepShows()) << "the step was let go";
+    EXPECT_EQ(log.count("letting it go"), 0u) << "the step was let go";
     EXPECT_FALSE(player.reachedGameWorld()) << "a run that gave up failed";
 }
 

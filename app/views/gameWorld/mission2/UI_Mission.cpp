@@ -150,8 +150,14 @@ void UI_Mission::claim(int64_t id) {
 void UI_Mission::popOut() {
     std::weak_ptr<engine::Node> self = shared_from_this();
     base::popOutBody(getResourceNode(), [this, self] {
-        if (self.expired() || !view_ || view_->rowCount() == 0)
-            return; // the guide's steps wait for an opening with a row
+        if (self.expired() || !view_)
+            return;
+        if (view_->rowCount() == 0) {
+            // The guide's steps wait for an opening with a row; the row's key of an earlier
+            // opening goes, so that no hole opens over a row that is not there.
+            publishGuide("renwu_item_1", nullptr, {});
+            return;
+        }
         publishGuides();
         missionGuideReaction("create");
     });

@@ -49,15 +49,6 @@ struct Exception {
 constexpr Exception kExceptions[] = {
     {"", "", "notice/UI_Prompt_Bar/", "a toast fades out over whatever screen is open"},
     {"", "", "guide/", "the guide's own overlay dims and points at the screen"},
-    // The art-and-layouts issue mends these; each goes with its item there.
-    {"", "guild_battle_main_layer/map/ScrollView/", "guild_battle_main_layer/btn_changeFormation",
-     "art-and-layouts item 9: the city-war map's opening view puts 汉中 under \"调整阵容\" (the map's "
-     "placement ignores the centred view's offset)"},
-    {"", "guild_battle_main_layer/map/ScrollView/", "guild_battle_main_layer/playerInfo/",
-     "art-and-layouts item 9: the city-war map's opening view puts 新野 under the player panel"},
-    {"", "goods_layer/main_layout/shadow_image/", "/icon_node/",
-     "art-and-layouts item 8: the older item screen's row icon rises above its row over the row above's "
-     "description"},
 };
 
 bool excepted(std::string_view step, const Finding& f) {

@@ -85,6 +85,9 @@ void promptevent_logic_ResumeConnect::onCreate() {
         return;
     }
     engine::logInfo(kTag, "the connection is lost: reconnect prompt");
+    // Nothing goes into the dead link: the heartbeat stops now, not when the prompt's opening
+    // ends and the first attempt starts.
+    GlobalDataUpdate().CloseGameTimer(CONST_UPDATA_TYPE_HEARTBEAT);
     Wait0Params params;
     params.mark = UIManager::kResumeConnectMark;
     params.content = UIManager::kResumeConnectText;
@@ -153,6 +156,8 @@ void promptevent_logic_ResumeConnect::onClick() {
 void promptevent_logic_ResumeConnect::onSuccess() {
     engine::logInfo(kTag, "reconnected");
     GlobalDataUpdate().SetGameUpData(CONST_UPDATA_TYPE_HEARTBEAT);
+    // What the server did while the link was down reaches the screen.
+    Msg_Logic().requestStateAgain();
     finish();
 }
 

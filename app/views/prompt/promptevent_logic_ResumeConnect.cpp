@@ -156,8 +156,6 @@ void promptevent_logic_ResumeConnect::onClick() {
 void promptevent_logic_ResumeConnect::onSuccess() {
     engine::logInfo(kTag, "reconnected");
     GlobalDataUpdate().SetGameUpData(CONST_UPDATA_TYPE_HEARTBEAT);
-    // What the server did while the link was down reaches the screen.
-    Msg_Logic().requestStateAgain();
     finish();
 }
 

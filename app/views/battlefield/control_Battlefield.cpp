@@ -259,12 +259,27 @@ void control_battlefield::register_event_recover() {
     operateListen = 0;
     if (isBattlefieldCutLoaded() && Control_BattlefieldCut().LogicState != 0)
         return; // the switch brings its battle; its pre-battle phase sends
+    if (endStartLostWithTheLink())
+        return;
     if (!std::exchange(heldSend_, false) && modeBattleAwaitsItsEnd()) {
         engine::logInfo(kTag, "reconnected during a battle of type ", Data_Battle().BattleType,
                         ": it plays on, and its end asks for the next");
         return;
     }
     execute_requestLogic();
+}
+
+bool control_battlefield::endStartLostWithTheLink() {
+    if (!awaitingRecord_ || !CurrentExecuteData ||
+        CurrentExecuteData->battletype == model_battle::CONST_BATTLE_TYPE_ONHOOK)
+        return false;
+    engine::logInfo(kTag, "the start of a battle of type ", CurrentExecuteData->battletype,
+                    " awaited its record when the connection dropped: it ends as a refused start, not sent again");
+    heldSend_ = false; // the refusal below sends what comes next
+    UIManager::CreatePrompt_Bar(kBattleStartLostText);
+    // The modes' refusal reactions and the scheduler's own (open again, the next request).
+    dispatchGlobaleEvent("battlefield", "executebattle_fail");
+    return true;
 }
 
 void control_battlefield::register_event_executebattle_fail() {

@@ -11,7 +11,9 @@
 // server's connection is down: nothing is sent into the dead connection (the watchdog only
 // reopens, a send step is held for the reconnect). At the reconnect a mode battle that has not yet
 // asked for its successor plays on to its result and popups, whose end asks for the next battle as
-// usual; otherwise the waiting (or idle) request goes out at once.
+// usual; otherwise the waiting (or idle) request goes out at once. A mode start still awaiting
+// its record when the connection dropped is not sent again (the server may have fought and charged
+// it; what it granted comes with the reconnect's data): it ends as a refused start, with a toast.
 //
 // A start that brings no playable record is reported by its reply with
 // ("battlefield", "executebattle_fail"); that counts only while the latest send still awaits a
@@ -33,6 +35,8 @@ namespace app {
 
 inline constexpr double kBattleWatchdogSeconds = 10.0;
 inline constexpr const char* kNextBattlePrefix = "下一场:";
+// The toast of a battle start that the lost connection took before its record came.
+inline constexpr const char* kBattleStartLostText = "网络中断,战斗未能开始";
 
 struct BattleRequest {
     std::string des;
@@ -106,6 +110,9 @@ public:
 private:
     void register_event_recover();
     void register_event_executebattle_fail();
+    // At a reconnect: ends a mode start that the lost connection took as a refused one; true when
+    // there was one.
+    bool endStartLostWithTheLink();
     // Whether the send of `request` is answered by a record (or by a refusal).
     static bool awaitsRecord(const std::optional<BattleRequest>& request);
     void dispatchRequest(const std::optional<BattleRequest>& request);

@@ -85,6 +85,9 @@ void promptevent_logic_ResumeConnect::onCreate() {
         return;
     }
     engine::logInfo(kTag, "the connection is lost: reconnect prompt");
+    // Nothing goes into the dead link: the heartbeat stops now, not when the prompt's opening
+    // ends and the first attempt starts.
+    GlobalDataUpdate().CloseGameTimer(CONST_UPDATA_TYPE_HEARTBEAT);
     Wait0Params params;
     params.mark = UIManager::kResumeConnectMark;
     params.content = UIManager::kResumeConnectText;

@@ -1,7 +1,7 @@
 #pragma once
 // The reconnect logic: when the game server's connection drops in the game world or in battle,
-// it covers the screen with a prompt on the reconnect layer, pauses the battlefield and the
-// heartbeat, and dials the game server again with the saved login. The role data of the new login
+// it stops the heartbeat at once, covers the screen with a prompt on the reconnect layer, pauses
+// the battlefield, and dials the game server again with the saved login. The role data of the new login
 // ends it: prompt closed, heartbeat back, touch lock released, battlefield resumed. An attempt
 // that fails (a failed connect, or 10 s without the role data) shows the error; after it any
 // touch on the screen starts the next attempt, as often as the player likes.

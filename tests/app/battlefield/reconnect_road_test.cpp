@@ -6,9 +6,12 @@
 // state file takes the tapped reconnect, after which the idle battle resumes.
 #include "BattlefieldFixture.h"
 
+#include "app/models/Data_Battle_Onhook.h"
+#include "app/public/msg_s2c.h"
 #include "app/views/prompt/promptevent_logic_ResumeConnect.h"
 #include "support/BossChallenge.h"
 #include "support/EngineFixture.h"
+#include "support/ToastWatch.h"
 
 #include <thread>
 
@@ -80,6 +83,57 @@ protected:
         loginGame = std::make_unique<devserver::LoginGame>(server, options);
         routeModes();
         ASSERT_TRUE(server.start());
+    }
+
+    // A boss challenge whose record the connection's loss takes: cut right after the request
+    // (the server reads it and answers nothing), or right after the server's first reply (the
+    // challenge count; the record held until the link is gone). After the reconnect the start
+    // ends as a refused one: the toast, the guide's refusal reaction, the scheduler open again and
+    // the challenge not sent again; a new challenge then goes out.
+    void bossStartLost(bool afterFirstReply) {
+        ASSERT_TRUE(enterGameWorld());
+        record("newbieguide", "reaction");
+        if (afterFirstReply)
+            server.holdReplies(app::MSG_MS2C_WAR_BOSS_RESULT);
+        else
+            server.setSilent(true);
+        ASSERT_TRUE(testsupport::requestBossChallenge(*this));
+        if (afterFirstReply)
+            ASSERT_TRUE(play([&] { return sent("MSG_MS2C_ROLE_UPDATA_BOSS") == 1; }, 10));
+        ASSERT_TRUE(app::control_Battlefield().awaitingRecord());
+        server.drop(devserver::Side::Game);
+        ASSERT_TRUE(play([] { return logic().prompt() != nullptr; }, 10));
+        server.setSilent(false);
+        server.releaseReplies(app::MSG_MS2C_WAR_BOSS_RESULT); // into the closed connection: lost
+        const testsupport::ToastWatch toast(layers() ? layers()->getLayer(app::LAYER_ID_NOTICE) : nullptr);
+        const size_t reactions = countOf("newbieguide_reaction");
+        ASSERT_TRUE(play([&] { return countOf("battlefield_recover") == 1; }, 30)) << "the reconnect succeeds";
+        EXPECT_EQ(toast.text(), app::kBattleStartLostText);
+        EXPECT_EQ(countOf("newbieguide_reaction"), reactions + 1) << "the guide hears of the refusal";
+        EXPECT_FALSE(app::control_Battlefield().awaitingRecord());
+        ASSERT_FALSE(play([] { return false; }, 3.0));
+        EXPECT_EQ(received("MSG_C2MS_WAR_BOSS_BEGIN").size(), 1u) << "not sent again by itself";
+        EXPECT_EQ(countOf("challengeboss_initialize"), 0u) << "no fight";
+        EXPECT_EQ(lockCount(), 0);
+
+        // The button is usable: a new challenge goes out and its fight begins.
+        ASSERT_TRUE(app::control_Battlefield().checkIsCanAdd());
+        app::BattleRequest again;
+        again.isexecute = true;
+        again.battletype = app::model_battle::CONST_BATTLE_TYPE_BOSS;
+        again.des = "BOSS挑战";
+        again.levelkey = 1;
+        app::control_Battlefield().addRequestData(again);
+        ASSERT_TRUE(play([&] { return received("MSG_C2MS_WAR_BOSS_BEGIN").size() == 2; }, 30));
+        ASSERT_TRUE(play([&] { return countOf("challengeboss_initialize") == 1; }, 60));
+        EXPECT_EQ(countOf("gameCtrl_logout"), 0u);
+    }
+    // Messages of that name the server has sent.
+    size_t sent(const std::string& name) const {
+        size_t n = 0;
+        for (const devserver::TranscriptEntry& e : server.transcript())
+            n += e.direction == devserver::TranscriptEntry::Direction::Out && e.name == name;
+        return n;
     }
 
     testsupport::TempDir stateDir;
@@ -179,4 +233,12 @@ TEST_F(ReconnectRoad, TheServerStoppedDuringAnIdleBattleAndStartedAgainOnItsStat
     ASSERT_TRUE(play([&] { return countOf("onhook_create") > idleBattles; }, 60));
     EXPECT_EQ(countOf("onhook_execute_request_msg"), sends + 1);
     EXPECT_EQ(app::Data_Battle().BattleType, app::model_battle::CONST_BATTLE_TYPE_ONHOOK);
+}
+
+TEST_F(ReconnectRoad, ABossStartCutRightAfterTheRequestEndsAsARefusedStartAfterTheReconnect) {
+    bossStartLost(false);
+}
+
+TEST_F(ReconnectRoad, ABossStartCutAfterTheServersFirstReplyEndsAsARefusedStartAfterTheReconnect) {
+    bossStartLost(true);
 }

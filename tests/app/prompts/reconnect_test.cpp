@@ -335,3 +335,25 @@ TEST_F(Reconnect, RoleDataOfAnotherRoleEndsTheReconnectAtTheLoginSceneWithNothin
     director()->advance(60);
     EXPECT_EQ(heardCount("resumeconnect_create"), 1u) << "no reconnect starts from that close";
 }
+
+TEST_F(Reconnect, TheHeartbeatStopsAtTheLossNotWhenTheFirstAttemptStarts) {
+    const double t0 = inGameWorld(true);
+    advanceTo(t0 + 19.85); // the next heartbeat is due at 20 s, within the prompt's opening
+    EXPECT_EQ(takeHeartbeats(), 0u);
+    engine::LogCapture log(engine::LogLevel::Info);
+    server.drop(Side::Game);
+    // The notice is waiting before the next frame, so that the loss is known before the heartbeat.
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(runUntil([&] { return heardCount("resumeconnect_create") == 1; }));
+    ASSERT_LT(director()->getTime(), t0 + 20) << "the loss must be known before the heartbeat is due";
+    EXPECT_EQ(app::GlobalDataUpdate().countdowns().count(app::CONST_UPDATA_TYPE_HEARTBEAT), 0u)
+        << "stopped at the loss";
+    EXPECT_FALSE(app::Data_Login().ResumeConnect) << "the first attempt has not started yet";
+
+    ASSERT_TRUE(runUntil([] { return app::Data_Login().ResumeConnect; }));
+    advanceTo(t0 + 21);
+    EXPECT_EQ(log.count("心跳"), 0u) << "no heartbeat after the loss";
+    EXPECT_EQ(log.count("没有连接服务器无法发送消息"), 0u) << "nothing sent into the dead link";
+    ASSERT_TRUE(runUntil([] { return logic().prompt() == nullptr; })) << "the reconnect succeeds";
+    EXPECT_EQ(app::GlobalDataUpdate().countdowns().count(app::CONST_UPDATA_TYPE_HEARTBEAT), 1u);
+}

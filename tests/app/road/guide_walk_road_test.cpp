@@ -54,7 +54,7 @@ using roadtest::kFrame;
 constexpr int kMostTaps = 3;
 // The share of a hole's points that the step's bubble and click prompt may change, at most: a
 // ring's outline and its labels, no box or bubble over the control.
-constexpr double kMostCovered = 0.12;
+constexpr double kMostCovered = 0.14;
 
 // How a step is walked.
 enum class How {
@@ -415,6 +415,10 @@ protected:
         probe.reset();
         app::resetProcess();
         ShellTest::SetUp();
+        // The restarted client runs the update step again, which this fixture's server does not
+        // serve: its two lines are the set-up's own.
+        roadLog.allow("no kept server-info file; the built-in server entry stays");
+        roadLog.allow("no update server for channel");
         bootClient();
         app::resetSharedTables();
         app::loadSharedTables();

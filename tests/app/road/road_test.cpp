@@ -133,6 +133,15 @@ public:
         return 0;
     }
 
+    // The new role's guide is not under test in the tour's own cases: once the role is in the game
+    // world it is put past every guide, so that the player goes straight on to the tour.
+    void passEveryGuideInTheGameWorld() {
+        ASSERT_TRUE(pumpUntil([&] { return current<app::GameWorldScene>() != nullptr; }, 60));
+        app::NewbieGuideManager().IsFinish = true;
+        app::NewbieGuideManager().EexecuteStepPos = 11;
+        app::dispatchGlobaleEvent("newbieguide", "finish");
+    }
+
     template <typename T> T* current() const { return app::APP ? dynamic_cast<T*>(app::APP->getCurScene()) : nullptr; }
     int lockCount() const { return app::GLOBAL_TOUCH_CONTROL().foreverControlCount; }
 
@@ -429,7 +438,10 @@ TEST_F(RoadTest, TheSelfPlayingPlayerOfARoleInAGuildPassesOverTheGuildList) {
         << "stopped at step " << int(player.step()) << " (tour step " << player.tourIndex() << ")";
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(count(Side::Game, "MSG_C2MS_GET_GUILD_LIST"), 0u);
-    EXPECT_EQ(log.count("step: the guild list is passed over (its condition does not hold)"), 1u);
+    const auto guildList = std::find_if(app::tourSteps().begin(), app::tourSteps().end(),
+                                        [](const app::TourStep& step) { return step.name == "guild list"; });
+    ASSERT_NE(guildList, app::tourSteps().end());
+    EXPECT_EQ(log.count(app::tourStepPassedOver(*guildList)), 1u);
 }
 
 TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheScreenThatDidNotComeWhenTheRememberedAccountIsRefused) {
@@ -453,9 +465,12 @@ TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheTourScreenThatDidNotCome) {
     boot();
     engine::LogCapture log(engine::LogLevel::Info);
     app::AutoPlay player("zhaoyun01");
+    passEveryGuideInTheGameWorld();
     const size_t first = firstTapStep();
     ASSERT_TRUE(
-        pumpUntil([&] { return player.step() == app::AutoPlay::Step::Tour && player.tourIndex() == first; }, 60));
+        pumpUntil([&] { return player.step() == app::AutoPlay::Step::Tour && player.tourIndex() == first; }, 60))
+        << "stopped at step " << int(player.step()) << " (tour step " << player.tourIndex() << ", missed \""
+        << player.missedScreen() << "\")";
     engine::Node* button = director()->getRunningScene()->findByName(app::tourSteps()[first].open.path);
     ASSERT_NE(button, nullptr);
     button->setVisible(false);
@@ -506,9 +521,12 @@ TEST_F(RoadTest, TheSelfPlayingPlayerTapsOnlyUnlockedAndTapsAgainWhenItsTapWasTa
     boot();
     engine::LogCapture log(engine::LogLevel::Info);
     app::AutoPlay player("zhaoyun01");
+    passEveryGuideInTheGameWorld();
     const size_t first = firstTapStep();
     ASSERT_TRUE(
-        pumpUntil([&] { return player.step() == app::AutoPlay::Step::Tour && player.tourIndex() == first; }, 60));
+        pumpUntil([&] { return player.step() == app::AutoPlay::Step::Tour && player.tourIndex() == first; }, 60))
+        << "stopped at step " << int(player.step()) << " (tour step " << player.tourIndex() << ", missed \""
+        << player.missedScreen() << "\")";
     const std::string opening = "opening the " + app::tourSteps()[first].name + " with";
     app::GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(1, app::GlobalTouchControl::CONTROL_TYPE_FOREVER);
     director()->advance(5);

@@ -350,9 +350,11 @@ TEST_F(RoadTest, TheSelfPlayingPlayerRegistersCreatesItsRoleAndReachesTheGameWor
     // Each step of the tour settles once, in the table's order.
     std::vector<std::string> shown, expected;
     player.setScreenShown([&](const app::TourStep& step) { shown.push_back(step.name); });
+    // The guide's walk is the guide roads' and the two-run tour's: this road is the tour's own.
+    passEveryGuideInTheGameWorld();
     ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 300))
-        << "stopped at step " << int(player.step()) << " (tour step " << player.tourIndex() << "), scenes "
-        << testing::PrintToString(scenes);
+        << "stopped at step " << int(player.step()) << " (tour step " << player.tourIndex() << ", missed \""
+        << player.missedScreen() << "\"), scenes " << testing::PrintToString(scenes);
     // The server raises the new role to the level of every screen on the tour (as tools/run has it),
     // and a new role is in no guild: every step is played but the pushed limited market, which
     // the server holds back while the role has an ordered guide to run (its list comes at a later

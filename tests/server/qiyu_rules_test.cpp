@@ -143,10 +143,12 @@ TEST(QiyuRules, ARobotOpponentStandsWithinThePlayerLevels) {
             EXPECT_EQ(e.count % e.level, 0) << "the price follows the held level";
             seen.insert(e.level);
         }
-        if (level == 200)
+        if (level == 200) {
             EXPECT_TRUE(seen.contains(200) && seen.contains(195));
-        if (level == 1)
+        }
+        if (level == 1) {
             EXPECT_TRUE(seen.contains(1) && seen.contains(6));
+        }
     }
 }
 

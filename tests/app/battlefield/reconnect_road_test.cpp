@@ -98,8 +98,9 @@ protected:
         else
             server.setSilent(true);
         ASSERT_TRUE(testsupport::requestBossChallenge(*this));
-        if (afterFirstReply)
+        if (afterFirstReply) {
             ASSERT_TRUE(play([&] { return sent("MSG_MS2C_ROLE_UPDATA_BOSS") == 1; }, 10));
+        }
         ASSERT_TRUE(app::control_Battlefield().awaitingRecord());
         server.drop(devserver::Side::Game);
         ASSERT_TRUE(play([] { return logic().prompt() != nullptr; }, 10));

@@ -476,8 +476,9 @@ TEST_F(Scheduler, AWaitingEncounterBattleFollowsItsEntryAndGoesWhenItsListNoLong
         EXPECT_EQ(sched().dropStaleEncounterRequest(), c.dropped);
         EXPECT_EQ(!sched().NextExecuteData, c.dropped);
         EXPECT_EQ(strip == std::vector<std::string>{""}, c.dropped);
-        if (!c.dropped)
+        if (!c.dropped) {
             EXPECT_EQ(sched().NextExecuteData->buykey, c.buykey);
+        }
         sched().InitializeBattlefield();
     }
     market.qiyu.clear();

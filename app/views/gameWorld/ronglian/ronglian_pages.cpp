@@ -39,11 +39,6 @@ void say(engine::Node* parent, const char* name, const std::string& value, const
         base::setText(n, value);
 }
 
-void shown(engine::Node* parent, const char* name, bool on, const char* owner) {
-    if (engine::Node* n = base::need(parent, name, owner))
-        n->setVisible(on);
-}
-
 void fitToVisible(engine::Node* root) {
     if (root)
         root->setContentSize(engine::Director::getInstance()->getVisibleSize());

@@ -702,6 +702,10 @@ mw::EquipRecord equipWire(const ServerEquip& e) {
     return wire(e);
 }
 
+namespace {
+constexpr int64_t kStartingQuality = 1; // the starting pieces'
+} // namespace
+
 void seedStartingEquipment(Role& role, std::mt19937_64& random) {
     EquipHoldings& h = role.equipment;
     if (!role.holdings.heroes.empty()) {
@@ -711,12 +715,16 @@ void seedStartingEquipment(Role& role, std::mt19937_64& random) {
     const EquipTables& t = shippedEquipTables();
     for (int64_t type = 0; type < kEquipTypes; ++type)
         for (const auto& [id, tpl] : t.equips)
-            if (tpl.quality == 1 && tpl.type == type && tpl.tile_num == 0) {
+            if (tpl.quality == kStartingQuality && tpl.type == type && tpl.tile_num == 0) {
                 h.pieces.push_back(rollPiece(role, tpl, random));
                 break;
             }
+    // The merge makes a piece of a better quality than the starting ones: a one-key dress then
+    // always takes it over the starting piece of its type, which stays free for the smelting's
+    // one-key choice (a merged piece of the starting quality could win the dress by its drawn
+    // deputies and leave nothing to smelt).
     for (const auto& [id, tpl] : t.equips)
-        if (tpl.tile_num > 0) {
+        if (tpl.tile_num > 0 && tpl.quality > kStartingQuality) {
             h.fragments[id] = tpl.tile_num;
             break;
         }

@@ -32,7 +32,7 @@ struct EquipRouteContext {
 void routeEquipTeams(DevServer& server, EquipRouteContext context);
 
 // A new role's team 1 (its chosen hero at position 1, war place 1), four quality-1 pieces, one per
-// type, unworn, and the fragments of one merge; deputies and extras drawn within the template's
+// type, unworn, and the fragments of one merge into a better quality; deputies and extras drawn within the template's
 // ranges.
 void seedStartingEquipment(Role& role, std::mt19937_64& random);
 

@@ -52,6 +52,15 @@ bool AutoPlayGuide::onFrame(float dt) {
     const control_newbieGuide& control = control_NewbieGuide();
     if (!view) {
         if (!shownKey_.empty()) {
+            // A step its screen let go (a refusal) did not move on: the run ends there too.
+            const GuideManager& guides = NewbieGuideManager();
+            if (guides.ReleasedCount != releasedAtShow_ && guides.LastReleased == shownKey_) {
+                missed_ = "guide step " + shownKey_;
+                engine::logError(kTag, "the ", missed_, " was let go by its screen",
+                                 guides.LastReleasedWhy.empty() ? "" : " (" + guides.LastReleasedWhy + ")",
+                                 " instead of moving on; stopping here");
+                return true;
+            }
             ++followed_;
             shownKey_.clear();
         }
@@ -100,6 +109,7 @@ bool AutoPlayGuide::onFrame(float dt) {
         if (!shownKey_.empty())
             ++followed_;
         shownKey_ = key;
+        releasedAtShow_ = NewbieGuideManager().ReleasedCount;
         shownFor_ = 0;
         sinceTap_ = pictured_ ? kTapAgain : 0; // the first step is looked at before its tap
         tapsOnStep_ = 0;

@@ -3,12 +3,14 @@
 // shown guide step as a player would: a tap at the centre of the step's control rect, a tap
 // anywhere on a tap step, nothing while a step holds the screen (the boss fight). It never lets a
 // step go: a step that does not move on within its limit ends the run, naming the guide and the
-// step, as a tour screen that does not come does. Once the ordered guides have been quiet for a
+// step, as a tour screen that does not come does, and so does a step its screen lets go (a
+// refused press) instead of moving on. Once the ordered guides have been quiet for a
 // while, the player closes what the guide left open (each screen by its exit, the idle battle by
 // its close button) so that the road starts from the main page; a step shown after that is
 // followed all the same, and so are the function guides' tap steps whenever they show. The one
 // step the road does not follow is the encounter guide's hole over the first encounter's fight
 // (its press would take the tour's screen away): it is let go of as it shows, with a line.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -46,6 +48,7 @@ private:
     bool followedOrdered_ = false;
 
     std::string shownKey_; // the step followed: guide key and step number
+    int64_t releasedAtShow_ = 0; // the guide's count of let-go steps when it showed
     double shownFor_ = 0;
     double sinceTap_ = 0;
     int followed_ = 0;

@@ -310,7 +310,9 @@ void ManagerBattleResTable::abandonLoad() {
     ++g_generation;
     loading_ = false;
     setTextureDefaultPixelFormat(engine::PixelFormat::RGBA8888);
-    engine::logWarn(kTag, "battle preload given up: the battle starts with what has loaded");
+    // Given up by a time-out (which warns on its own) or by the battle's leaving (a logout, a newer
+    // battle): neither is a fault of the load.
+    engine::logInfo(kTag, "battle preload given up: the battle starts with what has loaded");
     GLOBAL_TOUCH_CONTROL().TounchContrlScheduler(-kTouchHolds, GTC::CONTROL_TYPE_FOREVER);
     runWaiting();
 }

@@ -14,6 +14,7 @@
 #include "app/public/catalogues.h"
 #include "engine/net/NetTestPeer.h"
 #include "server/DevServer.h"
+#include "server/EquipState.h"
 #include "server/HeroTables.h"
 #include "server/LoginGame.h"
 #include "server/Transcript.h"
@@ -741,5 +742,33 @@ TEST(DevServerLoginCommandLine, SeedOption) {
         } else {
             EXPECT_EQ(error, "--seed needs a whole number from 0 to 18446744073709551615");
         }
+    }
+}
+
+// What the guides of a new role's walk find in its bag, whatever pieces the draw made: the merge
+// of its fragments makes a piece of a better quality than each free piece of that type (so that a
+// one-key dress takes the merged one), and a free piece of that type has a smelting value (the
+// smelting guide's one-key choice finds it).
+TEST(NewRoleSeed, TheMergeOutranksTheFreePieceOfItsTypeWhichStaysToSmelt) {
+    const devserver::EquipTables& equips = devserver::shippedEquipTables();
+    for (uint64_t seed = 1; seed <= 8; ++seed) {
+        devserver::Role r;
+        r.created = true;
+        r.level = devserver::kNewRoleLevel;
+        std::mt19937_64 random(seed);
+        devserver::seedNewRole(r, random, 1'700'000'000);
+        ASSERT_EQ(r.equipment.fragments.size(), 1u) << "seed " << seed;
+        const auto [fragmentId, count] = *r.equipment.fragments.begin();
+        const devserver::EquipTemplate& merged = equips.equips.at(fragmentId);
+        EXPECT_EQ(count, merged.tile_num) << "seed " << seed << ": the fragments of one merge";
+        bool smeltable = false;
+        for (const devserver::ServerEquip& e : r.equipment.pieces) {
+            const devserver::EquipTemplate& tpl = equips.equips.at(e.id);
+            if (tpl.type != merged.type || r.equipment.wornAt(e.guid).first >= 0)
+                continue;
+            EXPECT_GT(merged.quality, tpl.quality) << "seed " << seed << ": the merge against piece " << e.id;
+            smeltable = smeltable || tpl.smelt_value > 0;
+        }
+        EXPECT_TRUE(smeltable) << "seed " << seed << ": no free piece of type " << merged.type << " to smelt";
     }
 }

@@ -98,6 +98,9 @@ bool GuideManager::ReleaseStep(const std::string& key, int step, const std::stri
         engine::logInfo(kTag, "step ", step, " of \"", key, "\" let go; it stays due");
     else
         engine::logInfo(kTag, "step ", step, " of \"", key, "\" let go (", why, "); it stays due");
+    ++ReleasedCount;
+    LastReleased = key + " " + std::to_string(step);
+    LastReleasedWhy = why;
     dispatchGlobaleEvent("newbieguide", "finish");
     return true;
 }

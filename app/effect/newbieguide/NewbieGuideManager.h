@@ -47,6 +47,11 @@ public:
     GuideDisplayView* NewbieGuideUI = nullptr;
     std::vector<std::string> ShowConfig = {"dialog", "controlpos", "openstory", "prompt", "lightspotEffect"};
     int64_t LogicStep_Valuse = 100;
+    // The steps let go so far, and the last of them ("<key> <step>"), why included: a watcher of
+    // the shown step tells a step that moved on from one its screen let go.
+    int64_t ReleasedCount = 0;
+    std::string LastReleased;
+    std::string LastReleasedWhy;
     int64_t EmbattleGuideCheckPos = -1;
 
     // ---- ordered guides

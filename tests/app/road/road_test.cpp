@@ -517,6 +517,28 @@ TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheGuideStepThatDidNotMoveOn) {
     EXPECT_FALSE(player.reachedGameWorld()) << "a run that gave up failed";
 }
 
+// A guide step its screen lets go (as a refused press does) has not moved on either: the run ends
+// at once, naming the step and the screen's reason, instead of going on with that screen open.
+TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheGuideStepItsScreenLetGo) {
+    boot();
+    engine::LogCapture log(engine::LogLevel::Info);
+    app::AutoPlay player("zhaoyun01");
+    auto firstStepShows = [] {
+        const app::control_newbieGuide& c = app::control_NewbieGuide();
+        app::NewbieGuide_view* v = c.NewbieGuide_view_();
+        return v && v->rect() && !v->focusing() && c.currentStep == "bosschanage" && c.currentStepPos == 1;
+    };
+    ASSERT_TRUE(pumpUntil(firstStepShows, 120));
+    ASSERT_TRUE(pumpUntil([&] { return log.count("following the guide step bosschanage 1") == 1; }, 5));
+    ASSERT_TRUE(app::NewbieGuideManager().ReleaseStep("bosschanage", 1, "refused by the test"));
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::GaveUp; }, 5));
+    EXPECT_EQ(player.missedScreen(), "guide step bosschanage 1");
+    EXPECT_EQ(log.count("the guide step bosschanage 1 was let go by its screen (refused by the test) instead of "
+                        "moving on; stopping here"),
+              1u);
+    EXPECT_FALSE(player.reachedGameWorld()) << "a run that gave up failed";
+}
+
 // A tour tap is not made while touches are locked (it would be swallowed), and a tap that
 // something in front of the button took is made again.
 TEST_F(RoadTest, TheSelfPlayingPlayerTapsOnlyUnlockedAndTapsAgainWhenItsTapWasTaken) {

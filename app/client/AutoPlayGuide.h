@@ -47,7 +47,7 @@ private:
     int closes_ = 0;
     bool followedOrdered_ = false;
 
-    std::string shownKey_; // the step followed: guide key and step number
+    std::string shownKey_;       // the step followed: guide key and step number
     int64_t releasedAtShow_ = 0; // the guide's count of let-go steps when it showed
     double shownFor_ = 0;
     double sinceTap_ = 0;

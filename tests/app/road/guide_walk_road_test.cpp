@@ -25,6 +25,7 @@
 #include "app/effect/newbieguide/control_newbieGuide.h"
 #include "app/models/Data_Login.h"
 #include "app/public/TextConfig.h"
+#include "app/public/msg_s2c.h"
 #include "app/views/battlefield/UI_BattleResult.h"
 #include "app/views/battlefield/UI_OnhookLevel_item.h"
 #include "app/views/inithero/InitHeroScene.h"
@@ -747,12 +748,19 @@ protected:
 
 TEST_P(GuideWalkCut, AfterAReconnectAtTheStepEveryStepMovesOnAndNoneHolds) {
     const size_t cut = GetParam();
+    const std::string bossRecord = "netMsg_" + std::to_string(app::MSG_MS2C_WAR_BOSS_RESULT);
+    listen("netMsg", std::to_string(app::MSG_MS2C_WAR_BOSS_RESULT));
     ASSERT_TRUE(enterWithRole(seededRole(1)));
     addProbe();
     ASSERT_TRUE(walkAll(kBeforeRestart, cut));
     const std::string at = nameOf(kBeforeRestart[cut].guide, kBeforeRestart[cut].step);
     ASSERT_TRUE(runUntil([&] { return shownStep() == at; }, std::chrono::milliseconds(30000))) << at;
     advance(0.5);
+    // The fight's step is cut once its record is here (the fight plays on); a cut before the record
+    // is a refused start, the lost-start road's case.
+    if (kBeforeRestart[cut].how == How::Hold) {
+        ASSERT_TRUE(runUntil([&] { return heardCount(bossRecord) >= 1; }, std::chrono::milliseconds(30000)));
+    }
     server.drop(devserver::Side::Game);
     ASSERT_TRUE(runUntil([] { return app::Data_Login().ResumeConnect; }));
     ASSERT_TRUE(runUntil([] { return !app::Data_Login().ResumeConnect; }, std::chrono::milliseconds(30000)));

@@ -23,7 +23,7 @@ fail() {
     for f in "$work"/*.log; do [ -f "$f" ] && { echo "--- $f (last lines)"; tail -n 30 "$f"; }; done
     exit 1
 }
-source "$(dirname "${BASH_SOURCE[0]}")/free_ports.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/lib/free_ports.sh"
 # Waits up to $2 seconds for the pattern $1 in the file $3.
 await() {
     for _ in $(seq $(($2 * 10))); do

@@ -19,7 +19,7 @@ fail() {
     for f in "$work"/run*.log; do [ -f "$f" ] && { echo "--- $f (last lines)"; tail -n 30 "$f"; }; done
     exit 1
 }
-source "$(dirname "${BASH_SOURCE[0]}")/free_ports.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../tools/lib/free_ports.sh"
 
 # Three ports in a row on which nothing listens (see free_ports.sh).
 base="$(free_port_base 97)" || fail "no free ports"

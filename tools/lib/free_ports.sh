@@ -1,4 +1,4 @@
-# Sourced by the tool tests that start their own servers.
+# Sourced by tools/run and by the tool tests that start their own servers.
 #   listening PORT       whether something on this machine accepts on 127.0.0.1:PORT
 #   free_port_base SALT  prints the first of three ports in a row on which nothing listens
 # The ports are taken below the system's ephemeral range and away from the shipped 7701-7703: the

@@ -17,14 +17,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/render/FontLibrary.h"
-#include "engine/render/SdlRenderer.h"
+#include "tests/support/OffscreenDrawing.h"
 
 namespace testsupport {
-
-// The client's default font file (kept out of the header: the client's constants clash with a
-// screen header some road tests include).
-std::string defaultFontFile();
 
 class RoadLogCheck {
 public:
@@ -65,16 +60,10 @@ private:
         engine::Director* director = engine::Director::getInstance();
         if (!director->getRunningScene())
             return;
-        std::string error;
-        auto fonts = std::make_shared<engine::FontLibrary>(defaultFontFile());
-        auto renderer = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
-        if (!renderer) {
-            ADD_FAILURE() << "no off-screen renderer for the last frame: " << error;
-            return;
-        }
-        director->setRenderer(std::move(renderer));
-        director->advanceFrames(1);
-        director->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        OffscreenDrawing drawing;
+        drawing.start();
+        if (drawing.drawing())
+            director->advanceFrames(1);
     }
 
     struct Expected {

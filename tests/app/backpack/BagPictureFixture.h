@@ -23,7 +23,8 @@ protected:
             ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
                 atlas.substr(0, atlas.size() - 4) + ".json"))
                 << atlas;
-        drawing = std::make_unique<picturetest::OffscreenDrawing>(app::DEFAULT_FONT);
+        drawing = std::make_unique<picturetest::OffscreenDrawing>();
+        drawing->start();
     }
     void TearDown() override {
         drawing.reset();

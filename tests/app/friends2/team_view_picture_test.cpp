@@ -6,6 +6,7 @@
 // power the server leaves out shows 0.
 #include "tests/app/road/PictureChecks.h"
 #include "tests/app/team2/Team2Fixture.h"
+#include "tests/support/OffscreenDrawing.h"
 
 #include <cmath>
 
@@ -40,8 +41,7 @@ protected:
         arena = std::make_unique<devserver::ArenaRoutes>(server, *loginGame, options);
     }
     void TearDown() override {
-        renderer = nullptr;
-        director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        drawing.stop();
         server.stop();
         arena.reset();
         Team2Road::TearDown();
@@ -61,14 +61,7 @@ protected:
         advance(3.0); // the scene's fade
         return true;
     }
-    void drawFromNowOn() {
-        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
-        std::string error;
-        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
-        ASSERT_TRUE(r) << error;
-        renderer = r.get();
-        director()->setRenderer(std::move(r));
-    }
+    void drawFromNowOn() { drawing.start(); }
     // The share of the points (fractions of the image's box) where the screen shows the image's
     // own opaque pixel there (one of the texels around it: the picture is scaled); points where
     // the image is not opaque all around do not count.
@@ -108,8 +101,7 @@ protected:
     }
 
     std::unique_ptr<devserver::ArenaRoutes> arena;
-    std::shared_ptr<engine::FontLibrary> fonts;
-    engine::SdlRenderer* renderer = nullptr;
+    testsupport::OffscreenDrawing drawing;
 };
 
 } // namespace
@@ -131,7 +123,7 @@ TEST_F(TeamViewPicture, ALadderPlayersTeamIsDrawnUncovered) {
     std::shared_ptr<app::teamUI> view = app::UIManager::createFriendTeamDialog(app::arenaViewerRecord(first->data));
     ASSERT_NE(view, nullptr);
     advance(0.5);
-    const engine::FrameImage f = renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     picturetest::expectFrameClear(view.get());
     for (const auto& line : log.lines())
         ADD_FAILURE() << "logged: " << line.tag << ": " << line.text;

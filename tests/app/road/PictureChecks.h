@@ -1,6 +1,6 @@
 #pragma once
-// What a picture test draws with and reads off a drawn frame: drawing off screen (OffscreenDrawing
-// for a capture, Drawing for every frame from its start on, drawStep for one step of a road that
+// What a picture test draws with and reads off a drawn frame: drawing off screen (OffscreenDrawing,
+// every frame from its start on, drawStep for one step of a road that
 // otherwise runs without drawing), the colour at a point of the scene, how much of an image's box
 // (an image view's, a button's) shows the image's own pixels, how far apart two boxes are drawn,
 // the ink of a text's glyphs, and the frame check on the screen shown (app/client/FrameCheck.h),
@@ -26,47 +26,8 @@
 
 namespace picturetest {
 
-// Drawn off screen, the texts in `font` (the client's default font), for as long as it lives.
-class OffscreenDrawing {
-public:
-    explicit OffscreenDrawing(const std::string& font) {
-        fonts_ = std::make_shared<engine::FontLibrary>(font);
-        std::string error;
-        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts_, &error);
-        EXPECT_TRUE(r) << error;
-        renderer_ = r.get();
-        if (r)
-            engine::Director::getInstance()->setRenderer(std::move(r));
-    }
-    ~OffscreenDrawing() { engine::Director::getInstance()->setRenderer(std::make_unique<engine::HeadlessRenderer>()); }
-    OffscreenDrawing(const OffscreenDrawing&) = delete;
-    OffscreenDrawing& operator=(const OffscreenDrawing&) = delete;
-    engine::FrameImage capture() { return renderer_ ? renderer_->capture() : engine::FrameImage{}; }
-
-private:
-    std::shared_ptr<engine::FontLibrary> fonts_;
-    engine::SdlRenderer* renderer_ = nullptr;
-};
-
-// Draws every frame from the call on with the software renderer, off screen.
-struct Drawing {
-    std::shared_ptr<engine::FontLibrary> fonts;
-    engine::SdlRenderer* renderer = nullptr;
-    void start(const std::string& font) {
-        fonts = std::make_shared<engine::FontLibrary>(font);
-        std::string error;
-        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
-        ASSERT_TRUE(r) << error;
-        renderer = r.get();
-        engine::Director::getInstance()->setRenderer(std::move(r));
-    }
-    void stop() {
-        if (!renderer)
-            return;
-        renderer = nullptr;
-        engine::Director::getInstance()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
-    }
-};
+// Drawing off screen: the one helper of the tests (a capture, or every frame from its start on).
+using testsupport::OffscreenDrawing;
 
 inline engine::Color4B at(const engine::FrameImage& f, engine::Vec2 world) {
     const float s = engine::Director::getInstance()->getContentScale();
@@ -79,16 +40,16 @@ struct DrawnStep {
     std::vector<std::string> warnings;
 };
 inline DrawnStep drawStep(const std::function<void()>& act, double seconds) {
-    Drawing drawing;
-    drawing.start(testsupport::defaultFontFile());
+    OffscreenDrawing drawing;
+    drawing.start();
     DrawnStep step;
-    if (!drawing.renderer)
+    if (!drawing.drawing())
         return step;
     {
         engine::LogCapture log;
         act();
         engine::Director::getInstance()->advance(seconds);
-        step.frame = drawing.renderer->capture();
+        step.frame = drawing.capture();
         for (const engine::LogCapture::Line& line : log.lines())
             step.warnings.push_back(line.tag + ": " + line.text);
     }

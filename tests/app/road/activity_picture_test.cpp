@@ -4,6 +4,7 @@
 // a mission row with its reward icon, each drawn with its own pixels where it stands on screen.
 #include "ActivityRoadFixture.h"
 #include "PictureChecks.h"
+#include "tests/support/OffscreenDrawing.h"
 
 #include <cmath>
 
@@ -23,22 +24,13 @@ using namespace activitytest;
 class ActivityPicture : public ActivityRoad {
 protected:
     void TearDown() override {
-        renderer = nullptr;
-        director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        drawing.stop();
         ActivityRoad::TearDown();
     }
-    void drawFromNowOn() {
-        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
-        std::string error;
-        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
-        ASSERT_TRUE(r) << error;
-        renderer = r.get();
-        director()->setRenderer(std::move(r));
-    }
+    void drawFromNowOn() { drawing.start(); }
     static int brightness(engine::Color4B c) { return (c.r + c.g + c.b) / 3; }
 
-    std::shared_ptr<engine::FontLibrary> fonts;
-    engine::SdlRenderer* renderer = nullptr;
+    testsupport::OffscreenDrawing drawing;
 };
 
 } // namespace
@@ -51,7 +43,7 @@ TEST_F(ActivityPicture, TheGridItsShadeTheCountsAndTheFirstRechargeAreDrawnUncov
     tap(screen->part("button_qiandao"));
     ASSERT_TRUE(runUntil([&] { return screen->signInView()->cell(1)->shaded(); }));
     closeGains();
-    const engine::FrameImage f = renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     picturetest::expectFrameClear();
 
     const app::qiandao_view& grid = *screen->signInView();
@@ -73,7 +65,7 @@ TEST_F(ActivityPicture, TheGridItsShadeTheCountsAndTheFirstRechargeAreDrawnUncov
 
     tap(screen->part("tab_2"));
     advance(0.2);
-    const engine::FrameImage g = renderer->capture();
+    const engine::FrameImage g = drawing.capture();
     picturetest::expectFrameClear();
     EXPECT_GE(ownShare(g, screen->part("Image_bg")), 0.8) << "the first recharge's picture (the chat aside)";
     EXPECT_GE(ownShare(g, screen->part("tab_2")->findByName("Image_select")), 0.6) << "the tab's mark";
@@ -86,7 +78,7 @@ TEST_F(ActivityPicture, AMissionRowAndItsRewardAreDrawnUncovered) {
     ASSERT_NE(screen, nullptr);
     tap(screen->part("tab_2"));
     advance(0.2);
-    const engine::FrameImage f = renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     picturetest::expectFrameClear();
     ASSERT_GE(screen->list()->rowCount(), 3u);
     for (size_t i = 0; i < 3; ++i) {

@@ -119,7 +119,8 @@ protected:
 // ranking's; the shop tab tapped takes the chosen look and the challenge tab loses it.
 TEST_F(ArenaScreenRoad, TheChallengeTabIsDrawnChosenWhenTheArenaOpens) {
     ASSERT_TRUE(firstLogin());
-    picturetest::OffscreenDrawing drawing("font/simhei.ttf"); // the bundle's default font
+    picturetest::OffscreenDrawing drawing;
+    ASSERT_NO_FATAL_FAILURE(drawing.start());
     ASSERT_NO_FATAL_FAILURE(openArena());
     advance(0.3);
     const engine::FrameImage f = drawing.capture();

@@ -4,6 +4,7 @@
 // on screen (the main page's chat beside them).
 #include "ActivityRoadFixture.h"
 #include "PictureChecks.h"
+#include "tests/support/OffscreenDrawing.h"
 
 #include <cmath>
 
@@ -25,22 +26,13 @@ using namespace activitytest;
 class FriendsPicture : public ActivityRoad {
 protected:
     void TearDown() override {
-        renderer = nullptr;
-        director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        drawing.stop();
         ActivityRoad::TearDown();
     }
-    void drawFromNowOn() {
-        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
-        std::string error;
-        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
-        ASSERT_TRUE(r) << error;
-        renderer = r.get();
-        director()->setRenderer(std::move(r));
-    }
+    void drawFromNowOn() { drawing.start(); }
     static int brightness(engine::Color4B c) { return (c.r + c.g + c.b) / 3; }
 
-    std::shared_ptr<engine::FontLibrary> fonts;
-    engine::SdlRenderer* renderer = nullptr;
+    testsupport::OffscreenDrawing drawing;
 };
 
 } // namespace
@@ -55,7 +47,7 @@ TEST_F(FriendsPicture, TheRowsTheCountersTheTabsAndTheNameFieldAreDrawnUncovered
     app::UI_Friends* friends = open("btn_haoyou", +screen);
     ASSERT_NE(friends, nullptr);
     advance(0.2);
-    const engine::FrameImage f = renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     picturetest::expectFrameClear();
     app::friends_page* page = friends->page(1);
     ASSERT_NE(page, nullptr);
@@ -109,7 +101,7 @@ TEST_F(FriendsPicture, TheScreenUnderAClosedOneKeepsItsPictures) {
     };
     {
         SCOPED_TRACE("after the upper screen's exit");
-        const engine::FrameImage f = renderer->capture();
+        const engine::FrameImage f = drawing.capture();
         EXPECT_GE(ownShare(f, lower->part("image_background")), 0.3);
         EXPECT_GE(ownShare(f, lower->part("field_bg")), 0.5);
         rowsDrawn(f);
@@ -120,6 +112,6 @@ TEST_F(FriendsPicture, TheScreenUnderAClosedOneKeepsItsPictures) {
     {
         SCOPED_TRACE("after the tabs' taps");
         ASSERT_EQ(lower->mode(), 1);
-        rowsDrawn(renderer->capture());
+        rowsDrawn(drawing.capture());
     }
 }

@@ -4,6 +4,7 @@
 // silver) each drawn with ink of its own where it stands, not covered by the main page's chat.
 #include "ActivityRoadFixture.h"
 #include "PictureChecks.h"
+#include "tests/support/OffscreenDrawing.h"
 
 #include "app/config/ClientConstants.h"
 #include "app/net/ArenaMsgs.h"
@@ -44,18 +45,10 @@ protected:
         });
     }
     void TearDown() override {
-        renderer = nullptr;
-        director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        drawing.stop();
         ActivityRoad::TearDown();
     }
-    void drawFromNowOn() {
-        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
-        std::string error;
-        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
-        ASSERT_TRUE(r) << error;
-        renderer = r.get();
-        director()->setRenderer(std::move(r));
-    }
+    void drawFromNowOn() { drawing.start(); }
     engine::Color4B at(const engine::FrameImage& f, engine::Vec2 world) const {
         const float s = engine::Director::getInstance()->getContentScale();
         return f.at(int(world.x * s), int(float(f.height) - world.y * s));
@@ -76,8 +69,7 @@ protected:
             }
         return ink;
     }
-    std::shared_ptr<engine::FontLibrary> fonts;
-    engine::SdlRenderer* renderer = nullptr;
+    testsupport::OffscreenDrawing drawing;
 };
 
 } // namespace
@@ -92,7 +84,7 @@ TEST_F(GuyongPicture, TheHirelingRowsAndTheOwnHireAreDrawnUncovered) {
     tap(root->tabs()->tab(2));
     ASSERT_TRUE(runUntil([&] { return !root->listPanel()->heroList()->rows().empty(); }));
     advance(1.5);
-    const engine::FrameImage f = renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     picturetest::expectFrameClear();
     const auto rows = root->listPanel()->heroList()->rows();
     ASSERT_EQ(rows.size(), size_t(devserver::kHireRobots));
@@ -111,7 +103,7 @@ TEST_F(GuyongPicture, TheHirelingRowsAndTheOwnHireAreDrawnUncovered) {
     tap(root->tabs()->tab(1));
     ASSERT_TRUE(runUntil([&] { return root->ownPanel()->hired(); }));
     advance(1.5);
-    const engine::FrameImage g = renderer->capture();
+    const engine::FrameImage g = drawing.capture();
     picturetest::expectFrameClear();
     engine::Node* own = root->ownPanel()->getView();
     for (const char* name :
@@ -133,7 +125,7 @@ TEST_F(GuyongPicture, TheBoardsRowsAndOwnPlaceAndThePeerageTextsAreDrawnUncovere
     }));
     advance(1.0);
     app::UI_Ranking* board = app::rankingSystem::getInstance()->openScreen();
-    const engine::FrameImage f = renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     picturetest::expectFrameClear();
     const auto items = board->list()->list()->getItems();
     ASSERT_EQ(items.size(), 10u);
@@ -152,7 +144,7 @@ TEST_F(GuyongPicture, TheBoardsRowsAndOwnPlaceAndThePeerageTextsAreDrawnUncovere
     ASSERT_TRUE(runUntil([] { return app::jueweiSystemOfRegistry()->openScreen() != nullptr; }));
     advance(0.5);
     app::UI_Juewei* peerage = app::jueweiSystemOfRegistry()->openScreen();
-    const engine::FrameImage g = renderer->capture();
+    const engine::FrameImage g = drawing.capture();
     picturetest::expectFrameClear();
     for (const char* name :
          {"Text_8_0_0", "Text_8_0_0_0", "Text_8_0_0_1", "Text_8_0_0_1_0", "Text_8_0_2_0", "Text_8_0_2_0_2"})

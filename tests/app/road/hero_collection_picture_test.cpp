@@ -5,6 +5,7 @@
 // pixels where it stands on screen.
 #include "ActivityRoadFixture.h"
 #include "PictureChecks.h"
+#include "tests/support/OffscreenDrawing.h"
 
 #include <cmath>
 
@@ -30,18 +31,10 @@ using namespace activitytest;
 class HeroPicture : public ActivityRoad {
 protected:
     void TearDown() override {
-        renderer = nullptr;
-        director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        drawing.stop();
         ActivityRoad::TearDown();
     }
-    void drawFromNowOn() {
-        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
-        std::string error;
-        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
-        ASSERT_TRUE(r) << error;
-        renderer = r.get();
-        director()->setRenderer(std::move(r));
-    }
+    void drawFromNowOn() { drawing.start(); }
     static app::UI_Wujiang* collection() {
         app::wujiangSystem* s = app::wujiangSystemOfRegistry();
         return s ? s->openScreen() : nullptr;
@@ -51,8 +44,7 @@ protected:
         return s ? s->openScreen() : nullptr;
     }
 
-    std::shared_ptr<engine::FontLibrary> fonts;
-    engine::SdlRenderer* renderer = nullptr;
+    testsupport::OffscreenDrawing drawing;
 };
 
 } // namespace
@@ -71,7 +63,7 @@ TEST_F(HeroPicture, TheHeroSlotsAndTheUpgradeScreensRowsAreDrawnUncovered) {
     app::UI_Wujiang* screen = open("btn_wujiang", &HeroPicture::collection);
     ASSERT_NE(screen, nullptr);
     advance(0.3);
-    const engine::FrameImage f = renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     picturetest::expectFrameClear();
     app::wujiang_page* page = screen->pageAt(0);
     ASSERT_NE(page, nullptr);
@@ -96,7 +88,7 @@ TEST_F(HeroPicture, TheHeroSlotsAndTheUpgradeScreensRowsAreDrawnUncovered) {
     ASSERT_TRUE(runUntil([] { return upgrade() != nullptr; }));
     advance(1.0);
     app::UI_Wujiangup* up = upgrade();
-    const engine::FrameImage g = renderer->capture();
+    const engine::FrameImage g = drawing.capture();
     picturetest::expectFrameClear();
     ASSERT_GE(up->list()->rowCount(), 1u);
     for (size_t k = 0; k < std::min<size_t>(3, up->list()->rowCount()); ++k) {
@@ -142,7 +134,7 @@ TEST_F(HeroPicture, TheAwakeningPageAndThePickersEntriesAreDrawnUncovered) {
     app::UI_Wujiangup* up = upgrade();
     tap(up->part("tab_juexing"));
     advance(0.3);
-    const engine::FrameImage f = renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     picturetest::expectFrameClear();
     engine::Node* wake = up->page(2);
     for (const char* slot : {"Panel_5", "Panel_5_0", "Panel_5_0_0"}) {
@@ -166,7 +158,7 @@ TEST_F(HeroPicture, TheAwakeningPageAndThePickersEntriesAreDrawnUncovered) {
     const std::vector<std::unique_ptr<app::choose_item>>& items = picker->builtPage(0)->items();
     tap(items[1]->getResourceNode());
     advance(0.2);
-    const engine::FrameImage g = renderer->capture();
+    const engine::FrameImage g = drawing.capture();
     picturetest::expectFrameClear();
     for (size_t k = 0; k < 3; ++k) {
         SCOPED_TRACE(k);
@@ -207,7 +199,7 @@ TEST_F(HeroPicture, ThePickersHeroEntriesShowTheirPortraitsInTheirSlotsAndAMarke
     const std::vector<std::unique_ptr<app::choose_item>>& items = picker->builtPage(0)->items();
     tap(items[0]->getResourceNode());
     advance(0.2);
-    const engine::FrameImage f = renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     for (size_t k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
         engine::Node* entry = items[k]->getResourceNode();

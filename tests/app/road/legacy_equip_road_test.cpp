@@ -53,7 +53,7 @@ protected:
         drawing.stop();
         ScreenRoad::TearDown();
     }
-    picturetest::Drawing drawing;
+    picturetest::OffscreenDrawing drawing;
     static devserver::Role role() {
         devserver::Role r;
         r.created = true;
@@ -228,7 +228,7 @@ TEST_F(LegacyEquipRoad, OpensStrengthensDecomposesComposesAndReleasesItsSheet) {
 // normal ones.
 TEST_F(LegacyEquipRoad, TheScreenUnderAClosedOneKeepsItsPictures) {
     ASSERT_TRUE(enterGameWorld());
-    drawing.start(app::DEFAULT_FONT);
+    drawing.start();
     open(app::Value::record({{"target", "装备强化"}, {"guid", pieceGuid(2)}}));
     app::UI_Equip* lower = shown();
     ASSERT_NE(lower, nullptr);
@@ -240,7 +240,7 @@ TEST_F(LegacyEquipRoad, TheScreenUnderAClosedOneKeepsItsPictures) {
     ASSERT_EQ(screensOnPopup(), 1u);
 
     const auto picturesDrawn = [&](int selected) {
-        const engine::FrameImage f = drawing.renderer->capture();
+        const engine::FrameImage f = drawing.capture();
         app::legacy::equip_navigation_node* bar = lower->bar();
         ASSERT_GE(bar->tabCount(), 5u);
         for (int i = 1; size_t(i) <= bar->tabCount(); ++i) {

@@ -7,6 +7,7 @@
 // at a logout goes with the game world, and the door opens a new one after the next login.
 #include "PictureChecks.h"
 #include "ScreenRoadFixture.h"
+#include "tests/support/OffscreenDrawing.h"
 
 #include "app/components/component_layerManager.h"
 #include "app/config/ClientConstants.h"
@@ -46,8 +47,7 @@ protected:
         routeIdleUnanswered();
     }
     void TearDown() override {
-        renderer = nullptr;
-        director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        drawing.stop();
         ScreenRoad::TearDown();
     }
     static devserver::Role role() {
@@ -91,14 +91,7 @@ protected:
         return nullptr;
     }
     // From here on every frame is drawn off screen.
-    void drawFromNowOn() {
-        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
-        std::string error;
-        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
-        ASSERT_TRUE(r) << error;
-        renderer = r.get();
-        director()->setRenderer(std::move(r));
-    }
+    void drawFromNowOn() { drawing.start(); }
     // Whether the screen shows the picture's own pixels at these points (fractions of the node's
     // box, each compared with the picture's texel there).
     static bool drawn(const engine::FrameImage& f, const engine::Node* node, const engine::ImageRef& image,
@@ -119,8 +112,7 @@ protected:
         return true;
     }
     app::goodsSystem door;
-    std::shared_ptr<engine::FontLibrary> fonts;
-    engine::SdlRenderer* renderer = nullptr;
+    testsupport::OffscreenDrawing drawing;
 };
 
 TEST_F(LegacyGoodsRoad, UsesSellsAndClosesOverTheServer) {
@@ -241,7 +233,7 @@ TEST_F(LegacyGoodsRoad, TheTabsAndTheUseButtonsAreDrawnWhereTheyStand) {
     app::UI_Goods* g = door.openScreen();
     ASSERT_NE(g, nullptr);
     advance(1.0);
-    const engine::FrameImage f = renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     const std::vector<engine::Vec2> corners = {{0.1f, 0.15f}, {0.9f, 0.15f}, {0.1f, 0.85f}, {0.9f, 0.85f}};
     const app::legacy::navigation_node* bar = g->navigation();
     EXPECT_TRUE(drawn(f, bar->tab(1), bar->tab(1)->getImage(), corners)) << "tab 1, selected";
@@ -292,11 +284,11 @@ TEST_F(LegacyGoodsRoad, EachRowsIconIsDrawnInsideItsOwnRow) {
             << r.box.getMinY() << ", " << r.box.getMaxX() << ", " << r.box.getMaxY() << ")";
     }
     ASSERT_EQ(rows.size(), 4u);
-    const engine::FrameImage with = renderer->capture();
+    const engine::FrameImage with = drawing.capture();
     for (const Row& r : rows)
         r.holder->setVisible(false);
     director()->advance(roadtest::kFrame);
-    const engine::FrameImage without = renderer->capture();
+    const engine::FrameImage without = drawing.capture();
     for (const Row& r : rows)
         r.holder->setVisible(true);
     for (size_t i = 0; i < rows.size(); ++i) {

@@ -10,6 +10,7 @@
 // logout goes with the game world and opens again after the next login.
 #include "PictureChecks.h"
 #include "ScreenRoadFixture.h"
+#include "tests/support/OffscreenDrawing.h"
 
 #include "app/components/component_layerManager.h"
 #include "app/config/ClientConstants.h"
@@ -425,20 +426,11 @@ namespace {
 class LegacyHeroesPicture : public LegacyHeroesRoad {
 protected:
     void TearDown() override {
-        renderer = nullptr;
-        director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        drawing.stop();
         LegacyHeroesRoad::TearDown();
     }
-    void drawFromNowOn() {
-        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
-        std::string error;
-        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
-        ASSERT_TRUE(r) << error;
-        renderer = r.get();
-        director()->setRenderer(std::move(r));
-    }
-    std::shared_ptr<engine::FontLibrary> fonts;
-    engine::SdlRenderer* renderer = nullptr;
+    void drawFromNowOn() { drawing.start(); }
+    testsupport::OffscreenDrawing drawing;
 };
 
 } // namespace
@@ -451,7 +443,7 @@ TEST_F(LegacyHeroesPicture, TheLevelUpTabItsRowsAndItsCostsAreDrawnUncovered) {
     advance(0.5);
     app::UI_Hero* screen = shown();
     ASSERT_NE(screen, nullptr);
-    const engine::FrameImage f = renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     using picturetest::inkOf;
     using picturetest::ownShare;
     EXPECT_GE(ownShare(f, screen->bar()->tab(2)), 0.6) << "the level-up tab, selected";

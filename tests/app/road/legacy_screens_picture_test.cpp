@@ -25,17 +25,17 @@ protected:
         drawing.stop();
         ActivityRoad::TearDown();
     }
-    Drawing drawing;
+    OffscreenDrawing drawing;
 };
 
 TEST_F(LegacyScreensPicture, TheFormationScreensCellsSlotsAndPowerAreDrawnUncovered) {
     ASSERT_TRUE(enterGameWorld());
-    drawing.start(app::DEFAULT_FONT);
+    drawing.start();
     app::dispatchGlobaleEvent("controler_team_ui_layer", "btn_zhenxingTouchEvent");
     advance(1.0);
     app::controler_formation_ui_layer* root = app::FormationSystemInstance()->screen();
     ASSERT_NE(root, nullptr);
-    const engine::FrameImage f = drawing.renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     picturetest::expectFrameClear();
     for (int c = 1; c <= 9; ++c) { // the row labels, closed cells too
         SCOPED_TRACE(c);
@@ -52,13 +52,13 @@ TEST_F(LegacyScreensPicture, TheFormationScreensCellsSlotsAndPowerAreDrawnUncove
 
 TEST_F(LegacyScreensPicture, TheShopsRowsAndCountersAreDrawnUncovered) {
     ASSERT_TRUE(enterGameWorld());
-    drawing.start(app::DEFAULT_FONT);
+    drawing.start();
     app::legacy::marketSystem door;
     door.open();
     advance(1.0);
     app::legacy::UI_Market* shop = door.openScreen();
     ASSERT_NE(shop, nullptr);
-    const engine::FrameImage f = drawing.renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     picturetest::expectFrameClear();
     for (size_t i : {size_t(0), size_t(1)}) {
         SCOPED_TRACE(i);
@@ -73,13 +73,13 @@ TEST_F(LegacyScreensPicture, TheShopsRowsAndCountersAreDrawnUncovered) {
 
 TEST_F(LegacyScreensPicture, TheOlderActivityScreenIsDrawnOverTheLiveOne) {
     ASSERT_TRUE(enterGameWorld());
-    drawing.start(app::DEFAULT_FONT);
+    drawing.start();
     app::legacy::huodongSystem door;
     ASSERT_NE(open("btn_huodong", &ActivityRoad::activity), nullptr);
     app::legacy::UI_Huodong* screen = door.openScreen();
     ASSERT_NE(screen, nullptr);
     advance(0.5);
-    const engine::FrameImage f = drawing.renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     picturetest::expectFrameClear();
     const app::legacy::huodong_scrollview& page = *screen->page();
     // Rows 1 to 3 (the grid shows its top; row 4 lies below the fold).

@@ -5,6 +5,7 @@
 // drawn with its own pixels where it stands on screen.
 #include "ActivityRoadFixture.h"
 #include "PictureChecks.h"
+#include "tests/support/OffscreenDrawing.h"
 
 #include "app/config/ClientConstants.h"
 #include "app/views/gameWorld/friends/friendsSystem.h"
@@ -38,18 +39,10 @@ protected:
         server.stop();
         friendRoutes.reset();
         mail.reset();
-        renderer = nullptr;
-        director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        drawing.stop();
         ActivityRoad::TearDown();
     }
-    void drawFromNowOn() {
-        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
-        std::string error;
-        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
-        ASSERT_TRUE(r) << error;
-        renderer = r.get();
-        director()->setRenderer(std::move(r));
-    }
+    void drawFromNowOn() { drawing.start(); }
     template <typename Live> void throughLive(const char* button, Live* (*live)()) {
         ASSERT_TRUE(engine::tapNodeByName(button)) << button;
         ASSERT_TRUE(runUntil([&] { return live() != nullptr; })) << button;
@@ -72,8 +65,7 @@ protected:
 
     std::unique_ptr<devserver::MailRoutes> mail;
     std::unique_ptr<devserver::FriendRoutes> friendRoutes;
-    std::shared_ptr<engine::FontLibrary> fonts;
-    engine::SdlRenderer* renderer = nullptr;
+    testsupport::OffscreenDrawing drawing;
 };
 
 } // namespace
@@ -92,7 +84,7 @@ TEST_F(LegacySocialPicture, TheRowsAreDrawnUncovered) {
     friends->subtitleClicked(app::Value::record({{"sender", app::Value::record({{"index", 2}})}}));
     advance(0.2);
     ASSERT_GE(friends->list()->rowCount(), 1u);
-    engine::FrameImage f = renderer->capture();
+    engine::FrameImage f = drawing.capture();
     engine::Node* row = friends->list()->row(0)->getResourceNode();
     EXPECT_GT(inkOf(f, row->findByName("name")), 30) << "the applicant's name";
     EXPECT_GT(inkOf(f, row->findByName("stat")), 30) << "online or offline";
@@ -108,7 +100,7 @@ TEST_F(LegacySocialPicture, TheRowsAreDrawnUncovered) {
     advance(0.5);
     legacy::UI_Mail* mailScreen = mailDoor.openScreen();
     ASSERT_NE(mailScreen, nullptr);
-    f = renderer->capture();
+    f = drawing.capture();
     picturetest::expectFrameClear();
     ASSERT_GE(mailScreen->list()->rowCount(), 2u);
     for (size_t i = 0; i < 2; ++i) {
@@ -127,7 +119,7 @@ TEST_F(LegacySocialPicture, TheRowsAreDrawnUncovered) {
     advance(0.5);
     legacy::UI_Mission* missions = missionDoor.openScreen();
     ASSERT_NE(missions, nullptr);
-    f = renderer->capture();
+    f = drawing.capture();
     picturetest::expectFrameClear();
     for (size_t i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
@@ -148,7 +140,7 @@ TEST_F(LegacySocialPicture, TheCampaignCitiesAreDrawnWithTheirNamesAndStars) {
     door.register_event();
     door.event_create({});
     advance(0.2);
-    const engine::FrameImage f = renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     picturetest::expectFrameClear();
     ASSERT_EQ(door.campaignViews().size(), 2u);
     for (const auto& [index, city] : door.campaignViews()) {

@@ -4,6 +4,7 @@
 // with its own pixels where it stands on screen.
 #include "ActivityRoadFixture.h"
 #include "PictureChecks.h"
+#include "tests/support/OffscreenDrawing.h"
 
 #include <cmath>
 
@@ -34,18 +35,10 @@ protected:
     void TearDown() override {
         server.stop();
         mailRoutes.reset();
-        renderer = nullptr;
-        director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        drawing.stop();
         ActivityRoad::TearDown();
     }
-    void drawFromNowOn() {
-        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
-        std::string error;
-        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
-        ASSERT_TRUE(r) << error;
-        renderer = r.get();
-        director()->setRenderer(std::move(r));
-    }
+    void drawFromNowOn() { drawing.start(); }
     static int brightness(engine::Color4B c) { return (c.r + c.g + c.b) / 3; }
 
     static app::UI_Mail* mailScreen() {
@@ -58,8 +51,7 @@ protected:
     }
 
     std::unique_ptr<devserver::MailRoutes> mailRoutes;
-    std::shared_ptr<engine::FontLibrary> fonts;
-    engine::SdlRenderer* renderer = nullptr;
+    testsupport::OffscreenDrawing drawing;
 };
 
 } // namespace
@@ -70,7 +62,7 @@ TEST_F(MailPicture, TheRowsAndTheSwitchesAreDrawnUncovered) {
     app::UI_Mail* screen = open("btn_youjian", &MailPicture::mailScreen);
     ASSERT_NE(screen, nullptr);
     advance(0.2);
-    const engine::FrameImage f = renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     picturetest::expectFrameClear();
     ASSERT_GE(screen->list()->rowCount(), 3u);
     for (size_t i = 0; i < 3; ++i) {
@@ -92,7 +84,7 @@ TEST_F(MailPicture, TheRowsAndTheSwitchesAreDrawnUncovered) {
     ASSERT_TRUE(engine::tapNodeByName("btn_shezhi"));
     ASSERT_TRUE(runUntil([] { return settings() != nullptr; }));
     advance(1.0);
-    const engine::FrameImage g = renderer->capture();
+    const engine::FrameImage g = drawing.capture();
     picturetest::expectFrameClear();
     EXPECT_GE(ownShare(g, settings()->part("Image_1_0")), 0.8) << "the sound switch";
     EXPECT_GE(ownShare(g, settings()->part("Image_1")), 0.8) << "the music switch";

@@ -4,6 +4,7 @@
 // count beside the list.
 #include "ActivityRoadFixture.h"
 #include "PictureChecks.h"
+#include "tests/support/OffscreenDrawing.h"
 
 #include <cmath>
 
@@ -30,22 +31,13 @@ app::UI_Qiyu* encounters() {
 class QiyuPicture : public ActivityRoad {
 protected:
     void TearDown() override {
-        renderer = nullptr;
-        director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        drawing.stop();
         ActivityRoad::TearDown();
     }
-    void drawFromNowOn() {
-        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
-        std::string error;
-        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
-        ASSERT_TRUE(r) << error;
-        renderer = r.get();
-        director()->setRenderer(std::move(r));
-    }
+    void drawFromNowOn() { drawing.start(); }
     static int brightness(engine::Color4B c) { return (c.r + c.g + c.b) / 3; }
 
-    std::shared_ptr<engine::FontLibrary> fonts;
-    engine::SdlRenderer* renderer = nullptr;
+    testsupport::OffscreenDrawing drawing;
 };
 
 } // namespace
@@ -56,7 +48,7 @@ TEST_F(QiyuPicture, EachRowsPictureStoryAndChoicesAreDrawnUncovered) {
     app::UI_Qiyu* screen = open("btn_zhuXian", &encounters);
     ASSERT_NE(screen, nullptr);
     advance(0.2);
-    const engine::FrameImage f = renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     picturetest::expectFrameClear();
     ASSERT_EQ(screen->list()->rowCount(), 3u);
     for (size_t i = 0; i < 3; ++i) {

@@ -5,6 +5,7 @@
 // with its own pixels where it stands on screen.
 #include "ActivityRoadFixture.h"
 #include "PictureChecks.h"
+#include "tests/support/OffscreenDrawing.h"
 
 #include <cmath>
 #include <tuple>
@@ -31,8 +32,7 @@ using namespace activitytest;
 class WelfarePicture : public ActivityRoad {
 protected:
     void TearDown() override {
-        renderer = nullptr;
-        director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        drawing.stop();
         server.stop();
         welfare.reset();
         ActivityRoad::TearDown();
@@ -53,18 +53,10 @@ protected:
         return s ? s->openScreen() : nullptr;
     }
     std::unique_ptr<devserver::WelfareRoutes> welfare;
-    void drawFromNowOn() {
-        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
-        std::string error;
-        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
-        ASSERT_TRUE(r) << error;
-        renderer = r.get();
-        director()->setRenderer(std::move(r));
-    }
+    void drawFromNowOn() { drawing.start(); }
     static int brightness(engine::Color4B c) { return (c.r + c.g + c.b) / 3; }
 
-    std::shared_ptr<engine::FontLibrary> fonts;
-    engine::SdlRenderer* renderer = nullptr;
+    testsupport::OffscreenDrawing drawing;
 };
 
 } // namespace
@@ -74,7 +66,7 @@ TEST_F(WelfarePicture, TheMarketsGoodsAreDrawnUncovered) {
     drawFromNowOn();
     ASSERT_TRUE(runUntil([] { return market() != nullptr; }));
     advance(1.0);
-    const engine::FrameImage f = renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     picturetest::expectFrameClear();
     app::shiji_scrollview* list = market()->listView();
     ASSERT_GE(list->itemCount(), 8u);
@@ -110,7 +102,7 @@ TEST_F(WelfarePicture, TheGiftRowsAndTheCardsAreDrawnUncovered) {
         tap(popup->layoutNode("button_exit"));
         advance(0.5);
     }
-    const engine::FrameImage f = renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     picturetest::expectFrameClear();
     for (size_t level = 1; level <= 4; ++level) {
         SCOPED_TRACE(level);
@@ -138,7 +130,7 @@ TEST_F(WelfarePicture, TheGiftRowsAndTheCardsAreDrawnUncovered) {
     tap(screen->part("tab_2"));
     ASSERT_TRUE(runUntil([&] { return screen->shownTab() == app::UI_Fuli::kMonthly; }));
     advance(0.2);
-    const engine::FrameImage g = renderer->capture();
+    const engine::FrameImage g = drawing.capture();
     picturetest::expectFrameClear();
     for (int type : {1, 2}) {
         SCOPED_TRACE(type);

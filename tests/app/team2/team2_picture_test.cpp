@@ -4,6 +4,7 @@
 // the worn piece's icon. Each picture is compared with its own pixels where it stands on screen.
 #include "Team2Fixture.h"
 #include "tests/app/road/PictureChecks.h"
+#include "tests/support/OffscreenDrawing.h"
 
 #include "app/config/ClientConstants.h"
 #include "app/views/gameWorld/team2/team/controler_team2_equips.h"
@@ -40,17 +41,9 @@ protected:
         return app::teamSystem2Instance() != nullptr;
     }
     // From here on every frame is drawn off screen.
-    void drawFromNowOn() {
-        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
-        std::string error;
-        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
-        ASSERT_TRUE(r) << error;
-        renderer = r.get();
-        director()->setRenderer(std::move(r));
-    }
+    void drawFromNowOn() { drawing.start(); }
     void TearDown() override {
-        renderer = nullptr;
-        director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        drawing.stop();
         Team2Road::TearDown();
     }
 
@@ -86,8 +79,7 @@ protected:
         return counted ? double(shown) / counted : 0;
     }
 
-    std::shared_ptr<engine::FontLibrary> fonts;
-    engine::SdlRenderer* renderer = nullptr;
+    testsupport::OffscreenDrawing drawing;
 };
 
 engine::Node* under(engine::Node* parent, const std::string& path) {
@@ -128,7 +120,7 @@ TEST_F(Team2Picture, TheLeadersFrameTheLockAndTheWornPieceAreDrawnUncovered) {
     app::controler_team2_equip_item_node* weapon = tab()->heroOperation()->equips()->slots().at(0).get();
     ASSERT_NE(weapon->getEquip(), nullptr) << "the leader wears the weapon";
     ASSERT_FALSE(positions.at(1)->isEnable());
-    const engine::FrameImage f = renderer->capture();
+    const engine::FrameImage f = drawing.capture();
     picturetest::expectFrameClear();
 
     struct Case {

@@ -12,6 +12,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ui_test_support.h"
+#include "tests/support/OffscreenDrawing.h"
 
 namespace rendertest {
 
@@ -35,16 +36,14 @@ protected:
         UiTest::SetUp();
         // The shipped font lives under the bundle's res/ (the resource root is the bundle).
         engine::FileUtils::getInstance()->addSearchPath("res/");
-        fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
-        std::string error;
-        auto r = engine::SdlRenderer::createOffscreen(1280, 720, fonts, &error);
-        ASSERT_TRUE(r) << error;
-        renderer = r.get();
-        director()->setRenderer(std::move(r));
+        ASSERT_NO_FATAL_FAILURE(drawing.start(app::DEFAULT_FONT));
+        renderer = drawing.renderer();
+        fonts = drawing.fonts();
     }
     void TearDown() override {
         renderer = nullptr;
-        UiTest::TearDown(); // the Director takes the renderer with it
+        drawing.stop();
+        UiTest::TearDown();
         fonts.reset();
     }
 
@@ -84,6 +83,7 @@ protected:
         return p;
     }
 
+    testsupport::OffscreenDrawing drawing;
     std::shared_ptr<engine::FontLibrary> fonts;
     engine::SdlRenderer* renderer = nullptr;
 };

@@ -55,51 +55,66 @@ ScreenSystem* singleton(const char* global) {
     return it == singletons().byGlobal.end() ? nullptr : it->second.get();
 }
 
+// How the registry makes a system and who keeps it.
+enum class How {
+    Listening, // made here; kept under its global, or by its own listeners when it has none
+    ByItself,  // a shared instance that listens by itself, kept under its global
+    Unkept,    // made and let go: it registers nothing
+    MainPage,  // the main page system, loaded by its own loader
+};
+using Maker = std::shared_ptr<ScreenSystem> (*)();
+template <typename S> std::shared_ptr<ScreenSystem> made() {
+    return std::make_shared<S>();
+}
+template <typename S> std::shared_ptr<ScreenSystem> shared() {
+    return S::sharedInstance();
+}
+std::shared_ptr<ScreenSystem> campaignMap() {
+    zhanyiSystem made; // the older campaign map's system: it registers nothing and nothing keeps it
+    return nullptr;
+}
+
 struct Row {
     const char* module;
     const char* className;
-    const char* global; // null: constructed
+    const char* global; // null: kept by its own listeners
+    How how;
+    Maker make;
+    bool held; // held beside its listeners under its class name, for the open screen
 };
 
 // The modules in their load order (row 1 is the main page system).
 constexpr Row kRows[] = {
-    {"mainPage/mainPageSystem", "mainPageSystem", "MainPageSystemInstance"},
-    {"team2/teamSystem2", "teamSystem2", "teamSystem2Instance"},
-    {"formation/formationSystem", "formationSystem", "FormationSystemInstance"},
-    {"guild/guildSystem", "guildSystem", "guildSystemInstance"},
-    {"heros/heroSystem", "heroSystem", "heroSystemInstance"},
-    {"goods/goodsSystem", "goodsSystem", nullptr},
-    {"guyong/guyongSystem", "guyongSystem", "guyongSystemInstance"},
-    {"mission2/missionSystem", "missionSystem", nullptr},
-    {"huodong2/huodongSystem", "huodongSystem", nullptr},
-    {"market2/marketSystem", "marketSystem", nullptr},
-    {"shiji/shijiSystem", "shijiSystem", "shijiSystemInstance"},
-    {"setting/settingSystem", "settingSystem", nullptr},
-    {"equip/equipSystem", "equipSystem", "equipSystemInstance"},
-    {"fuli/fuliSystem", "fuliSystem", nullptr},
-    {"zhanyi/zhanyiSystem", "zhanyiSystem", nullptr},
-    {"mail2/mailSystem", "mailSystem", nullptr},
-    {"friends2/friendsSystem", "friendsSystem", nullptr},
-    {"arena/arenaSystem", "arenaSystem", "arenaSystemInstance"},
-    {"trial/trialSystem", "trialSystem", nullptr},
-    {"backpack/backpackSystem", "backpackSystem", nullptr},
-    {"wujiang/wujiangSystem", "wujiangSystem", nullptr},
-    {"wujiangup/wujiangupSystem", "wujiangupSystem", nullptr},
-    {"ronglian/ronglianSystem", "ronglianSystem", nullptr},
-    {"choose/chooseSystem", "chooseSystem", "chooseSystemInstance"},
-    {"qiyu/qiyuSystem", "qiyuSystem", nullptr},
-    {"juewei/jueweiSystem", "jueweiSystem", nullptr},
-    {"notify/notifySystem", "notifySystem", nullptr},
-    {"ranking/rankingSystem", "rankingSystem", "rankingSystemInstance"},
+    {"mainPage/mainPageSystem", "mainPageSystem", "MainPageSystemInstance", How::MainPage, nullptr, false},
+    {"team2/teamSystem2", "teamSystem2", "teamSystem2Instance", How::ByItself, shared<teamSystem2>, false},
+    {"formation/formationSystem", "formationSystem", "FormationSystemInstance", How::Listening, made<formationSystem>,
+     false},
+    {"guild/guildSystem", "guildSystem", "guildSystemInstance", How::ByItself, shared<guildSystem>, false},
+    {"heros/heroSystem", "heroSystem", "heroSystemInstance", How::Listening, made<heroSystem>, false},
+    {"goods/goodsSystem", "goodsSystem", nullptr, How::Listening, made<goodsSystem>, false}, // no listener: let go
+    {"guyong/guyongSystem", "guyongSystem", "guyongSystemInstance", How::Listening, made<guyongSystem>, false},
+    {"mission2/missionSystem", "missionSystem", nullptr, How::Listening, made<missionSystem>, true},
+    {"huodong2/huodongSystem", "huodongSystem", nullptr, How::Listening, made<huodongSystem>, true},
+    {"market2/marketSystem", "marketSystem", nullptr, How::Listening, made<marketSystem>, true},
+    {"shiji/shijiSystem", "shijiSystem", "shijiSystemInstance", How::Listening, made<shijiSystem>, false},
+    {"setting/settingSystem", "settingSystem", nullptr, How::Listening, made<settingSystem>, true},
+    {"equip/equipSystem", "equipSystem", "equipSystemInstance", How::Listening, made<equipSystem>, false},
+    {"fuli/fuliSystem", "fuliSystem", nullptr, How::Listening, made<fuliSystem>, true},
+    {"zhanyi/zhanyiSystem", "zhanyiSystem", nullptr, How::Unkept, campaignMap, false},
+    {"mail2/mailSystem", "mailSystem", nullptr, How::Listening, made<mailSystem>, true},
+    {"friends2/friendsSystem", "friendsSystem", nullptr, How::Listening, made<friendsSystem>, true},
+    {"arena/arenaSystem", "arenaSystem", "arenaSystemInstance", How::Listening, made<arenaSystem>, false},
+    {"trial/trialSystem", "trialSystem", nullptr, How::Listening, made<trialSystem>, true},
+    {"backpack/backpackSystem", "backpackSystem", nullptr, How::Listening, made<backpackSystem>, true},
+    {"wujiang/wujiangSystem", "wujiangSystem", nullptr, How::Listening, made<wujiangSystem>, true},
+    {"wujiangup/wujiangupSystem", "wujiangupSystem", nullptr, How::Listening, made<wujiangupSystem>, true},
+    {"ronglian/ronglianSystem", "ronglianSystem", nullptr, How::Listening, made<ronglianSystem>, true},
+    {"choose/chooseSystem", "chooseSystem", "chooseSystemInstance", How::Listening, made<chooseSystem>, false},
+    {"qiyu/qiyuSystem", "qiyuSystem", nullptr, How::Listening, made<qiyuSystem>, true},
+    {"juewei/jueweiSystem", "jueweiSystem", nullptr, How::Listening, made<jueweiSystem>, true},
+    {"notify/notifySystem", "notifySystem", nullptr, How::Listening, made<notifySystem>, true},
+    {"ranking/rankingSystem", "rankingSystem", "rankingSystemInstance", How::Listening, made<rankingSystem>, false},
 };
-
-// Each system's opening events (read when the registry loads: reply ids are numbered by then).
-Openers openersOf(const std::string& cls) {
-    const std::string b2 = "mainpage_popup_buttons2";
-    if (cls == "heroSystem")
-        return {{b2, "wujiang_touched"}, {"controler_team_heroinfo_node", "btn_wuJiang_shengjiTouchEvent"}};
-    return {}; // goods, campaign map, trial: no listener
-}
 
 std::string payloadText(const Value& payload) {
     if (payload.isNone())
@@ -224,79 +239,22 @@ const std::vector<std::string>& gameWorldModules() {
 
 void loadGameWorldRegistry() {
     for (const Row& r : kRows) {
-        const std::string cls = r.className;
-        if (cls == "mainPageSystem") {
+        switch (r.how) {
+        case How::MainPage:
             loadMainPageSystem();
             continue;
-        }
-        if (cls == "teamSystem2") {
-            singletons().byGlobal[r.global] = teamSystem2::sharedInstance(); // it listens by itself
+        case How::Unkept:
+            r.make();
             continue;
-        }
-        if (cls == "guildSystem") {
-            singletons().byGlobal[r.global] = guildSystem::sharedInstance(); // it listens by itself
+        case How::ByItself:
+            singletons().byGlobal[r.global] = r.make();
             continue;
+        case How::Listening:
+            break;
         }
-        if (cls == "zhanyiSystem") {
-            zhanyiSystem made; // the older campaign map's system: it registers nothing and nothing keeps it
-            continue;
-        }
-        std::shared_ptr<ScreenSystem> system;
-        if (cls == "arenaSystem")
-            system = std::make_shared<arenaSystem>();
-        else if (cls == "backpackSystem")
-            system = std::make_shared<backpackSystem>();
-        else if (cls == "marketSystem")
-            system = std::make_shared<marketSystem>();
-        else if (cls == "equipSystem")
-            system = std::make_shared<equipSystem>();
-        else if (cls == "goodsSystem")
-            system = std::make_shared<goodsSystem>(); // no listener: made and let go
-        else if (cls == "huodongSystem")
-            system = std::make_shared<huodongSystem>();
-        else if (cls == "missionSystem")
-            system = std::make_shared<missionSystem>();
-        else if (cls == "fuliSystem")
-            system = std::make_shared<fuliSystem>();
-        else if (cls == "shijiSystem")
-            system = std::make_shared<shijiSystem>();
-        else if (cls == "wujiangSystem")
-            system = std::make_shared<wujiangSystem>();
-        else if (cls == "wujiangupSystem")
-            system = std::make_shared<wujiangupSystem>();
-        else if (cls == "ronglianSystem")
-            system = std::make_shared<ronglianSystem>();
-        else if (cls == "guyongSystem")
-            system = std::make_shared<guyongSystem>();
-        else if (cls == "rankingSystem")
-            system = std::make_shared<rankingSystem>();
-        else if (cls == "jueweiSystem")
-            system = std::make_shared<jueweiSystem>();
-        else if (cls == "mailSystem")
-            system = std::make_shared<mailSystem>();
-        else if (cls == "settingSystem")
-            system = std::make_shared<settingSystem>();
-        else if (cls == "trialSystem")
-            system = std::make_shared<trialSystem>();
-        else if (cls == "friendsSystem")
-            system = std::make_shared<friendsSystem>();
-        else if (cls == "qiyuSystem")
-            system = std::make_shared<qiyuSystem>();
-        else if (cls == "notifySystem")
-            system = std::make_shared<notifySystem>();
-        else if (cls == "chooseSystem")
-            system = std::make_shared<chooseSystem>();
-        else if (cls == "formationSystem")
-            system = std::make_shared<formationSystem>();
-        else if (cls == "heroSystem")
-            system = std::make_shared<heroSystem>();
-        else
-            system = std::make_shared<ScreenSystem>(cls, openersOf(cls));
-        if (cls == "backpackSystem" || cls == "marketSystem" || cls == "huodongSystem" || cls == "missionSystem" ||
-            cls == "fuliSystem" || cls == "wujiangSystem" || cls == "wujiangupSystem" || cls == "ronglianSystem" ||
-            cls == "jueweiSystem" || cls == "mailSystem" || cls == "settingSystem" || cls == "trialSystem" ||
-            cls == "friendsSystem" || cls == "qiyuSystem" || cls == "notifySystem")
-            singletons().byGlobal[cls] = system; // held beside its listeners, for the open screen
+        std::shared_ptr<ScreenSystem> system = r.make();
+        if (r.held)
+            singletons().byGlobal[r.className] = system;
         if (r.global) {
             singletons().byGlobal[r.global] = system;
             system->listen(nullptr);

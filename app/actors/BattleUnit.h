@@ -42,6 +42,10 @@ public:
     // "event_die", ...); a refused event is logged and changes nothing. False when refused.
     virtual bool doEvent(const std::string& name, const Value& args = {}) = 0;
     bool isDead() const { return getState() == "state_die"; }
+    // Whether a hit or a dodge plays its clip on the unit: only while it stands idle (the actor's
+    // state table takes "event_behit" and "event_shanbi" there alone). A unit that casts, moves or
+    // has died keeps its own clip; the hit's number shows all the same.
+    bool takesReaction() const { return getState() == "state_idle"; }
     // True when dead already, or when the HP is 0 or below (the unit then dies).
     virtual bool DeadCheck() = 0;
     virtual void setHpShow(bool visible) = 0;

@@ -104,7 +104,8 @@ void HurtPrompt_view::createHurtHPShow(const HurtPrompt& record) {
     hurttype_ = shownode ? shownode->findByNameAs<engine::ui::ImageView>("hurttype") : nullptr;
 
     BattleUnit* aim = record.aim;
-    if (aim && record.release && aim->getCamp() != record.release->getCamp() && record.hurtType != 3 && !aim->isDead())
+    if (aim && record.release && aim->getCamp() != record.release->getCamp() && record.hurtType != 3 &&
+        aim->takesReaction())
         aim->doEvent("event_behit");
 
     const HurtFont font = hurtFontFor(record.hurtType, record.valuse);
@@ -125,7 +126,7 @@ void HurtPrompt_view::createHurtHPShow(const HurtPrompt& record) {
             hurttype_->setVisible(false);
         }
     }
-    if (record.hurtType == 3 && aim)
+    if (record.hurtType == 3 && aim && aim->takesReaction())
         aim->doEvent("event_shanbi");
 
     if (aim) {

@@ -196,7 +196,7 @@ void MeleeEffect::run(const EffectAction& a) {
     else if (a.kind == "bodyShake")
         bodyShake(FirstAim, a.seconds);
     else if (a.kind == "hitReaction") {
-        if (BattleUnit* target = FirstAim.unit())
+        if (BattleUnit* target = FirstAim.unit(); target && target->takesReaction())
             target->doEvent("event_behit");
     } else if (a.kind == "hitAnimation")
         hitAnimation(a);

@@ -231,11 +231,11 @@ void ProjectileEffect::clipCompleted() {
 
 void ProjectileEffect::hitReaction() {
     if (param_->hitReaction == ProjectileParam::Reaction::First) {
-        if (BattleUnit* u = first_.unit(); u && !u->isDead())
+        if (BattleUnit* u = first_.unit(); u && u->takesReaction())
             u->doEvent("event_behit");
     } else if (param_->hitReaction == ProjectileParam::Reaction::All) {
         for (const EffectRecord& r : records())
-            if (BattleUnit* u = recordUnit(r); u && !u->isDead())
+            if (BattleUnit* u = recordUnit(r); u && u->takesReaction())
                 u->doEvent("event_behit");
     }
 }

@@ -6,6 +6,7 @@
 
 #include "app/effect/hurtprompt/hurtPromptManager.h"
 #include "app/manager/EffectManager.h"
+#include "engine/base/Log.h"
 #include "engine/texture/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -187,6 +188,16 @@ TEST_F(HurtPromptTest, HitReactionAcrossCampsDodgeOnAMissNothingForTheDead) {
     EXPECT_FALSE(late->layout()->isVisible());
     director()->advance(0.5);
     EXPECT_TRUE(late->layout()->isVisible());
+
+    // A target in its own cast keeps its cast through a hit and a miss, and nothing is refused.
+    director()->advance(1.0);
+    ASSERT_TRUE(enemy->doCastEvent("event_cast_1", nullptr));
+    engine::LogCapture log(engine::LogLevel::Warn);
+    manager->AddPromptObject({1, caster.get(), enemy.get(), -20});
+    manager->AddPromptObject({3, caster.get(), enemy.get(), 0});
+    director()->advance(0.4);
+    EXPECT_EQ(enemy->getState(), "state_cast_1");
+    EXPECT_EQ(log.count("not allowed"), 0u) << "a reaction the cast state refuses";
 }
 
 TEST_F(HurtPromptTest, ClearPromptDropsTheQueuedAndRestartsAtOne) {

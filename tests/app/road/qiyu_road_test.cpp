@@ -159,6 +159,8 @@ TEST_F(QiyuRoad, TheScreenListsExploresDeclinesAndSwitchesToRevengeOnItsReply) {
     advance(0.6);
     tap(button(screen, 0, "btn_2"));
     ASSERT_TRUE(runUntil([&] { return atServer("MSG_C2MS_OPEN_FUCHOU_LIST") == lists + 1; }));
+    // The list's reply redraws the tab: awaited, as it comes from the server's thread.
+    EXPECT_TRUE(runUntil([&] { return screen->list()->rowCount() == 0; }));
     advance(0.3);
     EXPECT_EQ(lastAtServer("MSG_C2MS_OPERATION_FUCHOU"), (std::vector<int64_t>{1, 2}));
     EXPECT_EQ(lastToast(), app::getErrorDescribe(app::eQY_DeleteFc));

@@ -7,6 +7,7 @@
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/effect/newbieguide/NewbieGuideReaction.h"
 #include "app/effect/newbieguide/NewbieGuide_view.h"
+#include "app/models/Data_Login.h"
 #include "app/public/TextConfig.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/battlefield/control_OnhookSystem.h"
@@ -258,10 +259,12 @@ void control_newbieGuide::watchShownStep(float dt) {
     if (checked_ || !view || !(view->rect() || view->tapPanelOn()))
         return;
     const engine::Director* d = engine::Director::peek();
-    // Not settled: the focus closing in, a scene's fade, a touch lock, or another battle holding
-    // the battle field (the idle bar comes back when it hands the field back).
+    // Not settled: the focus closing in, a scene's fade, a touch lock, a reconnect under way (its
+    // prompt above the guide passes its own touches), or another battle holding the battle field
+    // (the idle bar comes back when it hands the field back).
     const bool fieldHeld = isOnhookLoaded() && Control_Onhook().OnhookLogicState == 2;
-    if (view->focusing() || (d && d->isInTransition()) || GLOBAL_TOUCH_CONTROL().isControl() || fieldHeld) {
+    if (view->focusing() || (d && d->isInTransition()) || GLOBAL_TOUCH_CONTROL().isControl() ||
+        Data_Login().ResumeConnect || fieldHeld) {
         settled_ = 0;
         return;
     }

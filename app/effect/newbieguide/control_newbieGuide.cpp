@@ -1,15 +1,20 @@
 #include "app/effect/newbieguide/control_newbieGuide.h"
 
 #include "app/MyApp.h"
+#include "app/commonLib/GlobalTouchControl.h"
 #include "app/components/component_layerManager.h"
 #include "app/effect/newbieguide/NewbieGuideConfig.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/effect/newbieguide/NewbieGuideReaction.h"
 #include "app/effect/newbieguide/NewbieGuide_view.h"
+#include "app/models/Data_Login.h"
 #include "app/public/TextConfig.h"
 #include "app/views/UI_Manager.h"
+#include "app/views/battlefield/control_OnhookSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Widget.h"
 
 namespace app {
 
@@ -31,6 +36,46 @@ bool inRunningScene(const engine::Node& node) {
     const engine::Director* d = engine::Director::peek();
     const engine::Node* scene = d ? d->getRunningScene() : nullptr;
     return scene && node.isRunning() && scene->isAncestorOf(&node);
+}
+engine::Node* layerOf(std::string_view id) {
+    ViewBase* scene = APP ? APP->getCurScene() : nullptr;
+    auto* layers = scene ? scene->getComponentAs<component_layerManager>("layerManager") : nullptr;
+    return layers ? layers->getLayer(id) : nullptr;
+}
+
+// The widget a touch begun at the point would reach first, the overlay left out: the front-most
+// visible, enabled, touch-taking widget whose box (inside its clipping ancestors) holds the point.
+engine::ui::Widget* widgetAt(engine::Node& node, engine::Vec2 at, const engine::Node* skip) {
+    if (&node == skip || !node.isVisible())
+        return nullptr;
+    const auto& children = node.getChildren();
+    size_t firstNonNegative = 0;
+    while (firstNonNegative < children.size() && children[firstNonNegative]->getLocalZOrder() < 0)
+        ++firstNonNegative;
+    for (size_t i = children.size(); i > firstNonNegative; --i)
+        if (engine::ui::Widget* w = widgetAt(*children[i - 1], at, skip))
+            return w;
+    auto* self = dynamic_cast<engine::ui::Widget*>(&node);
+    if (self && self->isTouchEnabled() && self->isEnabledInTree() && self->hitTest(at) &&
+        self->isClippingParentContainsPoint(at))
+        return self;
+    for (size_t i = firstNonNegative; i > 0; --i)
+        if (engine::ui::Widget* w = widgetAt(*children[i - 1], at, skip))
+            return w;
+    return nullptr;
+}
+
+// Whether a view is a dialog waiting for an answer: some visible, enabled button in it (a toast or
+// a wait prompt has none).
+bool asksForAnAnswer(const engine::Node& node) {
+    if (!node.isVisible())
+        return false;
+    if (auto* b = dynamic_cast<const engine::ui::Button*>(&node); b && b->isTouchEnabled() && b->isEnabledInTree())
+        return true;
+    for (const engine::NodePtr& c : node.getChildren())
+        if (asksForAnAnswer(*c))
+            return true;
+    return false;
 }
 } // namespace
 
@@ -85,6 +130,7 @@ NewbieGuide_view* control_newbieGuide::buildOverlay() {
     std::shared_ptr<NewbieGuide_view> view = NewbieGuide_view::create();
     scene->addChildToLayer(LAYER_ID_GUIDE, view, 0);
     view_ = view;
+    view->scheduleUpdate([this](float dt) { watchShownStep(dt); });
     engine::logInfo(kTag, "新手引导初始化完成");
     return view.get();
 }
@@ -121,7 +167,16 @@ void control_newbieGuide::CreateNewbieGuide(engine::EventCustom& e) {
         view = buildOverlay();
     if (!view)
         return;
+    // A step created over one still shown (no finish between) replaces it whole: the old one's
+    // bubbles, prompt and rect go first.
+    view->InviView();
     ExecuteConfig = *record;
+    noticeAtCreate_.clear();
+    if (engine::Node* notice = layerOf(LAYER_ID_NOTICE))
+        for (const engine::NodePtr& c : notice->getChildren())
+            noticeAtCreate_.push_back(c);
+    settled_ = 0;
+    checked_ = false;
     view->setIsShowBackTemple(record->IsShowBlack);
     view->setIsControlTounch(record->IsContrlTounch);
     for (const GuideShowEntry& entry : record->showConfig)
@@ -159,6 +214,74 @@ bool control_newbieGuide::CreateShowView(const GuideShowEntry& entry) {
     return true; // "lightspotEffect", "prompt", "openstory": nothing
 }
 
+std::optional<std::string> control_newbieGuide::whyShownStepHolds() const {
+    NewbieGuide_view* view = NewbieGuide_view_();
+    if (!view || !(view->rect() || view->tapPanelOn()))
+        return std::nullopt;
+    engine::Node* notice = layerOf(LAYER_ID_NOTICE);
+    // The dialogs that opened on the notice layer, beneath the guide, after the step was created.
+    std::vector<engine::Node*> opened;
+    if (notice)
+        for (const engine::NodePtr& c : notice->getChildren()) {
+            bool before = false;
+            for (const auto& w : noticeAtCreate_)
+                before = before || w.lock() == c;
+            if (!before && asksForAnAnswer(*c))
+                opened.push_back(c.get());
+        }
+    if (!view->rect()) {
+        // A step without a hole takes every touch: a dialog opened under it cannot be answered.
+        if (!opened.empty())
+            return "a dialog opened under the guide (" + std::string(opened.front()->getName()) + ")";
+        return std::nullopt;
+    }
+    const engine::Vec2 centre{view->rect()->x, view->rect()->y};
+    const engine::Director* d = engine::Director::peek();
+    engine::Node* scene = d ? d->getRunningScene() : nullptr;
+    engine::ui::Widget* hit = scene ? widgetAt(*scene, centre, view) : nullptr;
+    if (!hit)
+        return std::string("nothing at the hole's centre takes a touch");
+    for (const char* above : {LAYER_ID_GUIDE, LAYER_ID_RESUME_CONNECT})
+        if (engine::Node* layer = layerOf(above); layer && layer->isAncestorOf(hit))
+            return "the hole's centre is under " + std::string(hit->getName()) + " on the layer " + above;
+    const engine::Size visible = d->getVisibleSize();
+    const engine::Rect box = hit->getWorldBoundingBox();
+    if (box.size.width >= visible.width && box.size.height >= visible.height)
+        return "the hole's centre meets only the backdrop " + std::string(hit->getName());
+    for (engine::Node* dialog : opened)
+        if (dialog == hit || dialog->isAncestorOf(hit))
+            return "a dialog opened under the guide (" + std::string(dialog->getName()) + ") lies over the hole";
+    return std::nullopt;
+}
+
+void control_newbieGuide::watchShownStep(float dt) {
+    NewbieGuide_view* view = NewbieGuide_view_();
+    if (checked_ || !view || !(view->rect() || view->tapPanelOn()))
+        return;
+    const engine::Director* d = engine::Director::peek();
+    // Not settled: the focus closing in, a scene's fade, a touch lock, a reconnect under way (its
+    // prompt above the guide passes its own touches), or another battle holding the battle field
+    // (the idle bar comes back when it hands the field back).
+    const bool fieldHeld = isOnhookLoaded() && Control_Onhook().OnhookLogicState == 2;
+    if (view->focusing() || (d && d->isInTransition()) || GLOBAL_TOUCH_CONTROL().isControl() ||
+        Data_Login().ResumeConnect || fieldHeld) {
+        settled_ = 0;
+        return;
+    }
+    // The step holds only when it goes on holding for a while: a popup still closing over the
+    // control (the fight's result over the idle bar) is not the screen settled.
+    const std::optional<std::string> why = whyShownStepHolds();
+    settled_ = why ? settled_ + dt : 0;
+    if (settled_ < kSettleSeconds)
+        return;
+    checked_ = true;
+    // Let go of, as a refusal lets go: the due step and the value stay, touches pass.
+    if (operationType != 0 || !NewbieGuideManager().ReleaseStep(currentStep, currentStepPos, *why)) {
+        engine::logInfo(kTag, "step ", currentStepPos, " of \"", currentStep, "\" let go (", *why, ")");
+        dispatchGlobaleEvent("newbieguide", "finish");
+    }
+}
+
 void control_newbieGuide::CreateNewbieGuideReaction(engine::EventCustom& e) {
     NewbieGuideReaction().react(usedata(e));
 }
@@ -185,6 +308,9 @@ void resetNewbieGuideControl() {
     control_newbieGuide& c = control_NewbieGuide();
     c.registered_ = false;
     c.view_.reset();
+    c.noticeAtCreate_.clear();
+    c.settled_ = 0;
+    c.checked_ = true;
     c.ExecuteConfig.reset();
     c.currentStep.clear();
     c.currentStepPos = 0;

@@ -15,6 +15,7 @@
 
 #include "app/commonLib/GlobalEvent.h"
 #include "app/effect/newbieguide/NewbieGuideConfig.h"
+#include "engine/core/Node.h"
 
 namespace app {
 
@@ -52,11 +53,29 @@ public:
     // The overlay in the running scene, if any.
     NewbieGuide_view* NewbieGuide_view_() const;
 
+    // Why the shown step holds a player who cannot move on, or nothing when it does not: the
+    // hit test at its hole's centre names no node of a screen (nothing, a full-screen backdrop,
+    // a node on or above the guide layer), or a notice-layer dialog that opened after the step
+    // was created takes the touches where the step points (for a step without a hole: anywhere).
+    // Dialogs open before the step (a screen its press opened, then reported) are the road.
+    std::optional<std::string> whyShownStepHolds() const;
+    // Game seconds the check above must go on finding the step holding, the screen settled (its
+    // focus ended, no scene fade, no touch lock, no other battle holding the battle field, whose
+    // end brings the idle bar back), before the step lets go (once per step).
+    static constexpr double kSettleSeconds = 2;
+
 private:
+    // Each frame of the overlay: the settled step's check, and its release when it holds.
+    void watchShownStep(float dt);
     // A fresh overlay on the guide layer of the current scene; null when there is no scene.
     NewbieGuide_view* buildOverlay();
     std::weak_ptr<NewbieGuide_view> view_;
     bool registered_ = false;
+    // The shown step's watch: the notice layer's views when it was created, its settled time,
+    // and whether its check ran.
+    std::vector<std::weak_ptr<engine::Node>> noticeAtCreate_;
+    double settled_ = 0;
+    bool checked_ = true;
     friend void resetNewbieGuideControl();
 };
 

@@ -1,6 +1,7 @@
 #include "app/views/battlefield/UI_BattleOnhook_Bottom.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/commonLib/GlobalEvent.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
@@ -200,12 +201,17 @@ void UI_BattleOnhook_Bottom::updateGuidePos() {
         publish("onhook_button_quickcombat", quickcombat->convertToWorldSpace({60, 60}), 120, 120);
     if (close)
         publish("onhook_button_exit", close->convertToWorldSpace({60, 60}), 120, 120);
+    std::optional<engine::Vec2> chest;
     if (UI_OnhookLevel_item* one = cardOf(1)) {
         if (auto p = one->getGuidePos("challenge"))
             publish("onhook_level1_challenge", *p + engine::Vec2{74, 21}, 148, 43);
-        if (auto p = one->getGuidePos("baoxiang"))
-            publish("onhook_level1_baoxiang", *p, 80, 80);
+        chest = one->getGuidePos("baoxiang");
     }
+    // The chest's key stands only while its chest waits; otherwise it goes, so that a step
+    // pointing at it stops on the missing rect instead of holding the screen over nothing.
+    NewbieGuideManager().SetNewbieGuideConfigByPos(
+        "onhook_level1_baoxiang",
+        chest ? std::optional<GuideRect>(GuideRect{chest->x, chest->y, 80, 80}) : std::nullopt);
     if (UI_OnhookLevel_item* two = cardOf(2))
         if (auto p = two->getGuidePos("onhook"))
             publish("onhook_level2_onhook", *p + engine::Vec2{74, 21}, 148, 43);

@@ -203,7 +203,9 @@ std::optional<engine::Vec2> UI_OnhookLevel_item::getGuidePos(const std::string& 
         return challenge->convertToWorldSpace({0, 0});
     if (which == "onhook" && onhook)
         return onhook->convertToWorldSpace({0, 0});
-    if (which == "baoxiang" && root)
+    // The chest is guided to only while it waits on the card: no hole over a place where
+    // nothing answers.
+    if (which == "baoxiang" && root && awardBox_)
         return root->convertToWorldSpace(kAwardBoxPos);
     return std::nullopt;
 }

@@ -41,7 +41,8 @@ public:
     void refreshChallengeType();
     // The boss challenge (0) or the sweep (1) as the challenge mode says.
     void msgHandleLogic();
-    // World position of "challenge", "baoxiang" or "onhook"; none for another name.
+    // World position of "challenge", "baoxiang" (only while the award box waits on the card) or
+    // "onhook"; none for another name.
     std::optional<engine::Vec2> getGuidePos(const std::string& which) const;
 
     // The card's buttons as a press reaches them.

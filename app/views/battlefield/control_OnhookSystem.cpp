@@ -72,6 +72,9 @@ control_OnhookSystem::control_OnhookSystem() : rng_(std::random_device{}()) {
             return;
         if (OnhookLevelCardPtr card = cardOf(*key))
             card->refresh();
+        // The claimed chest has left its card: its guide key goes with it.
+        if (UI_Bottom)
+            UI_Bottom->updateGuidePos();
     });
     onhook("create_info", [this](engine::EventCustom&) { placePopup(createOnhookInfoPopup()); });
     onhook("create_quickcombat", [this](engine::EventCustom&) { createQuickCombat(); });
@@ -243,6 +246,8 @@ void control_OnhookSystem::addLevel(int64_t key) {
     UI_Bottom->resetLevelListShowInfo(OnhookLevelItem, "add");
     if (OnhookLevelCardPtr before = cardOf(key - 1))
         before->refresh();
+    // The level just passed may now hold its chest: the guide's keys follow the cards.
+    UI_Bottom->updateGuidePos();
 }
 
 void control_OnhookSystem::closeOnhook() {

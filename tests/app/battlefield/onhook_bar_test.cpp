@@ -220,6 +220,12 @@ TEST_F(OnhookUiTest, AWaitingRewardShowsTheAwardBoxUntilItIsClaimed) {
     EXPECT_FALSE(one->dropoutnode->isVisible()) << "no reward preview while the box is there";
     EXPECT_EQ(card(2)->awardBox(), nullptr);
     EXPECT_TRUE(card(2)->dropoutnode->isVisible());
+    // The guide's chest key stands over the waiting box.
+    const auto chest = app::NewbieGuideManager().getNewbieGuideConfigPosByKey("onhook_level1_baoxiang");
+    ASSERT_TRUE(chest);
+    const engine::Vec2 box = one->root->convertToWorldSpace({115, 50});
+    EXPECT_DOUBLE_EQ(chest->pos_x, box.x);
+    EXPECT_DOUBLE_EQ(chest->pos_y, box.y);
 
     // The box asks the idle controller to claim; the claim's answer refreshes the card.
     record("onhook", "getaward");
@@ -232,6 +238,8 @@ TEST_F(OnhookUiTest, AWaitingRewardShowsTheAwardBoxUntilItIsClaimed) {
     EXPECT_EQ(one->awardBox(), nullptr);
     EXPECT_EQ(one->root->getChildByName("awardbox"), nullptr) << "the box left the card";
     EXPECT_TRUE(one->dropoutnode->isVisible()) << "the preview is back";
+    EXPECT_FALSE(app::NewbieGuideManager().getNewbieGuideConfigPosByKey("onhook_level1_baoxiang"))
+        << "the chest's key left with the chest";
 }
 
 // ---------------------------------------------------------------- the list
@@ -368,12 +376,15 @@ TEST_F(OnhookUiTest, TheGuideRectanglesOfTheBarAndOfTheFirstCardsExistOnlyWithTh
     EXPECT_DOUBLE_EQ(rect("onhook_level1_challenge")->pos_x, challenge.x + 74);
     EXPECT_DOUBLE_EQ(rect("onhook_level1_challenge")->pos_y, challenge.y + 21);
     EXPECT_DOUBLE_EQ(rect("onhook_level1_challenge")->h, 43);
-    ASSERT_TRUE(rect("onhook_level1_baoxiang"));
-    EXPECT_DOUBLE_EQ(rect("onhook_level1_baoxiang")->w, 80);
+    EXPECT_FALSE(rect("onhook_level1_baoxiang")) << "no chest waits on level 1";
     EXPECT_FALSE(rect("onhook_level2_onhook")) << "no card of level 2";
 
     EXPECT_FALSE(card(1)->getGuidePos("award"));
-    EXPECT_TRUE(card(1)->getGuidePos("baoxiang"));
+    EXPECT_FALSE(card(1)->getGuidePos("baoxiang"));
+    // A key of an earlier bar whose chest waited goes at the next publication.
+    app::NewbieGuideManager().SetNewbieGuideConfigByPos("onhook_level1_baoxiang", app::GuideRect{1, 2, 80, 80});
+    bar->updateGuidePos();
+    EXPECT_FALSE(rect("onhook_level1_baoxiang"));
 }
 
 } // namespace

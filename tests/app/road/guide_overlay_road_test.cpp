@@ -212,9 +212,7 @@ TEST_F(GuideOverlayRoad, TapStepsTheBossHoldTheRecruitChoiceAndResetsTakeTouches
 // dialog that opened on the notice layer after the step (under it) let it go, with one line, the
 // step still due and touches passing. A dialog open before the step (a screen its press opened)
 // is the road. A step without a hole lets go only for a dialog opened after it.
-// Not yet passing: the control's rule that lets a settled, holding step go was taken back (it let
-// the walk's chest step go); this table waits for it.
-TEST_F(GuideOverlayRoad, DISABLED_ASettledStepOverNothingOrUnderANewDialogLetsGoOfItselfAndTheRoadKeepsIt) {
+TEST_F(GuideOverlayRoad, ASettledStepOverNothingOrUnderANewDialogLetsGoOfItselfAndTheRoadKeepsIt) {
     ASSERT_TRUE(enterAtGuide(1));
     advance(1);
     ASSERT_NE(overlay(), nullptr);
@@ -314,9 +312,7 @@ TEST_F(GuideOverlayRoad, DISABLED_ASettledStepOverNothingOrUnderANewDialogLetsGo
 // published (among them the keys the screens remove when their first entry is gone) or whose
 // text is missing stops where it fails, draws nothing and lets touches pass; a second create
 // without a finish shows the second step alone.
-// Not yet passing in its last part: a second create without a finish still keeps the first step's
-// bubble (the reset on create was taken back with the rule above).
-TEST_F(GuideOverlayRoad, DISABLED_AStepWithoutItsRecordRectOrTextStopsThereAndASecondCreateShowsItAlone) {
+TEST_F(GuideOverlayRoad, AStepWithoutItsRecordRectOrTextStopsThereAndASecondCreateShowsItAlone) {
     ASSERT_TRUE(enterAtGuide(1));
     advance(1);
     app::NewbieGuide_view* view = overlay();
@@ -392,7 +388,7 @@ TEST_F(GuideOverlayRoad, DISABLED_AStepWithoutItsRecordRectOrTextStopsThereAndAS
         bubbles += dynamic_cast<app::UI_Prompt_Guide*>(c.get()) != nullptr;
         prompts += c->getName() == "ClickEffect";
     }
-    EXPECT_EQ(bubbles, 1u) << "step 1's bubble stays beside step 3's";
+    EXPECT_EQ(bubbles, 1u) << "step 1's bubble left with step 1";
     EXPECT_EQ(prompts, 1u);
 }
 

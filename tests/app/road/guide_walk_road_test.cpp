@@ -637,9 +637,7 @@ INSTANTIATE_TEST_SUITE_P(EachRefusal, GuideMends, ::testing::ValuesIn(kMends),
 // A role whose first boss fight was lost (or never fought) comes back at guide 2 with no chest
 // waiting: the chest's step stops on its missing rect and the idle bar takes touches; once a won
 // fight leaves the chest, the next opening of the level list shows the step over it.
-// Not yet passing: with the chest's key published only while its chest waits, the walk's step
-// "getaward" 3 never showed after a won fight; the mend was taken back and this road waits for it.
-TEST_F(GuideWalkRoad, DISABLED_TheChestStepWithoutAChestStopsOnItsMissingRectUntilAWonFightLeavesOne) {
+TEST_F(GuideWalkRoad, TheChestStepWithoutAChestStopsOnItsMissingRectUntilAWonFightLeavesOne) {
     engine::LogCapture log(engine::LogLevel::Info);
     ASSERT_TRUE(enterWithRole(seededRole(2)));
     ASSERT_EQ(loginGame->accounts().find(user())->role.idle.passed, 0);

@@ -347,8 +347,27 @@ void DevServer::queueFrame(Connection& c, std::span<const uint8_t> frame) {
         delayed_.push_back({std::chrono::steady_clock::now() + delay, c.id_, {frame.begin(), frame.end()}});
         return;
     }
+    writeFrame(c, frame);
+}
+
+void DevServer::writeFrame(Connection& c, std::span<const uint8_t> frame) {
+    const MsgId id = engine::wire::loadLE<uint32_t>(frame.data() + engine::wire::kLengthBytes);
     record(describeMessage(TranscriptEntry::Direction::Out, c.side_, c.id_, frame.subspan(engine::wire::kLengthBytes)));
     c.out.insert(c.out.end(), frame.begin(), frame.end());
+    bool cut = false;
+    {
+        std::lock_guard lock(mutex_);
+        if (auto it = cutAfter_.find({c.side_, id}); it != cutAfter_.end() && it->second > 0) {
+            cut = true;
+            if (--it->second == 0)
+                cutAfter_.erase(it);
+        }
+    }
+    if (cut && !c.closing) {
+        engine::logInfo(kTag, sideName(c.side_), "#", c.id_, ": closing right after ", app::msgName(id),
+                        " (fault switch); what follows it is lost");
+        c.closing = true;
+    }
 }
 
 void DevServer::flush(Connection& c) {
@@ -437,9 +456,7 @@ void DevServer::releaseDelayed() {
         for (auto& c : connections_) {
             if (c->id_ != d.connection || c->dead)
                 continue;
-            record(describeMessage(TranscriptEntry::Direction::Out, c->side_, c->id_,
-                                   std::span<const uint8_t>(d.frame).subspan(engine::wire::kLengthBytes)));
-            c->out.insert(c->out.end(), d.frame.begin(), d.frame.end());
+            writeFrame(*c, d.frame);
             flush(*c);
         }
     }
@@ -579,6 +596,14 @@ void DevServer::delayReplies(MsgId id, std::chrono::milliseconds delay) {
 void DevServer::holdReplies(MsgId id) {
     std::lock_guard lock(mutex_);
     held_.insert(id);
+}
+
+void DevServer::cutAfterSending(Side side, MsgId id, size_t times) {
+    std::lock_guard lock(mutex_);
+    if (times > 0)
+        cutAfter_[{side, id}] = times;
+    else
+        cutAfter_.erase({side, id});
 }
 
 void DevServer::releaseReplies(MsgId id) {

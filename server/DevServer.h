@@ -111,6 +111,11 @@ public:
     // and any later ones go.
     void holdReplies(MsgId id);
     void releaseReplies(MsgId id);
+    // The next `times` messages with this id that the server sends to a connection of `side` each
+    // close their connection right after they are written: what the server sends on it after
+    // such a message (the pushes that follow a reply) is lost, though the server did what it
+    // tells. 0 ends it.
+    void cutAfterSending(Side side, MsgId id, size_t times = 1);
     // The next `n` connections of `side` are taken and closed at their first message, which no
     // handler answers: the client connects, sends its login and sees the server hang up.
     void refuseNextConnections(Side side, size_t n);
@@ -138,6 +143,8 @@ private:
     void readFrom(Connection& c);
     void dispatch(Connection& c, std::span<const uint8_t> body, CRecvMsg msg);
     void queueFrame(Connection& c, std::span<const uint8_t> frame);
+    // Writes a frame into the connection's output; a frame that cuts it closes it once written.
+    void writeFrame(Connection& c, std::span<const uint8_t> frame);
     void flush(Connection& c);
     void closeConnection(Connection& c, const std::string& why);
     void record(TranscriptEntry entry);
@@ -172,6 +179,7 @@ private:
     std::map<Side, size_t> closeAfter_;
     std::map<MsgId, std::chrono::milliseconds> delays_;
     std::set<MsgId> held_, releasing_;
+    std::map<std::pair<Side, MsgId>, size_t> cutAfter_;
     std::map<Side, bool> refusing_;
     std::map<Side, size_t> refuseNext_;
 

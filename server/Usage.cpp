@@ -6,7 +6,7 @@ namespace devserver {
 
 std::string usage() {
     return "usage: devserver --ls-port P --ms-port Q [--serve] [--state FILE] [--data DIR] [--any-version]\n"
-           "                [--away SECONDS] [--role-level N]\n"
+           "                [--away SECONDS] [--role-level N] [--cut-after MESSAGE]\n"
            "       devserver --serve\n"
            "Serves a login server on 127.0.0.1:P and a game server on 127.0.0.1:Q until interrupted,\n"
            "writing every message in and out to standard output (passwords and tokens masked).\n"
@@ -18,7 +18,10 @@ std::string usage() {
            "  --away SECONDS  count every login as SECONDS away from the idle battle: 60 or more\n"
            "                  bring the offline result (at most 12 hours of it) and the\n"
            "                  encounters of that time (one chance in 120 a minute, at most 10 held)\n"
-           "  --role-level N  raise a role below level N to N at login (kept in the state)\n";
+           "  --role-level N  raise a role below level N to N at login (kept in the state)\n"
+           "  --cut-after MESSAGE  close each game-server connection right after sending it\n"
+           "                  MESSAGE (a name such as MSG_MS2C_WAR_BOSS_RESULT): what the server\n"
+           "                  sends after it on that connection is lost, as in a dropped link\n";
 }
 
 namespace {
@@ -75,6 +78,12 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             }
             line.roleLevel = level;
             ++i;
+        } else if (a == "--cut-after") {
+            if (i + 1 >= args.size() || args[i + 1].rfind("MSG_MS2C_", 0) != 0) {
+                error = "--cut-after needs the name of a server message (MSG_MS2C_...)";
+                return std::nullopt;
+            }
+            line.cutAfter = args[++i];
         } else if (a == "--ls-port" || a == "--ms-port") {
             if (i + 1 >= args.size() || !parsePort(args[i + 1], a == "--ls-port" ? line.lsPort : line.msPort)) {
                 error = a + " needs a port number from 0 to 65535";

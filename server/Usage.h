@@ -25,6 +25,9 @@ struct CommandLine {
     std::optional<int64_t> away;
     // A role below this level is raised to it at login (0: none).
     int64_t roleLevel = 0;
+    // The name of a server message after which each game-server connection is closed, every
+    // time (empty: none): what the server sends after it on that connection is lost.
+    std::string cutAfter;
 };
 
 // Parses the arguments (without the program name). Nothing, with `error` set, on an unknown

@@ -1,11 +1,13 @@
 // Development server: the login server and the game server on loopback.
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <thread>
 
+#include "app/public/catalogues.h"
 #include "server/ArenaRoutes.h"
 #include "server/BattleSim.h"
 #include "server/CampaignRoutes.h"
@@ -168,6 +170,16 @@ int main(int argc, char** argv) {
     devserver::RonglianRoutes ronglian(server, loginGame);
     devserver::CampaignRoutes campaign(server, loginGame, tables->monsters);
     std::printf("devserver: seed %llu\n", (unsigned long long)loginGame.seed());
+    if (!line->cutAfter.empty()) {
+        app::loadCatalogues();
+        const std::optional<engine::MsgId> cut = app::msgIdByName(line->cutAfter);
+        if (!cut) {
+            std::fprintf(stderr, "devserver: --cut-after names no message: %s\n", line->cutAfter.c_str());
+            return 2;
+        }
+        server.cutAfterSending(devserver::Side::Game, *cut, SIZE_MAX);
+        std::printf("devserver: each game connection closes right after %s\n", line->cutAfter.c_str());
+    }
     if (!server.start())
         return 1;
     std::printf("devserver: login server 127.0.0.1:%d, game server 127.0.0.1:%d\n", server.lsPort(), server.msPort());

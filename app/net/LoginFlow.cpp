@@ -227,4 +227,14 @@ void MessageLogic::requestData() {
     tcp.SendMessage(MSG_C2MS_INIT_END);
 }
 
+// The lists of heroes, equipment and teams are not asked for again: their replies replace the
+// records that open screens hold, and they change by the player's own requests.
+void MessageLogic::requestStateAgain() {
+    logInfo(kNetLogTag, "reconnected: the idle levels, items and VIP state asked for again");
+    SocketTcp& tcp = gameTcp();
+    tcp.SendMessage(MSG_C2MS_GET_WAR_DATA);
+    tcp.SendMessage(MSG_C2MS_ITEMS_GET);
+    tcp.SendMessage(MSG_C2MS_VIP_GET_INFO);
+}
+
 } // namespace app

@@ -40,6 +40,10 @@ public:
     void ConnectMS_Logic();
     // The initial data requests, once the game server has accepted the login (the loading scene).
     void requestData();
+    // After a reconnect: asks again for the part of that batch that pushes keep up to date (the
+    // idle levels with their pass rewards and the idle figures, the items, the VIP state), whose
+    // pushes a dropped connection may have taken although the server did what they tell.
+    void requestStateAgain();
 
 private:
     std::unordered_map<engine::MsgId, MsgHandler> handlers_;

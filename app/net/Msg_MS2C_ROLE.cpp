@@ -71,6 +71,16 @@ void storeRoleData(const msgwire::MS2C_RoleDataLogin& role) {
         draws.data.push_back({d.type_, d.id, d.level, d.num});
 }
 
+// The stored values whose pushes fire their change events (the experience fires its own as it is
+// stored), fired once more for the screens that show them.
+void announceRoleValues() {
+    model_playerBaseAttr& attr = MAIN_PLAYER().getBaseAttr();
+    attr.setLevel(attr._lv);
+    attr.setGold(attr._gold);
+    attr.setYuanBao(attr._yuanBao);
+    attr.setJianghun(attr._jianghun);
+}
+
 namespace {
 // A reconnect resumes the role on screen: role data of another role would overwrite it under the
 // game world's feet. It ends the reconnect as a refused login does (back to the login scene, the
@@ -118,6 +128,11 @@ void onRoleDataLogin(SocketTcp& tcp, CRecvMsg& msg) {
             APP->toScene(SCENE_ID_SELECT_HERO);
     } else if (login.ResumeConnect) {
         logInfo(kNetLogTag, "role data after a reconnect");
+        // What the server did while the link was down reaches the screen: the role's values as
+        // their pushes would have told them, and the state the pushes keep asked for again
+        // (before the battlefield resumes, so its replies come ahead of the next battle's).
+        announceRoleValues();
+        Msg_Logic().requestStateAgain();
         dispatchGlobaleEvent("resumeconnect", "succes");
     } else {
         logInfo(kNetLogTag, "role data at login: loading the game world");

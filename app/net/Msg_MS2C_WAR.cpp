@@ -6,6 +6,7 @@
 // a refused battle start (("battlefield", "executebattle_fail")): the battle request queue goes on
 // instead of waiting for a battle that will never come. A record the play queue refuses is not
 // announced: the record already waiting brings its own switch.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,10 +97,21 @@ void onWarDataUpdate(SocketTcp&, CRecvMsg& m) {
     if (!readReply(m, reply, "bad level reward list"))
         return;
     model_onhook& onhook = Data_Battle_Onhook();
+    std::vector<int64_t> changed; // the levels whose award box comes or goes
+    for (const auto& [key, waits] : onhook.awardLevel)
+        if (waits && std::find(reply.rewardKeys.begin(), reply.rewardKeys.end(), key) == reply.rewardKeys.end())
+            changed.push_back(key);
+    for (int64_t key : reply.rewardKeys)
+        if (!onhook.isShowAwardBox(key))
+            changed.push_back(key);
     onhook.awardLevel.clear();
     for (int64_t key : reply.rewardKeys)
         onhook.awardLevel[key] = true;
     onhook.setOpenLevel(reply.passedKey);
+    // Asked for again after a reconnect, the list may differ from what the cards show (a claim
+    // whose answer the cut took).
+    for (int64_t key : changed)
+        dispatchGlobaleEvent("onhook", "award_changed", Value::list({Value(key)}));
 }
 
 void onUpdateHookInfo(SocketTcp&, CRecvMsg& m) {

@@ -101,6 +101,37 @@ TEST_F(DevServerTest, DropAndProtocolErrorsCloseTheClientsConnection) {
     EXPECT_EQ(log.count("protocol error"), 1u);
 }
 
+TEST_F(DevServerTest, ACutAfterAMessageClosesItsConnectionOnceWrittenAndLosesWhatFollows) {
+    // A reply followed by a push, as a fought start is followed by the role's pushes.
+    server.route(app::MSG_C2MS_HEARTBEAT, [](devserver::Session& s, engine::CRecvMsg&) {
+        s.send(engine::CSendMsg(app::MSG_MS2C_HEARTBEAT_RE));
+        s.send(engine::CSendMsg(app::MSG_MS2C_ROLE_UPDATA_GOLD));
+    });
+    server.cutAfterSending(Side::Login, app::MSG_MS2C_HEARTBEAT_RE); // another side: no cut here
+    server.cutAfterSending(Side::Game, app::MSG_MS2C_HEARTBEAT_RE);
+    auto client = dial(server.msPort());
+    client->SendMsg(engine::CSendMsg(app::MSG_C2MS_HEARTBEAT));
+    ASSERT_TRUE(pollUntil(*client, [&] { return inbox.count(engine::eNetMsg_Discon) == 1; }));
+    EXPECT_EQ(inbox.count(app::MSG_MS2C_HEARTBEAT_RE), 1u) << "the message itself arrives";
+    EXPECT_EQ(inbox.count(app::MSG_MS2C_ROLE_UPDATA_GOLD), 0u) << "what follows it is lost";
+
+    // The cut was the only one asked for: the next connection gets both.
+    Inbox other{"cut-second"};
+    auto second = engine::CTcpClient::createWithScript("127.0.0.1", server.msPort(), other.name());
+    second->ChangeToConnectState();
+    ASSERT_TRUE(pollUntil(*second, [&] { return other.count(engine::eNetMsg_Connect) == 1; }));
+    second->SendMsg(engine::CSendMsg(app::MSG_C2MS_HEARTBEAT));
+    ASSERT_TRUE(pollUntil(*second, [&] { return other.count(app::MSG_MS2C_ROLE_UPDATA_GOLD) == 1; }));
+    EXPECT_EQ(other.count(engine::eNetMsg_Discon), 0u);
+
+    // Asked for twice, then ended: no cut.
+    server.cutAfterSending(Side::Game, app::MSG_MS2C_HEARTBEAT_RE, 2);
+    server.cutAfterSending(Side::Game, app::MSG_MS2C_HEARTBEAT_RE, 0);
+    second->SendMsg(engine::CSendMsg(app::MSG_C2MS_HEARTBEAT));
+    ASSERT_TRUE(pollUntil(*second, [&] { return other.count(app::MSG_MS2C_ROLE_UPDATA_GOLD) == 2; }));
+    EXPECT_EQ(other.count(engine::eNetMsg_Discon), 0u);
+}
+
 TEST_F(DevServerTest, AStartOnATakenPortFails) {
     devserver::Options taken;
     taken.msPort = server.msPort();
@@ -139,5 +170,19 @@ TEST(DevServerCommandLine, PortsServeAndErrors) {
         EXPECT_EQ(line->lsPort, c.ls);
         EXPECT_EQ(line->msPort, c.ms);
         EXPECT_EQ(line->help, c.help);
+    }
+}
+
+TEST(DevServerCommandLine, TheCutAfterAServerMessage) {
+    std::string error;
+    auto line = devserver::parseCommandLine({"--serve", "--cut-after", "MSG_MS2C_WAR_BOSS_RESULT"}, error);
+    ASSERT_TRUE(line.has_value()) << error;
+    EXPECT_EQ(line->cutAfter, "MSG_MS2C_WAR_BOSS_RESULT");
+    EXPECT_TRUE(devserver::parseCommandLine({"--serve"}, error)->cutAfter.empty());
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"--serve", "--cut-after"}, {"--serve", "--cut-after", "MSG_C2MS_WAR_BOSS_BEGIN"}}) {
+        SCOPED_TRACE(testing::PrintToString(bad));
+        EXPECT_FALSE(devserver::parseCommandLine(bad, error).has_value());
+        EXPECT_NE(error.find("--cut-after"), std::string::npos);
     }
 }

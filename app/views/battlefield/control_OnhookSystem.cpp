@@ -66,16 +66,17 @@ control_OnhookSystem::control_OnhookSystem() : rng_(std::random_device{}()) {
         if (auto key = keyOf(e, "getaward"))
             msgwire::sendRequest(MSG_C2MS_WAR_GET_REWARD, msgwire::IntRequest{*key});
     });
-    onhook("getaward_result", [this](engine::EventCustom& e) {
-        auto key = keyOf(e, "getaward_result");
-        if (!key)
-            return;
-        if (OnhookLevelCardPtr card = cardOf(*key))
-            card->refresh();
-        // The claimed chest has left its card: its guide key goes with it.
-        if (UI_Bottom)
-            UI_Bottom->updateGuidePos();
-    });
+    for (const char* event : {"getaward_result", "award_changed"})
+        onhook(event, [this, event](engine::EventCustom& e) {
+            auto key = keyOf(e, event);
+            if (!key)
+                return;
+            if (OnhookLevelCardPtr card = cardOf(*key))
+                card->refresh();
+            // A chest claimed or gone has left its card: its guide key goes with it.
+            if (UI_Bottom)
+                UI_Bottom->updateGuidePos();
+        });
     onhook("create_info", [this](engine::EventCustom&) { placePopup(createOnhookInfoPopup()); });
     onhook("create_quickcombat", [this](engine::EventCustom&) { createQuickCombat(); });
     onhook("msg_quickcombat", [](engine::EventCustom& e) {

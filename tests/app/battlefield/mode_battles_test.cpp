@@ -4,15 +4,20 @@
 // up, the load 0.3 s after), the mode starts (its type, its description, its exit button), the
 // entrance follows 1 s later, the fight ends, the result popup shows its text and counts its
 // steps, the mode's over action runs (an award popup for a won boss or city-war fight only) and
-// the end of the countdown asks for the next battle.
+// the end of the countdown asks for the next battle. A mode's start cut from the server by a lost
+// connection ends, once it is back, as a refused start (or, when its record came first, plays).
 #include "BattlefieldFixture.h"
+
+#include <algorithm>
 
 #include "app/effect/effectpiece/TimeEffect.h"
 #include "app/models/player/model_JJCManager.h"
 #include "app/public/WarCfg.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
+#include "app/views/prompt/promptevent_logic_ResumeConnect.h"
 #include "engine/ui/Text.h"
+#include "support/ToastWatch.h"
 
 using namespace battlefieldtest;
 
@@ -35,7 +40,8 @@ void PrintTo(const ModeCase& c, std::ostream* os) {
     *os << c.label;
 }
 
-class BattlefieldModes : public BattlefieldTest, public ::testing::WithParamInterface<ModeCase> {
+// A mode's start prepared as its screen makes it, over the server's seeded lists.
+class ModeStarts : public BattlefieldTest {
 protected:
     // The request as its screen hands it in, and what the server must receive and the mode show.
     struct Prepared {
@@ -132,6 +138,8 @@ protected:
         return p;
     }
 };
+
+class BattlefieldModes : public ModeStarts, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(BattlefieldModes, ARequestGoesOutSwitchesInPlaysEndsAndAsksForTheNext) {
     const ModeCase& c = GetParam();
@@ -304,5 +312,120 @@ const std::vector<ModeCase> kModes = {
 
 INSTANTIATE_TEST_SUITE_P(SixModes, BattlefieldModes, ::testing::ValuesIn(kModes),
                          [](const ::testing::TestParamInfo<ModeCase>& i) { return i.param.label; });
+
+// ---------------------------------------------------------------- a start the connection took
+
+// A mode's start cut from the game server: right after the request reached it (the server reads
+// it and answers nothing), or right after the server's first reply to it. Where that first reply
+// comes before the record (the arena's silver), the record is lost with the connection; where
+// the record is the first reply, it comes before the cut and its fight plays.
+struct LostStartCase {
+    std::string label;
+    std::string mode;       // the label of its row in kModes
+    const char* firstReply; // nullptr: cut right after the request
+    bool recordArrives;
+};
+
+void PrintTo(const LostStartCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
+class LostModeStarts : public ModeStarts, public ::testing::WithParamInterface<LostStartCase> {
+protected:
+    // Frames on the manual clock; while the game waits on the server's thread (a record, the
+    // reconnect's login) each frame also lets some wall time pass.
+    bool reconnectPlay(const std::function<bool()>& done, double seconds) {
+        return advanceUntil(done, seconds, [] {
+            if (app::control_Battlefield().awaitingRecord())
+                std::this_thread::sleep_for(std::chrono::milliseconds(33));
+            else if (app::Data_Login().ResumeConnect)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            else if (app::Control_BattlefieldCut().LogicState != 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        });
+    }
+    static bool awaitsStartOf(int64_t type) {
+        const app::control_battlefield& s = app::control_Battlefield();
+        return s.awaitingRecord() && s.CurrentExecuteData && s.CurrentExecuteData->battletype == type;
+    }
+};
+
+TEST_P(LostModeStarts, EndsAsARefusedStartAfterTheReconnectNeverSentAgain) {
+    const LostStartCase& lc = GetParam();
+    const auto row = std::find_if(kModes.begin(), kModes.end(), [&](const ModeCase& m) { return m.label == lc.mode; });
+    ASSERT_NE(row, kModes.end());
+    const ModeCase& c = *row;
+    ASSERT_TRUE(enterGameWorld());
+    const Prepared p = prepare(c);
+    ASSERT_FALSE(p.des.empty());
+    const std::string initialize = std::string(c.prefix) + "_initialize";
+    record(c.prefix, "initialize");
+    record("battlefield", "recover");
+    record("battlefield", "executebattle_fail");
+    record("model_friendsManager", "unhide");
+    record("gameCtrl", "logout");
+
+    if (lc.firstReply) {
+        const std::optional<engine::MsgId> id = app::msgIdByName(lc.firstReply);
+        ASSERT_TRUE(id) << lc.firstReply;
+        server.cutAfterSending(devserver::Side::Game, *id);
+    } else {
+        server.setSilent(true);
+    }
+    app::control_Battlefield().addRequestData(p.request);
+    ASSERT_TRUE(reconnectPlay([&] { return received(c.startMessage).size() == 1; }, 10));
+    if (!lc.firstReply) {
+        ASSERT_TRUE(awaitsStartOf(c.type));
+        server.drop(devserver::Side::Game);
+    }
+    ASSERT_TRUE(reconnectPlay([] { return app::ResumeConnectLogic().prompt() != nullptr; }, 10)) << "the cut";
+    server.setSilent(false);
+    const testsupport::ToastWatch toast(layers() ? layers()->getLayer(app::LAYER_ID_NOTICE) : nullptr);
+    const size_t fails = countOf("battlefield_executebattle_fail");
+    ASSERT_TRUE(reconnectPlay([&] { return countOf("battlefield_recover") == 1; }, 30)) << "the reconnect succeeds";
+
+    if (lc.recordArrives) {
+        EXPECT_NE(toast.text(), app::kBattleStartLostText) << "the record came: nothing was lost";
+        ASSERT_TRUE(reconnectPlay([&] { return countOf(initialize) == 1; }, 60)) << "its fight begins";
+    } else {
+        EXPECT_EQ(toast.text(), app::kBattleStartLostText);
+        EXPECT_EQ(countOf("battlefield_executebattle_fail"), fails + 1) << "the modes hear of the refusal";
+        EXPECT_FALSE(awaitsStartOf(c.type)) << "the start no longer awaited";
+        if (c.type == app::model_battle::CONST_BATTLE_TYPE_FRIEND) {
+            EXPECT_EQ(countOf("model_friendsManager_unhide"), 1u) << "the friends screens come back";
+        }
+    }
+    ASSERT_FALSE(reconnectPlay([] { return false; }, 3.0));
+    EXPECT_EQ(received(c.startMessage).size(), 1u) << "not sent again by itself";
+    EXPECT_EQ(lockCount(), 0);
+    EXPECT_EQ(countOf("gameCtrl_logout"), 0u);
+    if (lc.recordArrives)
+        return;
+    EXPECT_EQ(countOf(initialize), 0u) << "no fight";
+
+    // The start is usable again: handed in anew it goes out, and the server's answer ends it (a
+    // start the server never read fights now).
+    app::control_Battlefield().addRequestData(p.request);
+    ASSERT_TRUE(reconnectPlay([&] { return received(c.startMessage).size() == 2; }, 30));
+    if (!lc.firstReply) {
+        ASSERT_TRUE(reconnectPlay([&] { return countOf(initialize) == 1; }, 60)) << "its fight begins";
+    } else {
+        ASSERT_TRUE(reconnectPlay(
+            [&] { return countOf(initialize) == 1 || countOf("battlefield_executebattle_fail") == fails + 2; }, 60))
+            << "answered";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByModeAndCut, LostModeStarts,
+    ::testing::Values(LostStartCase{"arena_after_the_request", "arena", nullptr, false},
+                      LostStartCase{"arena_after_the_first_reply", "arena", "MSG_MS2C_ROLE_UPDATA_GOLD", false},
+                      LostStartCase{"friend_after_the_request", "friend", nullptr, false},
+                      LostStartCase{"friend_after_the_first_reply", "friend", "MSG_MS2C_FRIEND_COMBAT_RE", true},
+                      LostStartCase{"citywar_after_the_request", "guildwar", nullptr, false},
+                      LostStartCase{"citywar_after_the_first_reply", "guildwar", "MSG_MS2C_MAPWAR_ATTACK_RE", true},
+                      LostStartCase{"encounter_after_the_request", "encounter", nullptr, false},
+                      LostStartCase{"encounter_after_the_first_reply", "encounter", "MSG_MS2C_OPERATION_QIYU", true}),
+    [](const ::testing::TestParamInfo<LostStartCase>& i) { return i.param.label; });
 
 } // namespace

@@ -6,14 +6,16 @@
 // revenge report opens the screen and deletes the report by its position; an arena report takes
 // the arena entry's lock, which its time-out gives back when no arena answers; two equal
 // encounters and two equal reports, each sent by its own row's position; a paying choice's gains
-// popup and a fought choice's battle. A logout with the screen open, and the screen again. With two accounts: a raid's
-// report reaches the raided player while online, and leads to the revenge fought back.
+// popup and a fought choice's battle, fought to its end (the prize popup of a win). A logout with the screen open, and
+// the screen again. With two accounts: a raid's report reaches the raided player while online, and leads to the revenge
+// fought back.
 #include "ActivityRoadFixture.h"
 
 #include <random>
 
 #include "app/config/ErrorDescribe.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
+#include "app/models/Data_Battle.h"
 #include "app/net/ModeBattleMsgs.h"
 #include "app/net/PlayerDataMsgs.h"
 #include "app/public/global_def.h"
@@ -303,6 +305,42 @@ TEST_F(QiyuRoad, APayingChoiceShowsItsGainsAndAFoughtOneQueuesItsBattle) {
     tap(button(screen, 0, "btn_1"));
     EXPECT_EQ(encounters(), nullptr) << "closed by its hand-off";
     ASSERT_TRUE(runUntil([&] { return heardCount("netMsg_qiyu_result") == 1; }, std::chrono::milliseconds(20000)));
+}
+
+// A fought choice (kind 12, a rival the role's team beats) plays its battle to the end, where the
+// items-obtained popup shows the prize the reply brought.
+TEST_F(QiyuRoad, AWonFoughtChoiceEndsInItsPrizePopup) {
+    std::mt19937_64 random(17);
+    devserver::SeededEncounter rival = devserver::makeEncounter(12, 30, {}, random);
+    rival.level = 1;
+    ASSERT_TRUE(enterGameWorld([&](devserver::Role& r) {
+        r.gold = 10'000'000;
+        r.modes.seeded = true;
+        r.modes.encounters = {rival};
+    }));
+    testsupport::recordPrompts();
+    listen("netMsg", "qiyu_result");
+    auto lossToasts = [] {
+        size_t n = 0;
+        for (const testsupport::ShownPrompt& p : testsupport::shownPrompts())
+            n += p.text.rfind("失去银两:", 0) == 0;
+        return n;
+    };
+    app::UI_Qiyu* screen = open("btn_zhuXian", &QiyuRoad::encounters);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(app::MAIN_PLAYER().marketManager.qiyu.size(), 1u);
+    advance(0.6);
+    testsupport::clearShownPrompts();
+    tap(button(screen, 0, "btn_1"));
+    EXPECT_EQ(encounters(), nullptr) << "closed by its hand-off";
+    ASSERT_TRUE(runUntil([&] { return heardCount("netMsg_qiyu_result") == 1; }, std::chrono::milliseconds(20000)));
+    // The battle switches in and plays to its result popup, which shows what it brought.
+    ASSERT_TRUE(runUntil([&] { return onNotice("goods_get") != nullptr || lossToasts() > 0; },
+                         std::chrono::milliseconds(40000)))
+        << "the fight's end: battle type " << app::Data_Battle().BattleType;
+    EXPECT_EQ(lossToasts(), 0u);
+    closeGains();
+    EXPECT_TRUE(app::MAIN_PLAYER().marketManager.qiyu.empty()) << "the fought entry left the list";
 }
 
 // Entries of one kind made at one level are equal field for field: a row sends the position it

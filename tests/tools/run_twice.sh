@@ -53,6 +53,7 @@ passable=(
     "no limited-purchase list came (the market is held back on a new account)"
     "the role is in a guild already, or below the guild button's level"
     "the role is in no guild, or below the guild button's level"
+    "the role holds no event report (the server keeps its reports while it runs)"
 )
 # The run's table of pictured steps (logged at the tour's start), one picture a line.
 table_of() { # NUMBER

@@ -149,6 +149,27 @@ TEST_F(FrameCheck, FindsWhatCoversATapOrOverflows) {
     }
 }
 
+// A popup of the screen over its own dimming mask: the screen behind it is not looked at (the
+// mask over its button is the popup's, not a cover), the popup is.
+TEST_F(FrameCheck, WhatTheScreensOwnMaskDimsIsNotLookedAtButItsPopupIs) {
+    button("btn_under_the_mask", {300, 200});
+    auto mask = engine::ui::Layout::create();
+    mask->setName("popup_mask");
+    mask->setContentSize({1280, 720});
+    mask->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
+    mask->setBackGroundColorOpacity(128);
+    mask->setTouchEnabled(true);
+    screen->addChild(mask);
+    button("btn_of_the_popup", {700, 400});
+    EXPECT_EQ(findings(), std::vector<std::string>{});
+    // The popup's own content is still looked at.
+    picture("over_the_popup_button", {700, 400}, {200, 40});
+    EXPECT_TRUE(anyHas(findings(), "screen/btn_of_the_popup is covered by the image screen/over_the_popup_button"));
+    // An opaque panel as large as the window is no mask that dims: what it covers is found.
+    mask->setBackGroundColorOpacity(255);
+    EXPECT_TRUE(anyHas(findings(), "screen/btn_under_the_mask is covered by the panel screen/popup_mask"));
+}
+
 TEST_F(FrameCheck, ClippedAwayAndUnboundNodesAreNotLookedAt) {
     auto list = engine::ui::Layout::create();
     list->setName("list");

@@ -87,6 +87,10 @@ public:
         arena = std::make_unique<devserver::ArenaRoutes>(game, *loginGame, devserver::ArenaOptions{});
         // The sign-in state and the mission list the tour's activity and mission screens ask for.
         modes = std::make_unique<devserver::ModeBattleRoutes>(game, *loginGame, devserver::ModeBattleOptions{});
+        // The raid reports (the seeded revenge entry's too) go to the arena's notice store, as the
+        // devserver has it.
+        modes->reportRaidsTo(
+            [this](const std::string& user, app::msgwire::InteractNotice n) { arena->report(user, std::move(n)); });
         social = std::make_unique<devserver::SocialRoutes>(game, *loginGame, *modes);
         // The limited-purchase list pushed after the initial data, as tools/run has it.
         devserver::WelfareOptions welfareOptions;

@@ -431,6 +431,8 @@ TEST_F(RoadTest, TheSelfPlayingPlayerOfARoleInAGuildPassesOverTheGuildList) {
     role.numId = 4243;
     std::mt19937_64 random(5);
     devserver::seedStartingEquipment(role, random);
+    devserver::seedStartingItems(role); // the items of the bag's item, sale and use dialogs
+    role.gold = 2000000;                // the silver of the attack swap
     ASSERT_TRUE(loginGame->accounts().setRole(user, role));
     const devserver::GuildBook guilds = loginGame->accounts().guilds();
     ASSERT_FALSE(guilds.guilds.empty());

@@ -108,10 +108,17 @@ ModeHoldings ModeBattleRoutes::listsOf(const std::string& user) {
         return {};
     if (!a->role.modes.seeded) {
         const ModeHoldings seeded = seedLists(options_.seed, a->role);
+        bool taken = false;
         login_.accounts().updateRole(user, [&](Role& r) {
-            if (!r.modes.seeded)
+            if (!r.modes.seeded) {
                 r.modes = seeded;
+                taken = true;
+            }
         });
+        // A seeded revenge entry stands for a raid like any other: its report comes with it.
+        if (taken && reporter_)
+            for (const SeededRevenge& r : seeded.revenge)
+                reporter_(user, {login_.serverNow(), app::IET_QYFC, kRaidNotice, r.name});
     }
     return login_.accounts().find(user)->role.modes;
 }
@@ -169,7 +176,7 @@ void ModeBattleRoutes::raided(const std::string& attacker, const SeededEncounter
     });
     engine::logInfo(kTag, a->role.name, " raided ", e.name, ": a revenge entry for ", target);
     if (reporter_)
-        reporter_(target, {login_.serverNow(), app::IET_QYFC, "$J偷袭了你的营地", a->role.name});
+        reporter_(target, {login_.serverNow(), app::IET_QYFC, kRaidNotice, a->role.name});
 }
 
 int64_t ModeBattleRoutes::resultOf(int64_t kind, int64_t choice) {

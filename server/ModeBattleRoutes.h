@@ -5,8 +5,9 @@
 // or refused with its code.
 //
 // Per account, seeded at the role's first login (or first use) and kept in the state file (server/PlayState.h):
-// robot friends, three encounters whose first choice is a battle and one revenge entry; a fought
-// encounter or revenge entry leaves its list. The city war (server/CityWarRoutes.cpp) keeps its
+// robot friends, three encounters whose first choice is a battle and one revenge entry, whose raid
+// is reported like a raid of a role (to the raid reporter, while it is set); a fought encounter or
+// revenge entry leaves its list. The city war (server/CityWarRoutes.cpp) keeps its
 // seats with the guilds in the state file.
 //
 //   devserver::ModeBattleRoutes modes(server, login, {});   // routes installed
@@ -33,6 +34,8 @@ class LoginGame;
 inline constexpr int64_t kSeededFriends = 3;
 inline constexpr int64_t kSeededEncounters = 3;
 inline constexpr int64_t kCityWarSilver = 1000; // a won city-war fight
+// The event report of a raided role ("$J": the raider), the seeded revenge entry's too.
+inline constexpr const char* kRaidNotice = "$J偷袭了你的营地";
 // The event report of a role whose city-war seat was taken ("$J": the attacker).
 inline constexpr const char* kCityWarNotice = "$J在城战中夺取了你的城池席位";
 

@@ -183,10 +183,11 @@ bool AutoPlay::act(const TourStep& step, bool opening) {
     case TourAction::Kind::Tap: {
         // While touches are locked (a request waiting for its reply, a screen's entrance) a tap
         // would be swallowed: the button is tried again once they are taken.
-        const engine::Node* button = autoplay::findPath(action.path);
+        const std::string path = action.tapPath();
+        const engine::Node* button = path.empty() ? nullptr : autoplay::findPath(path);
         if (!button || GLOBAL_TOUCH_CONTROL().isControl())
             return false;
-        engine::logInfo(kTag, opening ? "opening the " : "closing the ", step.name, " with ", action.describe());
+        engine::logInfo(kTag, opening ? "opening the " : "closing the ", step.name, " with the button ", path);
         autoplay::tapAt(autoplay::centreOf(*button));
         return true;
     }

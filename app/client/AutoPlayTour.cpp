@@ -6,10 +6,13 @@
 #include "app/MyApp.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/components/component_layerManager.h"
+#include "app/models/player/model_equipManager.h"
 #include "app/models/player/model_user.h"
+#include "app/public/itemsCfg.h"
 #include "app/views/ViewBase.h"
 #include "app/views/battlefield/battleshowLayer.h"
 #include "app/views/dialogs/EquipDialog.h"
+#include "app/views/dialogs/GameDialogs.h"
 #include "app/views/gameWorld/arena/UI_Arena.h"
 #include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/backpack/UI_Backpack.h"
@@ -29,6 +32,7 @@
 #include "app/views/gameWorld/goods/goodsSystem.h"
 #include "app/views/gameWorld/guild/controler_no_guild_main_layer.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
+#include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_city_info_node.h"
 #include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_main_layer.h"
 #include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_map_layer.h"
 #include "app/views/gameWorld/guild/owner_guild/controler_guild_info_node.h"
@@ -85,6 +89,7 @@
 #include "app/views/gameWorld/zhanyi/zhanyiSystem.h"
 #include "engine/core/Director.h"
 #include "engine/core/Node.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -149,6 +154,8 @@ bool chargeBadgeGone(int key) {
 // The main page's guild button answers from this level on (below it, a toast).
 constexpr int64_t kGuildButtonLevel = 25;
 constexpr const char* kNoGuild = "the role is in no guild, or below the guild button's level";
+// The second run's server is a new one: the first run's reports went with the server that kept them.
+constexpr const char* kNoReport = "the role holds no event report (the server keeps its reports while it runs)";
 
 // The guild list's layer with its first rows.
 controler_no_guild_main_layer* guildList() {
@@ -342,6 +349,80 @@ UI_Fuli* openWelfareOn(int tab) {
     return screen && screen->shownTab() == tab ? screen : nullptr;
 }
 
+// A dialog of that name on the notice layer, not closing.
+bool dialogOpen(const char* name) {
+    ViewBase* scene = APP ? APP->getCurScene() : nullptr;
+    auto* layers = scene ? scene->getComponentAs<component_layerManager>("layerManager") : nullptr;
+    engine::Node* notice = layers ? layers->getLayer(LAYER_ID_NOTICE) : nullptr;
+    auto* dialog = notice ? dynamic_cast<GameDialog*>(notice->getChildByName(name)) : nullptr;
+    return dialog && !dialog->isClosing();
+}
+
+// The slot of the bag's item tab, on its first page, of the first item held that `fits`
+// ("slot_3/button_item"); empty when the tab is not on show or holds no such item there.
+std::string itemSlot(bool (*fits)(const ItemRow&)) {
+    UI_Backpack* bag = openBag();
+    if (!bag || bag->mode() != UI_Backpack::kGoods || bag->currentPage() != 1)
+        return {};
+    const std::vector<GoodsEntry>& held = MAIN_PLAYER().getGoodsManager().data;
+    for (size_t i = 0; i < held.size() && i < size_t(UI_Backpack::kGoodsPageSize); ++i)
+        if (const ItemRow* row = GetItemCfg(int(held[i].id)); row && fits(*row))
+            return "slot_" + std::to_string(i + 1) + "/button_item";
+    return {};
+}
+bool sellable(const ItemRow& row) {
+    return row.price > 0;
+}
+bool usable(const ItemRow& row) {
+    return row.use_fun;
+}
+
+// The piece the equipment dialog holds, and its two attack bonuses as they stood when the swap
+// row came; the swap has been answered once they have traded places.
+backpack_equip_dialog* equipDialog() {
+    ViewBase* scene = APP ? APP->getCurScene() : nullptr;
+    auto* layers = scene ? scene->getComponentAs<component_layerManager>("layerManager") : nullptr;
+    engine::Node* notice = layers ? layers->getLayer(LAYER_ID_NOTICE) : nullptr;
+    return notice ? dynamic_cast<backpack_equip_dialog*>(notice->getChildByName("backpack_equip_dialog")) : nullptr;
+}
+std::optional<std::pair<int64_t, int64_t>>& bonusesBeforeSwap() {
+    static std::optional<std::pair<int64_t, int64_t>> before;
+    return before;
+}
+const equipment* dialogPiece() {
+    backpack_equip_dialog* dialog = equipDialog();
+    return dialog ? MAIN_PLAYER().getEquipManager().getEquipByGuid(dialog->guid()) : nullptr;
+}
+bool noteBonusesBeforeSwap() {
+    const equipment* piece = dialogPiece();
+    bonusesBeforeSwap() = piece ? std::optional(std::pair(piece->off_attr_1, piece->off_attr_2)) : std::nullopt;
+    return true;
+}
+bool bonusesSwapped() {
+    const equipment* piece = dialogPiece();
+    const auto& before = bonusesBeforeSwap();
+    return piece && before && equipDialogOn(backpack_equip_dialog::View::Wash) && piece->off_attr_1 == before->second &&
+           piece->off_attr_2 == before->first;
+}
+
+// The city-war layer's city popup with its seat rows, and its seat popup.
+bool cityPopupShown() {
+    controler_guild_battle_main_layer* layer = cityWar();
+    controler_guild_battle_city_info_node* city = layer ? layer->cityInfo() : nullptr;
+    auto* list =
+        city && city->playerList() ? dynamic_cast<engine::ui::ListView*>(city->playerList()->listView()) : nullptr;
+    return list && !list->getItems().empty();
+}
+bool seatPopupShown() {
+    controler_guild_battle_main_layer* layer = cityWar();
+    return layer && layer->lookPosInfo() != nullptr;
+}
+
+bool reportRowsShown() {
+    UI_Notify* screen = openReports();
+    return screen && screen->list() && screen->list()->rowCount() > 0;
+}
+
 // The own-guild layer's "科技" tab in front with its rows.
 bool guildTechShown() {
     controler_owner_guild_main_layer* layer = ownGuild();
@@ -469,6 +550,7 @@ void resetTourScreens() {
     tourOlderShopSlot().reset();
     tourOlderActivitySlot().reset();
     limitedMarketWaitStart().reset();
+    bonusesBeforeSwap().reset();
 }
 
 std::string tourPictureRow(size_t index, const TourStep& step) {
@@ -1239,6 +1321,248 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "guild_tech.png",
          .close = TourAction::tap("owner_guild_main_layer/button_exit"),
          .closed = [] { return ownGuild() == nullptr; },
+         .when = inGuildAtButtonLevel,
+         .passedOver = kNoGuild},
+        // The bag's item dialog on the first sellable item, then its sale dialog; the item dialog
+        // again on the first usable item, then its use dialog; each closed by its exit, selling and
+        // using nothing. Then the equipment dialog's wash view, where the swap button trades the
+        // first piece's two attack bonuses, pictured once the reply has redrawn them.
+        {.name = "bag for its dialogs",
+         .open = TourAction::send("mainpage_popup_buttons2", "zhuangbei_touched"),
+         .screen = "bag screen",
+         .shown = [] { return openBag() != nullptr; },
+         .settle = 0.3,
+         .look = 0.3,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "bag's item tab for its dialogs",
+         .open = TourAction::tap("backpack_layer/tab_daoju"),
+         .screen = "bag's item tab",
+         .shown = [] { return bagOn(UI_Backpack::kGoods); },
+         .settle = 0.3,
+         .look = 0.3,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "item dialog",
+         .open = TourAction::tapFound("the slot of the first sellable item", [] { return itemSlot(sellable); }),
+         .screen = "item dialog",
+         .shown = [] { return dialogOpen("backpack_goods_dialog"); },
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "bag_item_dialog.png",
+         .close = {},
+         .closed = {}},
+        {.name = "sale dialog",
+         .open = TourAction::tap("backpack_goods_dialog/button_sale"),
+         .screen = "sale dialog",
+         .shown = [] { return dialogOpen("backpack_goods_sale_dialog") && !noticeShows("backpack_goods_dialog"); },
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "bag_sale_dialog.png",
+         .close = TourAction::tap("backpack_goods_sale_dialog/button_exit"),
+         .closed = [] { return !noticeShows("backpack_goods_sale_dialog"); }},
+        {.name = "item dialog of a usable item",
+         .open = TourAction::tapFound("the slot of the first usable item", [] { return itemSlot(usable); }),
+         .screen = "item dialog",
+         .shown = [] { return dialogOpen("backpack_goods_dialog"); },
+         .settle = 0.3,
+         .look = 0.3,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "use dialog",
+         .open = TourAction::tap("backpack_goods_dialog/button_use"),
+         .screen = "use dialog",
+         .shown = [] { return dialogOpen("backpack_goods_use_dialog") && !noticeShows("backpack_goods_dialog"); },
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "bag_use_dialog.png",
+         .close = TourAction::tap("backpack_goods_use_dialog/button_exit"),
+         .closed = [] { return !noticeShows("backpack_goods_use_dialog"); }},
+        {.name = "bag's equipment tab for the swap",
+         .open = TourAction::tap("backpack_layer/tab_zhuangbei"),
+         .screen = "bag's equipment tab",
+         .shown = [] { return bagOn(UI_Backpack::kEquip); },
+         .settle = 0.3,
+         .look = 0.3,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "piece's dialog for the swap",
+         .open = TourAction::tap("slot_1/button_item"),
+         .screen = "equipment dialog",
+         .shown = [] { return equipDialogOn(backpack_equip_dialog::View::Main); },
+         .settle = 0.3,
+         .look = 0.3,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "wash view for the swap",
+         .open = TourAction::tap("backpack_equip_dialog/button_xilian"),
+         .screen = "equipment dialog's wash view",
+         .shown = [] { return equipDialogOn(backpack_equip_dialog::View::Wash); },
+         .settle = 0.3,
+         .look = 0.3,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "attack swap",
+         .open = TourAction::tap("backpack_equip_dialog/button_swap"),
+         .screen = "equipment dialog with its attack bonuses swapped",
+         .shown = bonusesSwapped,
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "equipment_swap.png",
+         .close = TourAction::tap("backpack_equip_dialog/button_exit"),
+         .closed = [] { return !equipDialogShown(); },
+         .when = noteBonusesBeforeSwap},
+        {.name = "bag closing after its dialogs",
+         .open = {},
+         .screen = "bag screen",
+         .shown = [] { return openBag() != nullptr; },
+         .settle = 0.2,
+         .look = 0.3,
+         .screenshot = "",
+         .close = TourAction::tap("backpack_layer/button_exit"),
+         .closed = [] { return openBag() == nullptr; }},
+        // The friends screen's first friend: the friend dialog, then its mail button's
+        // mail-to-player dialog, each closed by its exit, sending nothing; then the screen's exit.
+        {.name = "friends for the friend dialog",
+         .open = TourAction::tap("btn_haoyou"),
+         .screen = "friends screen",
+         .shown = [] { return openFriends() != nullptr; },
+         .settle = 0.5,
+         .look = 0.5,
+         .screenshot = "",
+         .close = {},
+         .closed = {}},
+        {.name = "friend dialog",
+         .open = TourAction::tap("friends_layer/button_ck"),
+         .screen = "friend dialog",
+         .shown = [] { return dialogOpen("friends_dialog"); },
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "friend_dialog.png",
+         .close = {},
+         .closed = {}},
+        {.name = "mail-to-player dialog",
+         .open = TourAction::tap("friends_dialog/button_mail"),
+         .screen = "mail-to-player dialog",
+         .shown = [] { return dialogOpen("friends_send_mail"); },
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "mail_to_player.png",
+         .close = TourAction::tap("friends_send_mail/button_exit"),
+         .closed = [] { return !noticeShows("friends_send_mail"); }},
+        {.name = "friend dialog closing",
+         .open = {},
+         .screen = "friend dialog",
+         .shown = [] { return dialogOpen("friends_dialog"); },
+         .settle = 0.2,
+         .look = 0.2,
+         .screenshot = "",
+         .close = TourAction::tap("friends_dialog/button_exit"),
+         .closed = [] { return !noticeShows("friends_dialog"); }},
+        {.name = "friends closing after the friend dialog",
+         .open = {},
+         .screen = "friends screen",
+         .shown = [] { return openFriends() != nullptr; },
+         .settle = 0.2,
+         .look = 0.2,
+         .screenshot = "",
+         .close = TourAction::tap("friends_layer/button_exit"),
+         .closed = [] { return openFriends() == nullptr; }},
+        // The event-report list with the role's reports.
+        {.name = "event reports",
+         .open = TourAction::tap("btn_zhanbao"),
+         .screen = "event-report list with its rows",
+         .shown = reportRowsShown,
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "report_rows.png",
+         .close = TourAction::tap("notify_layer/button_exit"),
+         .closed = [] { return openReports() == nullptr; },
+         .when = [] { return !MAIN_PLAYER().notifyManager.data.empty(); },
+         .passedOver = kNoReport},
+        // The own guild's "争霸" tab, its city-war map, the city popup of 洛阳 and the seat popup of
+        // its first seat; each popup closed by its exit, then the map's exit.
+        {.name = "guild for the war tab",
+         .open = TourAction::send("mainpage_popup_buttons2", "juntuan_touched"),
+         .screen = "own-guild layer's info tab",
+         .shown = guildInfoShown,
+         .settle = 0.3,
+         .look = 0.3,
+         .screenshot = "",
+         .close = {},
+         .closed = {},
+         .when = inGuildAtButtonLevel,
+         .passedOver = kNoGuild},
+        {.name = "city-war tab",
+         .open = TourAction::tap("owner_guild_main_layer/tabs/tab4"),
+         .screen = "own-guild layer's city-war tab",
+         .shown = guildWarTabShown,
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "guild_war_tab.png",
+         .close = {},
+         .closed = {},
+         .when = inGuildAtButtonLevel,
+         .passedOver = kNoGuild},
+        {.name = "city-war map for its popups",
+         .open = TourAction::tap("guild_zhengba_node/Panel2/btn_battle"),
+         .screen = "city-war map",
+         .shown = cityWarMapShown,
+         .settle = 0.5,
+         .look = 0.5,
+         .screenshot = "",
+         .close = {},
+         .closed = {},
+         .when = inGuildAtButtonLevel,
+         .passedOver = kNoGuild},
+        {.name = "city popup",
+         .open = TourAction::tap("cityLayer/city2/btn_icon"),
+         .screen = "city popup of 洛阳 with its seats",
+         .shown = cityPopupShown,
+         .settle = 0.6,
+         .look = 0.6,
+         .screenshot = "city_popup.png",
+         .close = {},
+         .closed = {},
+         .when = inGuildAtButtonLevel,
+         .passedOver = kNoGuild},
+        {.name = "seat popup",
+         .open = TourAction::tap("guild_battle_city_info_node/playerList/btn_look"),
+         .screen = "seat popup of the first seat",
+         .shown = seatPopupShown,
+         .settle = 0.6,
+         .look = 0.6,
+         .screenshot = "seat_popup.png",
+         .close = TourAction::tap("guild_battle_look_pos_info_node/button_exit"),
+         .closed = [] { return !seatPopupShown(); },
+         .when = inGuildAtButtonLevel,
+         .passedOver = kNoGuild},
+        {.name = "city popup closing",
+         .open = {},
+         .screen = "city popup",
+         .shown = cityPopupShown,
+         .settle = 0.2,
+         .look = 0.2,
+         .screenshot = "",
+         .close = TourAction::tap("guild_battle_city_info_node/button_exit"),
+         .closed = [] { return cityWar() && cityWar()->cityInfo() == nullptr; },
+         .when = inGuildAtButtonLevel,
+         .passedOver = kNoGuild},
+        {.name = "city war closing",
+         .open = {},
+         .screen = "city-war map",
+         .shown = cityWarMapShown,
+         .settle = 0.2,
+         .look = 0.2,
+         .screenshot = "",
+         .close = TourAction::tap("guild_battle_main_layer/button_exit"),
+         .closed = [] { return cityWar() == nullptr; },
          .when = inGuildAtButtonLevel,
          .passedOver = kNoGuild},
         // The idle battle in front again, where the tour found it.

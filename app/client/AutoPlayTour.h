@@ -29,14 +29,22 @@ struct TourAction {
     std::string module, event;
     // Call: a door of the client's own that nothing in the game opens (`what` names it in the log).
     std::function<void()> call;
+    // Tap: the path found when the tap is made (a bag slot by what it holds), in place of `path`,
+    // which then says what is looked for; empty: nothing to tap yet.
+    std::function<std::string()> where;
 
-    static TourAction tap(std::string path) { return {Kind::Tap, std::move(path), {}, {}, {}}; }
+    static TourAction tap(std::string path) { return {Kind::Tap, std::move(path), {}, {}, {}, {}}; }
+    static TourAction tapFound(std::string what, std::function<std::string()> where) {
+        return {Kind::Tap, std::move(what), {}, {}, {}, std::move(where)};
+    }
     static TourAction send(std::string module, std::string event) {
-        return {Kind::Event, {}, std::move(module), std::move(event), {}};
+        return {Kind::Event, {}, std::move(module), std::move(event), {}, {}};
     }
     static TourAction run(std::string what, std::function<void()> fn) {
-        return {Kind::Call, std::move(what), {}, {}, std::move(fn)};
+        return {Kind::Call, std::move(what), {}, {}, std::move(fn), {}};
     }
+    // The path a tap goes to now: `where`'s answer, or `path`.
+    std::string tapPath() const { return where ? where() : path; }
     // "the button tabList/tab2", "the event (module, event)" or "the door <what>", for the log lines.
     std::string describe() const;
 };

@@ -344,6 +344,21 @@ const Node* touchedAt(Vec2 p, const Node* self, const std::vector<const engine::
     return nullptr;
 }
 
+// A mask of the screen's own that dims the whole window under a popup of the screen (the city
+// war's city and seat popups): a translucent panel as large as the window that takes the touches.
+// What is drawn before it belongs to the screen behind the popup, dimmed and out of reach, and is
+// not what the step shows.
+bool isModalMask(const Node& n, const Node& screen, const Rect& window) {
+    auto* p = dynamic_cast<const engine::ui::Layout*>(&n);
+    if (!p || &n == &screen || !isWithin(&n, &screen) || !p->isTouchEnabled() ||
+        p->getBackGroundColorType() == engine::ui::Layout::BackGroundColorType::NONE ||
+        p->getBackGroundColorOpacity() >= 255 || n.getDisplayedOpacity() == 0)
+        return false;
+    const engine::Size s = n.getContentSize();
+    return area(intersect(n.getNodeToWorldTransform().applyRect({0, 0, s.width, s.height}), window)) >=
+           0.8f * area(window);
+}
+
 // A node as drawn this frame: where it stands and what it paints.
 struct Seen {
     const Node* node;
@@ -398,8 +413,13 @@ std::vector<Finding> check(const Node& screen, std::string_view step) {
     }
     const std::vector<const engine::ui::Widget*> touches = touchOrder(order.drawn);
     const float windowArea = area(window);
+    // Under the last of the screen's own modal masks lies the screen behind its popup.
+    size_t from = 0;
+    for (size_t i = 0; i < seen.size(); ++i)
+        if (isModalMask(*seen[i].node, screen, window))
+            from = i + 1;
 
-    for (size_t i = 0; i < seen.size(); ++i) {
+    for (size_t i = from; i < seen.size(); ++i) {
         const Seen& d = seen[i];
         const Node& n = *d.node;
         if (!isWithin(&n, &screen) || n.getDisplayedOpacity() == 0 || area(d.clip) <= 0)

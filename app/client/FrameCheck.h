@@ -3,7 +3,9 @@
 // hit test of the running scene (no touch delivered, nothing drawn). It looks at the nodes the
 // screen bound (app/views/base/NodeBinding.h) that are shown: visible, inside the window and not
 // clipped away by a scroll view, a clipping panel or a stencil. Backdrops and masks as large as
-// the window are not content. Findings:
+// the window are not content, and what the screen's own modal mask (a translucent panel as large
+// as the window that takes the touches, under a popup of the screen) is drawn over is the screen
+// behind that popup, not looked at. Findings:
 //   - covered: something drawn after the node (any layer: the chat, the head panel, another
 //     screen, the screen's own later nodes), text included, whose ink lies over more than 64 px²
 //     of the node's drawn rectangle (a text's: its lines); what lies in the node's own group (its

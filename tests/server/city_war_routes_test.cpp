@@ -24,9 +24,11 @@ class CityWar : public ModeServer {
 protected:
     void SetUp() override {
         ModeServer::SetUp();
+        // The city war's reports (the seeded revenge entries' raid reports are the encounters').
         modes->reportRaidsTo([this](const std::string& user, mw::InteractNotice n) {
             std::lock_guard lock(reportsMutex);
-            reports.emplace_back(user, std::move(n));
+            if (n.type_ != app::IET_QYFC)
+                reports.emplace_back(user, std::move(n));
         });
     }
     std::vector<std::pair<std::string, mw::InteractNotice>> takenReports() {

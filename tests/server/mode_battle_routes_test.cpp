@@ -5,6 +5,8 @@
 // teams.
 #include <gtest/gtest.h>
 
+#include <mutex>
+
 #include "app/models/Data_Battle_Msg.h"
 #include "app/net/ActivitorMsgs.h"
 #include "app/net/ModeBattleMsgs.h"
@@ -28,6 +30,28 @@ bool skipRecord(engine::CRecvMsg& m) {
 }
 
 class ModeBattles : public ModeServer {};
+
+// The seeded revenge entry stands for a raid: its raider's report goes to the raid reporter once,
+// when the lists are seeded (at the login), and not again when they are asked for later.
+TEST_F(ModeBattles, TheSeededRevengeEntryComesWithItsRaidsReport) {
+    std::mutex mutex;
+    std::vector<std::pair<std::string, mw::InteractNotice>> reports;
+    modes->reportRaidsTo([&](const std::string& user, mw::InteractNotice n) {
+        std::lock_guard lock(mutex);
+        reports.emplace_back(user, std::move(n));
+    });
+    const std::string user = account();
+    online(user);
+    const devserver::ModeHoldings lists = modes->listsOf(user);
+    modes->listsOf(user);
+    std::lock_guard lock(mutex);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].first, user);
+    EXPECT_EQ(reports[0].second.type_, app::IET_QYFC);
+    EXPECT_EQ(reports[0].second.des, devserver::kRaidNotice);
+    ASSERT_EQ(lists.revenge.size(), 1u);
+    EXPECT_EQ(reports[0].second.target, lists.revenge[0].name);
+}
 
 TEST_F(ModeBattles, StartsAnswerWithARecordAndTheirTrailingFields) {
     const std::string user = account();

@@ -27,7 +27,7 @@ base="$(free_port_base 97)" || fail "no free ports"
 export TOOLS_RUN_NO_BUILD=1 TOOLS_RUN_BIN_DIR="$bin" TOOLS_RUN_PORT_BASE="$base"
 unset DISPLAY WAYLAND_DISPLAY
 run() { # NUMBER: no length given, so the run ends after the tour (the timeout only stops a hang)
-    timeout 540 "$root/tools/run" --writable "$work/client" --screenshot-dir "$work/shots$1" >"$work/run$1.log" 2>&1
+    timeout 600 "$root/tools/run" --writable "$work/client" --screenshot-dir "$work/shots$1" >"$work/run$1.log" 2>&1
 }
 # The client's log lines are "[seconds] L tag: text"; W and E are warnings and errors.
 clean_log() { # NUMBER
@@ -53,6 +53,7 @@ passable=(
     "no limited-purchase list came (the market is held back on a new account)"
     "the role is in a guild already, or below the guild button's level"
     "the role is in no guild, or below the guild button's level"
+    "the role holds no event report (the server keeps its reports while it runs)"
 )
 # The run's table of pictured steps (logged at the tour's start), one picture a line.
 table_of() { # NUMBER

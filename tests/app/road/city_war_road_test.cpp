@@ -49,9 +49,11 @@ protected:
             return std::vector<devserver::SimTeam>{t};
         };
         modes = std::make_unique<devserver::ModeBattleRoutes>(server, *loginGame, options);
+        // The city war's reports (the seeded revenge entries' raid reports are the encounters').
         modes->reportRaidsTo([this](const std::string& user, app::msgwire::InteractNotice n) {
             std::lock_guard lock(mutex);
-            reports.emplace_back(user, std::move(n));
+            if (n.type_ != app::IET_QYFC)
+                reports.emplace_back(user, std::move(n));
         });
     }
     void dropRoutes() override { modes.reset(); }

@@ -449,9 +449,10 @@ TEST_F(QiyuRaidRoad, ARaidReachesTheRaidedPlayerLiveAndIsAvengedFromItsReport) {
     a.send(app::MSG_C2MS_OPERATION_QIYU, challenge);
     ASSERT_TRUE(a.wait(app::MSG_MS2C_OPERATION_QIYU));
 
-    // 刘备's client hears of it at once: the report, then the report list leads to the revenge tab.
+    // 刘备's client hears of it at once: the report (beside the report of its seeded revenge
+    // entry's raid), then the report list leads to the revenge tab.
     const auto& reportsHeld = app::MAIN_PLAYER().notifyManager.data;
-    ASSERT_TRUE(runUntil([&] { return !reportsHeld.empty(); }));
+    ASSERT_TRUE(runUntil([&] { return !reportsHeld.empty() && reportsHeld.back().target == "孙权"; }));
     ASSERT_EQ(reportsHeld.back().type_, app::IET_QYFC);
     app::UI_Notify* list = open("btn_zhanbao", &QiyuRoad::reports);
     ASSERT_NE(list, nullptr);

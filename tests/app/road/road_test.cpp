@@ -48,6 +48,7 @@
 #include "server/BattleSim.h"
 #include "server/DevServer.h"
 #include "server/EquipRoutes.h"
+#include "server/ItemRoutes.h"
 #include "server/LoginGame.h"
 #include "server/MailRoutes.h"
 #include "server/ModeBattleRoutes.h"
@@ -87,6 +88,10 @@ public:
         arena = std::make_unique<devserver::ArenaRoutes>(game, *loginGame, devserver::ArenaOptions{});
         // The sign-in state and the mission list the tour's activity and mission screens ask for.
         modes = std::make_unique<devserver::ModeBattleRoutes>(game, *loginGame, devserver::ModeBattleOptions{});
+        // The raid reports (the seeded revenge entry's too) go to the arena's notice store, as the
+        // devserver has it.
+        modes->reportRaidsTo(
+            [this](const std::string& user, app::msgwire::InteractNotice n) { arena->report(user, std::move(n)); });
         social = std::make_unique<devserver::SocialRoutes>(game, *loginGame, *modes);
         // The limited-purchase list pushed after the initial data, as tools/run has it.
         devserver::WelfareOptions welfareOptions;
@@ -388,6 +393,8 @@ TEST_F(RoadTest, TheSelfPlayingPlayerLogsInWithTheRememberedAccountAndReachesThe
     role.level = app::kArenaEntryLevel; // the tour's arena is played
     std::mt19937_64 random(5);
     devserver::seedStartingEquipment(role, random); // the pieces the tour's bag shows
+    devserver::seedStartingItems(role);             // and the items its item, sale and use dialogs show
+    role.gold = 2000000;                            // the silver of the attack swap
     ASSERT_TRUE(loginGame->accounts().setRole(user, role));
     app::Data_Login().account = kAccount;
     app::Data_Login().password = kPassword;
@@ -396,8 +403,12 @@ TEST_F(RoadTest, TheSelfPlayingPlayerLogsInWithTheRememberedAccountAndReachesThe
     engine::LogCapture log(engine::LogLevel::Info);
     boot();
     app::AutoPlay player("zhaoyun01");
-    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::Done; }, 300))
-        << "stopped at step " << int(player.step()) << ", scenes " << testing::PrintToString(scenes);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return player.step() == app::AutoPlay::Step::Done || player.step() == app::AutoPlay::Step::GaveUp; },
+        300));
+    ASSERT_EQ(player.step(), app::AutoPlay::Step::Done)
+        << "tour step " << player.tourIndex() << ", missed \"" << player.missedScreen() << "\", scenes "
+        << testing::PrintToString(scenes);
     EXPECT_EQ(player.road(), app::AutoPlay::Road::RememberedAccount);
     EXPECT_EQ(scenes.back(), app::SCENE_ID_GAMEWORLD);
     EXPECT_EQ(requests(Side::Login), std::vector<std::string>{"MSG_C2LS_LOGIN_ValidateInfo"});
@@ -420,6 +431,8 @@ TEST_F(RoadTest, TheSelfPlayingPlayerOfARoleInAGuildPassesOverTheGuildList) {
     role.numId = 4243;
     std::mt19937_64 random(5);
     devserver::seedStartingEquipment(role, random);
+    devserver::seedStartingItems(role); // the items of the bag's item, sale and use dialogs
+    role.gold = 2000000;                // the silver of the attack swap
     ASSERT_TRUE(loginGame->accounts().setRole(user, role));
     const devserver::GuildBook guilds = loginGame->accounts().guilds();
     ASSERT_FALSE(guilds.guilds.empty());

@@ -149,6 +149,43 @@ TEST_F(FrameCheck, FindsWhatCoversATapOrOverflows) {
     }
 }
 
+// A popup of the screen over its own dimming mask: the screen behind it is not looked at (the
+// mask over its button is the popup's, not a cover), the popup is.
+TEST_F(FrameCheck, WhatTheScreensOwnMaskDimsIsNotLookedAtButItsPopupIs) {
+    auto panel = [&](const char* name) {
+        auto p = engine::ui::Layout::create();
+        p->setName(name);
+        p->setContentSize({1280, 720});
+        screen->addChild(p);
+        return p.get();
+    };
+    engine::ui::Layout* map = panel("map");
+    auto under = engine::ui::Button::create(kPicture);
+    under->setTouchEnabled(true);
+    add(under, "btn_under_the_mask", {300, 200}, {120, 40}, map);
+    engine::ui::Layout* mask = panel("popup_mask");
+    mask->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
+    mask->setBackGroundColorOpacity(128);
+    mask->setTouchEnabled(true);
+    engine::ui::Layout* popup = panel("dialog");
+    auto top = engine::ui::Button::create(kPicture);
+    top->setTouchEnabled(true);
+    add(top, "btn_of_the_popup", {700, 400}, {120, 40}, popup);
+    EXPECT_EQ(findings(), std::vector<std::string>{});
+    // The popup's own content is still looked at.
+    auto over = engine::ui::ImageView::create(kPicture);
+    over->ignoreContentAdaptWithSize(false);
+    over->setContentSize({200, 40});
+    over->setPosition({700, 400});
+    over->setName("over");
+    scene->addChild(over);
+    EXPECT_TRUE(anyHas(findings(), "screen/dialog/btn_of_the_popup is covered by the image over"))
+        << ::testing::PrintToString(findings());
+    // An opaque panel as large as the window is no mask that dims: what it covers is found.
+    mask->setBackGroundColorOpacity(255);
+    EXPECT_TRUE(anyHas(findings(), "screen/map/btn_under_the_mask is covered by the panel screen/popup_mask"));
+}
+
 TEST_F(FrameCheck, ClippedAwayAndUnboundNodesAreNotLookedAt) {
     auto list = engine::ui::Layout::create();
     list->setName("list");

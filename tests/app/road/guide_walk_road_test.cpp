@@ -139,6 +139,10 @@ protected:
         modes = std::make_unique<devserver::ModeBattleRoutes>(server, *loginGame, devserver::ModeBattleOptions{});
         social = std::make_unique<devserver::SocialRoutes>(server, *loginGame, *modes);
         ronglian = std::make_unique<devserver::RonglianRoutes>(server, *loginGame);
+        // The manual clock runs game time ahead of a loaded server's answers: the idle battle's
+        // watchdog (10 s of game time) may ask again before the first answer is in, and the second
+        // idle record then finds the play queue full and is dropped with its line.
+        roadLog.allow("数据执行队列满了");
     }
     void dropRoutes() override {
         ronglian.reset();

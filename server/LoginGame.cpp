@@ -412,6 +412,12 @@ void LoginGame::installGameServer(DevServer& server) {
             accounts_.updateRole(v.userID, [this](Role& r) { r.level = options_.roleLevel; });
             account->role.level = options_.roleLevel;
         }
+        if (account->role.created && account->role.gold < options_.roleSilver) {
+            engine::logInfo(kTag, "role of ", v.userID, " given silver from ", account->role.gold, " up to ",
+                            options_.roleSilver);
+            accounts_.updateRole(v.userID, [this](Role& r) { r.gold = options_.roleSilver; });
+            account->role.gold = options_.roleSilver;
+        }
         s.send(mw::encode(app::MSG_MS2C_ROLE_DATA_LOGIN, roleDataLogin(account->role)));
     });
     server.route(app::MSG_C2MS_ROLE_GET_RANDOM_NAME, [this](Session& s, CRecvMsg& msg) {

@@ -81,6 +81,8 @@ struct LoginGameOptions {
     // A role below this level is raised to it at login and at its creation, and kept so in the
     // state (0: no raise).
     int64_t roleLevel = 0;
+    // A created role with less silver has this much at login, kept so in the state (0: none).
+    int64_t roleSilver = 0;
 };
 
 // Installs its routes on `server`, which calls into it until it stops: stop the server before this

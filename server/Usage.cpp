@@ -6,7 +6,7 @@ namespace devserver {
 
 std::string usage() {
     return "usage: devserver --ls-port P --ms-port Q [--serve] [--state FILE] [--data DIR] [--any-version]\n"
-           "                [--away SECONDS] [--role-level N] [--cut-after MESSAGE]\n"
+           "                [--away SECONDS] [--role-level N] [--role-silver N] [--cut-after MESSAGE]\n"
            "       devserver --serve\n"
            "Serves a login server on 127.0.0.1:P and a game server on 127.0.0.1:Q until interrupted,\n"
            "writing every message in and out to standard output (passwords and tokens masked).\n"
@@ -19,6 +19,7 @@ std::string usage() {
            "                  bring the offline result (at most 12 hours of it) and the\n"
            "                  encounters of that time (one chance in 120 a minute, at most 10 held)\n"
            "  --role-level N  raise a role below level N to N at login (kept in the state)\n"
+           "  --role-silver N give a role with less silver N silver at login (kept in the state)\n"
            "  --cut-after MESSAGE  close each game-server connection right after sending it\n"
            "                  MESSAGE (a name such as MSG_MS2C_WAR_BOSS_RESULT): what the server\n"
            "                  sends after it on that connection is lost, as in a dropped link\n";
@@ -77,6 +78,16 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             line.roleLevel = level;
+            ++i;
+        } else if (a == "--role-silver") {
+            int64_t silver = 0;
+            const std::string value = i + 1 < args.size() ? args[i + 1] : std::string();
+            const auto r = std::from_chars(value.data(), value.data() + value.size(), silver);
+            if (value.empty() || r.ec != std::errc{} || r.ptr != value.data() + value.size() || silver < 1) {
+                error = "--role-silver needs a whole number from 1 up";
+                return std::nullopt;
+            }
+            line.roleSilver = silver;
             ++i;
         } else if (a == "--cut-after") {
             if (i + 1 >= args.size() || args[i + 1].rfind("MSG_MS2C_", 0) != 0) {

@@ -25,6 +25,8 @@ struct CommandLine {
     std::optional<int64_t> away;
     // A role below this level is raised to it at login (0: none).
     int64_t roleLevel = 0;
+    // A role with less silver has this much at login (0: none).
+    int64_t roleSilver = 0;
     // The name of a server message after which each game-server connection is closed, every
     // time (empty: none): what the server sends after it on that connection is lost.
     std::string cutAfter;

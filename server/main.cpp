@@ -141,6 +141,7 @@ int main(int argc, char** argv) {
     login.anyVersion = line->anyVersion;
     login.seed = seed;
     login.roleLevel = line->roleLevel;
+    login.roleSilver = line->roleSilver;
     devserver::LoginGame loginGame(server, login);
     // The idle battle per role, and the battles beside the login: the idle record of the initial
     // batch, boss challenges, played by the role's idle state.

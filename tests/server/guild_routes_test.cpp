@@ -406,6 +406,16 @@ TEST_F(GuildServer, RoleLevelRaisesALowRoleAtLoginAndKeepsIt) {
             EXPECT_EQ(line->roleLevel, c.level);
         }
     }
+    for (const Case& c :
+         {Case{{"--serve", "--role-silver", "1000000"}, true, 1000000},
+          Case{{"--serve", "--role-silver", "0"}, false, 0}, Case{{"--serve", "--role-silver"}, false, 0}}) {
+        std::string error;
+        auto line = devserver::parseCommandLine(c.args, error);
+        EXPECT_EQ(bool(line), c.ok) << error;
+        if (line) {
+            EXPECT_EQ(line->roleSilver, c.level);
+        }
+    }
 }
 
 TEST(GuildNames, CountedInUtf8Characters) {

@@ -34,28 +34,9 @@ protected:
     static model_goodsManager& goods() { return MAIN_PLAYER().getGoodsManager(); }
     static model_equipManager& equips() { return MAIN_PLAYER().getEquipManager(); }
 
-    void settle(double seconds = 0.5) {
-        for (double t = 0; t < seconds; t += prompttest::kFrame)
-            director()->advance(prompttest::kFrame);
-    }
-    std::vector<engine::Node*> onNotice(std::string_view name) const {
-        std::vector<engine::Node*> out;
-        for (auto& c : layer(LAYER_ID_NOTICE)->getChildren())
-            if (c->getName() == name)
-                out.push_back(c.get());
-        return out;
-    }
     template <typename T> T* newest(std::string_view name) const {
         std::vector<engine::Node*> all = onNotice(name);
         return all.empty() ? nullptr : dynamic_cast<T*>(all.back());
-    }
-    static void tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        autoplay::tapAt(autoplay::centreOf(*node));
-    }
-    static std::string text(engine::Node* root, std::string_view name) {
-        auto* t = root ? root->findByNameAs<engine::ui::Text>(name) : nullptr;
-        return t ? t->getString() : "<none>";
     }
     static bool shown(engine::Node* root, std::string_view name) {
         engine::Node* n = root ? root->findByName(name) : nullptr;

@@ -4,7 +4,7 @@
 // no battle yet (the server leaves the idle requests unanswered), or, for a test whose
 // withIdleRoutes() is true, with the server's idle routes answering them as the development
 // server does. Bus events of the battlefield are recorded with the engine time they came at.
-#include "../login/LoginFixture.h"
+#include "support/LoginFixture.h"
 #include "tests/server/ServerTablesFixture.h"
 
 #include <functional>
@@ -156,13 +156,23 @@ public:
     // ahead of them and no watchdog or load limit runs out on a slow build.
     bool play(const std::function<bool()>& done, double seconds, const std::function<void()>& each = {}) {
         return advanceUntil(done, seconds, [&] {
-            if (app::control_Battlefield().awaitingRecord())
-                std::this_thread::sleep_for(std::chrono::milliseconds(33));
-            else if (app::Control_BattlefieldCut().LogicState != 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            waitOnOtherThreads(false);
             if (each)
                 each();
         });
+    }
+    // The same across a reconnect: while its login is under way each frame also lets some wall
+    // time pass.
+    bool playAcrossReconnect(const std::function<bool()>& done, double seconds) {
+        return advanceUntil(done, seconds, [] { waitOnOtherThreads(true); });
+    }
+    static void waitOnOtherThreads(bool duringReconnect) {
+        if (app::control_Battlefield().awaitingRecord())
+            std::this_thread::sleep_for(std::chrono::milliseconds(33));
+        else if (duringReconnect && app::Data_Login().ResumeConnect)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        else if (app::Control_BattlefieldCut().LogicState != 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     size_t idleSent() const { return received("MSG_C2MS_WAR_GET_COMBAT_DATA").size(); }
     // The player watches the battle (the idle battle's hidden pause lets go).

@@ -332,18 +332,6 @@ void PrintTo(const LostStartCase& c, std::ostream* os) {
 
 class LostModeStarts : public ModeStarts, public ::testing::WithParamInterface<LostStartCase> {
 protected:
-    // Frames on the manual clock; while the game waits on the server's thread (a record, the
-    // reconnect's login) each frame also lets some wall time pass.
-    bool reconnectPlay(const std::function<bool()>& done, double seconds) {
-        return advanceUntil(done, seconds, [] {
-            if (app::control_Battlefield().awaitingRecord())
-                std::this_thread::sleep_for(std::chrono::milliseconds(33));
-            else if (app::Data_Login().ResumeConnect)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            else if (app::Control_BattlefieldCut().LogicState != 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        });
-    }
     static bool awaitsStartOf(int64_t type) {
         const app::control_battlefield& s = app::control_Battlefield();
         return s.awaitingRecord() && s.CurrentExecuteData && s.CurrentExecuteData->battletype == type;
@@ -373,20 +361,21 @@ TEST_P(LostModeStarts, EndsAsARefusedStartAfterTheReconnectNeverSentAgain) {
         server.setSilent(true);
     }
     app::control_Battlefield().addRequestData(p.request);
-    ASSERT_TRUE(reconnectPlay([&] { return received(c.startMessage).size() == 1; }, 10));
+    ASSERT_TRUE(playAcrossReconnect([&] { return received(c.startMessage).size() == 1; }, 10));
     if (!lc.firstReply) {
         ASSERT_TRUE(awaitsStartOf(c.type));
         server.drop(devserver::Side::Game);
     }
-    ASSERT_TRUE(reconnectPlay([] { return app::ResumeConnectLogic().prompt() != nullptr; }, 10)) << "the cut";
+    ASSERT_TRUE(playAcrossReconnect([] { return app::ResumeConnectLogic().prompt() != nullptr; }, 10)) << "the cut";
     server.setSilent(false);
     const testsupport::ToastWatch toast(layers() ? layers()->getLayer(app::LAYER_ID_NOTICE) : nullptr);
     const size_t fails = countOf("battlefield_executebattle_fail");
-    ASSERT_TRUE(reconnectPlay([&] { return countOf("battlefield_recover") == 1; }, 30)) << "the reconnect succeeds";
+    ASSERT_TRUE(playAcrossReconnect([&] { return countOf("battlefield_recover") == 1; }, 30))
+        << "the reconnect succeeds";
 
     if (lc.recordArrives) {
         EXPECT_NE(toast.text(), app::kBattleStartLostText) << "the record came: nothing was lost";
-        ASSERT_TRUE(reconnectPlay([&] { return countOf(initialize) == 1; }, 60)) << "its fight begins";
+        ASSERT_TRUE(playAcrossReconnect([&] { return countOf(initialize) == 1; }, 60)) << "its fight begins";
     } else {
         EXPECT_EQ(toast.text(), app::kBattleStartLostText);
         EXPECT_EQ(countOf("battlefield_executebattle_fail"), fails + 1) << "the modes hear of the refusal";
@@ -395,7 +384,7 @@ TEST_P(LostModeStarts, EndsAsARefusedStartAfterTheReconnectNeverSentAgain) {
             EXPECT_EQ(countOf("model_friendsManager_unhide"), 1u) << "the friends screens come back";
         }
     }
-    ASSERT_FALSE(reconnectPlay([] { return false; }, 3.0));
+    ASSERT_FALSE(playAcrossReconnect([] { return false; }, 3.0));
     EXPECT_EQ(received(c.startMessage).size(), 1u) << "not sent again by itself";
     EXPECT_EQ(lockCount(), 0);
     EXPECT_EQ(countOf("gameCtrl_logout"), 0u);
@@ -406,11 +395,11 @@ TEST_P(LostModeStarts, EndsAsARefusedStartAfterTheReconnectNeverSentAgain) {
     // The start is usable again: handed in anew it goes out, and the server's answer ends it (a
     // start the server never read fights now).
     app::control_Battlefield().addRequestData(p.request);
-    ASSERT_TRUE(reconnectPlay([&] { return received(c.startMessage).size() == 2; }, 30));
+    ASSERT_TRUE(playAcrossReconnect([&] { return received(c.startMessage).size() == 2; }, 30));
     if (!lc.firstReply) {
-        ASSERT_TRUE(reconnectPlay([&] { return countOf(initialize) == 1; }, 60)) << "its fight begins";
+        ASSERT_TRUE(playAcrossReconnect([&] { return countOf(initialize) == 1; }, 60)) << "its fight begins";
     } else {
-        ASSERT_TRUE(reconnectPlay(
+        ASSERT_TRUE(playAcrossReconnect(
             [&] { return countOf(initialize) == 1 || countOf("battlefield_executebattle_fail") == fails + 2; }, 60))
             << "answered";
     }

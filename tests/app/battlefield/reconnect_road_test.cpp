@@ -43,19 +43,6 @@ protected:
     }
     bool withIdleRoutes() const override { return true; }
 
-    // Frames on the manual clock until `done` or `seconds`. While the game waits on the server's
-    // thread (a record, a reconnect's login) or on the texture loader (a switch), each frame also
-    // lets some wall time pass, so that no watchdog or time-out runs out on a slow build.
-    bool play(const std::function<bool()>& done, double seconds) {
-        return advanceUntil(done, seconds, [] {
-            if (app::control_Battlefield().awaitingRecord())
-                std::this_thread::sleep_for(std::chrono::milliseconds(33));
-            else if (app::Data_Login().ResumeConnect)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            else if (app::Control_BattlefieldCut().LogicState != 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        });
-    }
     size_t idleSent() const { return received("MSG_C2MS_WAR_GET_COMBAT_DATA").size(); }
     // The player watches the idle battle: it plays through instead of pausing unseen.
     void watch() { app::dispatchGlobaleEvent("controler_mainpage_zhanyi1_layer", "zhanyi_touched"); }
@@ -99,20 +86,21 @@ protected:
             server.setSilent(true);
         ASSERT_TRUE(testsupport::requestBossChallenge(*this));
         if (afterFirstReply) {
-            ASSERT_TRUE(play([&] { return sent("MSG_MS2C_ROLE_UPDATA_BOSS") == 1; }, 10));
+            ASSERT_TRUE(playAcrossReconnect([&] { return sent("MSG_MS2C_ROLE_UPDATA_BOSS") == 1; }, 10));
         }
         ASSERT_TRUE(app::control_Battlefield().awaitingRecord());
         server.drop(devserver::Side::Game);
-        ASSERT_TRUE(play([] { return logic().prompt() != nullptr; }, 10));
+        ASSERT_TRUE(playAcrossReconnect([] { return logic().prompt() != nullptr; }, 10));
         server.setSilent(false);
         server.releaseReplies(app::MSG_MS2C_WAR_BOSS_RESULT); // into the closed connection: lost
         const testsupport::ToastWatch toast(layers() ? layers()->getLayer(app::LAYER_ID_NOTICE) : nullptr);
         const size_t reactions = countOf("newbieguide_reaction");
-        ASSERT_TRUE(play([&] { return countOf("battlefield_recover") == 1; }, 30)) << "the reconnect succeeds";
+        ASSERT_TRUE(playAcrossReconnect([&] { return countOf("battlefield_recover") == 1; }, 30))
+            << "the reconnect succeeds";
         EXPECT_EQ(toast.text(), app::kBattleStartLostText);
         EXPECT_EQ(countOf("newbieguide_reaction"), reactions + 1) << "the guide hears of the refusal";
         EXPECT_FALSE(app::control_Battlefield().awaitingRecord());
-        ASSERT_FALSE(play([] { return false; }, 3.0));
+        ASSERT_FALSE(playAcrossReconnect([] { return false; }, 3.0));
         EXPECT_EQ(received("MSG_C2MS_WAR_BOSS_BEGIN").size(), 1u) << "not sent again by itself";
         EXPECT_EQ(countOf("challengeboss_initialize"), 0u) << "no fight";
         EXPECT_EQ(lockCount(), 0);
@@ -125,8 +113,8 @@ protected:
         again.des = "BOSS挑战";
         again.levelkey = 1;
         app::control_Battlefield().addRequestData(again);
-        ASSERT_TRUE(play([&] { return received("MSG_C2MS_WAR_BOSS_BEGIN").size() == 2; }, 30));
-        ASSERT_TRUE(play([&] { return countOf("challengeboss_initialize") == 1; }, 60));
+        ASSERT_TRUE(playAcrossReconnect([&] { return received("MSG_C2MS_WAR_BOSS_BEGIN").size() == 2; }, 30));
+        ASSERT_TRUE(playAcrossReconnect([&] { return countOf("challengeboss_initialize") == 1; }, 60));
         EXPECT_EQ(countOf("gameCtrl_logout"), 0u);
     }
     // Messages of that name the server has sent.
@@ -147,7 +135,7 @@ TEST_F(ReconnectRoad, ABossFightOnScreenPlaysOnThroughAReconnectAndItsEndAsksFor
     ASSERT_TRUE(enterGameWorld());
     watch();
     ASSERT_TRUE(testsupport::requestBossChallenge(*this));
-    ASSERT_TRUE(play(
+    ASSERT_TRUE(playAcrossReconnect(
         [&] {
             const std::string& state = app::control_Combat().getState();
             return countOf("challengeboss_initialize") == 1 && state != C::CONST_STATE_INVI &&
@@ -157,25 +145,26 @@ TEST_F(ReconnectRoad, ABossFightOnScreenPlaysOnThroughAReconnectAndItsEndAsksFor
     const app::BattleRecordPtr boss = app::control_Combat().executeData;
     ASSERT_TRUE(boss);
     const size_t results = countOf("battlefield_create_result");
-    ASSERT_FALSE(play([] { return false; }, 5.0));
+    ASSERT_FALSE(playAcrossReconnect([] { return false; }, 5.0));
     ASSERT_TRUE(playing(boss)) << "5 s into the fight";
 
     const size_t idleBefore = idleSent();
     const size_t switches = countOf("battlefieldcut_create");
     server.drop(devserver::Side::Game);
-    ASSERT_TRUE(play([&] { return countOf("battlefield_recover") == 1; }, 30)) << "the reconnect succeeds";
+    ASSERT_TRUE(playAcrossReconnect([&] { return countOf("battlefield_recover") == 1; }, 30))
+        << "the reconnect succeeds";
     const double back = director()->getTime();
     EXPECT_EQ(logic().prompt(), nullptr);
     EXPECT_TRUE(playing(boss)) << "the fight on screen goes on";
     EXPECT_EQ(app::Data_Battle().BattleType, app::model_battle::CONST_BATTLE_TYPE_BOSS);
 
     // No loading lock 1.4 s later: a tap reaches the game world.
-    ASSERT_FALSE(play([] { return false; }, 1.4));
+    ASSERT_FALSE(playAcrossReconnect([] { return false; }, 1.4));
     EXPECT_EQ(lockCount(), 0);
     EXPECT_FALSE(app::GLOBAL_TOUCH_CONTROL().isControl());
     EXPECT_EQ(countOf("battlefieldcut_create"), switches) << "no switch cuts the fight";
 
-    ASSERT_TRUE(play([&] { return countOf("battlefield_create_result") == results + 1; }, 300));
+    ASSERT_TRUE(playAcrossReconnect([&] { return countOf("battlefield_create_result") == results + 1; }, 300));
     const double over = director()->getTime();
     ASSERT_FALSE(resultTypes.empty());
     EXPECT_EQ(resultTypes.back(), app::model_battle::CONST_BATTLE_TYPE_BOSS);
@@ -185,10 +174,10 @@ TEST_F(ReconnectRoad, ABossFightOnScreenPlaysOnThroughAReconnectAndItsEndAsksFor
     EXPECT_EQ(idleSent(), idleBefore) << "nothing asked for the idle battle before the fight's end";
 
     // The result's countdown ends: one idle request, whose record plays.
-    ASSERT_TRUE(play([&] { return idleSent() == idleBefore + 1; }, 20));
+    ASSERT_TRUE(playAcrossReconnect([&] { return idleSent() == idleBefore + 1; }, 20));
     EXPECT_GE(director()->getTime() - over, 1.0);
     EXPECT_GT(over - back, 0);
-    ASSERT_TRUE(play(
+    ASSERT_TRUE(playAcrossReconnect(
         [&] {
             const auto& c = app::control_Combat();
             return c.executeData && c.executeData != boss && c.getState() != "none";
@@ -206,12 +195,12 @@ TEST_F(ReconnectRoad, TheServerStoppedDuringAnIdleBattleAndStartedAgainOnItsStat
     // record when the server stops.
     swallowIdle = 1;
     const int asked = idleRequests.load();
-    ASSERT_TRUE(play([&] { return idleRequests.load() > asked; }, 300));
+    ASSERT_TRUE(playAcrossReconnect([&] { return idleRequests.load() > asked; }, 300));
     ASSERT_TRUE(app::control_Battlefield().awaitingRecord());
     const size_t sends = countOf("onhook_execute_request_msg");
 
     server.stop();
-    ASSERT_TRUE(play([] { return attemptFailed(); }, 20)) << "the dial finds no server";
+    ASSERT_TRUE(playAcrossReconnect([] { return attemptFailed(); }, 20)) << "the dial finds no server";
     EXPECT_EQ(lockCount(), 0) << "the failed attempt gave its touch hold back at once";
     {
         engine::LogCapture log(engine::LogLevel::Warn);
@@ -226,12 +215,12 @@ TEST_F(ReconnectRoad, TheServerStoppedDuringAnIdleBattleAndStartedAgainOnItsStat
     ASSERT_NO_FATAL_FAILURE(restartServer());
     const size_t idleBattles = countOf("onhook_create");
     engine::injectTouch({640, 360});
-    ASSERT_TRUE(play([&] { return countOf("battlefield_recover") == 1; }, 30)) << "the tap reconnects";
+    ASSERT_TRUE(playAcrossReconnect([&] { return countOf("battlefield_recover") == 1; }, 30)) << "the tap reconnects";
     EXPECT_EQ(countOf("gameCtrl_logout"), 0u) << "the restarted server took the login";
     EXPECT_EQ(runningScene(), "GameWorldScene");
     EXPECT_EQ(lockCount(), 0);
     // The idle request still awaited goes out once, and its record plays.
-    ASSERT_TRUE(play([&] { return countOf("onhook_create") > idleBattles; }, 60));
+    ASSERT_TRUE(playAcrossReconnect([&] { return countOf("onhook_create") > idleBattles; }, 60));
     EXPECT_EQ(countOf("onhook_execute_request_msg"), sends + 1);
     EXPECT_EQ(app::Data_Battle().BattleType, app::model_battle::CONST_BATTLE_TYPE_ONHOOK);
 }

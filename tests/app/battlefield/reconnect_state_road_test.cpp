@@ -21,18 +21,6 @@ namespace {
 
 class ReconnectStateRoad : public OnhookUiTest {
 protected:
-    // Frames on the manual clock until `done` or `seconds`; while the game waits on the server's
-    // thread (a record, the reconnect's login) each frame also lets some wall time pass.
-    bool play(const std::function<bool()>& done, double seconds) {
-        return advanceUntil(done, seconds, [] {
-            if (app::control_Battlefield().awaitingRecord())
-                std::this_thread::sleep_for(std::chrono::milliseconds(33));
-            else if (app::Data_Login().ResumeConnect)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            else if (app::Control_BattlefieldCut().LogicState != 0)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        });
-    }
     app::GameDialog* gains() const {
         if (engine::Node* n = notice())
             for (const engine::NodePtr& c : n->getChildren())
@@ -62,7 +50,7 @@ TEST_F(ReconnectStateRoad, ABossRecordCutFromItsPushesShowsTheServersLevelsAfter
 
     server.cutAfterSending(devserver::Side::Game, app::MSG_MS2C_WAR_BOSS_RESULT);
     tap(card(1)->challenge);
-    ASSERT_TRUE(play([&] { return countOf("battlefield_recover") == 1; }, 60)) << "cut and reconnected";
+    ASSERT_TRUE(playAcrossReconnect([&] { return countOf("battlefield_recover") == 1; }, 60)) << "cut and reconnected";
     const devserver::Role role = serverRole();
     ASSERT_EQ(role.idle.passed, 1) << "the seeded boss fight is won and counted";
     ASSERT_TRUE(role.idle.rewards.contains(1));
@@ -74,7 +62,7 @@ TEST_F(ReconnectStateRoad, ABossRecordCutFromItsPushesShowsTheServersLevelsAfter
     EXPECT_EQ(app::MAIN_PLAYER().getBaseAttr().getExp(), role.exp);
 
     // The fight on screen plays to its end, its award popup is claimed, and the bar is shown again.
-    ASSERT_TRUE(play(
+    ASSERT_TRUE(playAcrossReconnect(
         [] {
             return app::Data_Battle().BattleType == app::model_battle::CONST_BATTLE_TYPE_ONHOOK &&
                    app::Control_BattlefieldCut().LogicState == 0;
@@ -125,9 +113,9 @@ TEST_F(ReconnectStateRoad, AClaimWhoseAnswerTheCutTookLeavesNoBoxAfterTheReconne
     tap(card(1)->awardBox());
     ASSERT_TRUE(runUntil([&] { return !serverRole().idle.rewards.contains(1); })) << "the server took the claim";
     server.drop(devserver::Side::Game);
-    ASSERT_TRUE(play([] { return app::ResumeConnectLogic().prompt() != nullptr; }, 10));
+    ASSERT_TRUE(playAcrossReconnect([] { return app::ResumeConnectLogic().prompt() != nullptr; }, 10));
     server.releaseReplies(app::MSG_MS2C_WAR_REWARD); // into the closed connection: lost
-    ASSERT_TRUE(play([&] { return countOf("battlefield_recover") == 1; }, 30)) << "reconnected";
+    ASSERT_TRUE(playAcrossReconnect([&] { return countOf("battlefield_recover") == 1; }, 30)) << "reconnected";
     ASSERT_TRUE(runUntil([] { return !app::Data_Battle_Onhook().isShowAwardBox(1); }));
     EXPECT_EQ(card(1)->awardBox(), nullptr) << "the box went with the server's list";
     EXPECT_EQ(headText("text_yinliang_value"), std::to_string(serverRole().gold));

@@ -2,7 +2,7 @@
 // login server, which validates the token; a malformed one, or one for a login type without a
 // channel, dials nothing. Completed purchases and watched adverts reach the game server. No token
 // and no callback text reaches the log.
-#include "app/login/LoginFixture.h"
+#include "support/LoginFixture.h"
 
 #include <algorithm>
 #include <mutex>

@@ -36,10 +36,6 @@ protected:
         system = guildSystem::getInstance();
     }
 
-    void settle(double seconds = 0.5) {
-        for (double t = 0; t < seconds; t += prompttest::kFrame)
-            director()->advance(prompttest::kFrame);
-    }
     // The main page's guild button's event.
     void pressGuildButton() {
         dispatchGlobaleEvent("mainpage_popup_buttons2", "juntuan_touched");
@@ -66,14 +62,6 @@ protected:
         return out;
     }
     size_t onPopup() const { return layer(LAYER_ID_POPUP)->getChildrenCount(); }
-    static void tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        autoplay::tapAt(autoplay::centreOf(*node));
-    }
-    static std::string text(engine::Node* root, std::string_view name) {
-        auto* t = root ? root->findByNameAs<engine::ui::Text>(name) : nullptr;
-        return t ? t->getString() : "<none>";
-    }
     static bool shown(engine::Node* root, std::string_view name) {
         engine::Node* n = root ? root->findByName(name) : nullptr;
         return n && n->isVisibleInTree();

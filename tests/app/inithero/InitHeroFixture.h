@@ -2,7 +2,7 @@
 // Role creation against the in-process development server: a new account logs in over real
 // sockets, the role data sends it to the role-creation scene, and the test works the screen with
 // taps on the manual clock.
-#include "app/login/LoginFixture.h"
+#include "support/LoginFixture.h"
 
 #include <string>
 #include <vector>

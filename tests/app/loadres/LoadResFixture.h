@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "app/login/LoginFixture.h"
 #include "app/manager/ManagerBattleRes.h"
 #include "app/manager/init.h"
 #include "app/models/Data_Battle.h"
@@ -13,6 +12,7 @@
 #include "app/views/loadres/LoadScene.h"
 #include "app/views/loadres/event_loadres.h"
 #include "server/BattleSim.h"
+#include "support/LoginFixture.h"
 #include "tests/server/ServerTablesFixture.h"
 
 namespace loadrestest {

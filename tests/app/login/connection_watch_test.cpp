@@ -1,7 +1,7 @@
 // What ends a login wait other than a reply, and what watches the connection afterwards: the
 // ten-second time-outs with their toasts and lock counts, a failed dial, a reply after its
 // time-out, the heartbeat and its disconnect handling, and the reconnect trigger by scene.
-#include "LoginFixture.h"
+#include "support/LoginFixture.h"
 
 #include "app/net/LoginMsgs.h"
 

@@ -1,6 +1,6 @@
 // The game-world scene: made once and kept, its layers built on each entry and gone on exit, its
 // entry actions, and the hint requests on entry and every 60 s.
-#include "LoginFixture.h"
+#include "support/LoginFixture.h"
 
 #include "app/components/component_layerManager.h"
 #include "app/effect/newbieguide/control_newbieGuide.h"

@@ -2,7 +2,7 @@
 // clock: a known account logs in with its heroes, merges, awakens, raises its skill, is reborn,
 // splits and turns fragments to hero soul, and finds the same state at its next login; two
 // accounts, one hiring the other.
-#include "LoginFixture.h"
+#include "support/LoginFixture.h"
 
 #include <algorithm>
 #include <random>

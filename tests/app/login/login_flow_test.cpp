@@ -2,7 +2,7 @@
 // validation in the layout of each login type (and the registration), the hand-over to the game
 // server with mark 5, the game-server validation with the version text, the initial requests in
 // their order, and the end of the batch starting the game timer; then the rejections.
-#include "LoginFixture.h"
+#include "support/LoginFixture.h"
 
 #include "app/config/ErrorDescribe.h"
 #include "app/net/LoginMsgs.h"

@@ -1,7 +1,7 @@
 // The replies of the login that come after the validation: time synchronisation, the role data's
 // scene decision, role creation with random names, the game hints in their order and the world
 // boss; every malformed reply changes nothing.
-#include "LoginFixture.h"
+#include "support/LoginFixture.h"
 
 #include <limits>
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/components/component_layerManager.h"
-#include "app/login/LoginFixture.h"
 #include "app/views/loginview/LoginPopups.h"
 #include "app/views/loginview/LoginScene.h"
 #include "app/views/prompt/UI_Prompt_Bar.h"
@@ -18,6 +17,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
+#include "support/LoginFixture.h"
 
 namespace loginviewtest {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../shell/ShellFixture.h"
+#include "app/client/AutoPlayTouch.h"
 #include "app/commonLib/GlobalEvent.h"
 #include "app/components/component_layerManager.h"
 #include "app/config/ErrorDescribe.h"
@@ -15,6 +16,7 @@
 #include "app/views/UI_Manager.h"
 #include "engine/core/TouchTesting.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 
 namespace prompttest {
 
@@ -42,6 +44,29 @@ protected:
         for (auto& c : layer(layerId)->getChildren())
             n += c->getName() == viewName;
         return n;
+    }
+    // Frames of the manual clock for that long.
+    void settle(double seconds = 0.5) {
+        for (double t = 0; t < seconds; t += kFrame)
+            director()->advance(kFrame);
+    }
+    // The views of that name on the notice layer, oldest first.
+    std::vector<engine::Node*> onNotice(std::string_view name) const {
+        std::vector<engine::Node*> out;
+        for (auto& c : layer(LAYER_ID_NOTICE)->getChildren())
+            if (c->getName() == name)
+                out.push_back(c.get());
+        return out;
+    }
+    // A player's tap at the node's centre.
+    static void tap(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        autoplay::tapAt(autoplay::centreOf(*node));
+    }
+    // The string of the text of that name below `root`.
+    static std::string text(engine::Node* root, std::string_view name) {
+        auto* t = root ? root->findByNameAs<engine::ui::Text>(name) : nullptr;
+        return t ? t->getString() : "<none>";
     }
     // Children of every layer of the current scene.
     size_t allLayerChildren() const {

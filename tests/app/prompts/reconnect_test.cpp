@@ -6,7 +6,6 @@
 // reconnect that ends in role creation, after which the next loss reconnects again.
 #include "app/components/component_layerManager.h"
 #include "app/config/ErrorDescribe.h"
-#include "app/login/LoginFixture.h"
 #include "app/models/player/model_user.h"
 #include "app/net/LoginMsgs.h"
 #include "app/net/MsgArchive.h"
@@ -19,6 +18,7 @@
 #include "app/views/prompt/promptevent_logic_ResumeConnect.h"
 #include "engine/core/TouchTesting.h"
 #include "engine/ui/Text.h"
+#include "support/LoginFixture.h"
 
 using namespace logintest;
 using app::promptevent_logic_ResumeConnect;

@@ -3,7 +3,7 @@
 // loads them: what the screens' road tests share. Each suite adds the server's routes its screen
 // talks to, and the role it logs in with. Every test ends with the road's log check: its last frame
 // drawn off screen, and any warning or error line it did not name (expectWarning) fails it.
-#include "../login/LoginFixture.h"
+#include "support/LoginFixture.h"
 #include "tests/server/ServerTablesFixture.h"
 #include "tests/support/RoadLogCheck.h"
 
@@ -60,53 +60,8 @@ protected:
         devserver::routeBattles(server, servertest::shippedMonsters(), 7, {}, hooks);
     }
 
-    std::string userOf(const std::string& account) {
-        int result = 0;
-        return loginGame->accounts().checkPassword(account, kPassword, result).value_or("");
-    }
     std::string user() { return userOf("liubei"); }
 
-    // From the login server on to a settled game world (its heartbeat stopped, the entrance over).
-    bool reachGameWorld() {
-        if (!connectAndLoad() || !runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
-            return false;
-        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
-        if (!runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
-                      std::chrono::milliseconds(30000)))
-            return false;
-        advance(3.0);
-        return true;
-    }
-    // The own account's role set on the server, then the road to the game world.
-    bool enterWithRole(const devserver::Role& role) {
-        useOwnAccount();
-        if (!loginGame->accounts().setRole(user(), role))
-            return false;
-        recordScenes();
-        return reachGameWorld();
-    }
-    // The game world left by a logout with whatever is open, the login scene settled.
-    bool logout() {
-        app::dispatchGlobaleEvent("gameCtrl", "logout");
-        app::APP->toScene(app::SCENE_ID_LOGIN);
-        const bool settled = runUntil([] {
-            return dynamic_cast<app::LoginScene*>(app::APP->getCurScene()) &&
-                   !engine::Director::getInstance()->isInTransition();
-        });
-        advance(0.5);
-        return settled;
-    }
-
-    void advance(double seconds) {
-        const double end = director()->getTime() + seconds;
-        while (director()->getTime() < end)
-            director()->advance(kFrame);
-    }
-    static void tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        engine::injectTouch(engine::worldCenterOf(*node));
-        engine::Director::getInstance()->advance(kFrame);
-    }
     static std::string text(engine::Node* root, std::string_view name) {
         auto* t = root ? root->findByNameAs<engine::ui::Text>(name) : nullptr;
         return t ? t->getString() : "<none>";

@@ -3,7 +3,7 @@
 // and plays the record, while the other account, online on a bare connection, receives the notice;
 // both stand on the power leaderboard; a world-boss information opens one dialog whose attack gets
 // its reply.
-#include "../login/LoginFixture.h"
+#include "support/LoginFixture.h"
 
 #include <algorithm>
 

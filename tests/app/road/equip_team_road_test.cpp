@@ -3,7 +3,7 @@
 // strengthens until both outcomes came, takes one off, merges, smelts its two free pieces and
 // finds the same teams and equipment when it asks again. Beside it, the server's own rules: the
 // state file form, team 1 as the battle side and the power record.
-#include "../login/LoginFixture.h"
+#include "support/LoginFixture.h"
 #include "tests/server/ServerTablesFixture.h"
 
 #include <random>

@@ -3,7 +3,7 @@
 // first guide's steps are finished as the screens' reactions will, and its saving step reaches
 // the server once; a reconnect with the value saved leaves the guide where it was; the hire guide
 // opens once, also across a restart.
-#include "../login/LoginFixture.h"
+#include "support/LoginFixture.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>

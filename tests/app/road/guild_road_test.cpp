@@ -6,8 +6,8 @@
 // out of its guild closes the guild layer at once and the city war after its pop-back. Then a
 // logout with the no-guild layer open, a second account, the layer again, and its application to
 // the open guild bringing the own-guild layer by the push.
-#include "../login/LoginFixture.h"
 #include "PictureChecks.h"
+#include "support/LoginFixture.h"
 #include "tests/server/ServerTablesFixture.h"
 
 #include "app/components/component_layerManager.h"
@@ -46,10 +46,6 @@ protected:
         app::resetSharedTables();
         LoginTest::TearDown();
     }
-    std::string userOf(const std::string& account) {
-        int result = 0;
-        return loginGame->accounts().checkPassword(account, "pw-Secret-1", result).value_or("");
-    }
     static devserver::Role role(const std::string& name, const std::string& guid, int64_t numId) {
         devserver::Role r;
         r.created = true;
@@ -65,35 +61,6 @@ protected:
         h.templateId = 100002;
         r.holdings.heroes.push_back(h);
         return r;
-    }
-    void enterAs(const std::string& account, const devserver::Role& r) {
-        useOwnAccount(account);
-        ASSERT_TRUE(loginGame->accounts().setRole(userOf(account), r));
-        ASSERT_TRUE(connectAndLoad());
-        ASSERT_TRUE(runUntil([] { return app::GlobalDataUpdate().isTicking(); }));
-        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
-        ASSERT_TRUE(runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
-                             std::chrono::milliseconds(30000)));
-        advance(3.0);
-    }
-    void logOut() {
-        app::dispatchGlobaleEvent("gameCtrl", "logout");
-        app::APP->toScene(app::SCENE_ID_LOGIN);
-        ASSERT_TRUE(runUntil([] {
-            return dynamic_cast<app::LoginScene*>(app::APP->getCurScene()) &&
-                   !engine::Director::getInstance()->isInTransition();
-        }));
-        advance(0.5);
-    }
-    void advance(double seconds) {
-        const double end = director()->getTime() + seconds;
-        while (director()->getTime() < end)
-            director()->advance(kFrame);
-    }
-    static void tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        engine::injectTouch(engine::worldCenterOf(*node));
-        engine::Director::getInstance()->advance(kFrame);
     }
     // Requests of that name the server has had.
     size_t requests(const std::string& name) const {
@@ -164,8 +131,7 @@ protected:
 };
 
 TEST_F(GuildRoad, ListApplicationCreationRemovalAndASecondAccountsAdmissionAfterALogout) {
-    recordScenes();
-    ASSERT_NO_FATAL_FAILURE(enterAs("liubei", role("刘备", "{6E100000-0000-4000-8000-0000000000AA}", 7101)));
+    ASSERT_TRUE(enterWithRole(role("刘备", "{6E100000-0000-4000-8000-0000000000AA}", 7101), "liubei"));
 
     // The list: ten rows of the twelve seeded guilds, twelve after a scroll; the button again
     // sends nothing.
@@ -250,8 +216,8 @@ TEST_F(GuildRoad, ListApplicationCreationRemovalAndASecondAccountsAdmissionAfter
     // The no-guild layer open at a logout; a second account opens it again and joins the open
     // guild, which admits it at once: the push brings the own-guild layer.
     ASSERT_NO_FATAL_FAILURE(openListAndWait());
-    ASSERT_NO_FATAL_FAILURE(logOut());
-    ASSERT_NO_FATAL_FAILURE(enterAs("sunquan", role("孙权", "{6E100000-0000-4000-8000-0000000000BB}", 7102)));
+    ASSERT_TRUE(logout());
+    ASSERT_TRUE(enterWithRole(role("孙权", "{6E100000-0000-4000-8000-0000000000BB}", 7102), "sunquan"));
     EXPECT_EQ(system()->guildLayer(), nullptr) << "the layer went with the game world";
     // A push before the guild button is pressed in this game world: the layer comes on its scene
     // (the scene remembered from the last press is gone), and goes with the push that ends it.

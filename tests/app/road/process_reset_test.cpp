@@ -2,7 +2,7 @@
 // timer ticking, the first idle record held, the connection open), the process reset, and the
 // second starts exactly as the first did, with nothing of the first left: no listener, timer,
 // handler or held record. Then the second logs in too.
-#include "../login/LoginFixture.h"
+#include "support/LoginFixture.h"
 
 #include <map>
 

@@ -2,8 +2,8 @@
 // sockets: the update check finds the client current, the login scene, registering a new account
 // (or logging in a known one), role creation for a new role, the loading scene and the game world.
 // The screens are worked as a finger would, through the touch dispatcher.
-#include "../login/LoginFixture.h"
 #include "../update/UpdateFixture.h"
+#include "support/LoginFixture.h"
 
 #include <algorithm>
 #include <random>
@@ -495,6 +495,13 @@ TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheTourScreenThatDidNotCome) {
     EXPECT_FALSE(player.reachedGameWorld()) << "a run that gave up failed";
 }
 
+// The first guide's first step shown and settled, its hole in place.
+static bool firstStepShows() {
+    const app::control_newbieGuide& c = app::control_NewbieGuide();
+    app::NewbieGuide_view* v = c.NewbieGuide_view_();
+    return v && v->rect() && !v->focusing() && c.currentStep == "bosschanage" && c.currentStepPos == 1;
+}
+
 // A guide step whose control no tap reaches (a cover above the guide takes every touch): the
 // player taps it meanwhile, never lets it go, and when the step has not moved on within its limit
 // the run ends there, naming the guide and the step, as a run that gave up (status 3).
@@ -502,11 +509,6 @@ TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheGuideStepThatDidNotMoveOn) {
     boot();
     engine::LogCapture log(engine::LogLevel::Info);
     app::AutoPlay player("zhaoyun01");
-    auto firstStepShows = [] {
-        const app::control_newbieGuide& c = app::control_NewbieGuide();
-        app::NewbieGuide_view* v = c.NewbieGuide_view_();
-        return v && v->rect() && !v->focusing() && c.currentStep == "bosschanage" && c.currentStepPos == 1;
-    };
     ASSERT_TRUE(pumpUntil(firstStepShows, 120));
     auto* scene = app::APP->getCurScene();
     auto* layers = scene->getComponentAs<app::component_layerManager>("layerManager");
@@ -536,11 +538,6 @@ TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheGuideStepItsScreenLetGo) {
     boot();
     engine::LogCapture log(engine::LogLevel::Info);
     app::AutoPlay player("zhaoyun01");
-    auto firstStepShows = [] {
-        const app::control_newbieGuide& c = app::control_NewbieGuide();
-        app::NewbieGuide_view* v = c.NewbieGuide_view_();
-        return v && v->rect() && !v->focusing() && c.currentStep == "bosschanage" && c.currentStepPos == 1;
-    };
     ASSERT_TRUE(pumpUntil(firstStepShows, 120));
     ASSERT_TRUE(pumpUntil([&] { return log.count("following the guide step bosschanage 1") == 1; }, 5));
     ASSERT_TRUE(app::NewbieGuideManager().ReleaseStep("bosschanage", 1, "refused by the test"));

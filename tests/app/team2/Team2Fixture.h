@@ -3,7 +3,7 @@
 // game world: five heroes (貂蝉 the leader at position 1), the four starting pieces and a weapon of
 // level 20, all set in the server's store. The idle battle's request is left unanswered, so the
 // main page stays as it is. Helpers open the team screen, find its controllers and tap its nodes.
-#include "../login/LoginFixture.h"
+#include "support/LoginFixture.h"
 #include "tests/server/ServerTablesFixture.h"
 
 #include <random>
@@ -51,10 +51,7 @@ public:
         LoginTest::TearDown();
     }
 
-    std::string user() {
-        int result = 0;
-        return loginGame->accounts().checkPassword("liubei", "pw-Secret-1", result).value_or("");
-    }
+    std::string user() { return userOf("liubei"); }
     devserver::Role role() {
         devserver::Role r;
         r.created = true;
@@ -81,31 +78,8 @@ public:
 
     // Logs in, loads and settles on the main page.
     bool enterGameWorld() {
-        useOwnAccount();
-        if (!loginGame->accounts().setRole(user(), role()))
-            return false;
-        recordScenes();
-        if (!connectAndLoad())
-            return false;
-        if (!runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
-            return false;
-        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
-        if (!dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()))
-            app::APP->toScene(app::SCENE_ID_GAMEWORLD);
-        advance(3.0); // the scene's fade
-        return app::teamSystem2Instance() != nullptr && app::MAIN_PLAYER().getEquipManager().getCount() == 5;
-    }
-
-    void advance(double seconds) {
-        const double end = director()->getTime() + seconds;
-        while (director()->getTime() < end)
-            director()->advance(kFrame);
-    }
-    // A touch at the node's centre, then a frame.
-    static void tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        engine::injectTouch(engine::worldCenterOf(*node));
-        engine::Director::getInstance()->advance(kFrame);
+        return enterWithRole(role()) && app::teamSystem2Instance() != nullptr &&
+               app::MAIN_PLAYER().getEquipManager().getCount() == 5;
     }
 
     // The page of the pager on screen (the layout's own page may be a neighbour).

@@ -4,7 +4,7 @@
 // the reply is in; the next idle record stands in the new formation; the power text is its own
 // team's; the tab's close button closes the whole screen and then reports "exit", the team tab's
 // does not.
-#include "../login/LoginFixture.h"
+#include "support/LoginFixture.h"
 #include "tests/server/ServerTablesFixture.h"
 
 #include "app/models/Data_Battle.h"

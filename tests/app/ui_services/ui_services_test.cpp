@@ -73,21 +73,6 @@ protected:
                 return id;
         return 0;
     }
-    void settle(double seconds = 0.5) {
-        for (double t = 0; t < seconds; t += prompttest::kFrame)
-            director()->advance(prompttest::kFrame);
-    }
-    std::vector<engine::Node*> onNotice(std::string_view name) const {
-        std::vector<engine::Node*> out;
-        for (auto& c : layer(LAYER_ID_NOTICE)->getChildren())
-            if (c->getName() == name)
-                out.push_back(c.get());
-        return out;
-    }
-    static void tap(engine::Node* node) {
-        ASSERT_NE(node, nullptr);
-        autoplay::tapAt(autoplay::centreOf(*node));
-    }
 };
 
 // ---------------------------------------------------------------- icons

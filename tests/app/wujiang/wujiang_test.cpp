@@ -52,10 +52,6 @@ protected:
     }
     static model_heroManager& heroes() { return MAIN_PLAYER().getHeroManager(); }
     static void hold(int id, int n = 0) { heroes().add({.id = id, .GUID = guidOf(id, n)}); }
-    void settle(double seconds = 0.5) {
-        for (double t = 0; t < seconds; t += prompttest::kFrame)
-            director()->advance(prompttest::kFrame);
-    }
     std::shared_ptr<UI_Wujiang> collection() {
         auto screen = std::make_shared<UI_Wujiang>();
         layer(LAYER_ID_POPUP)->addChild(screen);

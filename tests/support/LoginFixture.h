@@ -28,8 +28,10 @@
 #include "app/shell/ShellFixture.h"
 #include "app/tools/TIME_HELPER.h"
 #include "app/update/ManageResUpdate.h"
+#include "app/views/GameWorldScene.h"
 #include "app/views/inithero/InitHeroScene.h"
 #include "app/views/inithero/UI_InviHero.h"
+#include "app/views/loginview/LoginScene.h"
 #include "engine/core/TouchTesting.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
@@ -183,6 +185,55 @@ public:
     }
 
     int lockCount() const { return app::GLOBAL_TOUCH_CONTROL().foreverControlCount; }
+
+    // The user id of an account registered with the password of useOwnAccount.
+    std::string userOf(const std::string& account) {
+        int result = 0;
+        return loginGame->accounts().checkPassword(account, "pw-Secret-1", result).value_or("");
+    }
+    // From the login server on to a settled game world (its heartbeat stopped, the entrance over).
+    bool reachGameWorld() {
+        if (!connectAndLoad() || !runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
+            return false;
+        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
+        if (!runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
+                      std::chrono::milliseconds(30000)))
+            return false;
+        advance(3.0);
+        return true;
+    }
+    // The account registered with that role on the server, then the road to the game world.
+    bool enterWithRole(const devserver::Role& role, const std::string& account = "liubei") {
+        useOwnAccount(account);
+        if (!loginGame->accounts().setRole(userOf(account), role))
+            return false;
+        recordScenes();
+        return reachGameWorld();
+    }
+    // The game world left by a logout with whatever is open, the login scene settled.
+    bool logout() {
+        app::dispatchGlobaleEvent("gameCtrl", "logout");
+        app::APP->toScene(app::SCENE_ID_LOGIN);
+        const bool settled = runUntil([] {
+            return dynamic_cast<app::LoginScene*>(app::APP->getCurScene()) &&
+                   !engine::Director::getInstance()->isInTransition();
+        });
+        advance(0.5);
+        return settled;
+    }
+    // Frames of the manual clock for that long of game time.
+    void advance(double seconds) {
+        const double end = director()->getTime() + seconds;
+        while (director()->getTime() < end)
+            director()->advance(kFrameSeconds);
+    }
+    // A touch at the node's centre, then a frame.
+    static void tap(engine::Node* node) {
+        ASSERT_NE(node, nullptr);
+        engine::injectTouch(engine::worldCenterOf(*node));
+        engine::Director::getInstance()->advance(kFrameSeconds);
+    }
+    static constexpr double kFrameSeconds = 1.0 / 30;
 
     devserver::DevServer server;
     std::unique_ptr<devserver::LoginGame> loginGame;

@@ -6,9 +6,10 @@
 // revenge report opens the screen and deletes the report by its position; an arena report takes
 // the arena entry's lock, which its time-out gives back when no arena answers; two equal
 // encounters and two equal reports, each sent by its own row's position; a paying choice's gains
-// popup and a fought choice's battle, fought to its end (the prize popup of a win). A logout with the screen open, and
-// the screen again. With two accounts: a raid's report reaches the raided player while online, and leads to the revenge
-// fought back.
+// popup and a fought choice's battle, fought to its end (the prize popup of a win, the lost silver's
+// toast and the head's silver of a loss). A logout with the screen open, and the screen again.
+// With two accounts: a raid's report reaches the raided player while online, and leads to the
+// revenge fought back.
 #include "ActivityRoadFixture.h"
 
 #include <random>
@@ -23,7 +24,9 @@
 #include "app/public/msg_s2c.h"
 #include "app/public/qiyuConfig.h"
 #include "app/views/battlefield/control_Battlefield.h"
+#include "app/views/gameWorld/mainPage/controler_mainpage_head_node.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
+#include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/notify/UI_Notify.h"
 #include "app/views/gameWorld/notify/notifySystem.h"
 #include "app/views/gameWorld/qiyu/UI_Qiyu.h"
@@ -87,6 +90,19 @@ protected:
     }
     static engine::Node* button(app::UI_Qiyu* screen, size_t row, const char* name) {
         return screen->list()->row(row)->getResourceNode()->findByName(name);
+    }
+    // A figure of the main page's head (the silver, the yuanbao).
+    static std::string headText(const char* name) {
+        return text(app::MainPageSystemInstance()->uiTopLayer()->head->getView(), name);
+    }
+    // The toasts on screen that tell of silver lost (an encounter battle's end shows its toast
+    // straight on the notice layer, past the prompt factory).
+    static std::vector<std::string> lossToasts() {
+        std::vector<std::string> out;
+        for (const std::string& t : toasts())
+            if (t.rfind("失去银两:", 0) == 0)
+                out.push_back(t);
+        return out;
     }
 };
 
@@ -318,28 +334,59 @@ TEST_F(QiyuRoad, AWonFoughtChoiceEndsInItsPrizePopup) {
         r.modes.seeded = true;
         r.modes.encounters = {rival};
     }));
-    testsupport::recordPrompts();
     listen("netMsg", "qiyu_result");
-    auto lossToasts = [] {
-        size_t n = 0;
-        for (const testsupport::ShownPrompt& p : testsupport::shownPrompts())
-            n += p.text.rfind("失去银两:", 0) == 0;
-        return n;
-    };
     app::UI_Qiyu* screen = open("btn_zhuXian", &QiyuRoad::encounters);
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(app::MAIN_PLAYER().marketManager.qiyu.size(), 1u);
     advance(0.6);
-    testsupport::clearShownPrompts();
     tap(button(screen, 0, "btn_1"));
     EXPECT_EQ(encounters(), nullptr) << "closed by its hand-off";
     ASSERT_TRUE(runUntil([&] { return heardCount("netMsg_qiyu_result") == 1; }, std::chrono::milliseconds(20000)));
     // The battle switches in and plays to its result popup, which shows what it brought.
-    ASSERT_TRUE(runUntil([&] { return onNotice("goods_get") != nullptr || lossToasts() > 0; },
+    ASSERT_TRUE(runUntil([&] { return onNotice("goods_get") != nullptr || !lossToasts().empty(); },
                          std::chrono::milliseconds(40000)))
         << "the fight's end: battle type " << app::Data_Battle().BattleType;
-    EXPECT_EQ(lossToasts(), 0u);
+    EXPECT_TRUE(lossToasts().empty());
     closeGains();
+    EXPECT_TRUE(app::MAIN_PLAYER().marketManager.qiyu.empty()) << "the fought entry left the list";
+}
+
+// A fought choice against a rival far above the role's team (kind 12) is lost: the battle switches
+// in and plays to its result popup, where the toast names the price lost, and the silver at the
+// head has dropped by it.
+TEST_F(QiyuRoad, ALostFoughtChoiceEndsInTheLostSilverToast) {
+    std::mt19937_64 random(17);
+    devserver::SeededEncounter rival = devserver::makeEncounter(12, 30, {}, random);
+    rival.level = 100;
+    ASSERT_GT(rival.count, 0);
+    ASSERT_TRUE(enterGameWorld([&](devserver::Role& r) {
+        r.gold = 10'000'000;
+        r.modes.seeded = true;
+        r.modes.encounters = {rival};
+    }));
+    listen("netMsg", "qiyu_result");
+    app::UI_Qiyu* screen = open("btn_zhuXian", &QiyuRoad::encounters);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(app::MAIN_PLAYER().marketManager.qiyu.size(), 1u);
+    const int64_t gold = app::MAIN_PLAYER().getBaseAttr().getGold();
+    ASSERT_EQ(headText("text_yinliang_value"), std::to_string(gold));
+    advance(0.6);
+    tap(button(screen, 0, "btn_1"));
+    EXPECT_EQ(encounters(), nullptr) << "closed by its hand-off";
+    ASSERT_TRUE(runUntil([&] { return heardCount("netMsg_qiyu_result") == 1; }, std::chrono::milliseconds(20000)));
+    bool played = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            played = played || app::Data_Battle().BattleType == app::model_battle::CONST_BATTLE_TYPE_QIYU;
+            return onNotice("goods_get") != nullptr || !lossToasts().empty();
+        },
+        std::chrono::milliseconds(40000)))
+        << "the fight's end: battle type " << app::Data_Battle().BattleType;
+    EXPECT_TRUE(played) << "the encounter's battle was the one played";
+    EXPECT_EQ(lossToasts(), std::vector<std::string>{"失去银两:" + std::to_string(rival.count)});
+    EXPECT_EQ(onNotice("goods_get"), nullptr) << "a loss brings no prize";
+    EXPECT_EQ(headText("text_yinliang_value"), std::to_string(gold - rival.count)) << "the price lost";
+    EXPECT_EQ(loginGame->accounts().find(user())->role.gold, gold - rival.count);
     EXPECT_TRUE(app::MAIN_PLAYER().marketManager.qiyu.empty()) << "the fought entry left the list";
 }
 

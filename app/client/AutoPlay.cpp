@@ -304,6 +304,12 @@ void AutoPlay::onFrame(float dt) {
         sinceStep_ -= dt;
         return;
     }
+    // A guided press took the road's screen away (a fight), now over: the step opens it again.
+    if (touring && guide_->tookScreen()) {
+        engine::logInfo(kTag, "opening the ", tourSteps()[tourIndex_].screen, " again after the guide's fight");
+        beginTourStep(tourIndex_);
+        return;
+    }
     // The hero's handbook opens as soon as role creation shows, so that the scene's picture has it.
     if (step_ == Step::RoleCreation && handbook_ == 0) {
         auto* scene = currentScene<InitHeroScene>();

@@ -1,12 +1,12 @@
 #include "app/client/AutoPlayGuide.h"
 
 #include "app/client/AutoPlayTouch.h"
-#include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/effect/newbieguide/NewbieGuide_view.h"
 #include "app/effect/newbieguide/control_newbieGuide.h"
 #include "app/views/battlefield/battleshowLayer.h"
+#include "app/views/battlefield/control_OnhookSystem.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 
@@ -45,6 +45,39 @@ bool AutoPlayGuide::closeOne() {
     return false;
 }
 
+namespace {
+// Whether a battle other than the idle one holds the battle field (the idle bar is away).
+bool fightHoldsTheField() {
+    return isOnhookLoaded() && Control_Onhook().OnhookLogicState == 2;
+}
+} // namespace
+
+bool AutoPlayGuide::onFight(float dt) {
+    fightFor_ += dt;
+    sinceTap_ += dt;
+    if (fightHoldsTheField())
+        foughtSeen_ = true;
+    const double limit = foughtSeen_ ? kHoldLimit : kFightStart;
+    if (fightFor_ > limit) {
+        missed_ = "fight of the guide step " + fightOf_;
+        engine::logError(kTag, "the ", missed_, foughtSeen_ ? " did not end" : " did not begin", " within ", limit,
+                         " s; stopping here");
+        return true;
+    }
+    if (!foughtSeen_ || fightHoldsTheField() || sinceTap_ < kTapAgain || GLOBAL_TOUCH_CONTROL().isControl())
+        return true;
+    // The fight is over and the idle battle has the field again: its result popup and the idle
+    // battle are closed as a player closes them, and the road takes its screen up again.
+    sinceTap_ = 0;
+    if (++closes_ <= kMostCloses && closeOne())
+        return true;
+    engine::logInfo(kTag, "the fight of the guide step ", fightOf_, " is over; the road opens its screen again");
+    phase_ = beforeFight_;
+    closes_ = 0;
+    tookScreen_ = true;
+    return false;
+}
+
 bool AutoPlayGuide::onFrame(float dt) {
     if (!missed_.empty())
         return true;
@@ -62,8 +95,22 @@ bool AutoPlayGuide::onFrame(float dt) {
                 return true;
             }
             ++followed_;
+            // A function guide's hole pressed: when the press handed the player to a fight (the
+            // battle view in front), the road waits for its end.
+            if (functionHole_ && battleShowManager().isShow()) {
+                engine::logInfo(kTag, "the guide step ", shownKey_, " began a fight; it plays to its end");
+                beforeFight_ = phase_;
+                phase_ = Phase::Fighting;
+                fightOf_ = shownKey_;
+                fightFor_ = 0;
+                foughtSeen_ = false;
+                sinceTap_ = 0;
+                closes_ = 0;
+            }
             shownKey_.clear();
         }
+        if (phase_ == Phase::Fighting)
+            return onFight(dt);
         quiet_ += dt;
         if (phase_ == Phase::Closing) {
             sinceTap_ += dt;
@@ -94,14 +141,6 @@ bool AutoPlayGuide::onFrame(float dt) {
         closes_ = 0;
     }
     const bool tapStep = view->controlTouch() && control.ExecuteConfig && !control.ExecuteConfig->clickLogic.empty();
-    // The encounter guide's hole lies over the first encounter's fight, whose press would take the
-    // tour's screen away: the one step the road does not follow, let go of as it shows.
-    if (!ordered && !tapStep && !view->focusing()) {
-        engine::logInfo(kTag, "the function guide step ", control.currentStep, " ", control.currentStepPos,
-                        " is not followed on the road; letting it go");
-        dispatchGlobaleEvent("newbieguide", "finish");
-        return false;
-    }
     // A step that takes every touch and has no tap action holds the screen (the boss fight).
     const bool holds = view->tapPanelOn() && !tapStep;
     const std::string key = control.currentStep + " " + std::to_string(control.currentStepPos);
@@ -113,6 +152,7 @@ bool AutoPlayGuide::onFrame(float dt) {
         shownFor_ = 0;
         sinceTap_ = pictured_ ? kTapAgain : 0; // the first step is looked at before its tap
         tapsOnStep_ = 0;
+        functionHole_ = !ordered && !tapStep;
         engine::logInfo(kTag, "following the guide step ", shownKey_);
     }
     shownFor_ += dt;

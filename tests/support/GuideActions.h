@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/effect/newbieguide/NewbieGuideConfig.h"
+#include "app/effect/newbieguide/GuideAction.h"
 
 namespace testsupport {
 

@@ -95,6 +95,13 @@ for step in "bosschanage 1" "bosschanage 4" "getaward 4" "quickfight 6" "zhaomu 
         fail "the first run did not follow the guide step $step"
 done
 grep -q 'did not move on within' "$work/run1.log" && fail "the first run let a guide step go that did not move on"
+# No step is let go, the encounter guide's hole included: pressed, its fight played to its end,
+# and the encounter screen opened again.
+gone="$(grep -E 'let go|letting it go' "$work/run1.log" | head -n 5)"
+[ -z "$gone" ] || fail "the first run let guide steps go:
+$gone"
+grep -q "autoplay: following the guide step qiyu 1\$" "$work/run1.log" ||
+    fail "the first run did not follow the encounter guide's step"
 grep -q 'autoplay: in the game world' "$work/run1.log" || fail "the first run did not reach the game world"
 [ -s "$work/client.devserver-state.json" ] || fail "no server state beside the writable folder"
 grep -q 'better-equipment tip zb_gh 1' "$work/run1.log" || fail "the first run did not raise the tip zb_gh"

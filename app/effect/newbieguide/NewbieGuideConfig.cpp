@@ -23,25 +23,6 @@ constexpr int kMostSteps = 99;
 GuideTable g_ordered;
 GuideTable g_function;
 
-bool readAction(const json& j, const Place& at, Problem& problem, GuideAction& out) {
-    Fields f(j, at, problem);
-    std::string op;
-    f.string("op", op, true);
-    f.string("guide", out.guide, true, true);
-    f.integer("step", out.step, 1, kMostSteps, true);
-    if (!f.ok())
-        return false;
-    if (op == "finish")
-        out.op = GuideAction::Op::Finish;
-    else if (op == "create")
-        out.op = GuideAction::Op::Create;
-    else if (op == "finishFunction")
-        out.op = GuideAction::Op::FinishFunction;
-    else
-        return f.fail("op", "expected finish, create or finishFunction, got \"" + op + "\"");
-    return true;
-}
-
 bool readShow(const json& j, const Place& at, Problem& problem, const GuidePoint& centre, GuideShowEntry& out) {
     Fields f(j, at, problem);
     f.string("showType", out.showType, true);
@@ -89,8 +70,9 @@ bool readStep(const json& j, const Place& at, Problem& problem, const GuidePoint
     return readList(
                f, "showConfig", out.showConfig,
                [&](const json& e, const Place& p, GuideShowEntry& s) { return readShow(e, p, problem, centre, s); }) &&
-           readList(f, "clickLogic", out.clickLogic,
-                    [&](const json& e, const Place& p, GuideAction& a) { return readAction(e, p, problem, a); });
+           readList(f, "clickLogic", out.clickLogic, [&](const json& e, const Place& p, GuideAction& a) {
+               return readGuideAction(e, p, problem, a, true);
+           });
 }
 
 // The guide's numbers against its steps: every step from 1 to sumStep, the saving step among
@@ -224,23 +206,6 @@ void loadNewbieGuideTables() {
 void resetNewbieGuideTables() {
     g_ordered = GuideTable{};
     g_function = GuideTable{};
-}
-
-void runGuideActions(const std::vector<GuideAction>& actions) {
-    GuideManager& m = NewbieGuideManager();
-    for (const GuideAction& a : actions) {
-        switch (a.op) {
-        case GuideAction::Op::Finish:
-            m.FinishStepLogic(a.guide, a.step);
-            break;
-        case GuideAction::Op::Create:
-            m.CreateNewbieGuide(a.guide, a.step);
-            break;
-        case GuideAction::Op::FinishFunction:
-            m.FinishFunctionGuideStepLogic(a.guide, a.step);
-            break;
-        }
-    }
 }
 
 } // namespace app

@@ -2,7 +2,7 @@
 // The guide tables: the ten ordered guides (`NewbieGuideConfig`) and the two function guides
 // (`FunctionGuideConfig`), each read from its data file under config/ when the guide manager's
 // module loads. A step record says what the overlay shows and how it takes touches; a tap step's
-// action (`clickLogic`) is data in the words the screens' reactions use, run by runGuideActions.
+// action (`clickLogic`) is a list of the guide's actions (GuideAction.h), as a reaction row's is.
 //
 // A file that does not read in the tables' form is refused whole (logged with file, row and
 // field); with no good copy the table stays empty and no guide runs.
@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/effect/newbieguide/GuideAction.h"
 
 namespace app {
 
@@ -25,14 +27,6 @@ struct GuideShowEntry {
     int opacity = 0;            // "controlpos": the dark layer's opacity for this step
 };
 
-// One operation of a tap step's action, in the vocabulary of the screens' reactions.
-struct GuideAction {
-    enum class Op { Finish, Create, FinishFunction };
-    Op op = Op::Finish;
-    std::string guide;
-    int step = 0;
-};
-
 struct GuideStep {
     bool IsShowBlack = true;
     bool IsContrlTounch = false;
@@ -40,7 +34,7 @@ struct GuideStep {
     bool IsDisplayContrl = true;
     int orderKey = 0;
     std::vector<GuideShowEntry> showConfig;
-    std::vector<GuideAction> clickLogic; // empty: the step ignores taps
+    std::vector<GuideAction> clickLogic; // empty: the step ignores taps; the tap operations only
 };
 
 struct GuideRecord {
@@ -77,8 +71,5 @@ struct GuidePoint {
     double x = 0, y = 0;
 };
 GuidePoint visibleCentre();
-
-// Runs a tap step's action: each operation in order, each seeing what the one before left.
-void runGuideActions(const std::vector<GuideAction>& actions);
 
 } // namespace app

@@ -5,32 +5,23 @@
 // the one before left. Finish and create act only on the running guide, so a row may name
 // several guides and only the running one moves.
 //
-// The rows are data (config/NewbieGuideReaction.json) in the tap actions' words plus the
-// reactions' own: enter, open a function guide, update the idle battle's positions, the shop's
-// choice by the draw list, a log line, and release (the shown step let go, the counters kept).
-// A file that does not read is refused whole; with no good copy no report moves anything.
+// The rows are data (config/NewbieGuideReaction.json): each names its report and lists the
+// guide's actions (GuideAction.h) it runs, read and run as a tap step's are. A file that does not
+// read is refused whole (logged with file, row and field); with no good copy no report moves
+// anything.
 #include <string>
 #include <vector>
 
 #include "app/commonLib/Value.h"
+#include "app/effect/newbieguide/GuideAction.h"
 
 namespace app {
-
-struct ReactionOp {
-    enum class Kind { Finish, Create, FinishFunction, Enter, Open, UpdatePositions, CreateByDraws, Log, Release };
-    Kind kind = Kind::Finish;
-    std::string guide;
-    int step = 0;
-    int otherwise = 0; // CreateByDraws: the step without an open draw list
-    std::string text;  // Log
-    bool withDes = false;
-};
 
 struct ReactionRow {
     std::string screen, action;
     bool hasDes = false;
     std::string des;
-    std::vector<ReactionOp> ops;
+    std::vector<GuideAction> ops;
 };
 
 class NewbieGuideReactionTable {

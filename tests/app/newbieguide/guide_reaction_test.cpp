@@ -31,8 +31,8 @@ TEST_F(GuideReaction, TheShippedTableHasEveryScreensRowsAndReadsTheirOperations)
     const app::ReactionRow* claim = t.find("战斗", "battleresult_button_lingqu", &des);
     ASSERT_NE(claim, nullptr);
     ASSERT_EQ(claim->ops.size(), 3u);
-    EXPECT_EQ(claim->ops[0].kind, app::ReactionOp::Kind::UpdatePositions);
-    EXPECT_EQ(claim->ops[1].kind, app::ReactionOp::Kind::Finish);
+    EXPECT_EQ(claim->ops[0].op, app::GuideAction::Op::UpdatePositions);
+    EXPECT_EQ(claim->ops[1].op, app::GuideAction::Op::Finish);
     EXPECT_EQ(claim->ops[1].guide, "bosschanage");
     EXPECT_EQ(claim->ops[1].step, 5);
     const std::string other = "BOSS扫荡结果";
@@ -42,10 +42,10 @@ TEST_F(GuideReaction, TheShippedTableHasEveryScreensRowsAndReadsTheirOperations)
 
 // A row's operations in words: "finish G n", "create G n", "finishFunction F n", "open F",
 // "enter", "updatePositions", "createByDraws G n otherwise m", "log TEXT[ withDes]", "release G n".
-std::string spoken(const app::ReactionOp& op) {
-    using K = app::ReactionOp::Kind;
+std::string spoken(const app::GuideAction& op) {
+    using K = app::GuideAction::Op;
     const std::string gs = op.guide + " " + std::to_string(op.step);
-    switch (op.kind) {
+    switch (op.op) {
     case K::Finish:
         return "finish " + gs;
     case K::Create:
@@ -134,7 +134,7 @@ TEST_F(GuideReaction, EveryShippedRowIsTheRowsTablesRowOrOneOfOurThreeReleases) 
         ASSERT_NE(found, nullptr) << "no shipped row";
         matched.insert(found);
         std::vector<std::string> ops;
-        for (const app::ReactionOp& op : found->ops)
+        for (const app::GuideAction& op : found->ops)
             ops.push_back(spoken(op));
         EXPECT_EQ(ops, spoken(r["does"].get<std::string>()));
     }
@@ -142,7 +142,7 @@ TEST_F(GuideReaction, EveryShippedRowIsTheRowsTablesRowOrOneOfOurThreeReleases) 
     for (const app::ReactionRow& row : t.rows)
         if (!matched.count(&row)) {
             std::string s = row.screen + " " + row.action + ":";
-            for (const app::ReactionOp& op : row.ops)
+            for (const app::GuideAction& op : row.ops)
                 s += " " + spoken(op);
             ours.push_back(s);
         }

@@ -13,6 +13,7 @@
 #include "../public_tables/SharedTablesFixture.h"
 #include "app/effect/newbieguide/NewbieGuideConfig.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
+#include "app/effect/newbieguide/NewbieGuideReaction.h"
 #include "app/public/TextConfig.h"
 #include "app/public/systemMsgConfig.h"
 #include "engine/base/Log.h"
@@ -310,6 +311,12 @@ TEST_F(GuideFiles, ACopyOutOfFormIsRefusedWholeAndTheShippedOneServes) {
          [](json r) { return (r[2]["OrderKey"] = 1, r).dump(); }, "OrderKey 1"},
         {"a tap action of another word", "config/FunctionGuideConfig.json",
          [](json r) { return (r[0]["steps"][0]["clickLogic"][0]["op"] = "open", r).dump(); }, "op"},
+        {"a reaction of no name", "config/NewbieGuideReaction.json",
+         [](json r) { return (r[2]["ops"][1]["op"] = "jump", r).dump(); }, "ops[1].op"},
+        {"a reaction's step out of range", "config/NewbieGuideReaction.json",
+         [](json r) { return (r[2]["ops"][0]["step"] = 0, r).dump(); }, "ops[0].step"},
+        {"a reaction row's des not a text", "config/NewbieGuideReaction.json",
+         [](json r) { return (r[11]["des"] = 7, r).dump(); }, "des"},
         {"a text with markup", "public/NewbieGuidePromptConfig.json",
          [](json r) { return (r[0]["segments"][0]["str"] = "[color=255|0|0]点击[/]", r).dump(); }, "markup"},
         {"a tip in another colour", "public/systemMsgConfig.json",
@@ -322,12 +329,14 @@ TEST_F(GuideFiles, ACopyOutOfFormIsRefusedWholeAndTheShippedOneServes) {
         app::loadNewbieGuideTables();
         app::TextConfig_load();
         app::loadSystemMsgConfig();
+        app::loadNewbieGuideReaction();
         ASSERT_EQ(log.count(path), 1u);
         EXPECT_EQ(log.count(c.logged), 1u);
         EXPECT_EQ(app::NewbieGuideConfig().guides.size(), 10u);
         EXPECT_EQ(app::FunctionGuideConfig().guides.size(), 2u);
         EXPECT_EQ(app::NewbieGuidePromptConfig().size(), 27u);
         EXPECT_EQ(app::systemMsgConfig().texts.size(), 34u);
+        EXPECT_EQ(app::NewbieGuideReaction().rows.size(), 65u);
         engine::FileUtils::getInstance()->removeFile(path);
     }
 }

@@ -1,0 +1,42 @@
+#pragma once
+// The guide's one action vocabulary: what a tap step does on its tap (`clickLogic` of the guide
+// tables) and what a screen's report does (the reaction table's rows) are both lists of these
+// operations, read by readGuideAction and run by runGuideActions, each operation seeing the guide
+// state the one before left.
+//
+// finish G n, create G n, finishFunction F n: the guide manager's steps; enter: the running guide
+// started; open F: a function guide opened; updatePositions: the idle battle asked to publish its
+// control positions again; createByDraws G n otherwise m: create G n while a recruit offer is
+// open, G m otherwise; log TEXT (withDes: the report's des after it); release G n: the shown
+// step let go, the due step and the value kept.
+#include <string>
+#include <vector>
+
+#include "engine/base/JsonFields.h"
+
+namespace app {
+
+struct GuideAction {
+    enum class Op { Finish, Create, FinishFunction, Enter, Open, UpdatePositions, CreateByDraws, Log, Release };
+    Op op = Op::Finish;
+    std::string guide;
+    int step = 0;
+    int otherwise = 0; // CreateByDraws: the step without an open draw list
+    std::string text;  // Log
+    bool withDes = false;
+};
+
+// The operations a tap step may run: the guide's own steps, not the screens' (a tap has no des,
+// opens nothing and reports no screen).
+constexpr bool isTapOperation(GuideAction::Op op) {
+    return op == GuideAction::Op::Finish || op == GuideAction::Op::Create || op == GuideAction::Op::FinishFunction;
+}
+
+// One operation of a list: {"op": NAME, ...its fields}. `tapOnly` refuses what a tap may not run.
+bool readGuideAction(const nlohmann::json& j, const engine::jsonfile::Place& at, engine::jsonfile::Problem& problem,
+                     GuideAction& out, bool tapOnly);
+
+// Runs the operations in order. `des` is the report's detail text, when it has one.
+void runGuideActions(const std::vector<GuideAction>& actions, const std::string* des = nullptr);
+
+} // namespace app

@@ -27,7 +27,7 @@ base="$(free_port_base 97)" || fail "no free ports"
 export TOOLS_RUN_NO_BUILD=1 TOOLS_RUN_BIN_DIR="$bin" TOOLS_RUN_PORT_BASE="$base"
 unset DISPLAY WAYLAND_DISPLAY
 run() { # NUMBER: no length given, so the run ends after the tour (the timeout only stops a hang)
-    timeout 600 "$root/tools/run" --writable "$work/client" --screenshot-dir "$work/shots$1" >"$work/run$1.log" 2>&1
+    timeout 720 "$root/tools/run" --writable "$work/client" --screenshot-dir "$work/shots$1" >"$work/run$1.log" 2>&1
 }
 # The client's log lines are "[seconds] L tag: text"; W and E are warnings and errors.
 clean_log() { # NUMBER

@@ -150,13 +150,14 @@ template <typename Reply, typename Outcome = RuleOutcome> Outcome refusal(MsgId 
     return o;
 }
 
-// Runs `decide` as decideWithBefore does, then sends the outcome's pushes, the role's own pushes
-// of the change (when it stands), then the reply. The outcome and the role after it; nothing for
-// a user without a role.
+// A rule's outcome with the role after it.
 template <typename Outcome> struct Answered {
     Outcome out;
     std::optional<Role> after;
 };
+
+// Runs `decide` as decideWithBefore does, then sends the outcome's pushes, the role's own pushes
+// of the change (when it stands), then the reply. Nothing, logged, for a user without a role.
 template <typename Outcome>
 std::optional<Answered<Outcome>> decideAndAnswer(Session& s, Accounts& accounts, const std::string& user,
                                                  const char* what, const std::function<Outcome(Role&)>& decide,

@@ -18,6 +18,7 @@
 #include "server/HeroTables.h"
 #include "server/ItemStore.h"
 #include "server/LoginGame.h"
+#include "server/RouteBase.h"
 #include "server/TeamBattle.h"
 
 namespace devserver {
@@ -437,8 +438,7 @@ void ArenaRoutes::install(DevServer& server) {
         // The silver and the tokens come before the fight's reply, so that what the reply redraws
         // reads the new counts; the fight's own rewards make its popup, so no gain notice.
         const Role after = login_.accounts().find(user)->role;
-        for (const CSendMsg& push : rolePushes(before, after))
-            s.send(push);
+        pushRoleChange(s, before, after);
         s.send(reply);
         s.send(mw::encode(app::MSG_MS2C_PVP_PLAY_NUM_UDDATE, mw::MS2C_PvpPlayNum{after.arenaUsed, after.arenaBought}));
         if (!target.user.empty())
@@ -466,8 +466,7 @@ void ArenaRoutes::install(DevServer& server) {
             return;
         const Role after = login_.accounts().find(user)->role;
         s.send(mw::encode(app::MSG_MS2C_PVP_PLAY_NUM_UDDATE, mw::MS2C_PvpPlayNum{after.arenaUsed, after.arenaBought}));
-        for (const CSendMsg& push : rolePushes(before, after))
-            s.send(push);
+        pushRoleChange(s, before, after);
     });
 
     server.route(app::MSG_C2MS_PVP_BUY_GOODS, [this, userOf](Session& s, CRecvMsg& msg) {
@@ -506,8 +505,7 @@ void ArenaRoutes::install(DevServer& server) {
                                             mw::IdCount{g.id, after.equipment.fragments.at(g.id)}));
             engine::logInfo(kTag, "arena: ", user, " buys good ", id.value, " for ", g.price, " tokens");
         }
-        for (const CSendMsg& push : pushes)
-            s.send(push);
+        sendAll(s, pushes);
         s.send(mw::encode(app::MSG_MS2C_PVP_BUY_GOODS, mw::ResultReply{code}));
     });
 

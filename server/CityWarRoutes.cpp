@@ -24,6 +24,7 @@
 #include "server/GuildState.h"
 #include "server/LoginGame.h"
 #include "server/ModeBattleRoutes.h"
+#include "server/RouteBase.h"
 #include "server/ShopDraws.h"
 #include "server/ShopTables.h"
 #include "server/TeamBattle.h"
@@ -185,8 +186,7 @@ void ModeBattleRoutes::installCityWar(DevServer& server) {
             broadcast(s, mw::encode(app::MSG_MS2C_MAPWAR_UPDATE_POS,
                                     mw::Msg_MS2C_MAPWAR_UPDATE_POS{c.city, c.pos, wirePos(c.seat)}));
         if (before)
-            for (const engine::CSendMsg& push : rolePushes(*before, login_.accounts().find(user)->role))
-                s.send(push);
+            pushRoleChange(s, login_.accounts(), user, *before);
         silverPush(s, user, reply.tail.dropList.empty() ? 0 : kCityWarSilver);
         if (reply.tail.attackResult == 1 && !target.user.empty() && target.user != user && reporter_)
             reporter_(target.user, {login_.serverNow(), app::IET_MAP_WAR, kCityWarNotice, mine.name});

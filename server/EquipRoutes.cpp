@@ -19,6 +19,7 @@
 #include "engine/base/Log.h"
 #include "server/ItemStore.h"
 #include "server/LoginGame.h"
+#include "server/RouteBase.h"
 #include "server/TeamBattle.h"
 
 namespace devserver {
@@ -153,14 +154,11 @@ std::string bposRefusal(const mw::TeamBposWire& q, const ServerTeam& team, const
 
 // ---------------------------------------------------------------- the routes
 
-struct Outcome {
-    bool ok = false;
+struct Outcome : RuleOutcome {
     bool teamsChanged = false; // the power update follows
-    std::vector<CSendMsg> pushes;
-    std::vector<CSendMsg> reply;
 };
 
-class Routes : public std::enable_shared_from_this<Routes> {
+class Routes : public RouteBase<Routes> {
 public:
     explicit Routes(EquipRouteContext c) : ctx_(std::move(c)), random_(ctx_.seed ^ 0x45717569707321ull) {}
 
@@ -182,38 +180,15 @@ private:
         return mw::encode(app::MSG_MS2C_UPDATE_TEAM_CP, teamPowerOf(r, shippedHeroTables(), t()));
     }
 
-    // Runs `decide` on a copy of the session's role; the role takes the copy only on success.
+    // The rule's tail (decideAndAnswer), then the power update when the teams changed.
     void act(Session& s, const char* what, const std::function<Outcome(Role&)>& decide) {
-        const std::string user = ctx_.userOf(s);
-        std::optional<Account> account = user.empty() ? std::nullopt : ctx_.accounts.find(user);
-        if (!account || !account->role.created)
-            return engine::logWarn(kTag, what, " without a role; ignored");
-        Outcome out;
-        const std::optional<Role> before = ctx_.accounts.updateRole(user, [&](Role& r) {
-            std::lock_guard lock(mutex_);
-            Role copy = r;
-            out = decide(copy);
-            if (out.ok)
-                r = std::move(copy);
-        });
-        for (const CSendMsg& m : out.pushes)
-            s.send(m);
-        const std::optional<Account> after = ctx_.accounts.find(user);
-        if (out.ok && before && after)
-            for (const CSendMsg& m : rolePushes(*before, after->role))
-                s.send(m);
-        for (const CSendMsg& m : out.reply)
-            s.send(m);
-        if (out.teamsChanged && after)
-            s.send(powerUpdate(after->role));
+        const auto done = decideAndAnswer<Outcome>(s, ctx_.accounts, ctx_.userOf(s), what, decide, &mutex_);
+        if (done && done->out.teamsChanged && done->after)
+            s.send(powerUpdate(*done->after));
     }
 
     template <typename Reply> static Outcome refuse(MsgId id, int64_t code) {
-        Outcome o;
-        Reply r;
-        r.result = code;
-        o.reply.push_back(mw::encode(id, r));
-        return o;
+        return refusal<Reply, Outcome>(id, code);
     }
 
     Outcome wear(Role& r, const mw::C2MS_EquipSetPosition& q);
@@ -529,7 +504,6 @@ Outcome Routes::fenjie(Role& r, const std::vector<std::string>& guids) {
 
 // The older screen's strengthen and wash have no reply: they are logged with their fields.
 void Routes::installLegacy(DevServer& server) {
-    auto self = shared_from_this();
     server.route(app::MSG_C2MS_EQUIPS_SHENGJI, [](Session&, CRecvMsg& msg) {
         mw::C2MS_EquipShengji q;
         if (mw::decode(msg, q) && msg.remainingFields() == 0)
@@ -545,36 +519,35 @@ void Routes::installLegacy(DevServer& server) {
         else
             engine::logWarn(kTag, "MSG_C2MS_EQUIPS_ACTIVE: fields other than {guid, flag, count}; ignored");
     });
-    server.route(app::MSG_C2MS_EQUIPS_FENJIE, [self](Session& s, CRecvMsg& msg) {
+    onMessage(server, app::MSG_C2MS_EQUIPS_FENJIE, [](Routes& me, Session& s, CRecvMsg& msg) {
         mw::C2MS_EquipFenjie q;
         if (!mw::decode(msg, q) || msg.remainingFields() != 0)
             return engine::logWarn(kTag, "MSG_C2MS_EQUIPS_FENJIE: the count is not the number of GUIDs; the "
                                          "request is refused whole");
         engine::logInfo(kTag, "MSG_C2MS_EQUIPS_FENJIE of ", q.guids.size(), " pieces");
-        self->act(s, "decompose", [&](Role& r) { return self->fenjie(r, q.guids); });
+        me.act(s, "decompose", [&](Role& r) { return me.fenjie(r, q.guids); });
     });
 }
 
 void Routes::install(DevServer& server) {
-    auto self = shared_from_this();
-    server.route(app::MSG_C2MS_GET_TEAM_DATA, [self](Session& s, CRecvMsg&) {
-        const Role r = self->roleOf(s).value_or(Role{});
+    onMessage(server, app::MSG_C2MS_GET_TEAM_DATA, [](Routes& me, Session& s, CRecvMsg&) {
+        const Role r = me.roleOf(s).value_or(Role{});
         s.send(mw::encode(app::MSG_MS2C_TEAM_DATA, teamData(r.equipment)));
         if (r.created)
-            s.send(self->powerUpdate(r));
+            s.send(me.powerUpdate(r));
     });
-    server.route(app::MSG_C2MS_EQUIPS_GETLIST, [self](Session& s, CRecvMsg&) {
-        const Role r = self->roleOf(s).value_or(Role{});
+    onMessage(server, app::MSG_C2MS_EQUIPS_GETLIST, [](Routes& me, Session& s, CRecvMsg&) {
+        const Role r = me.roleOf(s).value_or(Role{});
         s.send(mw::encode(app::MSG_MS2C_EQUIPS_LIST, equipList(r.equipment)));
     });
 
     // The team requests answer the team's state, changed or not.
-    auto teamRequest = [self, &server](MsgId request, auto decodeAndApply) {
-        server.route(request, [self, decodeAndApply](Session& s, CRecvMsg& msg) {
-            self->act(s, "a team request", [&](Role& r) { return decodeAndApply(r, msg); });
+    auto teamRequest = [&](MsgId request, auto decodeAndApply) {
+        onMessage(server, request, [decodeAndApply](Routes& me, Session& s, CRecvMsg& msg) {
+            me.act(s, "a team request", [&](Role& r) { return decodeAndApply(me, r, msg); });
         });
     };
-    teamRequest(app::MSG_C2MS_TEAM_SET_LEADER, [](Role& r, CRecvMsg& msg) {
+    teamRequest(app::MSG_C2MS_TEAM_SET_LEADER, [](Routes&, Role& r, CRecvMsg& msg) {
         mw::TeamLeaderWire q;
         Outcome o;
         if (!mw::decode(msg, q) || q.team < 1 || q.team > kTeams)
@@ -593,7 +566,7 @@ void Routes::install(DevServer& server) {
         o.reply.push_back(mw::encode(app::MSG_MS2C_TEAM_UPDATE_BPOS, bposOf(q.team, team)));
         return o;
     });
-    teamRequest(app::MSG_C2MS_TEAM_SET_MEMBER, [](Role& r, CRecvMsg& msg) {
+    teamRequest(app::MSG_C2MS_TEAM_SET_MEMBER, [](Routes&, Role& r, CRecvMsg& msg) {
         mw::TeamMembersWire q;
         Outcome o;
         if (!mw::decode(msg, q) || q.team < 1 || q.team > kTeams)
@@ -621,13 +594,13 @@ void Routes::install(DevServer& server) {
         o.reply.push_back(mw::encode(app::MSG_MS2C_TEAM_UPDATE_BPOS, bposOf(q.team, team)));
         return o;
     });
-    teamRequest(app::MSG_C2MS_TEAM_SET_BPOS, [self](Role& r, CRecvMsg& msg) {
+    teamRequest(app::MSG_C2MS_TEAM_SET_BPOS, [](Routes& me, Role& r, CRecvMsg& msg) {
         mw::TeamBposWire q;
         Outcome o;
         if (!mw::decode(msg, q) || q.team < 1 || q.team > kTeams)
             return o;
         ServerTeam& team = r.equipment.teams[size_t(q.team - 1)];
-        if (const std::string why = bposRefusal(q, team, self->t()); !why.empty()) {
+        if (const std::string why = bposRefusal(q, team, me.t()); !why.empty()) {
             engine::logWarn(kTag, "battle places of team ", q.team, " refused: ", why, "; the team stays as it is");
         } else {
             team.formation = q.formation;
@@ -639,9 +612,9 @@ void Routes::install(DevServer& server) {
         return o;
     });
 
-    auto equipRequest = [self, &server](MsgId request, const char* what, auto handle) {
-        server.route(request, [self, what, handle](Session& s, CRecvMsg& msg) {
-            self->act(s, what, [&](Role& r) { return handle(*self, r, msg); });
+    auto equipRequest = [&](MsgId request, const char* what, auto handle) {
+        onMessage(server, request, [what, handle](Routes& me, Session& s, CRecvMsg& msg) {
+            me.act(s, what, [&](Role& r) { return handle(me, r, msg); });
         });
     };
     equipRequest(app::MSG_C2MS_EQUIPS_SETPOSITION, "wear", [](Routes& me, Role& r, CRecvMsg& msg) {
@@ -683,7 +656,7 @@ void Routes::install(DevServer& server) {
     installLegacy(server);
 
     // Idle, boss, arena and mode battles fight this account's team 1.
-    setTeamBattleSide(server, [self](const Session& s) -> std::optional<SimTeam> {
+    setTeamBattleSide(server, [self = shared_from_this()](const Session& s) -> std::optional<SimTeam> {
         const std::optional<Role> r = self->roleOf(s);
         return r ? teamOneSide(*r) : std::nullopt;
     });
@@ -691,7 +664,7 @@ void Routes::install(DevServer& server) {
 } // namespace
 
 void routeEquipTeams(DevServer& server, EquipRouteContext context) {
-    std::make_shared<Routes>(std::move(context))->install(server);
+    Routes::installNew(server, std::move(context));
 }
 
 ServerEquip rollEquipPiece(Role& role, const EquipTemplate& t, std::mt19937_64& random) {

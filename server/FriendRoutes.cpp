@@ -13,7 +13,7 @@
 #include "server/LoginGame.h"
 #include "server/MailRoutes.h"
 #include "server/ModeBattleRoutes.h"
-#include "server/RoleRequest.h"
+#include "server/RouteBase.h"
 #include "server/SocialRoutes.h"
 #include "server/TeamBattle.h"
 
@@ -130,11 +130,8 @@ SeededFriend FriendRoutes::live(const SeededFriend& f) const {
 }
 
 void FriendRoutes::installRequests(DevServer& server) {
-    server.route(app::MSG_C2MS_FRIEND_APPLY_NAME, [this](Session& s, CRecvMsg& msg) {
-        mw::C2MS_FriendApplyName q;
-        if (readRequest(msg, q, "friend request"))
-            apply(s, q.name);
-    });
+    routeRequest<mw::C2MS_FriendApplyName>(server, app::MSG_C2MS_FRIEND_APPLY_NAME, "friend request",
+                                           [this](Session& s, mw::C2MS_FriendApplyName& q) { apply(s, q.name); });
     // The lists with the roles as they stand.
     server.route(app::MSG_C2MS_GET_FRIENDS_DATA, [this](Session& s, CRecvMsg&) {
         const std::string user = login_.roleUserOf(s, "friends list");
@@ -185,11 +182,8 @@ void FriendRoutes::apply(Session& s, const std::string& name) {
 }
 
 void FriendRoutes::installAnswers(DevServer& server) {
-    server.route(app::MSG_C2MS_FRIEND_AGREE, [this](Session& s, CRecvMsg& msg) {
-        mw::C2MS_FriendAgree q;
-        if (readRequest(msg, q, "friend answer"))
-            agree(s, q.guid, q.agree);
-    });
+    routeRequest<mw::C2MS_FriendAgree>(server, app::MSG_C2MS_FRIEND_AGREE, "friend answer",
+                                       [this](Session& s, mw::C2MS_FriendAgree& q) { agree(s, q.guid, q.agree); });
     server.route(app::MSG_C2MS_FRIEND_DEL, [this](Session& s, CRecvMsg& msg) {
         mw::C2MS_FriendGuid q;
         const std::string user = login_.roleUserOf(s, "friend deletion");

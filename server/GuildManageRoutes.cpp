@@ -63,20 +63,43 @@ void GuildRoutes::pushRoleChanges(const Changed& changed) {
 }
 
 void GuildRoutes::installManagement(DevServer& server) {
-    server.route(app::MSG_C2MS_GUILD_GET_MEMBER, [this](Session& s, CRecvMsg&) { members(s); });
-    server.route(app::MSG_C2MS_GUILD_GET_APPLYMEMBER, [this](Session& s, CRecvMsg&) { applicants(s); });
-    server.route(app::MSG_C2MS_GUILD_INSERT_MEMBER, [this](Session& s, CRecvMsg& m) { admit(s, m, true); });
-    server.route(app::MSG_C2MS_GUILD_CANCEL_APPLY, [this](Session& s, CRecvMsg& m) { admit(s, m, false); });
-    server.route(app::MSG_C2MS_GUILD_MAKEMEMBER_QUITGUILD, [this](Session& s, CRecvMsg& m) { expel(s, m); });
-    server.route(app::MSG_C2MS_GUILD_MEMBER_QUITGUILD, [this](Session& s, CRecvMsg&) { leave(s); });
-    server.route(app::MSG_C2MS_SET_GUANZHI, [this](Session& s, CRecvMsg& m) { setPost(s, m); });
-    server.route(app::MSG_C2MS_ZHUANRANG_GUILD, [this](Session& s, CRecvMsg&) { transfer(s); });
-    server.route(app::MSG_C2MS_GUILD_DISSOLVE, [this](Session& s, CRecvMsg&) { dissolve(s); });
-    server.route(app::MSG_C2MS_SET_XUANYAN, [this](Session& s, CRecvMsg& m) { setText(s, m, true); });
-    server.route(app::MSG_C2MS_SET_GONGGAO, [this](Session& s, CRecvMsg& m) { setText(s, m, false); });
-    server.route(app::MSG_C2MS_OPEN_KEJI_LIST, [this](Session& s, CRecvMsg&) { sciences(s); });
-    server.route(app::MSG_C2MS_LVUP_KEJI, [this](Session& s, CRecvMsg& m) { raiseScience(s, m); });
-    server.route(app::MSG_C2MS_MAPWAR_BUY, [this](Session& s, CRecvMsg&) { buyAttack(s); });
+    // One row a request: its id and its handler.
+    struct Row {
+        const app::MsgId& request; // numbered once the catalogues load
+        void (*handle)(GuildRoutes&, Session&, CRecvMsg&);
+    };
+    static const Row kRows[] = {
+        {app::MSG_C2MS_GUILD_GET_MEMBER, [](GuildRoutes& g, Session& s, CRecvMsg&) { g.members(s); }},
+        {app::MSG_C2MS_GUILD_GET_APPLYMEMBER, [](GuildRoutes& g, Session& s, CRecvMsg&) { g.applicants(s); }},
+        {app::MSG_C2MS_GUILD_INSERT_MEMBER, [](GuildRoutes& g, Session& s, CRecvMsg& m) { g.admit(s, m, true); }},
+        {app::MSG_C2MS_GUILD_CANCEL_APPLY, [](GuildRoutes& g, Session& s, CRecvMsg& m) { g.admit(s, m, false); }},
+        {app::MSG_C2MS_GUILD_MAKEMEMBER_QUITGUILD, [](GuildRoutes& g, Session& s, CRecvMsg& m) { g.expel(s, m); }},
+        {app::MSG_C2MS_GUILD_MEMBER_QUITGUILD, [](GuildRoutes& g, Session& s, CRecvMsg&) { g.leave(s); }},
+        {app::MSG_C2MS_SET_GUANZHI, [](GuildRoutes& g, Session& s, CRecvMsg& m) { g.setPost(s, m); }},
+        {app::MSG_C2MS_ZHUANRANG_GUILD, [](GuildRoutes& g, Session& s, CRecvMsg&) { g.transfer(s); }},
+        {app::MSG_C2MS_GUILD_DISSOLVE, [](GuildRoutes& g, Session& s, CRecvMsg&) { g.dissolve(s); }},
+        {app::MSG_C2MS_SET_XUANYAN, [](GuildRoutes& g, Session& s, CRecvMsg& m) { g.setText(s, m, true); }},
+        {app::MSG_C2MS_SET_GONGGAO, [](GuildRoutes& g, Session& s, CRecvMsg& m) { g.setText(s, m, false); }},
+        {app::MSG_C2MS_OPEN_KEJI_LIST, [](GuildRoutes& g, Session& s, CRecvMsg&) { g.sciences(s); }},
+        {app::MSG_C2MS_LVUP_KEJI, [](GuildRoutes& g, Session& s, CRecvMsg& m) { g.raiseScience(s, m); }},
+        {app::MSG_C2MS_MAPWAR_BUY, [](GuildRoutes& g, Session& s, CRecvMsg&) { g.buyAttack(s); }},
+    };
+    for (const Row& row : kRows)
+        server.route(row.request, [this, handle = row.handle](Session& s, CRecvMsg& m) { handle(*this, s, m); });
+}
+
+int64_t GuildRoutes::inOwnGuild(const std::string& user, Changed& changed, const OwnGuildRule& rule) {
+    int64_t result = 0;
+    context_.accounts.changeGuilds([&](GuildBook& book, const Accounts::RoleOf& roleOf) {
+        ServerGuild* g = book.ofMember(user);
+        if (!g) {
+            result = app::eGUILD_NoGuild;
+            return;
+        }
+        OwnGuild own{book, *g, *memberOf(*g, user), roleOf, changed};
+        result = rule(own);
+    });
+    return result;
 }
 
 // Online first, by post and then level down; the offline after them. A role member's name, level
@@ -150,46 +173,34 @@ void GuildRoutes::admit(Session& s, CRecvMsg& msg, bool accept) {
     if (user.empty())
         return;
     const app::MsgId reply = accept ? app::MSG_MS2C_GUILD_INSERT_MEMBER : app::MSG_MS2C_GUILD_CANCEL_APPLY;
-    int64_t result = 0;
     Changed changed;
-    context_.accounts.changeGuilds([&](GuildBook& book, const Accounts::RoleOf& roleOf) {
-        ServerGuild* g = book.ofMember(user);
-        if (!g) {
-            result = app::eGUILD_NoGuild;
-            return;
-        }
-        if (memberOf(*g, user)->post > 2) {
-            result = app::eGUILD_NoAccess;
-            return;
-        }
+    const int64_t result = inOwnGuild(user, changed, [&](OwnGuild& own) -> int64_t {
+        ServerGuild* g = &own.guild;
+        if (own.me.post > 2)
+            return app::eGUILD_NoAccess;
         auto it = std::find_if(g->applicants.begin(), g->applicants.end(),
                                [&](const GuildPerson& p) { return p.name == req.value; });
-        if (it == g->applicants.end()) {
-            result = accept ? app::eGUILD_InsertFalse : app::eGUILD_CancelFalse;
-            return;
-        }
+        if (it == g->applicants.end())
+            return accept ? app::eGUILD_InsertFalse : app::eGUILD_CancelFalse;
         if (!accept) {
             g->applicants.erase(it);
-            result = app::eGUILD_CancelSuccess;
-            return;
+            return app::eGUILD_CancelSuccess;
         }
-        if (int64_t(g->members.size()) >= context_.tables.maxmember(g->level)) {
-            result = app::eGUILD_FullMember;
-            return;
-        }
+        if (int64_t(g->members.size()) >= context_.tables.maxmember(g->level))
+            return app::eGUILD_FullMember;
         GuildPerson joining = *it;
         joining.post = 4;
         const std::string guid = g->guid;
         if (!joining.user.empty())
-            for (ServerGuild& other : book.guilds)
+            for (ServerGuild& other : own.book.guilds)
                 std::erase_if(other.applicants, [&](const GuildPerson& p) { return p.user == joining.user; });
         else
             g->applicants.erase(it);
-        g = book.byGuid(guid);
+        g = own.book.byGuid(guid);
         g->members.push_back(joining);
         g->addEvent(joining.name + "加入了军团");
-        setRole(roleOf, joining.user, guid, 4, changed);
-        result = app::eGUILD_InsertSuccess;
+        setRole(own.roleOf, joining.user, guid, 4, own.changed);
+        return app::eGUILD_InsertSuccess;
     });
     const bool done = result == (accept ? app::eGUILD_InsertSuccess : app::eGUILD_CancelSuccess);
     if (accept)
@@ -207,29 +218,20 @@ void GuildRoutes::expel(Session& s, CRecvMsg& msg) {
     const std::string user = roleUser(s, "an expulsion");
     if (user.empty())
         return;
-    int64_t result = 0;
     Changed changed;
-    context_.accounts.changeGuilds([&](GuildBook& book, const Accounts::RoleOf& roleOf) {
-        ServerGuild* g = book.ofMember(user);
-        if (!g) {
-            result = app::eGUILD_NoGuild;
-            return;
-        }
-        const int64_t mine = memberOf(*g, user)->post;
-        GuildPerson* target = memberByGuid(*g, req.playerGUID);
-        if (!target || target->user == user) {
-            result = app::eGUILD_QuitFalse;
-            return;
-        }
-        if (!(mine == 1 || (mine == 2 && target->post >= 3))) {
-            result = app::eGUILD_NoAccess;
-            return;
-        }
+    const int64_t result = inOwnGuild(user, changed, [&](OwnGuild& own) -> int64_t {
+        ServerGuild& g = own.guild;
+        const int64_t mine = own.me.post;
+        GuildPerson* target = memberByGuid(g, req.playerGUID);
+        if (!target || target->user == user)
+            return app::eGUILD_QuitFalse;
+        if (!(mine == 1 || (mine == 2 && target->post >= 3)))
+            return app::eGUILD_NoAccess;
         const GuildPerson gone = *target;
-        std::erase_if(g->members, [&](const GuildPerson& p) { return p.guid == gone.guid; });
-        g->addEvent(gone.name + "被请离了军团");
-        setRole(roleOf, gone.user, kNullGuid, 4, changed);
-        result = app::eGUILD_QuitSucced;
+        std::erase_if(g.members, [&](const GuildPerson& p) { return p.guid == gone.guid; });
+        g.addEvent(gone.name + "被请离了军团");
+        setRole(own.roleOf, gone.user, kNullGuid, 4, own.changed);
+        return app::eGUILD_QuitSucced;
     });
     s.send(mw::encode(app::MSG_MS2C_GUILD_MAKEMEMBER_QUITGUILD, mw::MS2C_GuildQuit{result, {}}));
     pushRoleChanges(changed);
@@ -240,23 +242,14 @@ void GuildRoutes::leave(Session& s) {
     const std::string user = roleUser(s, "a leaving");
     if (user.empty())
         return;
-    int64_t result = 0;
     Changed changed;
-    context_.accounts.changeGuilds([&](GuildBook& book, const Accounts::RoleOf& roleOf) {
-        ServerGuild* g = book.ofMember(user);
-        if (!g) {
-            result = app::eGUILD_NoGuild;
-            return;
-        }
-        GuildPerson* me = memberOf(*g, user);
-        if (me->post == 1) {
-            result = app::eGUILD_QuitFalse;
-            return;
-        }
-        g->addEvent(me->name + "离开了军团");
-        std::erase_if(g->members, [&](const GuildPerson& p) { return p.user == user; });
-        setRole(roleOf, user, kNullGuid, 4, changed);
-        result = app::eGUILD_QuitSucced;
+    const int64_t result = inOwnGuild(user, changed, [&](OwnGuild& own) -> int64_t {
+        if (own.me.post == 1)
+            return app::eGUILD_QuitFalse;
+        own.guild.addEvent(own.me.name + "离开了军团");
+        std::erase_if(own.guild.members, [&](const GuildPerson& p) { return p.user == user; });
+        setRole(own.roleOf, user, kNullGuid, 4, own.changed);
+        return app::eGUILD_QuitSucced;
     });
     s.send(mw::encode(app::MSG_MS2C_GUILD_MEMBER_QUITGUILD, mw::MS2C_GuildQuit{result, {}}));
     pushRoleChanges(changed);
@@ -270,32 +263,21 @@ void GuildRoutes::setPost(Session& s, CRecvMsg& msg) {
     const std::string user = roleUser(s, "a post change");
     if (user.empty())
         return;
-    int64_t result = 0;
     Changed changed;
-    context_.accounts.changeGuilds([&](GuildBook& book, const Accounts::RoleOf& roleOf) {
-        ServerGuild* g = book.ofMember(user);
-        if (!g) {
-            result = app::eGUILD_NoGuild;
-            return;
-        }
-        GuildPerson* target = memberByGuid(*g, req.playerGUID);
-        if (memberOf(*g, user)->post != 1) {
-            result = app::eGUILD_NoAccess;
-            return;
-        }
-        if (!target || target->user == user || (req.post != 2 && req.post != 4)) {
-            result = app::eGUILD_RenMing_False;
-            return;
-        }
+    const int64_t result = inOwnGuild(user, changed, [&](OwnGuild& own) -> int64_t {
+        ServerGuild& g = own.guild;
+        GuildPerson* target = memberByGuid(g, req.playerGUID);
+        if (own.me.post != 1)
+            return app::eGUILD_NoAccess;
+        if (!target || target->user == user || (req.post != 2 && req.post != 4))
+            return app::eGUILD_RenMing_False;
         if (req.post == 2 && target->post != 2 &&
-            std::any_of(g->members.begin(), g->members.end(), [](const GuildPerson& p) { return p.post == 2; })) {
-            result = app::eGUILD_Guanzhi_Full;
-            return;
-        }
+            std::any_of(g.members.begin(), g.members.end(), [](const GuildPerson& p) { return p.post == 2; }))
+            return app::eGUILD_Guanzhi_Full;
         target->post = req.post;
-        g->addEvent(target->name + (req.post == 2 ? "被任命为副军团长" : "不再是副军团长"));
-        setRole(roleOf, target->user, g->guid, req.post, changed);
-        result = app::eGUILD_RenMing_Succed;
+        g.addEvent(target->name + (req.post == 2 ? "被任命为副军团长" : "不再是副军团长"));
+        setRole(own.roleOf, target->user, g.guid, req.post, own.changed);
+        return app::eGUILD_RenMing_Succed;
     });
     sendResult(s, app::MSG_MS2C_SET_GUANZHI, result);
     pushRoleChanges(changed);
@@ -306,35 +288,24 @@ void GuildRoutes::transfer(Session& s) {
     const std::string user = roleUser(s, "a transfer");
     if (user.empty())
         return;
-    int64_t result = 0;
     Changed changed;
-    context_.accounts.changeGuilds([&](GuildBook& book, const Accounts::RoleOf& roleOf) {
-        ServerGuild* g = book.ofMember(user);
-        if (!g) {
-            result = app::eGUILD_NoGuild;
-            return;
-        }
-        GuildPerson* me = memberOf(*g, user);
-        if (me->post != 1) {
-            result = app::eGUILD_NoAccess;
-            return;
-        }
-        auto vice =
-            std::find_if(g->members.begin(), g->members.end(), [](const GuildPerson& p) { return p.post == 2; });
-        if (vice == g->members.end()) {
-            result = app::eGUILD_No_FuTuan;
-            return;
-        }
+    const int64_t result = inOwnGuild(user, changed, [&](OwnGuild& own) -> int64_t {
+        ServerGuild& g = own.guild;
+        if (own.me.post != 1)
+            return app::eGUILD_NoAccess;
+        auto vice = std::find_if(g.members.begin(), g.members.end(), [](const GuildPerson& p) { return p.post == 2; });
+        if (vice == g.members.end())
+            return app::eGUILD_No_FuTuan;
         vice->post = 1;
-        me->post = 2;
-        g->leader = vice->name;
+        own.me.post = 2;
+        g.leader = vice->name;
         if (!vice->user.empty())
-            if (const Role* r = roleOf(vice->user))
-                g->leader = r->name;
-        g->addEvent(g->leader + "成为了军团长");
-        setRole(roleOf, user, g->guid, 2, changed);
-        setRole(roleOf, vice->user, g->guid, 1, changed);
-        result = app::eGUILD_ShanRang_Succed;
+            if (const Role* r = own.roleOf(vice->user))
+                g.leader = r->name;
+        g.addEvent(g.leader + "成为了军团长");
+        setRole(own.roleOf, user, g.guid, 2, own.changed);
+        setRole(own.roleOf, vice->user, g.guid, 1, own.changed);
+        return app::eGUILD_ShanRang_Succed;
     });
     sendResult(s, app::MSG_MS2C_ZHUANRANG_GUILD, result);
     pushRoleChanges(changed);
@@ -344,23 +315,15 @@ void GuildRoutes::dissolve(Session& s) {
     const std::string user = roleUser(s, "a dissolution");
     if (user.empty())
         return;
-    int64_t result = 0;
     Changed changed;
-    context_.accounts.changeGuilds([&](GuildBook& book, const Accounts::RoleOf& roleOf) {
-        ServerGuild* g = book.ofMember(user);
-        if (!g) {
-            result = app::eGUILD_NoGuild;
-            return;
-        }
-        if (memberOf(*g, user)->post != 1) {
-            result = app::eGUILD_NoAccess;
-            return;
-        }
-        for (const GuildPerson& p : g->members)
-            setRole(roleOf, p.user, kNullGuid, 4, changed);
-        const std::string guid = g->guid;
-        std::erase_if(book.guilds, [&](const ServerGuild& x) { return x.guid == guid; });
-        result = app::eGUILD_DissSucced;
+    const int64_t result = inOwnGuild(user, changed, [&](OwnGuild& own) -> int64_t {
+        if (own.me.post != 1)
+            return app::eGUILD_NoAccess;
+        for (const GuildPerson& p : own.guild.members)
+            setRole(own.roleOf, p.user, kNullGuid, 4, own.changed);
+        const std::string guid = own.guild.guid;
+        std::erase_if(own.book.guilds, [&](const ServerGuild& x) { return x.guid == guid; });
+        return app::eGUILD_DissSucced;
     });
     sendResult(s, app::MSG_MS2C_GUILD_DISSOLVE, result);
     pushRoleChanges(changed);
@@ -378,21 +341,16 @@ void GuildRoutes::setText(Session& s, CRecvMsg& msg, bool declaration) {
     const size_t limit = declaration ? kGuildDeclarationChars : kGuildNoticeChars;
     const int64_t tooShort = declaration ? app::eGUILD_SetXuanyan_TaiDuan : app::eGUILD_SetGonggao_TaiDuan;
     const int64_t success = declaration ? app::eGUILD_SetXuanyan_Succed : app::eGUILD_SetGonggao_Succed;
-    int64_t result = 0;
-    context_.accounts.changeGuilds([&](GuildBook& book, const Accounts::RoleOf&) {
-        ServerGuild* g = book.ofMember(user);
+    Changed none;
+    const int64_t result = inOwnGuild(user, none, [&](OwnGuild& own) -> int64_t {
         const std::optional<size_t> chars = utf8Chars(req.value);
-        if (!g)
-            result = app::eGUILD_NoGuild;
-        else if (memberOf(*g, user)->post > 2)
-            result = app::eGUILD_NoAccess;
-        else if (!chars || *chars == 0 || *chars > limit)
-            result = tooShort;
-        if (result != 0)
-            return;
-        (declaration ? g->declaration : g->announcement) = req.value;
-        g->addEvent(declaration ? "军团宣言已更新" : "军团公告已更新");
-        result = success;
+        if (own.me.post > 2)
+            return app::eGUILD_NoAccess;
+        if (!chars || *chars == 0 || *chars > limit)
+            return tooShort;
+        (declaration ? own.guild.declaration : own.guild.announcement) = req.value;
+        own.guild.addEvent(declaration ? "军团宣言已更新" : "军团公告已更新");
+        return success;
     });
     const bool done = result == success;
     const mw::GuildText echoed{done ? req.value : std::string()};
@@ -429,39 +387,30 @@ void GuildRoutes::raiseScience(Session& s, CRecvMsg& msg) {
     const std::string user = roleUser(s, "a science raise");
     if (user.empty())
         return;
-    int64_t result = 0;
     mw::GuildTechRaised raised{req.value, 0, 0};
-    context_.accounts.changeGuilds([&](GuildBook& book, const Accounts::RoleOf&) {
-        ServerGuild* g = book.ofMember(user);
+    Changed none;
+    const int64_t result = inOwnGuild(user, none, [&](OwnGuild& own) -> int64_t {
+        ServerGuild& g = own.guild;
         const auto& table = context_.tables.scienceCosts;
         const auto row = table.find(req.value);
-        const size_t index = row == table.end() ? 0 : size_t(std::distance(table.begin(), row));
-        if (!g)
-            result = app::eGUILD_NoGuild;
-        else if (memberOf(*g, user)->post > 2)
-            result = app::eGUILD_NoAccess;
-        else if (row == table.end())
-            result = app::eGUILD_MaxKeji; // no such science: nothing to raise
-        if (result != 0)
-            return;
-        if (g->sciences.size() < table.size())
-            g->sciences.resize(table.size(), 0);
-        int64_t& level = g->sciences[index];
+        if (own.me.post > 2)
+            return app::eGUILD_NoAccess;
+        if (row == table.end())
+            return app::eGUILD_MaxKeji; // no such science: nothing to raise
+        if (g.sciences.size() < table.size())
+            g.sciences.resize(table.size(), 0);
+        int64_t& level = g.sciences[size_t(std::distance(table.begin(), row))];
         const std::vector<int64_t>& costs = row->second;
-        if (level >= int64_t(costs.size())) {
-            result = app::eGUILD_MaxKeji;
-            return;
-        }
+        if (level >= int64_t(costs.size()))
+            return app::eGUILD_MaxKeji;
         const int64_t cost = costs[size_t(level)];
-        if (g->resource < cost) {
-            result = app::eGUILD_NoEnoughRenQi;
-            return;
-        }
-        g->resource -= cost;
+        if (g.resource < cost)
+            return app::eGUILD_NoEnoughRenQi;
+        g.resource -= cost;
         ++level;
-        g->addEvent("军团科技" + std::to_string(req.value) + "升至" + std::to_string(level) + "级");
-        raised = {req.value, level, g->resource};
-        result = app::eGUILD_KejiLvupSucced;
+        g.addEvent("军团科技" + std::to_string(req.value) + "升至" + std::to_string(level) + "级");
+        raised = {req.value, level, g.resource};
+        return app::eGUILD_KejiLvupSucced;
     });
     s.send(mw::encode(app::MSG_MS2C_LVUP_KEJI, mw::MS2C_LvupKeji{result, raised}));
 }

@@ -74,8 +74,21 @@ private:
     void installShowcase(DevServer& server);
     void showcase(Session& s);
     void bid(Session& s, CRecvMsg& msg);
-    // Sends the role pushes of every user in `changed` (their roles as they were before).
-    void pushRoleChanges(const std::vector<std::pair<std::string, Role>>& changed);
+    using Changed = std::vector<std::pair<std::string, Role>>; // users with their roles as they were
+    // Sends the role pushes of every user in `changed`.
+    void pushRoleChanges(const Changed& changed);
+    // A management request as a rule judges it, inside the asking member's guild.
+    struct OwnGuild {
+        GuildBook& book;
+        ServerGuild& guild;
+        GuildPerson& me;
+        const Accounts::RoleOf& roleOf;
+        Changed& changed; // the roles the rule moves, for pushRoleChanges
+    };
+    using OwnGuildRule = std::function<int64_t(OwnGuild&)>;
+    // Runs `rule` on the user's guild within one change of the guilds: its result code, or
+    // eGUILD_NoGuild (the rule not run) when the user is in none.
+    int64_t inOwnGuild(const std::string& user, Changed& changed, const OwnGuildRule& rule);
     // The session's user with a created role, or "" with a line that `what` is ignored.
     std::string roleUser(Session& s, const char* what);
 

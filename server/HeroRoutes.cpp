@@ -16,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "server/ItemStore.h"
 #include "server/LoginGame.h"
+#include "server/RouteBase.h"
 
 namespace devserver {
 
@@ -54,11 +55,7 @@ struct HeroWorld {
 };
 
 // What a request did: the pushes before the reply, the reply, and whether the role changed.
-struct Outcome {
-    bool ok = false;
-    std::vector<CSendMsg> pushes;
-    std::vector<CSendMsg> reply;
-};
+using Outcome = RuleOutcome;
 
 CSendMsg pieceUpdate(int64_t id, int64_t count) {
     return mw::encode(app::MSG_MS2C_PIECE_UPDATE, mw::FragmentWire{id, count});
@@ -94,7 +91,7 @@ bool holdsType(const HeroHoldings& h, int64_t templateId) {
 
 // ---------------------------------------------------------------- the routes
 
-class Routes : public std::enable_shared_from_this<Routes> {
+class Routes : public RouteBase<Routes> {
 public:
     explicit Routes(std::shared_ptr<HeroWorld> world) : w_(std::move(world)) {}
 
@@ -104,36 +101,12 @@ private:
     const HeroTables& t() const { return w_->tables; }
     int64_t now() const { return w_->ctx.serverClock(); }
 
-    // Runs `decide` on a copy of the session's role; the role takes the copy only on success.
     // The pushes, then the role's own pushes (silver, hero soul), then the reply go out.
     void act(Session& s, const char* what, const std::function<Outcome(Role&)>& decide) {
-        const std::string user = w_->ctx.userOf(s);
-        std::optional<Account> account = user.empty() ? std::nullopt : w_->ctx.accounts.find(user);
-        if (!account || !account->role.created)
-            return engine::logWarn(kTag, what, " without a role; ignored");
-        Outcome out;
-        const std::optional<Role> before = w_->ctx.accounts.updateRole(user, [&](Role& r) {
-            Role copy = r;
-            out = decide(copy);
-            if (out.ok)
-                r = std::move(copy);
-        });
-        for (const CSendMsg& m : out.pushes)
-            s.send(m);
-        if (out.ok && before)
-            for (const CSendMsg& m : rolePushes(*before, w_->ctx.accounts.find(user)->role))
-                s.send(m);
-        for (const CSendMsg& m : out.reply)
-            s.send(m);
+        decideAndAnswer<Outcome>(s, w_->ctx.accounts, w_->ctx.userOf(s), what, decide);
     }
 
-    template <typename Reply> static Outcome refuse(MsgId id, int64_t code) {
-        Outcome o;
-        Reply r;
-        r.result = code;
-        o.reply.push_back(mw::encode(id, r));
-        return o;
-    }
+    template <typename Reply> static Outcome refuse(MsgId id, int64_t code) { return refusal<Reply>(id, code); }
 
     void heroList(Session& s);
     void fragmentData(Session& s);
@@ -346,35 +319,33 @@ Outcome Routes::toSoul(Role& r, int64_t pieceId, std::optional<int64_t> count) {
 }
 
 void Routes::install(DevServer& server) {
-    // The routes hold the object: it lives as long as the server keeps them.
-    auto self = shared_from_this();
     auto guidRoute = [&](MsgId request, const char* what, Outcome (Routes::*op)(Role&, const std::string&)) {
-        server.route(request, [self, what, op](Session& s, CRecvMsg& msg) {
+        onMessage(server, request, [what, op](Routes& me, Session& s, CRecvMsg& msg) {
             mw::C2MS_HeroGuid q;
             if (!mw::decode(msg, q))
                 return engine::logWarn(kTag, what, " request without a GUID; ignored");
-            self->act(s, what, [&](Role& r) { return (self.get()->*op)(r, q.guid); });
+            me.act(s, what, [&](Role& r) { return (me.*op)(r, q.guid); });
         });
     };
-    server.route(app::MSG_C2MS_GET_BACKPACK, [self](Session& s, CRecvMsg&) { self->heroList(s); });
-    server.route(app::MSG_C2MS_PIECE_HERO_GET, [self](Session& s, CRecvMsg&) { self->fragmentData(s); });
+    onMessage(server, app::MSG_C2MS_GET_BACKPACK, [](Routes& me, Session& s, CRecvMsg&) { me.heroList(s); });
+    onMessage(server, app::MSG_C2MS_PIECE_HERO_GET, [](Routes& me, Session& s, CRecvMsg&) { me.fragmentData(s); });
     guidRoute(app::MSG_C2MS_SEND_HERO_EVOLUTION, "awakening", &Routes::awaken);
     guidRoute(app::MSG_C2MS_HERO_UPGRADE_SKILL, "skill level-up", &Routes::skillUp);
     guidRoute(app::MSG_C2MS_HERO_OCCU_UPGRADE, "profession strength", &Routes::strengthen);
     guidRoute(app::MSG_C2MS_HERO_REDUCED, "rebirth", &Routes::rebirth);
-    server.route(app::MSG_C2MS_SEND_HERO_LEVELUP, [self](Session& s, CRecvMsg& msg) {
+    onMessage(server, app::MSG_C2MS_SEND_HERO_LEVELUP, [](Routes& me, Session& s, CRecvMsg& msg) {
         mw::C2MS_HeroLevelUp q;
         if (!mw::decode(msg, q))
             return engine::logWarn(kTag, "hero level-up request malformed; ignored");
-        self->act(s, "hero level-up", [&](Role& r) { return self->levelUp(r, q); });
+        me.act(s, "hero level-up", [&](Role& r) { return me.levelUp(r, q); });
     });
-    server.route(app::MSG_C2MS_PIECE_HERO_MERGE, [self](Session& s, CRecvMsg& msg) {
+    onMessage(server, app::MSG_C2MS_PIECE_HERO_MERGE, [](Routes& me, Session& s, CRecvMsg& msg) {
         mw::C2MS_PieceMerge q;
         if (!mw::decode(msg, q))
             return engine::logWarn(kTag, "merge request without a fragment id; ignored");
-        self->act(s, "merge", [&](Role& r) { return self->merge(r, q.id); });
+        me.act(s, "merge", [&](Role& r) { return me.merge(r, q.id); });
     });
-    server.route(app::MSG_C2MS_PIECE_HERO_SPLIT, [self](Session& s, CRecvMsg& msg) {
+    onMessage(server, app::MSG_C2MS_PIECE_HERO_SPLIT, [](Routes& me, Session& s, CRecvMsg& msg) {
         mw::C2MS_PieceSplit q;
         // The older decompose view sends one GUID alone.
         if (msg.fieldCount() == 1) {
@@ -384,9 +355,9 @@ void Routes::install(DevServer& server) {
         }
         if (msg.isBad())
             return engine::logWarn(kTag, "split request malformed; ignored");
-        self->act(s, "split", [&](Role& r) { return self->split(r, q.guids); });
+        me.act(s, "split", [&](Role& r) { return me.split(r, q.guids); });
     });
-    server.route(app::MSG_C2MS_PIECE_TO_SOUL, [self](Session& s, CRecvMsg& msg) {
+    onMessage(server, app::MSG_C2MS_PIECE_TO_SOUL, [](Routes& me, Session& s, CRecvMsg& msg) {
         mw::C2MS_PieceToSoul q;
         std::optional<int64_t> count;
         if (msg.fieldCount() == 1) { // the older fragment view sends the id alone
@@ -396,7 +367,7 @@ void Routes::install(DevServer& server) {
         }
         if (msg.isBad() || (msg.fieldCount() != 1 && !count))
             return engine::logWarn(kTag, "fragment-to-soul request malformed; ignored");
-        self->act(s, "fragments to hero soul", [&](Role& r) { return self->toSoul(r, q.id, count); });
+        me.act(s, "fragments to hero soul", [&](Role& r) { return me.toSoul(r, q.id, count); });
     });
     installHire(server);
 }
@@ -519,13 +490,11 @@ void Routes::installHire(DevServer& server) {
         } else {
             world->ctx.accounts.updateRole(target->userID, [&](Role& r) { r.holdings.asHireling = terms; });
         }
-        const std::optional<Role> before = world->ctx.accounts.updateRole(me->first, [&](Role& r) {
+        changeRole(s, world->ctx.accounts, me->first, [&](Role& r) {
             r.gold -= price;
             r.holdings.hiredPlayer = target->playerID;
             r.holdings.lastCollected = t;
         });
-        for (const CSendMsg& m : rolePushes(*before, world->ctx.accounts.find(me->first)->role))
-            s.send(m);
         engine::logInfo(kTag, me->second.name, " hired ", target->name, " for ", price);
         answer(app::eHS_BuySecced);
     });
@@ -544,13 +513,11 @@ void Routes::installHire(DevServer& server) {
             y.exp = int64_t(std::floor(expPerSecond(hired->level) * seconds));
             y.gold = int64_t(std::floor(silverPerSecond(hired->level) * seconds));
         }
-        const std::optional<Role> before = world->ctx.accounts.updateRole(me->first, [&](Role& r) {
+        changeRole(s, world->ctx.accounts, me->first, [&](Role& r) {
             r.exp += y.exp;
             r.gold += y.gold;
             r.holdings.lastCollected = t;
         });
-        for (const CSendMsg& m : rolePushes(*before, world->ctx.accounts.find(me->first)->role))
-            s.send(m);
         s.send(mw::encode(app::MSG_MS2C_HIRESYS_YIELD_INFO, y));
     });
 }
@@ -691,7 +658,7 @@ void routeHeroes(DevServer& server, HeroRouteContext context) {
                        now - 30 * int64_t(app::HIRE_REDUCE_SEC), now - 30 * int64_t(app::HIRE_REDUCE_SEC)};
         world->robots.push_back(std::move(r));
     }
-    std::make_shared<Routes>(world)->install(server);
+    Routes::installNew(server, world);
 }
 
 } // namespace devserver

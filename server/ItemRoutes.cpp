@@ -17,7 +17,7 @@
 #include "server/HeroRoutes.h"
 #include "server/HeroTables.h"
 #include "server/ItemStore.h"
-#include "server/RoleRequest.h"
+#include "server/RouteBase.h"
 #include "server/TableReader.h"
 
 namespace devserver {
@@ -427,52 +427,38 @@ void seedStartingItems(Role& r) {
 
 namespace {
 
-class Routes : public std::enable_shared_from_this<Routes> {
+class Routes : public RouteBase<Routes> {
 public:
     explicit Routes(ItemRouteContext c) : ctx_(std::move(c)), random_(ctx_.seed ^ 0x4974656d73ull) {}
 
     void install(DevServer& server) {
-        auto self = shared_from_this();
         // The item list of the initial data: the role's item store.
-        server.route(app::MSG_C2MS_ITEMS_GET, [self](Session& s, engine::CRecvMsg&) {
+        onMessage(server, app::MSG_C2MS_ITEMS_GET, [](Routes& me, Session& s, engine::CRecvMsg&) {
             mw::MS2C_ItemsData d;
-            const std::string user = self->ctx_.userOf(s);
-            if (std::optional<Account> a = user.empty() ? std::nullopt : self->ctx_.accounts.find(user))
+            const std::string user = me.ctx_.userOf(s);
+            if (std::optional<Account> a = user.empty() ? std::nullopt : me.ctx_.accounts.find(user))
                 for (const auto& [id, count] : a->role.items)
                     d.items.push_back({id, count});
             s.send(mw::encode(app::MSG_MS2C_ITEMS_DATA, d));
         });
-        server.route(app::MSG_C2MS_ITEMS_USE, [self](Session& s, engine::CRecvMsg& msg) {
-            mw::C2MS_ItemsUse q;
-            if (!self->decoded(msg, q, "item use"))
-                return;
-            self->act(s, "item use", [&](Role& r, std::mt19937_64& random) {
+        on<mw::C2MS_ItemsUse>(server, app::MSG_C2MS_ITEMS_USE, "item use", [](Routes& me, Session& s, auto& q) {
+            me.act(s, "item use", [&](Role& r, std::mt19937_64& random) {
                 return useItem(r, q.id, q.count, shippedItemTables(), random,
-                               self->ctx_.serverClock ? self->ctx_.serverClock() : 0);
+                               me.ctx_.serverClock ? me.ctx_.serverClock() : 0);
             });
         });
-        server.route(app::MSG_C2MS_ITEMS_SELL, [self](Session& s, engine::CRecvMsg& msg) {
-            mw::C2MS_ItemsSell q;
-            if (!self->decoded(msg, q, "item sale"))
-                return;
-            self->act(s, "item sale",
-                      [&](Role& r, std::mt19937_64&) { return sellItems(r, q.items, shippedItemTables()); });
+        on<mw::C2MS_ItemsSell>(server, app::MSG_C2MS_ITEMS_SELL, "item sale", [](Routes& me, Session& s, auto& q) {
+            me.act(s, "item sale",
+                   [&](Role& r, std::mt19937_64&) { return sellItems(r, q.items, shippedItemTables()); });
         });
-        server.route(app::MSG_C2MS_BUY_GOODS, [self](Session& s, engine::CRecvMsg& msg) {
-            mw::C2MS_BuyGoods q;
-            if (!self->decoded(msg, q, "purchase"))
-                return;
-            self->act(
+        on<mw::C2MS_BuyGoods>(server, app::MSG_C2MS_BUY_GOODS, "purchase", [](Routes& me, Session& s, auto& q) {
+            me.act(
                 s, "purchase", [&](Role& r, std::mt19937_64&) { return buyGoods(r, q.kind, shippedItemTables()); },
                 app::MSG_MS2C_BUY_GOODS);
         });
     }
 
 private:
-    template <typename T> static bool decoded(engine::CRecvMsg& msg, T& q, const char* what) {
-        return readRequest(msg, q, what);
-    }
-
     // A request with a reply of its own (`replyId`) answers with its code first, then the
     // pushes; the others send the pushes, or the refusal as an error notice.
     void act(Session& s, const char* what, const std::function<ItemOutcome(Role&, std::mt19937_64&)>& decide,
@@ -485,8 +471,7 @@ private:
             s.send(mw::encode(replyId, mw::ResultReply{out->refusal ? out->refusal : app::eBGS_Success}));
         else if (out->refusal)
             s.send(mw::encode(app::MSG_MS2C_ERROR_INFO, mw::ResultReply{out->refusal}));
-        for (const CSendMsg& m : out->pushes)
-            s.send(m);
+        sendAll(s, out->pushes);
     }
 
     ItemRouteContext ctx_;
@@ -498,7 +483,7 @@ private:
 
 void routeItems(DevServer& server, ItemRouteContext context) {
     app::loadCatalogues();
-    std::make_shared<Routes>(std::move(context))->install(server);
+    Routes::installNew(server, std::move(context));
 }
 
 } // namespace devserver

@@ -21,6 +21,7 @@
 #include "server/ItemRoutes.h"
 #include "server/ItemStore.h"
 #include "server/PeerageRules.h"
+#include "server/RouteBase.h"
 #include "server/ShopDraws.h"
 #include "server/ShopRoutes.h"
 #include "server/TeamBattle.h"
@@ -483,8 +484,7 @@ void LoginGame::installGameServer(DevServer& server) {
         told.level = r.level;
         told.exp = r.exp;
         told.gold = r.gold;
-        for (const CSendMsg& push : rolePushes(told, r))
-            s.send(push);
+        pushRoleChange(s, told, r);
     });
     server.route(app::MSG_C2MS_HEARTBEAT, [this](Session& s, CRecvMsg&) {
         if (answerHeartbeats_)
@@ -580,8 +580,7 @@ void LoginGame::installRoleRequests(DevServer& server) {
         });
         if (!given)
             return engine::logInfo(kTag, "no advert gift left today for ", user);
-        for (const CSendMsg& push : rolePushes(*before, accounts_.find(user)->role))
-            s.send(push);
+        pushRoleChange(s, accounts_, user, *before);
     });
     // A peerage promotion: one title up, the experience and the silver spent, then the peerage
     // push and the silver push; the request has no reply, so a refusal is a log line only.

@@ -14,7 +14,7 @@
 #include "engine/base/Log.h"
 #include "server/ItemRoutes.h"
 #include "server/LoginGame.h"
-#include "server/RoleRequest.h"
+#include "server/RouteBase.h"
 
 namespace devserver {
 
@@ -99,16 +99,10 @@ MailRoutes::MailRoutes(DevServer& server, LoginGame& login) : login_(login), ran
                 m->readTime = now > 0 ? now : 1;
         });
     });
-    server.route(app::MSG_C2MS_MAIL_TAKE_ATTACHMENT, [this](Session& s, CRecvMsg& msg) {
-        mw::C2MS_MailGuid q;
-        if (readRequest(msg, q, "mail take"))
-            take(s, q.guid);
-    });
-    server.route(app::MSG_C2MS_MAIL_DEL, [this](Session& s, CRecvMsg& msg) {
-        mw::C2MS_MailDel q;
-        if (readRequest(msg, q, "mail deletion"))
-            remove(s, q.guids);
-    });
+    routeRequest<mw::C2MS_MailGuid>(server, app::MSG_C2MS_MAIL_TAKE_ATTACHMENT, "mail take",
+                                    [this](Session& s, mw::C2MS_MailGuid& q) { take(s, q.guid); });
+    routeRequest<mw::C2MS_MailDel>(server, app::MSG_C2MS_MAIL_DEL, "mail deletion",
+                                   [this](Session& s, mw::C2MS_MailDel& q) { remove(s, q.guids); });
     login_.addHintSource([this](const std::string& user, std::array<int64_t, 19>& flags) {
         bool unread = false;
         for (const mw::MailRecord& m : mailboxOf(user))
@@ -148,8 +142,7 @@ void MailRoutes::take(Session& s, const std::string& guid) {
     if (code != app::eMail_Success)
         engine::logInfo(kTag, "mail take refused (", code, ")");
     s.send(outcome(app::MSG_MS2C_MAIL_TAKE_ATTACHMENT_RE, code, guid));
-    for (const CSendMsg& m : gains)
-        s.send(m);
+    sendAll(s, gains);
 }
 
 void MailRoutes::remove(Session& s, const std::vector<std::string>& guids) {
@@ -171,8 +164,7 @@ void MailRoutes::remove(Session& s, const std::vector<std::string>& guids) {
             answers.push_back(outcome(app::MSG_MS2C_MAIL_DEL_RE, code, guid));
         }
     });
-    for (const CSendMsg& m : answers)
-        s.send(m);
+    sendAll(s, answers);
 }
 
 std::vector<mw::MailRecord> MailRoutes::mailboxOf(const std::string& user) {

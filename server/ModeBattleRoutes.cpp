@@ -18,6 +18,7 @@
 #include "server/ItemRoutes.h"
 #include "server/LoginGame.h"
 #include "server/QiyuRules.h"
+#include "server/RouteBase.h"
 
 namespace devserver {
 
@@ -143,11 +144,7 @@ int64_t ModeBattleRoutes::fight(const Session& s, engine::CSendMsg& reply, uint6
 void ModeBattleRoutes::silverPush(Session& s, const std::string& user, int64_t silver) {
     if (silver == 0)
         return;
-    const std::optional<Role> before =
-        login_.accounts().updateRole(user, [&](Role& r) { r.gold = std::max<int64_t>(0, r.gold + silver); });
-    if (before)
-        for (const engine::CSendMsg& push : rolePushes(*before, login_.accounts().find(user)->role))
-            s.send(push);
+    changeRole(s, login_.accounts(), user, [&](Role& r) { r.gold = std::max<int64_t>(0, r.gold + silver); });
 }
 
 // A challenge against another role gives that role a revenge entry against the attacker and a
@@ -207,8 +204,7 @@ void ModeBattleRoutes::grantPrize(Session& s, const std::string& user, const mw:
     login_.accounts().updateRole(user, [&](Role& r) { grantAndNotify(r, {prize}, random_, pushes); });
     if (!pushes.empty() && pushes.back().GetType() == app::MSG_MS2C_GET_NOTICE)
         pushes.pop_back(); // the reply's rewards make the popup
-    for (const engine::CSendMsg& push : pushes)
-        s.send(push);
+    sendAll(s, pushes);
 }
 
 void ModeBattleRoutes::awayDrops(const std::string& user) {
@@ -265,8 +261,7 @@ void ModeBattleRoutes::answerAtOnce(Session& s, const std::string& user, bool re
         for (const engine::CSendMsg& push : rolePushes(*before, login_.accounts().find(user)->role))
             if (push.GetType() == app::MSG_MS2C_ROLE_UPDATA_GOLD)
                 s.send(push);
-    for (const engine::CSendMsg& push : pushes)
-        s.send(push);
+    sendAll(s, pushes);
     mw::Msg_MS2C_OPERATION_QIYU reply;
     reply.head = {app::eQY_GetSecced, 0};
     reply.tail.rewards = {{prize.type_, prize.ID, prize.lv, prize.num}};
@@ -342,13 +337,10 @@ void ModeBattleRoutes::install(DevServer& server) {
             return s.send(mw::encode(app::MSG_MS2C_ADD_QIYU, reply));
         }
         const SeededEncounter e = makeEncounter(std::nullopt, role.level, rivalsOf(user), random_);
-        const std::optional<Role> before = login_.accounts().updateRole(user, [&](Role& r) {
+        changeRole(s, login_.accounts(), user, [&](Role& r) {
             r.yuanBao -= kQiyuExplorePrice;
             r.modes.encounters.push_back(e);
         });
-        if (before)
-            for (const engine::CSendMsg& push : rolePushes(*before, login_.accounts().find(user)->role))
-                s.send(push);
         reply.result = app::eQY_TanSuo_Succed;
         reply.encounter = {e.id, e.type_, e.count, e.level, e.zhanli, e.name};
         s.send(mw::encode(app::MSG_MS2C_ADD_QIYU, reply));

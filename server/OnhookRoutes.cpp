@@ -16,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "server/ItemStore.h"
 #include "server/LoginGame.h"
+#include "server/RouteBase.h"
 
 namespace devserver {
 
@@ -120,10 +121,8 @@ void OnhookRoutes::refuse(Session& s, int code, const std::string& why) {
 Role OnhookRoutes::change(Session& s, const std::string& user, const std::function<void(Role&)>& edit) {
     const std::optional<Role> before = login_.accounts().updateRole(user, edit);
     const Role after = login_.accounts().find(user)->role;
-    if (!before)
-        return after;
-    for (const engine::CSendMsg& push : rolePushes(*before, after))
-        s.send(push);
+    if (before)
+        pushRoleChange(s, *before, after);
     return after;
 }
 

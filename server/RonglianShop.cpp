@@ -15,7 +15,7 @@
 #include "server/ItemRoutes.h"
 #include "server/ItemStore.h"
 #include "server/LoginGame.h"
-#include "server/RoleRequest.h"
+#include "server/RouteBase.h"
 #include "server/ShopTables.h"
 #include "server/TableReader.h"
 
@@ -274,12 +274,12 @@ RonglianRoutes::RonglianRoutes(DevServer& server, LoginGame& login, RandomBetwee
         act(s, "smelting-shop refresh",
             [&](Role& r) { return rushRonglianShop(r, capOf(r), login_.serverNow(), tables_, random_); });
     });
-    server.route(app::MSG_C2MS_BUY_RONGLIANSHOP_ITEM, [this](Session& s, engine::CRecvMsg& msg) {
-        mw::C2MS_BuyRonglianItem q;
-        if (readRequest(msg, q, "smelting-shop purchase"))
+    routeRequest<mw::C2MS_BuyRonglianItem>(
+        server, app::MSG_C2MS_BUY_RONGLIANSHOP_ITEM, "smelting-shop purchase",
+        [this](Session& s, mw::C2MS_BuyRonglianItem& q) {
             act(s, "smelting-shop purchase",
                 [&](Role& r) { return buyRonglianGood(r, q.position, capOf(r), login_.serverNow(), engine_); });
-    });
+        });
     login_.addHintSource([this](const std::string& user, std::array<int64_t, 19>& flags) {
         std::optional<Account> a = login_.accounts().find(user);
         if (!a || !a->role.created)
@@ -296,10 +296,7 @@ int64_t RonglianRoutes::capOf(const Role& r) const {
 }
 
 void RonglianRoutes::act(Session& s, const char* what, const std::function<ShopOutcome(Role&)>& decide) {
-    if (const std::optional<ShopOutcome> out =
-            decideOnRole<ShopOutcome>(login_.accounts(), login_.userOf(s), what, decide, &mutex_))
-        for (const engine::CSendMsg& m : out->pushes)
-            s.send(m);
+    decideAndSend<ShopOutcome>(s, login_.accounts(), login_.userOf(s), what, decide, &mutex_);
 }
 
 } // namespace devserver

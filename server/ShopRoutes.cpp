@@ -16,7 +16,7 @@
 #include "engine/base/Log.h"
 #include "server/HeroTables.h"
 #include "server/ItemRoutes.h"
-#include "server/RoleRequest.h"
+#include "server/RouteBase.h"
 #include "server/ShopDraws.h"
 
 namespace devserver {
@@ -114,25 +114,18 @@ ShopOutcome shopping(Role& r, int64_t row, int64_t quantity, const ShopTables& t
 }
 
 namespace {
-class Routes : public std::enable_shared_from_this<Routes> {
+class Routes : public RouteBase<Routes> {
 public:
     explicit Routes(ShopRouteContext c) : ctx_(std::move(c)), random_(ctx_.seed ^ 0x5a0f) {}
 
     void install(DevServer& server) {
-        auto self = shared_from_this();
-        server.route(app::MSG_C2MS_BUY_YUANBAO, [self](Session& s, engine::CRecvMsg& msg) {
-            mw::C2MS_OneKey q;
-            if (!self->decoded(msg, q, "recharge"))
-                return;
-            self->act(s, "recharge", [&](Role& r) { return recharge(r, q.key, shippedShopTables(), self->today()); });
+        on<mw::C2MS_OneKey>(server, app::MSG_C2MS_BUY_YUANBAO, "recharge", [](Routes& me, Session& s, auto& q) {
+            me.act(s, "recharge", [&](Role& r) { return recharge(r, q.key, shippedShopTables(), me.today()); });
         });
-        server.route(app::MSG_C2MS_SHOPPING, [self](Session& s, engine::CRecvMsg& msg) {
-            mw::C2MS_Shopping q;
-            if (!self->decoded(msg, q, "goods purchase"))
-                return;
-            self->act(s, "goods purchase", [&](Role& r) {
-                freshenShopDay(r, self->today());
-                return shopping(r, q.row, q.quantity, shippedShopTables(), self->random_);
+        on<mw::C2MS_Shopping>(server, app::MSG_C2MS_SHOPPING, "goods purchase", [](Routes& me, Session& s, auto& q) {
+            me.act(s, "goods purchase", [&](Role& r) {
+                freshenShopDay(r, me.today());
+                return shopping(r, q.row, q.quantity, shippedShopTables(), me.random_);
             });
         });
         installDraws(server);
@@ -144,42 +137,27 @@ public:
 
 private:
     void installDraws(DevServer& server) {
-        auto self = shared_from_this();
-        auto draw = [self](DrawKind kind, const char* what) {
-            return [self, kind, what](Session& s, engine::CRecvMsg& msg) {
-                mw::NoFields q;
-                if (!decoded(msg, q, what))
-                    return;
-                self->act(s, what, [&](Role& r) {
-                    return drawCards(r, kind, self->today(), shippedHeroTables(), self->random_);
-                });
-            };
+        auto draw = [&](MsgId id, DrawKind kind, const char* what) {
+            on<mw::NoFields>(server, id, what, [kind, what](Routes& me, Session& s, mw::NoFields&) {
+                me.act(s, what,
+                       [&](Role& r) { return drawCards(r, kind, me.today(), shippedHeroTables(), me.random_); });
+            });
         };
-        server.route(app::MSG_C2MS_DRAW_BEGIN, draw(DrawKind::Ordinary, "draw"));
-        server.route(app::MSG_C2MS_DRAW_MULTIPLE, draw(DrawKind::Advanced, "advanced draw"));
-        server.route(app::MSG_C2MS_DRAW_SELECT, [self](Session& s, engine::CRecvMsg& msg) {
-            mw::C2MS_DrawSelect q;
-            if (!decoded(msg, q, "draw pick"))
-                return;
-            self->act(s, "draw pick", [&](Role& r) {
-                const int64_t now = self->ctx_.serverClock();
-                return selectCard(r, q.pick, serverDay(now), now, self->random_);
+        draw(app::MSG_C2MS_DRAW_BEGIN, DrawKind::Ordinary, "draw");
+        draw(app::MSG_C2MS_DRAW_MULTIPLE, DrawKind::Advanced, "advanced draw");
+        on<mw::C2MS_DrawSelect>(server, app::MSG_C2MS_DRAW_SELECT, "draw pick", [](Routes& me, Session& s, auto& q) {
+            me.act(s, "draw pick", [&](Role& r) {
+                const int64_t now = me.ctx_.serverClock();
+                return selectCard(r, q.pick, serverDay(now), now, me.random_);
             });
         });
     }
 
     int64_t today() const { return serverDay(ctx_.serverClock()); }
 
-    template <typename T> static bool decoded(engine::CRecvMsg& msg, T& q, const char* what) {
-        return readRequest(msg, q, what);
-    }
-
     // The outcome's messages go out whether the request stands or not.
     void act(Session& s, const char* what, const std::function<ShopOutcome(Role&)>& decide) {
-        if (const std::optional<ShopOutcome> out =
-                decideOnRole<ShopOutcome>(ctx_.accounts, ctx_.userOf(s), what, decide, &mutex_))
-            for (const CSendMsg& m : out->pushes)
-                s.send(m);
+        decideAndSend<ShopOutcome>(s, ctx_.accounts, ctx_.userOf(s), what, decide, &mutex_);
     }
 
     ShopRouteContext ctx_;
@@ -190,7 +168,7 @@ private:
 
 void routeShop(DevServer& server, ShopRouteContext context) {
     app::loadCatalogues();
-    std::make_shared<Routes>(std::move(context))->install(server);
+    Routes::installNew(server, std::move(context));
 }
 
 } // namespace devserver

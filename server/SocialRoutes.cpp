@@ -18,6 +18,7 @@
 #include "server/LoginGame.h"
 #include "server/MissionRules.h"
 #include "server/ModeBattleRoutes.h"
+#include "server/RouteBase.h"
 
 namespace devserver {
 
@@ -225,8 +226,7 @@ void SocialRoutes::signIn(Session& s, bool makeUp) {
     });
     engine::logInfo(kTag, user, makeUp ? " make-up sign-in: " : " sign-in: ", result);
     s.send(mw::encode(makeUp ? app::MSG_MS2C_BUQIAN : app::MSG_MS2C_QIANDAO, mw::ResultReply{result}));
-    for (const CSendMsg& push : pushes)
-        s.send(push);
+    sendAll(s, pushes);
 }
 
 // The login hands out the batches a role has not had; the list and the claims read the progress
@@ -276,8 +276,7 @@ void SocialRoutes::installMissions(DevServer& server) {
                 grantAndNotify(r, {out.reward}, random_, pushes);
         });
         engine::logInfo(kTag, user, " claims mission ", q.value, ": ", out.result);
-        for (const CSendMsg& push : pushes)
-            s.send(push);
+        sendAll(s, pushes);
         s.send(mw::encode(app::MSG_MS2C_COMPLETE_MISSION,
                           mw::MS2C_CompleteMission{out.result, out.reward.type_, out.reward.num, out.nextAdds}));
     });

@@ -14,7 +14,7 @@
 #include "engine/base/Log.h"
 #include "server/ItemRoutes.h"
 #include "server/LoginGame.h"
-#include "server/RoleRequest.h"
+#include "server/RouteBase.h"
 #include "server/ShopDraws.h"
 #include "server/TableReader.h"
 
@@ -234,10 +234,7 @@ WelfareRoutes::WelfareRoutes(DevServer& server, LoginGame& login, WelfareOptions
 }
 
 void WelfareRoutes::act(Session& s, const char* what, const std::function<ShopOutcome(Role&)>& decide) {
-    if (const std::optional<ShopOutcome> out =
-            decideOnRole<ShopOutcome>(login_.accounts(), login_.userOf(s), what, decide))
-        for (const CSendMsg& m : out->pushes)
-            s.send(m);
+    decideAndSend<ShopOutcome>(s, login_.accounts(), login_.userOf(s), what, decide);
 }
 
 void WelfareRoutes::pushListOnce(uint64_t connection, const std::string& user) {
@@ -299,7 +296,6 @@ void WelfareRoutes::hints(const std::string& user, std::array<int64_t, 19>& flag
 }
 
 void WelfareRoutes::install(DevServer& server) {
-    auto decodedAs = [](engine::CRecvMsg& msg, auto& q, const char* what) { return readRequest(msg, q, what); };
     server.route(app::MSG_C2MS_OPEN_XIANGOU_SHOPLIST, [this](Session& s, engine::CRecvMsg&) {
         const std::string user = login_.roleUserOf(s, "limited-purchase list");
         if (user.empty())
@@ -312,40 +308,36 @@ void WelfareRoutes::install(DevServer& server) {
         if (list)
             s.send(mw::encode(app::MSG_MS2C_OPEN_XIANGOU_SHOPLIST, *list));
     });
-    server.route(app::MSG_C2MS_BUY_XIANGOU_ITEM, [this, decodedAs](Session& s, engine::CRecvMsg& msg) {
-        mw::C2MS_BuyXianGouItem q;
-        if (!decodedAs(msg, q, "limited-purchase purchase"))
-            return;
-        const std::string user = login_.roleUserOf(s, "limited-purchase purchase");
-        if (user.empty())
-            return;
-        std::optional<ShopOutcome> out;
-        login_.accounts().changeLimitedDay(user, [&](LimitedDay& day, Role* r) {
-            if (r)
-                out = market_.buy(day, *r, q.index, login_.serverNow(), random_);
+    routeRequest<mw::C2MS_BuyXianGouItem>(
+        server, app::MSG_C2MS_BUY_XIANGOU_ITEM, "limited-purchase purchase",
+        [this](Session& s, mw::C2MS_BuyXianGouItem& q) {
+            const std::string user = login_.roleUserOf(s, "limited-purchase purchase");
+            if (user.empty())
+                return;
+            std::optional<ShopOutcome> out;
+            login_.accounts().changeLimitedDay(user, [&](LimitedDay& day, Role* r) {
+                if (r)
+                    out = market_.buy(day, *r, q.index, login_.serverNow(), random_);
+            });
+            if (out && out->refusal)
+                engine::logInfo(kTag, "limited-purchase purchase refused (", out->refusal, ")");
+            if (out)
+                sendAll(s, out->pushes);
         });
-        if (out && out->refusal)
-            engine::logInfo(kTag, "limited-purchase purchase refused (", out->refusal, ")");
-        if (out)
-            for (const CSendMsg& m : out->pushes)
-                s.send(m);
-    });
-    server.route(app::MSG_C2MS_BUY_VIP_PACK, [this, decodedAs](Session& s, engine::CRecvMsg& msg) {
-        mw::C2MS_OneKey q;
-        if (decodedAs(msg, q, "VIP pack"))
+    routeRequest<mw::C2MS_OneKey>(
+        server, app::MSG_C2MS_BUY_VIP_PACK, "VIP pack", [this](Session& s, mw::C2MS_OneKey& q) {
             act(s, "VIP pack", [&](Role& r) { return buyVipPack(r, q.key, shippedShopTables(), random_); });
-    });
+        });
     server.route(app::MSG_C2MS_OPEN_YUEKA, [this](Session& s, engine::CRecvMsg&) {
         const std::string user = login_.roleUserOf(s, "monthly cards");
         if (std::optional<Account> a = user.empty() ? std::nullopt : login_.accounts().find(user))
             s.send(mw::encode(app::MSG_MS2C_OPEN_YUEKA, monthlyState(a->role, serverDay(login_.serverNow()))));
     });
-    server.route(app::MSG_C2MS_LINGQU_YUEKA, [this, decodedAs](Session& s, engine::CRecvMsg& msg) {
-        mw::C2MS_LingquYueka q;
-        if (decodedAs(msg, q, "monthly-card claim"))
+    routeRequest<mw::C2MS_LingquYueka>(
+        server, app::MSG_C2MS_LINGQU_YUEKA, "monthly-card claim", [this](Session& s, mw::C2MS_LingquYueka& q) {
             act(s, "monthly-card claim",
                 [&](Role& r) { return claimMonthly(r, q.type, shippedShopTables(), serverDay(login_.serverNow())); });
-    });
+        });
     server.route(app::MSG_C2MS_GETBUJI_EVERYDAY, [this](Session& s, engine::CRecvMsg&) {
         act(s, "daily supply", [&](Role& r) { return claimSupply(r, login_.serverNow()); });
     });

@@ -15,12 +15,12 @@
 #include "app/public/catalogues.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
-#include "engine/net/NetTestPeer.h"
 #include "server/DevServer.h"
 #include "server/LoginGame.h"
 #include "server/ModeBattleRoutes.h"
 #include "server/OnhookRoutes.h"
 #include "support/EngineFixture.h"
+#include "support/ServerPeer.h"
 #include "tests/server/ServerTablesFixture.h"
 
 namespace servertest {
@@ -28,57 +28,13 @@ namespace servertest {
 namespace mw = app::msgwire;
 inline constexpr int64_t kNoon = 1'800'000'000 / 86400 * 86400 + 43200;
 
-// A role's bare game-server connection; what it got, in arrival order.
-class Peer {
+// A role's bare game-server connection; wait(id, n) gives the `n`th message of `id`.
+class Peer : public testsupport::ServerPeer {
 public:
-    Peer(int port, const std::string& name) : inbox_(name) {
-        tcp_ = engine::CTcpClient::createWithScript("127.0.0.1", port, inbox_.name());
-        tcp_->ChangeToConnectState();
-        nettest::pollUntil(*tcp_, [&] { return inbox_.count(engine::eNetMsg_Connect) == 1; });
-    }
-    template <typename T> void send(engine::MsgId id, T fields) { tcp_->SendMsg(mw::encode(id, std::move(fields))); }
-    void sendRaw(const engine::CSendMsg& m) { tcp_->SendMsg(m); }
-    // The `n`th message of `id` (1 up), once it is there.
-    std::optional<engine::CRecvMsg> wait(engine::MsgId id, size_t n = 1) {
-        if (!nettest::pollUntil(*tcp_, [&] { return inbox_.count(id) >= n; }))
-            return std::nullopt;
-        size_t seen = 0;
-        for (const engine::CRecvMsg& m : inbox_.got)
-            if (m.GetType() == id && ++seen == n)
-                return m;
-        return std::nullopt;
-    }
-    template <typename T> T reply(engine::MsgId id, size_t n = 1) {
-        T out;
-        auto m = wait(id, n);
-        EXPECT_TRUE(m) << app::msgName(id);
-        if (m) {
-            EXPECT_TRUE(mw::readWhole(*m, out)) << app::msgName(id);
-            EXPECT_EQ(m->remainingFields(), 0u) << app::msgName(id);
-        }
-        return out;
-    }
-    size_t count(engine::MsgId id) const { return inbox_.count(id); }
-    // The ids of what came since `mark` (a size of got()), the connection notice left out.
-    std::vector<engine::MsgId> since(size_t mark) const {
-        std::vector<engine::MsgId> ids;
-        for (size_t i = mark; i < inbox_.got.size(); ++i)
-            if (inbox_.got[i].GetType() != engine::eNetMsg_Connect)
-                ids.push_back(inbox_.got[i].GetType());
-        return ids;
-    }
-    size_t mark() const { return inbox_.got.size(); }
+    Peer(int port, const std::string& name) : ServerPeer(port, name, Pick::Nth) {}
     // Sends the war-data request and waits for its idle figures: everything sent before has been
-    // answered by then (the server answers in order).
-    void barrier() {
-        const size_t n = count(app::MSG_MS2C_WAR_UPDATE_HOOK_INFO) + 1;
-        send(app::MSG_C2MS_GET_WAR_DATA, mw::NoFields{});
-        EXPECT_TRUE(wait(app::MSG_MS2C_WAR_UPDATE_HOOK_INFO, n));
-    }
-
-private:
-    nettest::Inbox inbox_;
-    std::shared_ptr<engine::CTcpClient> tcp_;
+    // answered by then.
+    void barrier() { EXPECT_TRUE(roundTrip(app::MSG_C2MS_GET_WAR_DATA, app::MSG_MS2C_WAR_UPDATE_HOOK_INFO)); }
 };
 
 class ModeServer : public ::testing::Test {

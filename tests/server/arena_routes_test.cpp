@@ -13,13 +13,13 @@
 #include "app/public/info_code.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
-#include "engine/net/NetTestPeer.h"
 #include "server/ArenaRoutes.h"
 #include "server/DevServer.h"
 #include "server/ItemStore.h"
 #include "server/LoginGame.h"
 #include "server/TeamBattle.h"
 #include "support/EngineFixture.h"
+#include "support/ServerPeer.h"
 
 namespace {
 
@@ -27,54 +27,7 @@ namespace mw = app::msgwire;
 using namespace std::chrono_literals;
 constexpr int64_t kNoon = 1'800'000'000 / 86400 * 86400 + 43200;
 
-// A role's bare game-server connection.
-class Peer {
-public:
-    Peer(int port, const std::string& name) : inbox_(name) {
-        tcp_ = engine::CTcpClient::createWithScript("127.0.0.1", port, inbox_.name());
-        tcp_->ChangeToConnectState();
-        nettest::pollUntil(*tcp_, [&] { return inbox_.count(engine::eNetMsg_Connect) == 1; });
-    }
-    template <typename T> void send(engine::MsgId id, T fields) { tcp_->SendMsg(mw::encode(id, std::move(fields))); }
-    // The newest message of `id` once `n` of them are there.
-    std::optional<engine::CRecvMsg> wait(engine::MsgId id, size_t n = 1) {
-        if (!nettest::pollUntil(*tcp_, [&] { return inbox_.count(id) >= n; }))
-            return std::nullopt;
-        for (auto it = inbox_.got.rbegin(); it != inbox_.got.rend(); ++it)
-            if (it->GetType() == id)
-                return *it;
-        return std::nullopt;
-    }
-    template <typename T> T reply(engine::MsgId id, size_t n = 1) {
-        T out;
-        auto m = wait(id, n);
-        EXPECT_TRUE(m) << app::msgName(id);
-        if (m) {
-            EXPECT_TRUE(mw::decode(*m, out)) << app::msgName(id);
-        }
-        return out;
-    }
-    size_t count(engine::MsgId id) const { return inbox_.count(id); }
-    // The ids of the messages that came after the first `skip`, in their order.
-    std::vector<engine::MsgId> idsFrom(size_t skip) const {
-        std::vector<engine::MsgId> out;
-        for (size_t i = skip; i < inbox_.got.size(); ++i)
-            out.push_back(inbox_.got[i].GetType());
-        return out;
-    }
-    size_t received() const { return inbox_.got.size(); }
-    // The newest message of `id` among those received.
-    std::optional<engine::CRecvMsg> last(engine::MsgId id) const {
-        for (auto it = inbox_.got.rbegin(); it != inbox_.got.rend(); ++it)
-            if (it->GetType() == id)
-                return *it;
-        return std::nullopt;
-    }
-
-private:
-    nettest::Inbox inbox_;
-    std::shared_ptr<engine::CTcpClient> tcp_;
-};
+using Peer = testsupport::ServerPeer;
 
 class ArenaServer : public ::testing::Test {
 protected:
@@ -348,10 +301,10 @@ TEST_F(ArenaServer, TheFightsAndThePurchasesPushesComeBeforeTheirReply) {
         r.arenaDay = kNoon / 86400;
     });
     const int64_t target = arena->targetsOf(arena->rankOf(users[0])).front();
-    size_t from = p.received();
+    size_t from = p.mark();
     p.send(app::MSG_C2MS_PVP_BEGIN, mw::C2MS_PvpBegin{target, 1});
     ASSERT_TRUE(p.wait(app::MSG_MS2C_PVP_PLAY_NUM_UDDATE));
-    std::vector<engine::MsgId> ids = p.idsFrom(from);
+    std::vector<engine::MsgId> ids = p.since(from);
     const size_t reply = placeOf(ids, app::MSG_MS2C_PVP_PLAY_RESULT);
     ASSERT_LT(reply, ids.size());
     EXPECT_LT(placeOf(ids, app::MSG_MS2C_ITEMS_ADD), reply) << "the tokens";
@@ -370,10 +323,10 @@ TEST_F(ArenaServer, TheFightsAndThePurchasesPushesComeBeforeTheirReply) {
     int64_t left = tokens;
     for (const Case& c : cases) {
         SCOPED_TRACE("good " + std::to_string(c.good));
-        from = p.received();
+        from = p.mark();
         p.send(app::MSG_C2MS_PVP_BUY_GOODS, mw::IntRequest{c.good});
         EXPECT_EQ(p.reply<mw::ResultReply>(app::MSG_MS2C_PVP_BUY_GOODS, ++bought).result, app::ePVP_Succed);
-        ids = p.idsFrom(from);
+        ids = p.since(from);
         const size_t answer = placeOf(ids, app::MSG_MS2C_PVP_BUY_GOODS);
         EXPECT_LT(placeOf(ids, app::MSG_MS2C_ITEMS_DEL), answer) << "the spending";
         EXPECT_LT(placeOf(ids, c.push), answer) << "the goods";
@@ -390,10 +343,10 @@ TEST_F(ArenaServer, TheFightsAndThePurchasesPushesComeBeforeTheirReply) {
 
     // A refusal pushes nothing.
     login->accounts().updateRole(users[0], [](devserver::Role& r) { r.items[devserver::kArenaTokenItem] = 1; });
-    from = p.received();
+    from = p.mark();
     p.send(app::MSG_C2MS_PVP_BUY_GOODS, mw::IntRequest{3});
     EXPECT_EQ(p.reply<mw::ResultReply>(app::MSG_MS2C_PVP_BUY_GOODS, ++bought).result, app::ePVP_NoEnoughtSJL);
-    EXPECT_EQ(p.idsFrom(from), std::vector<engine::MsgId>{app::MSG_MS2C_PVP_BUY_GOODS});
+    EXPECT_EQ(p.since(from), std::vector<engine::MsgId>{app::MSG_MS2C_PVP_BUY_GOODS});
 }
 
 TEST_F(ArenaServer, ARankingPagePastTheLadderIsEmpty) {

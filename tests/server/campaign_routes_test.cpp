@@ -111,7 +111,7 @@ TEST_F(CampaignServer, AMalformedChallengeIsLoggedAndUnanswered) {
         {int64_t(2), int64_t(1), int64_t(101), int64_t(1), int64_t(0), "{A}", "{B}"},
     };
     for (const auto& fields : bad)
-        peer->sendRaw(testsupport::written(app::MSG_C2MS_INSTANCING_BEGIN, fields));
+        peer->send(testsupport::written(app::MSG_C2MS_INSTANCING_BEGIN, fields));
     mw::C2MS_InstancingBegin good;
     good.group = 1;
     good.level = 101;

@@ -16,65 +16,23 @@
 #include "app/public/info_code.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
-#include "engine/net/NetTestPeer.h"
 #include "server/DevServer.h"
 #include "server/GuildRoutes.h"
 #include "server/LoginGame.h"
 #include "server/Usage.h"
 #include "support/EngineFixture.h"
+#include "support/ServerPeer.h"
 
 namespace {
 
 namespace mw = app::msgwire;
 using devserver::Role;
 
-class Peer {
+// settle() waits until everything sent before it has been answered.
+class Peer : public testsupport::ServerPeer {
 public:
-    Peer(int port, const std::string& name) : inbox_(name) {
-        tcp_ = engine::CTcpClient::createWithScript("127.0.0.1", port, inbox_.name());
-        tcp_->ChangeToConnectState();
-        nettest::pollUntil(*tcp_, [&] { return inbox_.count(engine::eNetMsg_Connect) == 1; });
-    }
-    template <typename T> void send(engine::MsgId id, T fields) { tcp_->SendMsg(mw::encode(id, std::move(fields))); }
-    std::optional<engine::CRecvMsg> wait(engine::MsgId id, size_t n = 1) {
-        if (!nettest::pollUntil(*tcp_, [&] { return inbox_.count(id) >= n; }))
-            return std::nullopt;
-        for (auto it = inbox_.got.rbegin(); it != inbox_.got.rend(); ++it)
-            if (it->GetType() == id)
-                return *it;
-        return std::nullopt;
-    }
-    template <typename T> T reply(engine::MsgId id, size_t n = 1) {
-        T out;
-        auto m = wait(id, n);
-        EXPECT_TRUE(m) << app::msgName(id);
-        if (m) {
-            EXPECT_TRUE(mw::decode(*m, out)) << app::msgName(id);
-        }
-        return out;
-    }
-    size_t count(engine::MsgId id) const { return inbox_.count(id); }
-    // The ids received after the first of `from`, in order.
-    std::vector<engine::MsgId> idsFrom(engine::MsgId from) const {
-        std::vector<engine::MsgId> out;
-        bool on = false;
-        for (const engine::CRecvMsg& m : inbox_.got) {
-            on = on || m.GetType() == from;
-            if (on)
-                out.push_back(m.GetType());
-        }
-        return out;
-    }
-    // Waits for a marker answer so that everything sent before it has arrived.
-    void settle() {
-        const size_t n = count(app::MSG_MS2C_GET_GUILD_LIST) + 1;
-        send(app::MSG_C2MS_GET_GUILD_LIST, mw::NoFields{});
-        wait(app::MSG_MS2C_GET_GUILD_LIST, n);
-    }
-
-private:
-    nettest::Inbox inbox_;
-    std::shared_ptr<engine::CTcpClient> tcp_;
+    using ServerPeer::ServerPeer;
+    void settle() { roundTrip(app::MSG_C2MS_GET_GUILD_LIST, app::MSG_MS2C_GET_GUILD_LIST); }
 };
 
 class GuildServer : public ::testing::Test {

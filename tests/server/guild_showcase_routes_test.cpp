@@ -12,11 +12,11 @@
 #include "app/public/info_code.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
-#include "engine/net/NetTestPeer.h"
 #include "server/DevServer.h"
 #include "server/GuildRoutes.h"
 #include "server/LoginGame.h"
 #include "server/ShopDraws.h"
+#include "support/ServerPeer.h"
 
 namespace {
 
@@ -25,35 +25,7 @@ using devserver::Role;
 
 constexpr int64_t kNow = 1'800'000'000;
 
-class Peer {
-public:
-    Peer(int port, const std::string& name) : inbox_(name) {
-        tcp_ = engine::CTcpClient::createWithScript("127.0.0.1", port, inbox_.name());
-        tcp_->ChangeToConnectState();
-        nettest::pollUntil(*tcp_, [&] { return inbox_.count(engine::eNetMsg_Connect) == 1; });
-    }
-    void send(const engine::CSendMsg& m) { tcp_->SendMsg(m); }
-    template <typename T> void send(engine::MsgId id, T fields) { tcp_->SendMsg(mw::encode(id, std::move(fields))); }
-    template <typename T> T reply(engine::MsgId id, size_t n) {
-        T out;
-        EXPECT_TRUE(nettest::pollUntil(*tcp_, [&] { return inbox_.count(id) >= n; })) << app::msgName(id);
-        for (auto it = inbox_.got.rbegin(); it != inbox_.got.rend(); ++it)
-            if (it->GetType() == id) {
-                engine::CRecvMsg m = *it;
-                EXPECT_TRUE(mw::decode(m, out)) << app::msgName(id);
-                break;
-            }
-        return out;
-    }
-    size_t count(engine::MsgId id) const { return inbox_.count(id); }
-    bool wait(engine::MsgId id) {
-        return nettest::pollUntil(*tcp_, [&] { return inbox_.count(id) >= 1; });
-    }
-
-private:
-    nettest::Inbox inbox_;
-    std::shared_ptr<engine::CTcpClient> tcp_;
-};
+using Peer = testsupport::ServerPeer;
 
 class GuildShowcaseServer : public ::testing::Test {
 protected:

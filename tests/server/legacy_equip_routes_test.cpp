@@ -59,7 +59,7 @@ TEST_F(LegacyEquipRoutes, StrengthenAndWashAreLoggedWithTheirFieldsAndAnsweredBy
     mark = p.mark();
     p.send(app::MSG_C2MS_EQUIPS_SHENGJI, mw::C2MS_EquipShengji{pieceGuid(1), 10});
     p.send(app::MSG_C2MS_EQUIPS_ACTIVE, mw::C2MS_EquipActive{pieceGuid(2), 0, 10});
-    p.sendRaw(testsupport::written(app::MSG_C2MS_EQUIPS_SHENGJI, {pieceGuid(1)}));
+    p.send(testsupport::written(app::MSG_C2MS_EQUIPS_SHENGJI, {pieceGuid(1)}));
     p.barrier();
     EXPECT_EQ(p.since(mark), barrierAlone) << "no answer but the barrier's";
     EXPECT_EQ(log.count("MSG_C2MS_EQUIPS_SHENGJI {" + pieceGuid(1) + ", 10}"), 1u);
@@ -92,7 +92,7 @@ TEST_F(LegacyEquipRoutes, TheDecomposeRemovesUnwornHeldPiecesAndSkipsOrRefusesTh
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::LogCapture log(engine::LogLevel::Info);
-        p.sendRaw(testsupport::written(app::MSG_C2MS_EQUIPS_FENJIE, c.wire));
+        p.send(testsupport::written(app::MSG_C2MS_EQUIPS_FENJIE, c.wire));
         p.barrier();
         for (const char* line : c.logged)
             EXPECT_EQ(log.count(line), 1u) << line;

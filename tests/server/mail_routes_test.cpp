@@ -127,7 +127,7 @@ TEST_F(MailServer, ATakeAnswersThenGrantsAndRefusesWhatCannotBeTaken) {
 TEST_F(MailServer, ADeletionAnswersEachMailAndACountBeyondItsGuidsIsRefusedWhole) {
     engine::LogCapture log(engine::LogLevel::Warn);
     // Three announced, one following: nothing read, nothing removed, one line.
-    peer->sendRaw(testsupport::written(app::MSG_C2MS_MAIL_DEL, {3, box[2].guid}));
+    peer->send(testsupport::written(app::MSG_C2MS_MAIL_DEL, {3, box[2].guid}));
     peer->send(app::MSG_C2MS_MAIL_DEL, mw::C2MS_MailDel{{box[0].guid, "{unknown}", box[2].guid}});
     const int64_t codes[] = {app::eMail_HasAttach, app::eMail_None, app::eMail_Success};
     for (size_t i = 0; i < 3; ++i) {

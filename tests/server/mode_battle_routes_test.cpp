@@ -214,8 +214,8 @@ TEST_F(ModeBattles, ADeclineRemovesItsEncounterAndMalformedStartsChangeNothing) 
     mw::EncounterOperation decline;
     decline.buykey = 1, decline.operkey = 2, decline.withTeam = false;
     p.send(app::MSG_C2MS_OPERATION_QIYU, decline);
-    p.sendRaw(testsupport::written(app::MSG_C2MS_FRIEND_COMBAT, {7, 0}));
-    p.sendRaw(testsupport::written(app::MSG_C2MS_MAPWAR_ATTACK, {1}));
+    p.send(testsupport::written(app::MSG_C2MS_FRIEND_COMBAT, {7, 0}));
+    p.send(testsupport::written(app::MSG_C2MS_MAPWAR_ATTACK, {1}));
     p.barrier();
     EXPECT_EQ(p.since(mark), (std::vector<engine::MsgId>{app::MSG_MS2C_OPERATION_QIYU, app::MSG_MS2C_WAR_DATA_UPDATE,
                                                          app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));

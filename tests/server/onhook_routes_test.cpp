@@ -269,7 +269,7 @@ TEST_F(Onhook, EachRefusalIsItsStageCodeAndChangesNothing) {
         p.barrier(); // the day's counts settle
         const Role before = role(user);
         const size_t mark = p.mark();
-        p.sendRaw(r.request);
+        p.send(r.request);
         p.barrier();
         EXPECT_EQ(p.since(mark),
                   (Ids{app::MSG_MS2C_WAR_ERROR, app::MSG_MS2C_WAR_DATA_UPDATE, app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));
@@ -288,10 +288,10 @@ TEST_F(Onhook, MalformedRequestsChangeNothing) {
     p.barrier();
     const Role before = role(user);
     const size_t mark = p.mark();
-    p.sendRaw(testsupport::written(app::MSG_C2MS_WAR_HOOK_BEGIN, {2}));
-    p.sendRaw(testsupport::written(app::MSG_C2MS_WAR_QUICK_COMBAT, {"0"}));
-    p.sendRaw(testsupport::written(app::MSG_C2MS_WAR_QUICK_COMBAT, {7}));
-    p.sendRaw(testsupport::written(app::MSG_C2MS_WAR_GET_REWARD, {}));
+    p.send(testsupport::written(app::MSG_C2MS_WAR_HOOK_BEGIN, {2}));
+    p.send(testsupport::written(app::MSG_C2MS_WAR_QUICK_COMBAT, {"0"}));
+    p.send(testsupport::written(app::MSG_C2MS_WAR_QUICK_COMBAT, {7}));
+    p.send(testsupport::written(app::MSG_C2MS_WAR_GET_REWARD, {}));
     p.barrier();
     EXPECT_EQ(p.since(mark), (Ids{app::MSG_MS2C_WAR_DATA_UPDATE, app::MSG_MS2C_WAR_UPDATE_HOOK_INFO}));
     EXPECT_EQ(role(user).idle, before.idle);

@@ -13,9 +13,10 @@ void Msg_MS2C_REWARDS_load(MessageLogic& logic);
 void Msg_MS2C_HEROLIST_load(MessageLogic& logic);
 void Msg_MS2C_FRIENDS_load(MessageLogic& logic);
 void Msg_MS2C_MARKET_load(MessageLogic& logic);
-// The market family's limited-purchase, smelting-shop, supply and gift-code replies (loaded by
-// Msg_MS2C_MARKET_load).
+// The market family's limited-purchase, smelting-shop, supply and gift-code replies, and its
+// encounter and revenge replies (both loaded by Msg_MS2C_MARKET_load).
 void Msg_MS2C_MARKET_shops_load(MessageLogic& logic);
+void Msg_MS2C_MARKET_qiyu_load(MessageLogic& logic);
 void Msg_MS2C_MAIL_load(MessageLogic& logic);
 void Msg_MS2C_GUILD_load(MessageLogic& logic);
 void Msg_MS2C_FRAGMENT_load(MessageLogic& logic);

@@ -16,7 +16,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packcommon"))
 import placeholder_files  # noqa: E402
 import layout_nodes  # noqa: E402
-from layout_nodes import button, layout, node, write  # noqa: E402
+from layout_nodes import button, layout, left, node, panel, write  # noqa: E402
 from placeholder_files import png  # noqa: E402
 
 OUT = placeholder_files.OUT
@@ -38,16 +38,6 @@ def sheet(rel, looks, cell):
     write(os.path.join(os.path.dirname(rel), texture), placeholder_files.strip(cell, [(c, 0) for _, c in looks]))
     write(rel + ".json", json.dumps({"texture": texture, "frames": {
         n: [i * w, 0, w, h] for i, (n, _) in enumerate(looks)}}, indent=1) + "\n")
-
-
-def panel(name, pos, size, children=(), colour=None, **extra):
-    if colour:
-        extra.update(bgColorType="solid", bgColor=colour, bgOpacity=230)
-    return node("Panel", name, pos, size, children, **extra)
-
-
-def left(name, pos, value="", size=20, **extra):
-    return node("Text", name, pos, text=value, font=FONT, fontSize=size, anchor=[0, 0.5], **extra)
 
 
 def image(name, pos, size, frame, **extra):

@@ -18,7 +18,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packcommon"))
 import placeholder_files  # noqa: E402
 import layout_nodes  # noqa: E402
-from layout_nodes import button, image, layout, left, node, text, write  # noqa: E402
+from layout_nodes import button, image, layout, left, node, panel, text, write  # noqa: E402
 from placeholder_files import SILVER_LOOK, YUANBAO_LOOK, look, png, strip  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "legacypack"))
@@ -52,12 +52,6 @@ def sheet(rel, frames, cell, colour):
     write(os.path.join(os.path.dirname(rel), texture), png(cell[0] * len(frames), cell[1], colour))
     write(rel + ".json", json.dumps({"texture": texture, "frames": {
         n: [i * cell[0], 0, cell[0], cell[1]] for i, n in enumerate(frames)}}, indent=1) + "\n")
-
-
-def panel(name, pos, size, children=(), colour=None, **extra):
-    if colour:
-        extra.update(bgColorType="solid", bgColor=colour, bgOpacity=230)
-    return node("Panel", name, pos, size, children, **extra)
 
 
 def holder(name, pos, size=(110, 110)):

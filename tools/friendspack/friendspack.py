@@ -17,7 +17,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "backpackpack"))
 import backpackpack as bp  # noqa: E402
-from backpackpack import FONT, TAB_0, button, image, left, node, panel, text  # noqa: E402
+from layout_nodes import FONT, button, image, left, node, panel, text  # noqa: E402
+from backpackpack import TAB_0  # noqa: E402
 from placeholder_files import png, strip  # noqa: E402
 
 SHEET = "ui_image/friends2/friends"

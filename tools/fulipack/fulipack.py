@@ -16,7 +16,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "backpackpack"))
 import backpackpack as bp  # noqa: E402
-from backpackpack import button, image, left, node, panel, text, TAB_0, TAB_1  # noqa: E402
+from layout_nodes import button, image, left, node, panel, text  # noqa: E402
+from backpackpack import TAB_0, TAB_1  # noqa: E402
 from placeholder_files import SILVER_LOOK, YUANBAO_LOOK, cell_look, strip  # noqa: E402
 
 FULI_SHEET = "ui_image/fuli/fuli"

@@ -17,8 +17,8 @@ the table shows."""
 import json
 import os
 
-import guildpack as gp
-from layout_nodes import layout, node, sheet, text
+import guild_nodes as gn
+from layout_nodes import button, image, layout, node, panel, sheet, text
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 CITY_SRC = os.path.join(HERE, "..", "..", "bundle", "src", "public", "CityConfig.json")
@@ -88,7 +88,7 @@ def city_places(rows):
 def city_node(row, pos):
     return node("Node", "city%d" % row["id"], pos, (120, 120), [
         node("Button", "btn_icon", (0, 0), (80, 60)),
-        gp.image("stateImg", (0, 24), (40, 40), visible=False),
+        image("stateImg", (0, 24), (40, 40), visible=False),
         text("cityName", (0, 48), "", 20, textColor="#ffffff"),
         text("dynamicText", (0, 70), "", 16, textColor="#ffb0b0"),
     ], tag=row["id"])
@@ -96,20 +96,20 @@ def city_node(row, pos):
 
 def player_panel():
     kids = [
-        gp.image("bg", (210, 70), (420, 140), "guild_panel_bg.png"),
-        gp.label("text_attacCount", (16, 116), "剩余次数:", 20),
-        gp.label("text_attacCountValue", (130, 116), "0", 20),
-        gp.button("btn_buyAttackCount", (230, 116), (90, 36), "购买"),
-        gp.label("text_produce", (16, 80), "每10分钟产出：", 20),
-        gp.label("text_produce_res_value", (170, 80), "0", 20),
-        gp.label("text_produce_res", (230, 80), "军团资源", 18),
-        gp.label("text_produce_gx_value", (170, 48), "0", 20),
-        gp.label("text_produce_gx", (230, 48), "功勋", 18),
-        gp.label("text_backTime", (16, 16), "恢复:", 18),
-        gp.label("text_backTimeValue", (80, 16), "--:--:--", 18),
+        image("bg", (210, 70), (420, 140), "guild_panel_bg.png"),
+        gn.label("text_attacCount", (16, 116), "剩余次数:", 20),
+        gn.label("text_attacCountValue", (130, 116), "0", 20),
+        button("btn_buyAttackCount", (230, 116), (90, 36), "购买"),
+        gn.label("text_produce", (16, 80), "每10分钟产出：", 20),
+        gn.label("text_produce_res_value", (170, 80), "0", 20),
+        gn.label("text_produce_res", (230, 80), "军团资源", 18),
+        gn.label("text_produce_gx_value", (170, 48), "0", 20),
+        gn.label("text_produce_gx", (230, 48), "功勋", 18),
+        gn.label("text_backTime", (16, 16), "恢复:", 18),
+        gn.label("text_backTimeValue", (80, 16), "--:--:--", 18),
         node("LoadingBar", "lb_backTime", (300, 16), (200, 14), percent=0),
     ]
-    return node("Node", "playerInfo", (20, 560), (420, 140), [gp.panel("Panel_1", (0, 0), (420, 140), kids)])
+    return node("Node", "playerInfo", (20, 560), (420, 140), [panel("Panel_1", (0, 0), (420, 140), kids)])
 
 
 def main_layer():
@@ -117,58 +117,58 @@ def main_layer():
     places = city_places(rows)
     city_layer = node("Node", "cityLayer", (0, 0), MAP_SIZE, [city_node(r, places[r["id"]]) for r in rows])
     scroll = node("ScrollView", "ScrollView", (0, 0), (1280, 720), [
-        gp.panel("mapGround", (0, 0), MAP_SIZE, colour="#3d5a3a", opacity=255),
+        panel("mapGround", (0, 0), MAP_SIZE, colour="#3d5a3a", opacity=255),
         city_layer,
-        gp.image("playerInCityTag", (0, 0), (28, 28), PREFIX + "city_player_tag.png", visible=False),
+        image("playerInCityTag", (0, 0), (28, 28), PREFIX + "city_player_tag.png", visible=False),
     ], direction="both", innerSize=list(MAP_SIZE), bounce=False)
-    return gp.panel("guild_battle_main_layer", (0, 0), (1280, 720), [
+    return panel("guild_battle_main_layer", (0, 0), (1280, 720), [
         node("Node", "map", (0, 0), (1280, 720), [scroll]),
         player_panel(),
         text("label_title", (640, 690), "城战", 28, textColor="#ffe08a"),
-        gp.button("button_exit", (1230, 670), (60, 60), "X"),
-        gp.button("btn_changeFormation", (1180, 60), (150, 52), "调整阵容"),
-        gp.backdrop("popup_mask", visible=False),
+        button("button_exit", (1230, 670), (60, 60), "X"),
+        button("btn_changeFormation", (1180, 60), (150, 52), "调整阵容"),
+        gn.backdrop("popup_mask", visible=False),
         node("Node", "cityInfo", (640, 360)),
-        gp.backdrop("popup_mask2", visible=False),
+        gn.backdrop("popup_mask2", visible=False),
         node("Node", "lookInfoPos", (640, 360)),
     ])
 
 
 def hero_icon_parts(x, y):
-    return node("Node", "heroicon", (x, y), (110, 110), [gp.template_main_layout("hero_icon")])
+    return node("Node", "heroicon", (x, y), (110, 110), [gn.template_main_layout("hero_icon")])
 
 
 def occupant_row(name, enemy):
     kids = [
-        gp.image("row_bg", (330, 50), (660, 100), "guild_row_bg.png"),
-        node("Node", "iconPos", (8, 8), (84, 84), [gp.template_main_layout("hero_icon")], scale=0.76),
-        gp.label("name", (110, 74), "", 22),
-        gp.label("lv_label", (110, 40), "等级:", 18),
-        gp.label("lv_value", (160, 40), "", 18),
-        gp.label("vip_label", (220, 40), "VIP:", 18),
-        gp.label("text_vipValue", (266, 40), "", 18),
-        gp.label("power_label", (110, 14), "战力:", 18),
-        gp.label("power_value", (160, 14), "", 18),
-        gp.label("guild_label", (300, 74), "军团:", 18),
-        gp.label("text_guildNameValue", (350, 74), "", 18),
-        gp.button("btn_look", (480 if enemy else 590, 50), (100, 44), "查看"),
+        image("row_bg", (330, 50), (660, 100), "guild_row_bg.png"),
+        node("Node", "iconPos", (8, 8), (84, 84), [gn.template_main_layout("hero_icon")], scale=0.76),
+        gn.label("name", (110, 74), "", 22),
+        gn.label("lv_label", (110, 40), "等级:", 18),
+        gn.label("lv_value", (160, 40), "", 18),
+        gn.label("vip_label", (220, 40), "VIP:", 18),
+        gn.label("text_vipValue", (266, 40), "", 18),
+        gn.label("power_label", (110, 14), "战力:", 18),
+        gn.label("power_value", (160, 14), "", 18),
+        gn.label("guild_label", (300, 74), "军团:", 18),
+        gn.label("text_guildNameValue", (350, 74), "", 18),
+        button("btn_look", (480 if enemy else 590, 50), (100, 44), "查看"),
     ]
     if enemy:
-        kids.append(gp.button("btn_attack", (590, 50), (100, 44), "攻击"))
-    return gp.panel(name, (0, 0), (660, 100), kids, visible=False)
+        kids.append(button("btn_attack", (590, 50), (100, 44), "攻击"))
+    return panel(name, (0, 0), (660, 100), kids, visible=False)
 
 
 def empty_row():
-    return gp.panel("ListView_itemTempleate2", (0, 0), (660, 100), [
-        gp.image("row_bg", (330, 50), (660, 100), "guild_row_bg.png"),
+    return panel("ListView_itemTempleate2", (0, 0), (660, 100), [
+        image("row_bg", (330, 50), (660, 100), "guild_row_bg.png"),
         text("empty_label", (250, 50), "空位", 22),
-        gp.button("btn_attack", (590, 50), (100, 44), "占领"),
+        button("btn_attack", (590, 50), (100, 44), "占领"),
     ], visible=False)
 
 
 def city_info_node():
     stars = node("Node", "cityLevel", (300, 440), (120, 30),
-                 [gp.image("star%d" % i, (-40 + 40 * (i - 1), 0), (30, 30), "guild_tab_selected.png")
+                 [image("star%d" % i, (-40 + 40 * (i - 1), 0), (30, 30), "guild_tab_selected.png")
                   for i in (1, 2, 3)])
     player_list = node("Node", "playerList", (20, 20), (660, 330), [
         node("ListView", "ListView_1", (0, 0), (660, 330), direction="vertical", itemsMargin=4, bounce=False),
@@ -177,42 +177,42 @@ def city_info_node():
         empty_row(),
     ])
     kids = [
-        gp.image("dialog_bg", (350, 260), (700, 520), "guild_panel_bg.png"),
+        image("dialog_bg", (350, 260), (700, 520), "guild_panel_bg.png"),
         text("name", (150, 480), "", 28, textColor="#ffe08a"),
         stars,
-        gp.label("holdGuildDec", (40, 400), "", 20),
-        gp.label("holdGuildName", (150, 400), "", 20),
-        gp.label("produce", (360, 400), "", 20),
-        gp.label("produce_wz", (520, 400), "", 18),
-        gp.label("produce_gx", (520, 372), "", 18),
+        gn.label("holdGuildDec", (40, 400), "", 20),
+        gn.label("holdGuildName", (150, 400), "", 20),
+        gn.label("produce", (360, 400), "", 20),
+        gn.label("produce_wz", (520, 400), "", 18),
+        gn.label("produce_gx", (520, 372), "", 18),
         player_list,
-        gp.button("button_exit", (665, 485), (56, 56), "X"),
+        button("button_exit", (665, 485), (56, 56), "X"),
     ]
-    return gp.panel("guild_battle_city_info_node", (-350, -260), (700, 520),
-                    [gp.panel("Panel_1", (0, 0), (700, 520), kids)], touchEnabled=True)
+    return panel("guild_battle_city_info_node", (-350, -260), (700, 520),
+                    [panel("Panel_1", (0, 0), (700, 520), kids)], touchEnabled=True)
 
 
 def look_pos_info_node():
     kids = [
-        gp.image("dialog_bg", (300, 200), (600, 400), "guild_panel_bg.png"),
+        image("dialog_bg", (300, 200), (600, 400), "guild_panel_bg.png"),
         hero_icon_parts(30, 230),
-        gp.label("name", (180, 330), "", 24),
-        gp.label("lv_label", (180, 290), "等级:"),
-        gp.label("lv_value", (250, 290), ""),
-        gp.label("vip_label", (360, 290), "VIP:"),
-        gp.label("text_vipValue", (420, 290), ""),
-        gp.label("guild_label", (180, 250), "军团:"),
-        gp.label("text_guildNameValue", (250, 250), ""),
-        gp.label("power_label", (180, 210), "战力:"),
-        gp.label("power_value", (250, 210), ""),
-        gp.button("btn_addFriend", (80, 60), (130, 46), "加为好友"),
-        gp.button("btn_friendBattle", (226, 60), (130, 46), "切磋"),
-        gp.button("btn_sendMail", (372, 60), (130, 46), "发送邮件"),
-        gp.button("btn_lookFormation", (518, 60), (130, 46), "查看阵容"),
-        gp.button("button_exit", (565, 365), (56, 56), "X"),
+        gn.label("name", (180, 330), "", 24),
+        gn.label("lv_label", (180, 290), "等级:"),
+        gn.label("lv_value", (250, 290), ""),
+        gn.label("vip_label", (360, 290), "VIP:"),
+        gn.label("text_vipValue", (420, 290), ""),
+        gn.label("guild_label", (180, 250), "军团:"),
+        gn.label("text_guildNameValue", (250, 250), ""),
+        gn.label("power_label", (180, 210), "战力:"),
+        gn.label("power_value", (250, 210), ""),
+        button("btn_addFriend", (80, 60), (130, 46), "加为好友"),
+        button("btn_friendBattle", (226, 60), (130, 46), "切磋"),
+        button("btn_sendMail", (372, 60), (130, 46), "发送邮件"),
+        button("btn_lookFormation", (518, 60), (130, 46), "查看阵容"),
+        button("button_exit", (565, 365), (56, 56), "X"),
     ]
-    return gp.panel("guild_battle_look_pos_info_node", (-300, -200), (600, 400),
-                    [gp.panel("Panel_1", (0, 0), (600, 400), kids)], touchEnabled=True)
+    return panel("guild_battle_look_pos_info_node", (-300, -200), (600, 400),
+                    [panel("Panel_1", (0, 0), (600, 400), kids)], touchEnabled=True)
 
 
 def write_guild_battle():

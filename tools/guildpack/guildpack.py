@@ -7,11 +7,10 @@ bundle/res/ (run from the source tree; commit what it writes):
 The layouts: the no-guild layer with its guild list and row template, the creation dialog, the
 own-guild layer with its tab list, panel and popup anchors, its panels (info, members) and the
 member popup, the showcase and the bidding dialog (showcase_layouts.py), and the city-war layouts
-and sheet (guild_battle_pack.py). Every node name the guild
+and sheet (guild_battle_pack.py), both built with the pieces of guild_nodes.py. Every node name the guild
 controllers look up is in them; the row template and the popup mask start hidden, as alternative
 views do. The icons: the guild level badges "icon/guild_lv/ghlv_1.png" to "_3.png" and one icon per
 science of bundle/src/public/guildConfig.json under "icon/guild_keji/"."""
-import copy
 import json
 import os
 import sys
@@ -19,17 +18,16 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packcommon"))
 import placeholder_files  # noqa: E402
 import layout_nodes  # noqa: E402
-from layout_nodes import layout, node, sheet, text, write  # noqa: E402
+from layout_nodes import FONT, button, image, layout, node, panel, sheet, text, write  # noqa: E402
 from placeholder_files import strip  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import guild_battle_pack  # noqa: E402
+from guild_nodes import backdrop, label, template_main_layout  # noqa: E402
 import showcase_layouts  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SRC = os.path.join(HERE, "..", "..", "bundle", "src", "public", "guildConfig.json")
-OUT = os.path.join(HERE, "..", "..", "bundle", "res")
-OUT_SRC = OUT  # the shipped templates are read from the source tree, wherever --out writes
-FONT = "font/simhei.ttf"
 
 WIDGET_SHEET = "ui_image/guild/guild_widget"
 WIDGET_FRAMES = {
@@ -42,31 +40,6 @@ WIDGET_FRAMES = {
 }
 LEVEL_COLOURS = [(150, 120, 70, 255), (170, 170, 190, 255), (220, 180, 60, 255)]
 SCIENCE_COLOUR = (70, 110, 150, 255)
-
-
-def panel(name, pos, size, children=(), colour=None, opacity=220, **extra):
-    if colour:
-        extra.update(bgColorType="solid", bgColor=colour, bgOpacity=opacity)
-    return node("Panel", name, pos, size, children, **extra)
-
-
-def label(name, pos, value, size=20):
-    return text(name, pos, value, size, anchor=[0, 0.5])
-
-
-def button(name, pos, size=(100, 44), title="", **extra):
-    return node("Button", name, pos, size, title=title, titleFont=FONT, titleFontSize=20, **extra)
-
-
-def image(name, pos, size, frame=None, **extra):
-    if frame:
-        extra["image"] = {"frame": frame}
-    return node("ImageView", name, pos, size, **extra)
-
-
-def backdrop(name, visible=True):
-    # Takes every touch that no control above it takes: the screen below stays untouched.
-    return panel(name, (0, 0), (1280, 720), colour="#000000", opacity=128, touchEnabled=True, visible=visible)
 
 
 # ---------------------------------------------------------------- the no-guild layer
@@ -141,16 +114,6 @@ def frame_layer(name, title):
 
 
 # ---------------------------------------------------------------- the own-guild layer
-
-def template_main_layout(template):
-    """The "main_layout" panel of a shipped icon template."""
-    with open(os.path.join(OUT_SRC, "ui_templeate", "icon", template + ".json"), encoding="utf-8") as f:
-        root = json.load(f)["root"]
-    for child in root.get("children", []):
-        if child.get("name") == "main_layout":
-            return copy.deepcopy(child)
-    raise SystemExit("guildpack: ui_templeate/icon/%s has no main_layout" % template)
-
 
 def tab(i, title):
     return node("CheckBox", "tab%d" % i, (1130, 520 - (i - 1) * 120), (90, 104), tag=i,
@@ -362,10 +325,8 @@ def science_icons():
 
 
 def main():
-    global OUT
     if len(sys.argv) == 3 and sys.argv[1] == "--out":
-        OUT = sys.argv[2]
-        layout_nodes.set_out(OUT)
+        layout_nodes.set_out(sys.argv[2])
     layout("ui_instance/guild/no_guild/no_guild_main_layer", no_guild_layer())
     layout("ui_instance/guild/no_guild/guild_create_node", create_dialog())
     layout("ui_instance/guild/owner_guild/owner_guild_main_layer", owner_guild_layer())
@@ -378,7 +339,6 @@ def main():
     layout("ui_instance/guild/owner_guild/guild_gongxian_node", rank_popup("guild_gongxian_node", "贡献排行"))
     layout("ui_instance/guild/owner_guild/guild_guild_rank_node", rank_popup("guild_guild_rank_node", "军团排行"))
     showcase_layouts.write_layouts(layout)
-    import guild_battle_pack  # noqa: E402 (it reads this module's helpers)
     guild_battle_pack.write_guild_battle()
     sheet(WIDGET_SHEET, WIDGET_FRAMES, (64, 64))
     for level, colour in enumerate(LEVEL_COLOURS, start=1):

@@ -1,15 +1,11 @@
 """The own-guild layer's guild showcase and bidding dialog, written by guildpack.py beside its other
 owner_guild layouts: every node name their controllers look up; the showcase's row template starts
 hidden, as alternative views do."""
-from layout_nodes import button, image, left, node, text
+from layout_nodes import button, image, left, node, panel, text
 
 PANEL_BG = "guild_panel_bg.png"
 ROW_BG = "guild_row_bg.png"
 FIELD_BG = "guild_field_bg.png"
-
-
-def panel(name, pos, size, children=(), **extra):
-    return node("Panel", name, pos, size, children, **extra)
 
 
 def showcase_row():

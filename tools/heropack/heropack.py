@@ -8,15 +8,12 @@ The hero collection (its screen, the pages and items of its three tabs, the filt
 decompose dialogs) and the hero upgrade screen's frame with its list row. Every node name the
 screens look up is in these layouts; the tabs and buttons use the frames of the common sheet
 ("ui_image/common/image/..."), so the pack writes no sheet of its own."""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packcommon"))
-import placeholder_files  # noqa: E402
-
-OUT = placeholder_files.OUT
-FONT = "font/simhei.ttf"
+import layout_nodes  # noqa: E402
+from layout_nodes import button, image, layout, node, panel, text  # noqa: E402
 TAB_0 = "ui_image/common/image/tab_0"
 TAB_1 = "ui_image/common/image/tab_1"
 
@@ -24,44 +21,6 @@ TAB_1 = "ui_image/common/image/tab_1"
 PAGE = (1000, 470)
 HERO_CELL = (250, 470)
 SMALL_CELL = (250, 235)
-
-
-def write(rel, data):
-    placeholder_files.write(rel, data, OUT)
-
-
-def layout(rel, root):
-    write(rel + ".json", json.dumps({"designSize": [1280, 720], "root": root}, ensure_ascii=False, indent=1) + "\n")
-
-
-def node(kind, name, pos=(0, 0), size=None, children=(), **extra):
-    n = {"type": kind, "name": name, "position": list(pos)}
-    if size:
-        n["size"] = list(size)
-    n.update(extra)
-    if children:
-        n["children"] = list(children)
-    return n
-
-
-def panel(name, pos, size, children=(), colour=None, **extra):
-    if colour:
-        extra.update(bgColorType="solid", bgColor=colour, bgOpacity=230)
-    return node("Panel", name, pos, size, children, **extra)
-
-
-def text(name, pos, value="", size=20, **extra):
-    return node("Text", name, pos, text=value, font=FONT, fontSize=size, **extra)
-
-
-def button(name, pos, size=(110, 46), title="", **extra):
-    return node("Button", name, pos, size, title=title, titleFont=FONT, titleFontSize=20, **extra)
-
-
-def image(name, pos, size, frame=None, **extra):
-    if frame:
-        extra["image"] = {"frame": frame}
-    return node("ImageView", name, pos, size, **extra)
 
 
 def holder(name, pos, size=(110, 110), **extra):
@@ -451,9 +410,8 @@ def hero_screen():
 
 
 def main():
-    global OUT
     if len(sys.argv) == 3 and sys.argv[1] == "--out":
-        OUT = sys.argv[2]
+        layout_nodes.set_out(sys.argv[2])
     layout("ui_instance/wujiang/wujiang_layer", wujiang_layer())
     layout("ui_instance/wujiang/wujiang_wujiang", page_root("wujiang_wujiang"))
     layout("ui_instance/wujiang/wujiang_fragment", page_root("wujiang_fragment"))

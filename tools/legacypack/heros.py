@@ -4,7 +4,7 @@ dialog, the button sheet "ui_image/heros/buttons/buttons" with every frame these
 atlas portrait. The tab frames stay in the family's sheet "ui_image/heros/heros"."""
 import layout_nodes
 import placeholder_files
-from layout_nodes import button, image, layout, left, node, sheet, text
+from layout_nodes import button, image, layout, left, node, panel, sheet, text
 from placeholder_files import strip
 
 FONT = "font/simhei.ttf"
@@ -45,12 +45,6 @@ def button_frames():
 def tap_button(name, pos, size, normal, title, **extra):
     return node("Button", name, pos, size, normal={"frame": frame(normal)}, title=title, titleFont=FONT,
                 titleFontSize=20, swallowTouches=False, **extra)
-
-
-def panel(name, pos, size, children=(), colour=None, opacity=255, **extra):
-    if colour:
-        extra.update(bgColorType="solid", bgColor=colour, bgOpacity=opacity)
-    return node("Panel", name, pos, size, children, **extra)
 
 
 # ---------------------------------------------------------------- the screen
@@ -97,7 +91,7 @@ def row_root(name, size, kids):
     """A row template: its "main_layout" holds the row; its "bg" lets touches through. The icon
     holder is placed so that an icon put at (50, 50) of it lands inside the row's left end."""
     return node("Node", name, (0, 0), size, [node("Node", "main_layout", (0, 0), size, [
-        panel("bg", (0, 0), size, colour="#4a3826", touchEnabled=True, swallowTouches=False)] + kids)])
+        panel("bg", (0, 0), size, colour="#4a3826", opacity=255, touchEnabled=True, swallowTouches=False)] + kids)])
 
 
 def heros_item_node():
@@ -126,7 +120,7 @@ def heros_fragments_item_node():
 
 def heros_atlas_item():
     return node("Node", "heros_atlas_item", (0, 0), (150, 240), [
-        panel("main_layout", (-75, -125), (150, 240), colour="#3e2e20", touchEnabled=True, swallowTouches=False,
+        panel("main_layout", (-75, -125), (150, 240), colour="#3e2e20", opacity=255, touchEnabled=True, swallowTouches=False,
               children=[
                   node("Node", "icon", (15, 50), (120, 180), [image("icon", (60, 90), (120, 180), None)]),
                   text("name", (75, 25), "", 20)])])
@@ -140,7 +134,7 @@ def count_attr(name, pos, title):
 
 def main_node(kids):
     return node("Node", "main_node", (0, 0), PANEL, [
-        panel("panel_bg", (0, 0), PANEL, colour="#2e2218"),
+        panel("panel_bg", (0, 0), PANEL, colour="#2e2218", opacity=255),
         left("name", (40, 600), "", 26),
         left("quality", (400, 600), "", 20),
     ] + kids)
@@ -258,7 +252,7 @@ def hero_fenjie_view():
 # ---------------------------------------------------------------- the recruit dialog
 
 def slot(i):
-    return panel("wujiang_node_%d" % i, (40 + 160 * i, 120), (150, 300), colour="#3e2e20", touchEnabled=True,
+    return panel("wujiang_node_%d" % i, (40 + 160 * i, 120), (150, 300), colour="#3e2e20", opacity=255, touchEnabled=True,
                  children=[
                      node("Node", "wujiang", (15, 60), (120, 180), [
                          image("bg", (60, 90), (120, 180), None), image("icon", (60, 90), (110, 170), None)]),
@@ -269,7 +263,7 @@ def slot(i):
 def heros_zhaomu_dialog_0():
     return node("Node", "heros_zhaomu_dialog_0", (0, 0), (900, 520), [
         panel("shadow_layout", (-190, -100), (1280, 720), colour="#000000", opacity=150, touchEnabled=True),
-        panel("main_layout", (0, 0), (900, 520), colour="#241a12", touchEnabled=True, children=[
+        panel("main_layout", (0, 0), (900, 520), colour="#241a12", opacity=255, touchEnabled=True, children=[
             text("title", (450, 480), "选择一名武将", 26)] + [slot(i) for i in range(5)] + [
             button("button_double", (450, 60), (180, 60), "确定")])])
 

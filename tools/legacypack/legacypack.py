@@ -24,7 +24,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packcommon"))
 import placeholder_files  # noqa: E402
 import layout_nodes  # noqa: E402
-from layout_nodes import button, image, layout, left, node, sheet, text, write  # noqa: E402
+from layout_nodes import button, image, layout, left, node, panel, sheet, text, write  # noqa: E402
 from placeholder_files import strip  # noqa: E402
 import formation_shop_activity  # noqa: E402
 import heros  # noqa: E402
@@ -80,12 +80,6 @@ def goods_frames():
 
 
 GOODS_FRAMES = list(goods_frames())
-
-
-def panel(name, pos, size, children=(), colour=None, opacity=230, **extra):
-    if colour:
-        extra.update(bgColorType="solid", bgColor=colour, bgOpacity=opacity)
-    return node("Panel", name, pos, size, children, **extra)
 
 
 # ---------------------------------------------------------------- the shared anatomy

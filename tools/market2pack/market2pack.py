@@ -17,7 +17,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packcommon"))
 import placeholder_files  # noqa: E402
 import layout_nodes  # noqa: E402
-from layout_nodes import button, layout, left, node, text, write  # noqa: E402
+from layout_nodes import button, layout, left, node, panel, text, write  # noqa: E402
 from placeholder_files import YUANBAO_LOOK, drawn_png, png, strip  # noqa: E402
 
 OUT = placeholder_files.OUT
@@ -27,12 +27,6 @@ PICS = "ui_image/market2/"
 CARD_BACK, CARD_SELECT = PICS + "card_back.png", PICS + "card_select.png"
 DOUBLE, YUANBAO, BAR = PICS + "double.png", PICS + "yuanbao.png", PICS + "vip_bar.png"
 CARD = (170, 240)
-
-
-def panel(name, pos, size, children=(), colour=None, opacity=230, **extra):
-    if colour:
-        extra.update(bgColorType="solid", bgColor=colour, bgOpacity=opacity)
-    return node("Panel", name, pos, size, children, **extra)
 
 
 def image(name, pos, size, file, **extra):

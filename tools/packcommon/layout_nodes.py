@@ -42,6 +42,13 @@ def node(kind, name, pos=(0, 0), size=None, children=(), **extra):
     return n
 
 
+# A panel; with a colour, filled solid at that opacity.
+def panel(name, pos, size, children=(), colour=None, opacity=230, **extra):
+    if colour:
+        extra.update(bgColorType="solid", bgColor=colour, bgOpacity=opacity)
+    return node("Panel", name, pos, size, children, **extra)
+
+
 def text(name, pos, value="", size=20, **extra):
     return node("Text", name, pos, text=value, font=FONT, fontSize=size, **extra)
 

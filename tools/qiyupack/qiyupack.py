@@ -14,7 +14,8 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "backpackpack"))
 import backpackpack as bp  # noqa: E402
-from backpackpack import button, image, left, node, panel, text, TAB_0  # noqa: E402
+from layout_nodes import button, image, left, node, panel, text  # noqa: E402
+from backpackpack import TAB_0  # noqa: E402
 from placeholder_files import drawn_png, look  # noqa: E402
 
 CHOICE_NORMAL, CHOICE_PRESSED = "ui_image/qiyu/choice_0.png", "ui_image/qiyu/choice_1.png"

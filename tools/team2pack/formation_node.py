@@ -12,7 +12,7 @@ CELL = 140  # a grid cell's touch area, and the step between cells
 def formation_button(h, i):
     # The node's origin is the button's centre.
     return h.centred(h.node("Node", "zhenxing%d" % i, (10, 620 - i * 103), (240, 98), [
-        h.panel("bg", (0, 0), (240, 98), colour="#2c3444"),
+        h.panel("bg", (0, 0), (240, 98), colour="#2c3444", opacity=h.PANEL_OPACITY),
         h.image("img_pos_selected", (120, 49), (240, 98), "team_pos_selected.png", visible=False),
         h.node("CheckBox", "checkBox", (220, 78), (28, 28), background={"frame": "team_pos_bg.png"},
                cross={"frame": "team_pos_selected.png"}, touchEnabled=False),
@@ -28,7 +28,7 @@ def cell(h, c):
     row = (c - 1) % 3
     half = CELL // 2
     return h.node("Node", "pos%d" % c, (column * CELL, (2 - row) * CELL), (CELL, CELL), [
-        h.panel("frame", (5, 5), (CELL - 10, CELL - 10), colour="#3a4660"),
+        h.panel("frame", (5, 5), (CELL - 10, CELL - 10), colour="#3a4660", opacity=h.PANEL_OPACITY),
         h.image("img_bottom", (half, half), (CELL, CELL), touchEnabled=True),  # the touch area, drawn by "frame"
         h.image("bg", (half, half + 10), (96, 96), "icon/heros/cardframe_gray_small.png"),
         h.image("icon", (half, half + 10), (96, 96), "icon/heros/heroicon0_small.png"),
@@ -44,7 +44,7 @@ def order_slot(h, n):
         h.image("bg", (90, 65), (180, 130), "team_slot_bg.png"),
         h.icon_node("heroIcon", (8, 15), "hero_icon", 0.9),
         h.text("name", (140, 95), "未开放", 18),
-        h.panel("img_lock", (120, 30), (40, 40), [h.text("label", (20, 20), "锁", 20)], colour="#7a3030"),
+        h.panel("img_lock", (120, 30), (40, 40), [h.text("label", (20, 20), "锁", 20)], colour="#7a3030", opacity=h.PANEL_OPACITY),
         h.node("CheckBox", "checkBox", (165, 115), (28, 28), background={"frame": "team_pos_bg.png"},
                cross={"frame": "team_pos_selected.png"}, touchEnabled=False),
         h.panel("btn", (0, 0), (180, 130), touchEnabled=True),

@@ -19,7 +19,7 @@ import formation_node
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packcommon"))
 import placeholder_files  # noqa: E402
 import layout_nodes  # noqa: E402
-from layout_nodes import image, layout, node, sheet, text, write  # noqa: E402
+from layout_nodes import button, image, layout, node, panel, sheet, text, write  # noqa: E402
 from placeholder_files import strip  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -43,16 +43,7 @@ WIDGET_FRAMES = {
     "team_equip_frame.png": ((90, 110, 160, 255), 0),
 }
 BACKGROUND_FRAMES = {"team_background.png": ((40, 44, 60, 255), 0), "team_panel_bg.png": ((40, 44, 60, 255), 0)}
-
-
-def panel(name, pos, size, children=(), colour=None, **extra):
-    if colour:
-        extra.update(bgColorType="solid", bgColor=colour, bgOpacity=220)
-    return node("Panel", name, pos, size, children, **extra)
-
-
-def button(name, pos, size=(100, 44), title="", **extra):
-    return node("Button", name, pos, size, title=title, titleFont=FONT, titleFontSize=20, **extra)
+PANEL_OPACITY = 220  # the team screens' filled panels
 
 
 def centred(n):
@@ -144,7 +135,7 @@ def team_tab():
             button("btn_genghuan_wuJiang", (430, 400), (111, 44), "更换"),
             button("btn_qianghua", (430, 340), (111, 44), "强化"),
             button("btn_autoEquip", (430, 280), (112, 46), "一键装备"),
-        ] + [equip_slot(i) for i in range(1, 5)])], colour="#283040")
+        ] + [equip_slot(i) for i in range(1, 5)])], colour="#283040", opacity=PANEL_OPACITY)
     info = panel("heroInfo", (40, 60), (600, 300), [
         panel("scrollView", (0, 0), (600, 300), [
             value_row("node_hp", (0, 260), "生命:"),
@@ -155,7 +146,7 @@ def team_tab():
             skill_icon("icon_skill3", (200, 30)),
             button("btn_lookMoreAttr", (420, 100), (140, 44), "更多属性"),
             button("btn_lookSkill", (420, 40), (140, 44), "查看技能"),
-        ])], colour="#302830")
+        ])], colour="#302830", opacity=PANEL_OPACITY)
     return panel("team", (0, 0), (1280, 720), [
         image("img_background", (640, 360), (1280, 720), "team_background.png"),
         possetting, operation, info,
@@ -192,7 +183,7 @@ def attr_panel():
             ("node_baoshang", "暴伤:"), ("node_renxing", "韧性:")]
     kids = [value_row(n, (0, 395 - k * 38), label) for k, (n, label) in enumerate(rows)]
     kids.append(button("btn_back", (520, 30), (120, 44), "技能"))
-    return panel("root", (0, 0), (600, 420), [panel("scrollView", (0, 0), (600, 420), kids)], colour="#202838")
+    return panel("root", (0, 0), (600, 420), [panel("scrollView", (0, 0), (600, 420), kids)], colour="#202838", opacity=PANEL_OPACITY)
 
 
 def skill_panel():
@@ -206,7 +197,7 @@ def skill_panel():
             skill_icon("icon_skill3", (360, 330)),
             node("ListView", "skillList", (20, 60), (560, 260), direction="vertical", itemsMargin=6),
             button("btn_back", (520, 30), (120, 44), "属性")]),
-        row], colour="#202838")
+        row], colour="#202838", opacity=PANEL_OPACITY)
 
 
 def hero_panel(name, pos, extra):
@@ -232,7 +223,7 @@ def change_hero_panel():
         text("text_pageValue", (280, 30), "1/1"),
         button("btn_saixuan", (470, 520), (100, 44), "筛选"),
         button("btn_close", (530, 530), (50, 50), "X"),
-    ], colour="#283040")
+    ], colour="#283040", opacity=PANEL_OPACITY)
 
 
 def piece_panel(name, pos, extra):
@@ -270,7 +261,7 @@ def change_equip_panel():
         button("btn_rightTurnPage", (520, 25), (60, 44), ">"),
         text("text_pageValue", (280, 25), "1/1"),
         button("btn_close", (530, 590), (50, 50), "X"),
-    ], colour="#283040")
+    ], colour="#283040", opacity=PANEL_OPACITY)
 
 
 def main():

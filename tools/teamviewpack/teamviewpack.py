@@ -20,9 +20,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "packcommon"))
 sys.path.insert(0, os.path.join(HERE, "..", "team2pack"))
 import placeholder_files  # noqa: E402
 import layout_nodes  # noqa: E402
-from layout_nodes import layout, write  # noqa: E402
+from layout_nodes import button, layout, node, panel, text, write  # noqa: E402
 from placeholder_files import png, strip  # noqa: E402
-from team2pack import button, node, panel, text  # noqa: E402
+from team2pack import PANEL_OPACITY  # noqa: E402
 
 OUT = os.path.join(HERE, "..", "..", "bundle", "res")
 PICTURES = "ui_image/friends2/team/"
@@ -77,7 +77,7 @@ def attr_panel():
     kids = [value_row(n, 300 - k * 32, label, which) for k, (n, label, which) in enumerate(rows)]
     kids.append(button("btn_back", (340, 14), (110, 40), "技能"))
     return node("Node", "ProjectNode_1", (20, 20), (440, 330), [
-        panel("scrollView", (0, 0), (440, 330), kids, colour="#202838")])
+        panel("scrollView", (0, 0), (440, 330), kids, colour="#202838", opacity=PANEL_OPACITY)])
 
 
 def skill_icon(name, x):
@@ -89,7 +89,7 @@ def skill_panel():
         panel("scrollView", (0, 0), (440, 330), [
             skill_icon("icon_skill1", 30), skill_icon("icon_skill2", 130), skill_icon("icon_skill3", 230),
             node("ListView", "skillList", (10, 60), (420, 180), direction="vertical", itemsMargin=4),
-            button("btn_back", (340, 14), (110, 40), "属性")], colour="#202838")], visible=False)
+            button("btn_back", (340, 14), (110, 40), "属性")], colour="#202838", opacity=PANEL_OPACITY)], visible=False)
 
 
 def hero_panel():
@@ -100,7 +100,7 @@ def hero_panel():
             text("text_powerValue", (260, 510), "0", 20),
             picture("Image_174", (220, 340), (240, 300), "hero_frame.png"),
         ] + [slot(i) for i in range(1, 5)] + [
-            text("label_equip", (220, 158), "装备", 18)])], colour="#283040")
+            text("label_equip", (220, 158), "装备", 18)])], colour="#283040", opacity=PANEL_OPACITY)
 
 
 def team_node():
@@ -127,7 +127,7 @@ def skill_row():
         picture("icon", (40, 40), (64, 64)),
         text("name", (150, 62), "", 20),
         node("Text", "dec", (270, 28), [300, 44], text="", font="font/simhei.ttf", fontSize=16)],
-        colour="#303848", visible=False)
+        colour="#303848", opacity=PANEL_OPACITY, visible=False)
     return node("Node", "root", (0, 0), (420, 80), [row])
 
 

@@ -66,6 +66,14 @@ engine::Node* needChild(engine::Node* parent, std::string_view name, std::string
     return n;
 }
 
+engine::Node* needPath(engine::Node* parent, std::initializer_list<std::string_view> path, std::string_view owner) {
+    engine::Node* n = parent;
+    for (std::string_view name : path)
+        if (!(n = needChild(n, name, owner)))
+            return nullptr;
+    return n;
+}
+
 void logWrongType(std::string_view name, std::string_view owner) {
     engine::logError(kTag, owner, ": layout node ", name, " is not of the kind the screen binds");
 }

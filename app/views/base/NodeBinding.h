@@ -6,6 +6,7 @@
 //   auto* title = app::base::needAs<engine::ui::Text>(view, "text_title", "bag_main_layer");
 //   app::base::bindButton(view, "btn_exit", "bag_main_layer", [this](engine::ui::Widget*) { close(); });
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ engine::Node* need(engine::Node* parent, std::string_view name, std::string_view
 // The direct child `name` of `parent` (a layout whose parts repeat names binds level by level), or
 // null with the same log line.
 engine::Node* needChild(engine::Node* parent, std::string_view name, std::string_view owner);
+// The node reached from `parent` child by child along `path` (a screen's own node above parts that
+// hold icons with nodes of the same names), or null with the log line of the first step missing.
+engine::Node* needPath(engine::Node* parent, std::initializer_list<std::string_view> path, std::string_view owner);
 // As need, of type T; a node of another type is logged as such and gives null.
 template <typename T> T* needAs(engine::Node* parent, std::string_view name, std::string_view owner);
 // Calls `fn` when a touch ends on the widget (a missing widget, or a node that is not a widget, is

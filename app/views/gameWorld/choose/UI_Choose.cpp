@@ -44,6 +44,11 @@ std::vector<std::string> guidsOf(const std::vector<hero*>& heroes) {
     return out;
 }
 
+// The frame's own "guide", a child of its panel: the icons of the pages below it have one each.
+engine::Node* frameGuide(engine::Node* root) {
+    return base::needPath(root, {"main_layout", "guide"}, kOwner);
+}
+
 // The template's node `name` (its first child of that name), or an empty node, logged.
 engine::NodePtr templateOf(const char* layout, const char* name) {
     engine::NodePtr root = loadLayoutNode(layout);
@@ -130,8 +135,10 @@ choose_item::choose_item(UI_Choose& picker, int kind, const engine::Node* templ)
     wujiang::onTap(node_.get(), [this] { tap(); });
 }
 
+// An entry's parts are children of its panel: a search through the entry would meet the icon's
+// nodes of the same names ("Image_1" of a hero icon) first.
 engine::Node* choose_item::part(std::string_view name) const {
-    return base::need(node_.get(), name, kind_ == choose::kEquipTab ? "equip_item" : "hero_item");
+    return base::needChild(node_.get(), name, kind_ == choose::kEquipTab ? "equip_item" : "hero_item");
 }
 
 void choose_item::setTicked(bool ticked) {
@@ -294,7 +301,7 @@ void UI_Choose::wire() {
         AudioManager::playButton();
         confirm();
     });
-    base::bindButton(base::need(root, "guide", kOwner), "Button_3", kOwner, [this](engine::ui::Widget*) {
+    base::bindButton(frameGuide(root), "Button_3", kOwner, [this](engine::ui::Widget*) {
         AudioManager::playButton();
         if (displayMode_ == choose::kHeroTab)
             UIManager::createChooseScreenDialog();
@@ -314,7 +321,7 @@ void UI_Choose::wire() {
             updateDisplay(tab);
         });
     }
-    pageView_ = base::needAs<engine::ui::PageView>(base::need(root, "guide", kOwner), "PageView_1", kOwner);
+    pageView_ = base::needAs<engine::ui::PageView>(frameGuide(root), "PageView_1", kOwner);
     if (pageView_)
         pageView_->addEventListener([this](engine::ui::Widget*, engine::ui::PageView::EventType) {
             updatePage(int(pageView_->getCurPageIndex()) + 1);
@@ -369,7 +376,7 @@ void UI_Choose::updateDisplay(int tab) {
     updateData();
     clearPages();
     displayMode_ = tab;
-    engine::Node* filter = base::need(part("guide"), "Button_3", kOwner);
+    engine::Node* filter = base::need(frameGuide(getResourceNode()), "Button_3", kOwner);
     if (tab == choose::kHeroTab) {
         rightData_ = heroData_;
         base::setVisible(filter, true);
@@ -397,11 +404,11 @@ void UI_Choose::updateDisplay(int tab) {
     if (pageView_)
         pageView_->scrollToPage(0, 0);
     page_ = 1;
-    base::setText(base::need(part("guide"), "page", kOwner), "当前页:1/" + std::to_string(maxpage_));
+    base::setText(base::need(frameGuide(getResourceNode()), "page", kOwner), "当前页:1/" + std::to_string(maxpage_));
 }
 
 void UI_Choose::updatePage(int page) {
-    base::setText(base::need(part("guide"), "page", kOwner),
+    base::setText(base::need(frameGuide(getResourceNode()), "page", kOwner),
                   "当前页:" + std::to_string(page) + "/" + std::to_string(maxpage_));
     if (maxpage_ > page && pages_.size() < size_t(page + 1))
         appendPage(page + 1);

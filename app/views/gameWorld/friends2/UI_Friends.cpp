@@ -77,6 +77,11 @@ engine::Node* UI_Friends::part(std::string_view name) const {
     return base::need(getResourceNode(), name, kOwner);
 }
 
+// The frame's own "guide", a child of its panel: the hero icons of the rows below it have one each.
+engine::Node* UI_Friends::frameGuide() const {
+    return base::needPath(getResourceNode(), {"main_layout", "guide"}, kOwner);
+}
+
 void UI_Friends::fitToVisible() {
     base::fitPopupToVisible(*this, getResourceNode());
 }
@@ -122,7 +127,7 @@ void UI_Friends::wire() {
             updateDisplay(i);
         });
     }
-    engine::Node* guide = part("guide");
+    engine::Node* guide = frameGuide();
     if (auto* view = guide ? base::needAs<engine::ui::PageView>(guide, "PageView_1", kOwner) : nullptr)
         view->addEventListener([this, view](engine::ui::Widget*, engine::ui::PageView::EventType) {
             updatePage(int(view->getCurPageIndex()) + 1);
@@ -157,7 +162,7 @@ void UI_Friends::updateDisplay(int index) {
         engine::logWarn(kOwner, "friend list ", index, " does not exist; list ", mode_, " stays");
         return;
     }
-    engine::Node* guide = part("guide");
+    engine::Node* guide = frameGuide();
     auto* view = guide ? base::needAs<engine::ui::PageView>(guide, "PageView_1", kOwner) : nullptr;
     if (view)
         view->removeAllPages();
@@ -179,7 +184,7 @@ void UI_Friends::updateDisplay(int index) {
 }
 
 void UI_Friends::buildPage(int p) {
-    engine::Node* guide = part("guide");
+    engine::Node* guide = frameGuide();
     auto* view = guide ? base::needAs<engine::ui::PageView>(guide, "PageView_1", kOwner) : nullptr;
     if (!view || !pageTemplate_)
         return;
@@ -192,9 +197,9 @@ void UI_Friends::buildPage(int p) {
 }
 
 void UI_Friends::updatePage(int page) {
-    base::setText(base::need(part("guide"), "Text_1", kOwner),
+    base::setText(base::need(frameGuide(), "Text_1", kOwner),
                   "当前页:" + std::to_string(page) + "/" + std::to_string(pageCount_));
-    engine::Node* guide = part("guide");
+    engine::Node* guide = frameGuide();
     auto* view = guide ? base::needAs<engine::ui::PageView>(guide, "PageView_1", kOwner) : nullptr;
     if (view && pageCount_ > page && int(view->getPageCount()) < page + 1)
         buildPage(page + 1);

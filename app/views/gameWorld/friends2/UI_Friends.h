@@ -43,6 +43,7 @@ public:
     const std::vector<friends>& displayList() const { return list_; }
     friends_page* page(int p) const;
     engine::Node* part(std::string_view name) const;
+    engine::Node* frameGuide() const;
     // Sends the name field's text as typed; opens the expansion prompt.
     void invite();
     void expand();

@@ -5,7 +5,9 @@
 // "popup_mask" take the visible screen's size; "button_exit" plays the click sound and reports
 // "exit".
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "app/commonLib/Value.h"
 #include "engine/core/Node.h"
@@ -39,6 +41,47 @@ protected:
 private:
     std::string owner_;
     EventCallback callBack_;
+};
+
+// One part of a guild layer made on demand over a layout loaded for it: a tab's panel, made on its
+// first selection and kept, or a popup, made when asked and removed by close(). A popup given a
+// mask shows it while open.
+template <class Part> class GuildPopupSlot {
+public:
+    Part* get() const { return part_.get(); }
+    Part* operator->() const { return part_.get(); }
+    explicit operator bool() const { return part_ != nullptr; }
+    engine::Node* view() const { return part_ ? part_->getView() : nullptr; }
+
+    // Makes the part over `view` (`args` follow the view into its constructor) and shows `mask`
+    // (when not null) until close(). A null view, or a slot already filled, makes nothing: null.
+    template <class... Args> Part* fill(engine::NodePtr view, engine::Node* mask, Args&&... args) {
+        if (part_ || !view)
+            return nullptr;
+        part_ = std::make_unique<Part>(std::move(view), std::forward<Args>(args)...);
+        mask_ = mask;
+        if (mask_)
+            mask_->setVisible(true);
+        return part_.get();
+    }
+
+    // Takes the part's view off the scene, forgets the part and hides its mask; false when empty.
+    // The part's own handler may be running: the engine keeps the pressed widget alive, and a part
+    // reads nothing of itself after its report.
+    bool close() {
+        if (!part_)
+            return false;
+        if (engine::Node* v = part_->getView())
+            v->removeFromParent();
+        part_.reset();
+        if (engine::Node* mask = std::exchange(mask_, nullptr))
+            mask->setVisible(false);
+        return true;
+    }
+
+private:
+    std::unique_ptr<Part> part_;
+    engine::Node* mask_ = nullptr;
 };
 
 // The root and its backdrops "shadow_layout" and "popup_mask" (where the layout has them) take the

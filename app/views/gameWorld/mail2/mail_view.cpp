@@ -57,8 +57,10 @@ mail_item::mail_item(engine::NodePtr row) : row_(std::move(row)) {
     onTap(part("btn_1"), [this] { touchReply(); });
 }
 
+// A row's parts are children of its panel: a search through the row would meet the attachment
+// icon's nodes of the same names ("Image_2" of an equipment icon) first.
 engine::Node* mail_item::part(const char* name) const {
-    return base::need(row_.get(), name, kOwner);
+    return base::needChild(row_.get(), name, kOwner);
 }
 
 void mail_item::update(const mail& record) {

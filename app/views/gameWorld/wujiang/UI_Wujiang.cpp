@@ -179,7 +179,8 @@ void UI_Wujiang::wire() {
         AudioManager::playButton();
         close();
     });
-    engine::Node* guide = base::need(root, "guide", kOwner);
+    // The frame's own "guide", a child of its panel: the hero icons below it have one each.
+    engine::Node* guide = base::needPath(root, {"main_layout", "guide"}, kOwner);
     base::bindButton(guide, "Button_1_0", kOwner, [](engine::ui::Widget*) {
         AudioManager::playButton();
         UIManager::createWujiangScreenDialog();

@@ -94,8 +94,10 @@ wujiang_item_base::wujiang_item_base(const char* layout) : node_(itemTemplate(la
         w->setSwallowTouches(false);
 }
 
+// An item's parts are children of its panel: a search through the item would meet the icon's
+// nodes of the same names first once the icon is in.
 engine::Node* wujiang_item_base::part(std::string_view name) const {
-    return base::need(node_.get(), name, owner_);
+    return base::needChild(node_.get(), name, owner_);
 }
 
 // ---------------------------------------------------------------- heroes

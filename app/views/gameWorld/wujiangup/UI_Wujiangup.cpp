@@ -94,7 +94,8 @@ void UI_Wujiangup::wire() {
         AudioManager::playButton();
         close();
     });
-    engine::Node* guide = base::need(root, "guide", kOwner);
+    // The frame's own "guide", a child of its panel: the hero icons below it have one each.
+    engine::Node* guide = base::needPath(root, {"main_layout", "guide"}, kOwner);
     base::bindButton(guide, "Button_17_0", kOwner, [this](engine::ui::Widget*) {
         AudioManager::playButton();
         close();

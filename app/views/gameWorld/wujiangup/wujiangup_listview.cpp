@@ -85,8 +85,10 @@ wujiangup_listitem::wujiangup_listitem(const engine::Node* rowTemplate)
     });
 }
 
+// A row's parts are children of its panel: a search through the row would meet the hero icon's
+// nodes of the same names first once the icon is in.
 engine::Node* wujiangup_listitem::part(std::string_view name) const {
-    return base::need(node_.get(), name, kRowOwner);
+    return base::needChild(node_.get(), name, kRowOwner);
 }
 
 void wujiangup_listitem::update(const std::string& guid) {
@@ -117,7 +119,7 @@ void wujiangup_listitem::isInTeam(bool on) {
 }
 
 bool wujiangup_listitem::chosen() const {
-    engine::Node* mark = node_->findByName("bg2");
+    engine::Node* mark = node_->getChildByName("bg2");
     return mark && mark->isVisible();
 }
 

@@ -126,7 +126,8 @@ std::string num(int64_t v) {
 engine::Node* UI_Wujiangup::page(int index) const {
     if (index < 1 || index > 5)
         return nullptr;
-    return base::need(part(kPages[index - 1]), "Panel_1", kOwner);
+    // The page's own panel, a child of the page: its icon slots come before its other parts.
+    return base::needChild(part(kPages[index - 1]), "Panel_1", kOwner);
 }
 
 void UI_Wujiangup::putSlotIcon(engine::Node* slot, std::shared_ptr<IconBase>& keep, const char* kind, int id) {
@@ -200,7 +201,8 @@ void UI_Wujiangup::updatejuexing() {
     if (!row)
         return;
     engine::Node* p = page(2);
-    base::setVisible(base::need(p, "Panel_2", kOwner), row->wake_item_id == 0);
+    // The page's cover, a child of the panel after the icon slots (an equipment icon has a "Panel_2").
+    base::setVisible(base::needChild(p, "Panel_2", kOwner), row->wake_item_id == 0);
     piece_ = h->id;
     putSlotIcon(base::need(p, "Panel_5", kOwner), pieceIcon_, "碎片", h->id);
     wakeItem_ = row->wake_item_id;

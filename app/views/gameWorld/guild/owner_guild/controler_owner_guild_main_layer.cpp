@@ -140,7 +140,7 @@ controler_owner_guild_main_layer::controler_owner_guild_main_layer(engine::NodeP
         mainpage::on("net", std::to_string(MSG_MS2C_YUANBAO_JINGBIAO),
                      [this](engine::EventCustom& e) {
                          if (msgDataOf(e).get("result").asInt(-1) == eGUILD_Jingbiaochenggong)
-                             closeBidding();
+                             bidding_.close();
                      }),
     }));
     listeners_.removeOnExit(root_.get());
@@ -154,13 +154,18 @@ void controler_owner_guild_main_layer::drawHeader() {
     base::setText(base::need(background_, "guildResNumValue", kLayerOwner), std::to_string(guild.getCurPopularValue()));
 }
 
-engine::NodePtr controler_owner_guild_main_layer::loadUnder(const char* layout, engine::Node* anchor) {
+template <class Part>
+engine::NodePtr controler_owner_guild_main_layer::loadFor(const GuildPopupSlot<Part>& slot, const char* layout,
+                                                          engine::Node* host, const char* anchor) {
+    if (slot)
+        return nullptr;
+    engine::Node* under = base::need(host, anchor, kLayerOwner);
     engine::NodePtr node = createViewWithLayout(layout);
     if (!node) {
         engine::logError(kLayerOwner, "the layout ", layout, " is missing: its part does not open");
         return nullptr;
     }
-    (anchor ? anchor : root_.get())->addChild(node);
+    (under ? under : root_.get())->addChild(node);
     return node;
 }
 
@@ -169,74 +174,47 @@ void controler_owner_guild_main_layer::onTabChange(const std::string& name) {
     base::setVisible(frame_, true);
     engine::Node* shown = nullptr;
     if (name == kTabInfo) {
-        if (!info_)
-            if (engine::NodePtr node =
-                    loadUnder(kGuildInfoLayout, base::need(background_, "panlePos_info", kLayerOwner))) {
-                info_ = std::make_unique<controler_guild_info_node>(node);
-                info_->addEventListener([this](GuildLayer*, const std::string& event, const Value&) {
-                    if (event == "btn_zhanshiTouched")
-                        openShowcase();
-                });
-            }
-        shown = info_ ? info_->getView() : nullptr;
+        if (auto* info = info_.fill(loadFor(info_, kGuildInfoLayout, background_, "panlePos_info"), nullptr))
+            info->addEventListener([this](GuildLayer*, const std::string& event, const Value&) {
+                if (event == "btn_zhanshiTouched")
+                    openShowcase();
+            });
+        shown = info_.view();
     } else if (name == kTabMembers) {
-        if (!members_)
-            if (engine::NodePtr node =
-                    loadUnder(kGuildMemberListLayout, base::need(background_, "memberList", kLayerOwner))) {
-                members_ = std::make_unique<controler_guild_member_list_node>(node);
-                members_->addEventListener([this](GuildLayer*, const std::string& event, const Value& data) {
-                    onMemberListEvent(event, data);
-                });
-            }
+        if (auto* members =
+                members_.fill(loadFor(members_, kGuildMemberListLayout, background_, "memberList"), nullptr))
+            members->addEventListener(
+                [this](GuildLayer*, const std::string& event, const Value& data) { onMemberListEvent(event, data); });
         if (members_)
             members_->setCurState(kShowMemberList);
         sendGuildGetMember();
-        shown = members_ ? members_->getView() : nullptr;
+        shown = members_.view();
     } else if (name == kTabTech) {
-        if (!keji_)
-            if (engine::NodePtr node = loadUnder(kGuildKejiLayout, base::need(background_, "keJiList", kLayerOwner)))
-                keji_ = std::make_unique<controler_guild_keji_list_node>(node);
+        keji_.fill(loadFor(keji_, kGuildKejiLayout, background_, "keJiList"), nullptr);
         sendOpenKejiList();
-        shown = keji_ ? keji_->getView() : nullptr;
+        shown = keji_.view();
     } else if (name == kTabWar) {
-        if (!war_)
-            if (engine::NodePtr node =
-                    loadUnder(kGuildZhengbaLayout, base::need(background_, "zhengba", kLayerOwner))) {
-                war_ = std::make_unique<controler_guild_zhengba_node>(node);
-                war_->addEventListener(
-                    [this](GuildLayer*, const std::string& event, const Value&) { onWarTabEvent(event); });
-            }
-        shown = war_ ? war_->getView() : nullptr;
+        if (auto* war = war_.fill(loadFor(war_, kGuildZhengbaLayout, background_, "zhengba"), nullptr))
+            war->addEventListener(
+                [this](GuildLayer*, const std::string& event, const Value&) { onWarTabEvent(event); });
+        shown = war_.view();
         base::setVisible(frame_, false);
     }
     shown_ = shown;
     base::setVisible(shown_, true);
-    closeShowcase();
-    removeReviewList();
-}
-
-void controler_owner_guild_main_layer::removeReviewList() {
-    if (!verify_)
-        return;
-    if (engine::Node* v = verify_->getView())
-        v->removeFromParent();
-    verify_.reset();
+    showcase_.close();
+    verify_.close();
 }
 
 void controler_owner_guild_main_layer::onMemberListEvent(const std::string& event, const Value& data) {
     if (event == "btn_lookTouched") {
         openMemberPopup(data.get("member"));
     } else if (event == "btn_shenHeTouched") {
-        if (!verify_)
-            if (engine::NodePtr node =
-                    loadUnder(kGuildVerifyLayout, base::need(root_.get(), "verifyList", kLayerOwner)))
-                verify_ = std::make_unique<controler_guild_member_verify_list>(node);
-        if (verify_)
-            verify_->getView()->setVisible(true);
+        verify_.fill(loadFor(verify_, kGuildVerifyLayout, root_.get(), "verifyList"), nullptr);
+        base::setVisible(verify_.view(), true);
         sendGuildGetApplyMember();
     } else if (event == "btn_memberlistTouched") {
-        if (verify_)
-            verify_->getView()->setVisible(false);
+        base::setVisible(verify_.view(), false);
         sendGuildGetMember();
     }
 }
@@ -250,103 +228,50 @@ void controler_owner_guild_main_layer::onWarTabEvent(const std::string& event) {
         fire("btn_battleTouched"); // the guild system drops this layer: nothing of it is read after
 }
 
-void controler_owner_guild_main_layer::openRank(std::unique_ptr<controler_guild_rank_node>& slot, const char* layout,
+void controler_owner_guild_main_layer::openRank(GuildPopupSlot<controler_guild_rank_node>& slot, const char* layout,
                                                 const char* anchor, const char* owner) {
-    if (slot)
-        return;
-    engine::NodePtr node = loadUnder(layout, base::need(root_.get(), anchor, kLayerOwner));
-    if (!node)
-        return;
-    slot = std::make_unique<controler_guild_rank_node>(node, owner);
-    std::unique_ptr<controler_guild_rank_node>* held = &slot;
-    slot->addEventListener([this, held](GuildLayer*, const std::string& event, const Value&) {
-        if (event == "exit")
-            closeRank(*held);
-    });
-    base::setVisible(mask_, true);
-}
-
-void controler_owner_guild_main_layer::closeRank(std::unique_ptr<controler_guild_rank_node>& slot) {
-    if (!slot)
-        return;
-    if (engine::Node* v = slot->getView())
-        v->removeFromParent();
-    slot.reset();
-    base::setVisible(mask_, false);
+    if (auto* popup = slot.fill(loadFor(slot, layout, root_.get(), anchor), mask_, owner))
+        popup->addEventListener([&slot](GuildLayer*, const std::string& event, const Value&) {
+            if (event == "exit")
+                slot.close();
+        });
 }
 
 void controler_owner_guild_main_layer::openMemberPopup(const Value& member) {
-    if (look_)
+    auto* look = look_.fill(loadFor(look_, kGuildLookMemberLayout, root_.get(), "lookMemberInfo"), mask_);
+    if (!look)
         return;
-    engine::NodePtr node = loadUnder(kGuildLookMemberLayout, base::need(root_.get(), "lookMemberInfo", kLayerOwner));
-    if (!node)
-        return;
-    look_ = std::make_unique<controler_guild_look_member_node>(node);
-    look_->setMember(member);
-    look_->updateViews();
-    look_->addEventListener([this](GuildLayer*, const std::string& event, const Value&) {
+    look->setMember(member);
+    look->updateViews();
+    look->addEventListener([this](GuildLayer*, const std::string& event, const Value&) {
         if (event == "button_exitTouched")
             closeUI_lookMemberInfo();
     });
-    base::setVisible(mask_, true);
 }
 
 void controler_owner_guild_main_layer::closeUI_lookMemberInfo() {
-    if (!look_)
-        return;
-    // The popup's exit handler may be running: the engine keeps the pressed widget alive, and
-    // the popup reads nothing of itself after its report.
-    if (engine::Node* v = look_->getView())
-        v->removeFromParent();
-    look_.reset();
-    base::setVisible(mask_, false);
+    look_.close();
 }
 
 void controler_owner_guild_main_layer::openShowcase() {
-    if (showcase_)
+    auto* showcase = showcase_.fill(loadFor(showcase_, kGuildShowcaseLayout, root_.get(), "guildShow"), nullptr);
+    if (!showcase)
         return;
-    engine::NodePtr node = loadUnder(kGuildShowcaseLayout, base::need(root_.get(), "guildShow", kLayerOwner));
-    if (!node)
-        return;
-    showcase_ = std::make_unique<controler_owner_guild_juntuan_zhanshi_node>(node);
-    showcase_->addEventListener([this](GuildLayer*, const std::string& event, const Value&) {
+    showcase->addEventListener([this](GuildLayer*, const std::string& event, const Value&) {
         if (event == "button_exitTouched")
-            closeShowcase();
+            showcase_.close();
         else if (event == "btn_bidingTouched")
             openBidding();
     });
     sendGetZhanshiList();
 }
 
-void controler_owner_guild_main_layer::closeShowcase() {
-    if (!showcase_)
-        return;
-    if (engine::Node* v = showcase_->getView())
-        v->removeFromParent();
-    showcase_.reset();
-}
-
 void controler_owner_guild_main_layer::openBidding() {
-    if (bidding_)
-        return;
-    engine::NodePtr node = loadUnder(kGuildBiddingLayout, base::need(root_.get(), "biddingDialog", kLayerOwner));
-    if (!node)
-        return;
-    bidding_ = std::make_unique<controler_guild_bidding_node>(node);
-    bidding_->addEventListener([this](GuildLayer*, const std::string& event, const Value&) {
-        if (event == "exit")
-            closeBidding();
-    });
-    base::setVisible(mask_, true);
-}
-
-void controler_owner_guild_main_layer::closeBidding() {
-    if (!bidding_)
-        return;
-    if (engine::Node* v = bidding_->getView())
-        v->removeFromParent();
-    bidding_.reset();
-    base::setVisible(mask_, false);
+    if (auto* bidding = bidding_.fill(loadFor(bidding_, kGuildBiddingLayout, root_.get(), "biddingDialog"), mask_))
+        bidding->addEventListener([this](GuildLayer*, const std::string& event, const Value&) {
+            if (event == "exit")
+                bidding_.close();
+        });
 }
 
 } // namespace app

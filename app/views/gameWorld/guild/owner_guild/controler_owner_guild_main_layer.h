@@ -102,30 +102,29 @@ private:
     void onMemberListEvent(const std::string& event, const Value& data);
     void openMemberPopup(const Value& member);
     void drawHeader();
-    void removeReviewList();
     void onWarTabEvent(const std::string& event);
-    void openRank(std::unique_ptr<controler_guild_rank_node>& slot, const char* layout, const char* anchor,
+    void openRank(GuildPopupSlot<controler_guild_rank_node>& slot, const char* layout, const char* anchor,
                   const char* owner);
-    void closeRank(std::unique_ptr<controler_guild_rank_node>& slot);
-    void closeShowcase();
-    void closeBidding();
-    // A panel's layout under its anchor; null (logged) when the layout is missing.
-    engine::NodePtr loadUnder(const char* layout, engine::Node* anchor);
+    // For an empty slot, its layout loaded under `host`'s child `anchor` (under the root when there
+    // is none); null when the slot is filled or the layout is missing (logged).
+    template <class Part>
+    engine::NodePtr loadFor(const GuildPopupSlot<Part>& slot, const char* layout, engine::Node* host,
+                            const char* anchor);
 
     engine::Node* background_ = nullptr;
     engine::Node* mask_ = nullptr;
     engine::Node* frame_ = nullptr;
     engine::Node* shown_ = nullptr;
     std::unique_ptr<controler_owner_guild_tab_list> tabs_;
-    std::unique_ptr<controler_guild_info_node> info_;
-    std::unique_ptr<controler_guild_member_list_node> members_;
-    std::unique_ptr<controler_guild_look_member_node> look_;
-    std::unique_ptr<controler_guild_member_verify_list> verify_;
-    std::unique_ptr<controler_guild_keji_list_node> keji_;
-    std::unique_ptr<controler_guild_zhengba_node> war_;
-    std::unique_ptr<controler_guild_rank_node> gongxian_, rank_;
-    std::unique_ptr<controler_owner_guild_juntuan_zhanshi_node> showcase_;
-    std::unique_ptr<controler_guild_bidding_node> bidding_;
+    GuildPopupSlot<controler_guild_info_node> info_;
+    GuildPopupSlot<controler_guild_member_list_node> members_;
+    GuildPopupSlot<controler_guild_look_member_node> look_;
+    GuildPopupSlot<controler_guild_member_verify_list> verify_;
+    GuildPopupSlot<controler_guild_keji_list_node> keji_;
+    GuildPopupSlot<controler_guild_zhengba_node> war_;
+    GuildPopupSlot<controler_guild_rank_node> gongxian_, rank_;
+    GuildPopupSlot<controler_owner_guild_juntuan_zhanshi_node> showcase_;
+    GuildPopupSlot<controler_guild_bidding_node> bidding_;
     mainpage::OwnedListeners listeners_;
 };
 

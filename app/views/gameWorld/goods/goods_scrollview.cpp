@@ -10,6 +10,7 @@
 #include "app/views/UI_Manager.h"
 #include "app/views/ViewBase.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/base/VisibleArea.h"
 #include "app/views/ui_templeate/icons.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -38,7 +39,7 @@ void showPicture(engine::Node* button, const char* frame) {
 // ---------------------------------------------------------------- rows
 
 goods_row::goods_row(engine::NodePtr node, const char* owner) : node_(std::move(node)), owner_(owner) {
-    mainpage::fitToScreen(node_.get());
+    base::fitVisible(node_.get());
     node_->setCascadeOpacityEnabled(true);
 }
 
@@ -143,7 +144,7 @@ goods_scrollview::goods_scrollview(engine::Node* node) : node_(node) {
         engine::logError(kTag, "goods_scrollview: no list node; the list stays empty");
         return;
     }
-    mainpage::fitToScreen(node_);
+    base::fitVisible(node_);
     scroll_ = base::needAs<engine::ui::ScrollView>(node_, "scrollview", kListOwner);
     listeners_.removeOnExit(node_);
     listeners_.set(createGlobalEventListenerWithConfig(

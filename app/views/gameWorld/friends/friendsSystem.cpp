@@ -8,8 +8,6 @@ UI_Friends::UI_Friends()
     showTab(1);
 }
 
-UI_Friends::~UI_Friends() = default;
-
 friendsSystem::friendsSystem()
     : LegacySystem("legacy::friendsSystem", {{"model_friendsManager", "openfriends"}}, "the older friends screen") {
     hearOpeners();

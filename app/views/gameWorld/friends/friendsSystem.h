@@ -17,7 +17,6 @@ inline constexpr const char* kFriendsRes = "ui_image/friends/friends";
 class UI_Friends : public LegacyListFrame<Family::friends, friends_scrollview> {
 public:
     UI_Friends();
-    ~UI_Friends() override;
     std::string_view typeName() const override { return "UI_Friends"; }
 };
 

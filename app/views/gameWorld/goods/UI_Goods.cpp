@@ -20,8 +20,6 @@ UI_Goods::UI_Goods()
     updateYuanbao();
 }
 
-UI_Goods::~UI_Goods() = default;
-
 void UI_Goods::updateYinliang() {
     base::setText(part("yinliang_count"), std::to_string(MAIN_PLAYER().getBaseAttr().getGold()));
 }

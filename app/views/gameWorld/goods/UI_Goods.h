@@ -16,7 +16,6 @@ inline constexpr const char* kGoodsRes = "ui_image/goods/goods";
 class UI_Goods : public legacy::LegacyListFrame<legacy::Family::goods, goods_scrollview> {
 public:
     UI_Goods();
-    ~UI_Goods() override;
     std::string_view typeName() const override { return "UI_Goods"; }
 
     void updateYinliang();

@@ -7,6 +7,4 @@ UI_Huodong::UI_Huodong()
     showTab(1);
 }
 
-UI_Huodong::~UI_Huodong() = default;
-
 } // namespace app::legacy

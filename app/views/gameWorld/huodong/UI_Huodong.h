@@ -13,7 +13,6 @@ inline constexpr const char* kHuodongRes = "ui_image/huodong/huodong";
 class UI_Huodong : public LegacyListFrame<Family::huodong, huodong_scrollview> {
 public:
     UI_Huodong();
-    ~UI_Huodong() override;
     std::string_view typeName() const override { return "legacy::UI_Huodong"; }
 
     huodong_scrollview* page() const { return list(); }

@@ -7,8 +7,6 @@ UI_Mail::UI_Mail() : LegacyListFrame("UI_Mail", kMailLayout, {{kMailRes, sheetRe
     showTab(1);
 }
 
-UI_Mail::~UI_Mail() = default;
-
 mailSystem::mailSystem()
     : LegacySystem("legacy::mailSystem", {{"mainpage_popup_buttons2", "youjian_touched"}}, "the older mail screen") {
     hearOpeners();

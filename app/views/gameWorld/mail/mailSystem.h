@@ -16,7 +16,6 @@ inline constexpr const char* kMailRes = "ui_image/mail/mail";
 class UI_Mail : public LegacyListFrame<Family::mail, mail_scrollview> {
 public:
     UI_Mail();
-    ~UI_Mail() override;
     std::string_view typeName() const override { return "UI_Mail"; }
 };
 

@@ -19,8 +19,6 @@ UI_Market::UI_Market()
     updateYuanbao();
 }
 
-UI_Market::~UI_Market() = default;
-
 engine::Node* UI_Market::counter(const char* name) const {
     engine::Node* guide = header();
     engine::Node* box = guide ? base::needChild(guide, name, owner()) : nullptr;

@@ -13,7 +13,6 @@ inline constexpr const char* kMarketRes = "ui_image/market/market";
 class UI_Market : public LegacyListFrame<Family::market, market_scrollview> {
 public:
     UI_Market();
-    ~UI_Market() override;
     std::string_view typeName() const override { return "legacy::UI_Market"; }
 
     void updateYinliang();

@@ -8,8 +8,6 @@ UI_Mission::UI_Mission()
     showTab(1);
 }
 
-UI_Mission::~UI_Mission() = default;
-
 missionSystem::missionSystem()
     : LegacySystem("legacy::missionSystem", {{"model_missionManager", "open_mission"}}, "the older mission screen") {
     hearOpeners();

@@ -17,7 +17,6 @@ inline constexpr const char* kMissionRes = "ui_image/mission/mission";
 class UI_Mission : public LegacyListFrame<Family::mission, mission_scrollview> {
 public:
     UI_Mission();
-    ~UI_Mission() override;
     std::string_view typeName() const override { return "UI_Mission"; }
 };
 

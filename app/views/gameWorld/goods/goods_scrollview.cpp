@@ -11,6 +11,7 @@
 #include "app/views/ViewBase.h"
 #include "app/views/base/NodeBinding.h"
 #include "app/views/base/VisibleArea.h"
+#include "app/views/gameWorld/legacy/LegacyWidgets.h"
 #include "app/views/ui_templeate/icons.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -24,11 +25,6 @@ constexpr const char* kItemOwner = "goods_item";
 constexpr const char* kSaleOwner = "goods_sale_item";
 constexpr const char* kListOwner = "goods_scrollview";
 using Type = engine::ui::Widget::TouchEventType;
-
-void passTouches(engine::Node* node) {
-    if (auto* w = dynamic_cast<engine::ui::Widget*>(node))
-        w->setPropagateTouchEvents(true);
-}
 
 void showPicture(engine::Node* button, const char* frame) {
     if (auto* b = dynamic_cast<engine::ui::Button*>(button))
@@ -84,7 +80,7 @@ void goods_row::bindAction(std::string_view name, const char* normal, const char
 }
 
 goods_item::goods_item(engine::NodePtr node) : goods_row(std::move(node), kItemOwner) {
-    passTouches(part("bg"));
+    legacy::passTouches(part("bg"));
     bindAction("button_use", kGoodsUseNormal, kGoodsUsePressed, [this] { sendItemsUse(entry_.id, kGoodsUseCount); });
 }
 
@@ -97,7 +93,7 @@ void goods_item::update(const GoodsEntry& e) {
 goods_sale_item::goods_sale_item(engine::NodePtr node)
     : goods_row(std::move(node), kSaleOwner), stepper_(node_.get(), /*repeatFloor=*/0, /*topStep=*/20) {
     for (const char* name : {"bg", "button_sale", "reduc", "plus"})
-        passTouches(part(name));
+        legacy::passTouches(part(name));
     bindAction("button_sale", kGoodsSaleNormal, kGoodsSalePressed,
                [this] { sendItemsSell(entry_.id, stepper_.quantity()); });
     bindCounter("reduc", QuantityStepper::Direction::Minus);

@@ -58,4 +58,9 @@ void bindPassThroughTap(engine::Node* node, std::function<void()> tap) {
     });
 }
 
+void passTouches(engine::Node* node) {
+    if (auto* w = dynamic_cast<engine::ui::Widget*>(node))
+        w->setPropagateTouchEvents(true);
+}
+
 } // namespace app::legacy

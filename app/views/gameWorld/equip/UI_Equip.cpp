@@ -25,13 +25,11 @@ int tabIndex(const std::string& name) {
 UI_Equip::UI_Equip()
     : LegacyFrame(kOwner, kEquipLayout, {{kEquipRes, legacy::sheetRecord("ui_image/equip/", "equip"), true}}) {
     listen({
-        mainpage::on(equipui::kModule, "clickSubTitleButtom",
-                     [this](engine::EventCustom& e) { subtitleClicked(usedata(e)); }),
+        tabTaps(equipui::kModule),
         mainpage::on("model_playerBaseAttr", "goldChange", [this](engine::EventCustom&) { updateYinliang(); }),
         mainpage::on("model_playerBaseAttr", "yuanBaoChange", [this](engine::EventCustom&) { updateYuanbao(); }),
     });
-    engine::Node* body = mainLayout();
-    engine::Node* guide = body ? base::needChild(body, "guide", kOwner) : nullptr;
+    engine::Node* guide = header();
     bar_ = std::make_unique<legacy::equip_navigation_node>(guide ? base::needChild(guide, "navigation_node", kOwner)
                                                                  : nullptr);
     list_ = std::make_unique<equip_conventional_view>(content("conventional_node"));
@@ -43,12 +41,6 @@ UI_Equip::UI_Equip()
 }
 
 UI_Equip::~UI_Equip() = default;
-
-engine::Node* UI_Equip::content(const char* name) const {
-    engine::Node* body = mainLayout();
-    engine::Node* shadow = body ? base::needChild(body, "shadow_image", kOwner) : nullptr;
-    return shadow ? base::needChild(shadow, name, kOwner) : nullptr;
-}
 
 void UI_Equip::updateYinliang() {
     base::setText(part("yinliang_count"), std::to_string(MAIN_PLAYER().getBaseAttr()._gold));
@@ -77,8 +69,7 @@ void UI_Equip::switchDisplay(const std::string& target, bool jumpToTop, const st
     }
 }
 
-void UI_Equip::subtitleClicked(const Value& payload) {
-    const int64_t index = payload.get("sender").get("index").asInt(0);
+void UI_Equip::showTab(int index) {
     if (!bar_ || index < 1 || size_t(index) > bar_->list().size()) {
         engine::logWarn(equipui::kTag, kOwner, ": a tab tap of index ", index, ", which no tab has; ignored");
         return;

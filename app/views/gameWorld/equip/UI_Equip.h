@@ -47,10 +47,11 @@ public:
     equip_fenjie_view* fenjie() const { return fenjie_.get(); }
     equip_fragment_view* fragments() const { return fragment_.get(); }
 
-private:
-    void subtitleClicked(const Value& payload);
-    engine::Node* content(const char* name) const;
+protected:
+    // A tab tap: the bar's tab of that index by name, without jump or GUID.
+    void showTab(int index) override;
 
+private:
     std::string shown_;
     std::unique_ptr<legacy::equip_navigation_node> bar_;
     std::unique_ptr<equip_conventional_view> list_;

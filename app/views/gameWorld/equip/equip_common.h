@@ -1,18 +1,11 @@
 #pragma once
 // What the older equipment screen's views share: the equipment manager, the type label of a row
-// ("" stays "", a type is followed by ":"), the equipment icon put into a holder, a row template's
-// "main_layout" copied and sized to the visible area, and a button that lets touches through to
-// the area under it and acts on a tap (globalTouchEvent), showing its pressed frame while held.
-#include <functional>
+// ("" stays "", a type is followed by ":") and the equipment icon put into a holder. What it shares
+// with the other older screens is in legacy/LegacyWidgets.h.
 #include <string>
-#include <string_view>
 
 #include "app/models/player/model_equipManager.h"
 #include "engine/core/Node.h"
-
-namespace engine::ui {
-class Widget;
-}
 
 namespace app::equipui {
 
@@ -24,14 +17,5 @@ model_equipManager& equips();
 equipment* held(const std::string& guid);
 std::string typeLabel(const std::string& type);
 void putEquipIcon(engine::Node* holder, int templateId, engine::Vec2 at);
-void fitVisible(engine::Node* node);
-// A copy of the layout's "main_layout", sized to the visible area; null (logged) without it.
-engine::NodePtr rowFromTemplate(engine::Node* templateRoot, std::string_view owner);
-// The pass-through tap button: touches go on to the area below; began shows `pressed`, every
-// other phase `normal` (frames of the sprite-frame cache); an accepted end runs `tap`.
-engine::ui::Widget* bindTapButton(engine::Node* parent, std::string_view name, std::string_view owner,
-                                  std::string pressed, std::string normal, std::function<void()> tap);
-// A node whose touches pass through and whose accepted end runs `tap` (a row's "bg").
-void bindPassThroughTap(engine::Node* node, std::function<void()> tap);
 
 } // namespace app::equipui

@@ -5,8 +5,10 @@
 #include "app/commonLib/GlobalEvent.h"
 #include "app/views/ViewBase.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/base/VisibleArea.h"
 #include "app/views/gameWorld/equip/equip_common.h"
 #include "app/views/gameWorld/equip/equip_panels.h"
+#include "app/views/gameWorld/legacy/LegacyWidgets.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ScrollView.h"
 
@@ -33,7 +35,7 @@ void equip_item::update(const equipment& e) {
 }
 
 equip_conventional_view::equip_conventional_view(engine::Node* node) : node_(node) {
-    equipui::fitVisible(node_);
+    base::fitVisible(node_);
     template_ = loadLayoutNode(kEquipItemLayout);
     engine::Node* body = node_ ? base::needChild(node_, "main_layout", kOwner) : nullptr;
     list_ = base::needAs<engine::ui::ScrollView>(body, "listview", kOwner);
@@ -69,11 +71,11 @@ void equip_conventional_view::display(const std::string& target, bool jumpToTop,
 void equip_conventional_view::layOut(bool jumpToTop) {
     const size_t n = guids_.size();
     while (rows_.size() < n) {
-        engine::NodePtr node = equipui::rowFromTemplate(template_.get(), kOwner);
+        engine::NodePtr node = legacy::rowFromTemplate(template_.get(), kOwner);
         if (!node)
             break;
         const size_t index = rows_.size();
-        equipui::bindPassThroughTap(base::need(node.get(), "bg", "equip_item"), [this, index] { tapRow(index); });
+        legacy::bindPassThroughTap(base::need(node.get(), "bg", "equip_item"), [this, index] { tapRow(index); });
         if (list_)
             list_->addChild(node);
         rows_.push_back(std::make_unique<equip_item>(node));

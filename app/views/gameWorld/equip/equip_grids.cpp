@@ -9,7 +9,9 @@
 #include "app/public/EquipmentConfig.h"
 #include "app/views/ViewBase.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/base/VisibleArea.h"
 #include "app/views/gameWorld/equip/equip_common.h"
+#include "app/views/gameWorld/legacy/LegacyWidgets.h"
 #include "engine/base/Log.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ScrollView.h"
@@ -65,7 +67,7 @@ void equip_fragment_item::update(const EquipFragment& f) {
 
 equip_grid_view::equip_grid_view(engine::Node* node, const char* owner, const char* rowLayout, float firstX)
     : node_(node), owner_(owner), firstX_(firstX) {
-    equipui::fitVisible(node_);
+    base::fitVisible(node_);
     template_ = loadLayoutNode(rowLayout);
     grid_ = node_ ? base::needAs<engine::ui::ScrollView>(node_, "scrollview", owner_) : nullptr;
 }
@@ -89,7 +91,7 @@ void equip_grid_view::start(std::vector<GlobalEventConfig> extra) {
 
 void equip_grid_view::makeRows(size_t count) {
     while (nodes_.size() < count) {
-        engine::NodePtr node = equipui::rowFromTemplate(template_.get(), owner_);
+        engine::NodePtr node = legacy::rowFromTemplate(template_.get(), owner_);
         if (!node)
             return;
         node->setVisible(false);
@@ -154,7 +156,7 @@ size_t equip_fenjie_view::takeList() {
 }
 
 void equip_fenjie_view::makeRow(engine::NodePtr node, size_t index) {
-    equipui::bindPassThroughTap(base::need(node.get(), "bg", owner_), [this, index] { tapRow(index); });
+    legacy::bindPassThroughTap(base::need(node.get(), "bg", owner_), [this, index] { tapRow(index); });
     rows_.push_back(std::make_unique<equip_fenjie_item>(std::move(node)));
 }
 
@@ -204,8 +206,8 @@ size_t equip_fragment_view::takeList() {
 }
 
 void equip_fragment_view::makeRow(engine::NodePtr node, size_t index) {
-    equipui::bindTapButton(node.get(), "button_hecheng", owner_, "ui_image/equip/button_hecheng_1.png",
-                           "ui_image/equip/button_hecheng_0.png", [this, index] { compose(index); });
+    legacy::bindTapButton(node.get(), "button_hecheng", owner_, "ui_image/equip/button_hecheng_1.png",
+                          "ui_image/equip/button_hecheng_0.png", [this, index] { compose(index); });
     rows_.push_back(std::make_unique<equip_fragment_item>(std::move(node)));
 }
 

@@ -4,6 +4,7 @@
 #include "app/net/LegacyEquipRequests.h"
 #include "app/views/base/NodeBinding.h"
 #include "app/views/gameWorld/equip/equip_common.h"
+#include "app/views/gameWorld/legacy/LegacyWidgets.h"
 #include "engine/base/Log.h"
 
 namespace app {
@@ -103,12 +104,12 @@ void equip_level_panel::applied() {
 
 equip_up_view::equip_up_view() : equip_level_panel("equip_up_view", kEquipUpgradeLayout) {
     engine::Node* body = mainNode();
-    equipui::bindTapButton(body, "button_up_1", getViewName(), "ui_image/equip/zhuangbei018.png",
-                           "ui_image/equip/zhuangbei012.png",
-                           [this] { send("strengthen x1", [](const std::string& g) { sendEquipShengji(g, 1); }); });
-    equipui::bindTapButton(body, "button_up_10", getViewName(), "ui_image/equip/zhuangbei017.png",
-                           "ui_image/equip/zhuangbei013.png",
-                           [this] { send("strengthen x10", [](const std::string& g) { sendEquipShengji(g, 10); }); });
+    legacy::bindTapButton(body, "button_up_1", getViewName(), "ui_image/equip/zhuangbei018.png",
+                          "ui_image/equip/zhuangbei012.png",
+                          [this] { send("strengthen x1", [](const std::string& g) { sendEquipShengji(g, 1); }); });
+    legacy::bindTapButton(body, "button_up_10", getViewName(), "ui_image/equip/zhuangbei017.png",
+                          "ui_image/equip/zhuangbei013.png",
+                          [this] { send("strengthen x10", [](const std::string& g) { sendEquipShengji(g, 10); }); });
     listeners_.set(createGlobalEventListenerWithConfig(
         {mainpage::on(kEquipManagerModule, "equipshengji", [this](engine::EventCustom& e) { levelUP(usedata(e)); })}));
 }
@@ -137,12 +138,12 @@ void equip_up_view::levelUP(const Value& payload) {
 
 equip_xilian_view::equip_xilian_view() : equip_level_panel("equip_xilian_view", kEquipXilianLayout) {
     engine::Node* body = mainNode();
-    equipui::bindTapButton(body, "button_xilian1", getViewName(), "ui_image/equip/zhuangbei020.png",
-                           "ui_image/equip/zhuangbei010.png",
-                           [this] { send("wash x1", [](const std::string& g) { sendEquipActive(g, 1, 1); }); });
-    equipui::bindTapButton(body, "button_xilian10", getViewName(), "ui_image/equip/zhuangbei019.png",
-                           "ui_image/equip/zhuangbei011.png",
-                           [this] { send("wash x10", [](const std::string& g) { sendEquipActive(g, 0, 10); }); });
+    legacy::bindTapButton(body, "button_xilian1", getViewName(), "ui_image/equip/zhuangbei020.png",
+                          "ui_image/equip/zhuangbei010.png",
+                          [this] { send("wash x1", [](const std::string& g) { sendEquipActive(g, 1, 1); }); });
+    legacy::bindTapButton(body, "button_xilian10", getViewName(), "ui_image/equip/zhuangbei019.png",
+                          "ui_image/equip/zhuangbei011.png",
+                          [this] { send("wash x10", [](const std::string& g) { sendEquipActive(g, 0, 10); }); });
     listeners_.set(createGlobalEventListenerWithConfig(
         {mainpage::on(kEquipManagerModule, "equipactive", [this](engine::EventCustom& e) { acviteUP(usedata(e)); })}));
 }

@@ -12,6 +12,7 @@
 #include "app/views/UI_Manager.h"
 #include "app/views/ViewBase.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/gameWorld/legacy/LegacyWidgets.h"
 #include "app/views/ui_templeate/icons.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -25,11 +26,6 @@ constexpr const char* kTag = "friends";
 constexpr const char* kRowOwner = "friends_item";
 constexpr const char* kListOwner = "friends_scrollview";
 using Type = engine::ui::Widget::TouchEventType;
-
-void passTouches(engine::Node* node) {
-    if (auto* w = dynamic_cast<engine::ui::Widget*>(node))
-        w->setPropagateTouchEvents(true);
-}
 
 // `act` at the end of a touch that the shared tap test accepts.
 void onTap(engine::Node* node, std::function<void()> act) {

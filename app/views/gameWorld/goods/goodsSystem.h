@@ -1,27 +1,15 @@
 #pragma once
 // The older item screen's system (`goodsSystem`): the game world makes one and keeps none, and it
-// registers no listener, so nothing in the game opens the screen; `open()` builds a `UI_Goods` on
-// the popup layer of the main page's scene and pops it out. Its OpenScreen forgets the screen when
-// it leaves its scene (its own close, a logout).
-#include <memory>
-
-#include "app/views/base/OpenScreen.h"
-#include "app/views/gameWorld/GameWorldRegistry.h"
+// has no opener, so nothing in the game opens the screen; `open()` builds a `UI_Goods` on the
+// popup layer of the main page's scene and pops it out (legacy/LegacySystem.h).
+#include "app/views/gameWorld/goods/UI_Goods.h"
+#include "app/views/gameWorld/legacy/LegacySystem.h"
 
 namespace app {
 
-class UI_Goods;
-
-class goodsSystem : public ScreenSystem {
+class goodsSystem : public legacy::LegacySystem<UI_Goods> {
 public:
     goodsSystem();
-    // Builds and shows a screen; without the main page's scene, logs and shows none.
-    void open();
-    // The newest screen while it is on show; null otherwise.
-    UI_Goods* openScreen() const;
-
-private:
-    base::OpenScreen open_;
 };
 
 } // namespace app

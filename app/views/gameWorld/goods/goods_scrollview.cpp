@@ -10,6 +10,8 @@
 #include "app/views/UI_Manager.h"
 #include "app/views/ViewBase.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/base/VisibleArea.h"
+#include "app/views/gameWorld/legacy/LegacyWidgets.h"
 #include "app/views/ui_templeate/icons.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
@@ -24,11 +26,6 @@ constexpr const char* kSaleOwner = "goods_sale_item";
 constexpr const char* kListOwner = "goods_scrollview";
 using Type = engine::ui::Widget::TouchEventType;
 
-void passTouches(engine::Node* node) {
-    if (auto* w = dynamic_cast<engine::ui::Widget*>(node))
-        w->setPropagateTouchEvents(true);
-}
-
 void showPicture(engine::Node* button, const char* frame) {
     if (auto* b = dynamic_cast<engine::ui::Button*>(button))
         b->loadTextureNormal(frame, engine::TextureResType::PLIST);
@@ -38,7 +35,7 @@ void showPicture(engine::Node* button, const char* frame) {
 // ---------------------------------------------------------------- rows
 
 goods_row::goods_row(engine::NodePtr node, const char* owner) : node_(std::move(node)), owner_(owner) {
-    mainpage::fitToScreen(node_.get());
+    base::fitVisible(node_.get());
     node_->setCascadeOpacityEnabled(true);
 }
 
@@ -83,7 +80,7 @@ void goods_row::bindAction(std::string_view name, const char* normal, const char
 }
 
 goods_item::goods_item(engine::NodePtr node) : goods_row(std::move(node), kItemOwner) {
-    passTouches(part("bg"));
+    legacy::passTouches(part("bg"));
     bindAction("button_use", kGoodsUseNormal, kGoodsUsePressed, [this] { sendItemsUse(entry_.id, kGoodsUseCount); });
 }
 
@@ -96,7 +93,7 @@ void goods_item::update(const GoodsEntry& e) {
 goods_sale_item::goods_sale_item(engine::NodePtr node)
     : goods_row(std::move(node), kSaleOwner), stepper_(node_.get(), /*repeatFloor=*/0, /*topStep=*/20) {
     for (const char* name : {"bg", "button_sale", "reduc", "plus"})
-        passTouches(part(name));
+        legacy::passTouches(part(name));
     bindAction("button_sale", kGoodsSaleNormal, kGoodsSalePressed,
                [this] { sendItemsSell(entry_.id, stepper_.quantity()); });
     bindCounter("reduc", QuantityStepper::Direction::Minus);
@@ -143,7 +140,7 @@ goods_scrollview::goods_scrollview(engine::Node* node) : node_(node) {
         engine::logError(kTag, "goods_scrollview: no list node; the list stays empty");
         return;
     }
-    mainpage::fitToScreen(node_);
+    base::fitVisible(node_);
     scroll_ = base::needAs<engine::ui::ScrollView>(node_, "scrollview", kListOwner);
     listeners_.removeOnExit(node_);
     listeners_.set(createGlobalEventListenerWithConfig(

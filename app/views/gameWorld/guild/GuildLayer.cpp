@@ -2,7 +2,7 @@
 
 #include "app/tools/AudioManager.h"
 #include "app/views/base/NodeBinding.h"
-#include "app/views/gameWorld/mainPage/MainPageWidgets.h"
+#include "app/views/base/VisibleArea.h"
 
 namespace app {
 
@@ -25,10 +25,10 @@ void GuildLayer::bindExit(engine::Node* parent) {
 void fitGuildLayerToScreen(engine::Node* root) {
     if (!root)
         return;
-    mainpage::fitToScreen(root);
+    base::fitVisible(root);
     for (const char* backdrop : {"shadow_layout", "popup_mask"})
         if (engine::Node* n = root->getChildByName(backdrop))
-            mainpage::fitToScreen(n);
+            base::fitVisible(n);
 }
 
 } // namespace app

@@ -33,15 +33,13 @@ UI_Hero::UI_Hero()
         });
     };
     listen({
-        mainpage::on(herosui::kModule, "clickSubTitleButtom",
-                     [this](engine::EventCustom& e) { subtitleClicked(usedata(e)); }),
+        tabTaps(herosui::kModule),
         amount("goldChange", "yinliang_count", &model_playerBaseAttr::_gold),
         amount("yuanBaoChange", "yuanbao_count", &model_playerBaseAttr::_yuanBao),
         amount("jingyanchiChange", "jingyan_count", &model_playerBaseAttr::_jingyanchi),
         amount("jianghunChange", "jianghun_count", &model_playerBaseAttr::_jianghun),
     });
-    engine::Node* body = mainLayout();
-    engine::Node* guide = body ? base::needChild(body, "guide", kOwner) : nullptr;
+    engine::Node* guide = header();
     bar_ = std::make_unique<legacy::heros_navigation_node>(guide ? base::needChild(guide, "navigation_node", kOwner)
                                                                  : nullptr);
     list_ = std::make_unique<heros_conventional_view>(content("conventional_view"));
@@ -53,12 +51,6 @@ UI_Hero::UI_Hero()
 }
 
 UI_Hero::~UI_Hero() = default;
-
-engine::Node* UI_Hero::content(const char* name) const {
-    engine::Node* body = mainLayout();
-    engine::Node* shadow = body ? base::needChild(body, "shadow_image", kOwner) : nullptr;
-    return shadow ? base::needChild(shadow, name, kOwner) : nullptr;
-}
 
 void UI_Hero::setAmount(const char* node, int64_t value) {
     base::setText(part(node), std::to_string(value));
@@ -102,9 +94,8 @@ void UI_Hero::switchDisplay(const std::string& target, const std::string& guid) 
     }
 }
 
-void UI_Hero::subtitleClicked(const Value& payload) {
-    const int64_t index = payload.get("sender").get("index").asInt(0);
-    if (index < 1 || index > int64_t(std::size(kHeroTargets))) {
+void UI_Hero::showTab(int index) {
+    if (index < 1 || index > int(std::size(kHeroTargets))) {
         engine::logInfo(herosui::kTag, kOwner, ": a tab tap of index ", index, ", which no entry has; ignored");
         return;
     }

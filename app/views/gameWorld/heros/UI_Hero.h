@@ -55,9 +55,11 @@ public:
     heros_atlas* atlas() const { return atlas_.get(); }
     heros_zhaomu_view* zhaomu() const { return zhaomu_.get(); }
 
+protected:
+    // A tab tap: the target of that entry, without a GUID.
+    void showTab(int index) override;
+
 private:
-    void subtitleClicked(const Value& payload);
-    engine::Node* content(const char* name) const;
     void setAmount(const char* node, int64_t value);
 
     std::string target_;

@@ -4,27 +4,20 @@
 // "wujiang_touched") on "武将列表" (the payload is not read) and on
 // ("controler_team_heroinfo_node", "btn_wuJiang_shengjiTouchEvent") {heroGUID} on "武将升级" for
 // that hero. Each opening stacks one more screen on the popup layer of the main page's scene,
-// with the pop-out; the newest is kept in its OpenScreen, which forgets it when it leaves.
-#include "app/views/base/OpenScreen.h"
-#include "app/views/gameWorld/GameWorldRegistry.h"
+// with the pop-out (legacy/LegacySystem.h).
+#include "app/views/gameWorld/heros/UI_Hero.h"
+#include "app/views/gameWorld/legacy/LegacySystem.h"
 
 namespace app {
 
-class UI_Hero;
-
-class heroSystem : public ScreenSystem {
+class heroSystem : public legacy::LegacySystem<UI_Hero> {
 public:
     heroSystem();
     // params: none, or a table with `target` (default "武将列表") and `guid`.
     void open(const Value& params);
-    // The newest screen while it is on show; null otherwise.
-    UI_Hero* openScreen() const;
 
 protected:
     void onOpen(const std::string& module, const std::string& event, const Value& payload) override;
-
-private:
-    base::OpenScreen open_;
 };
 
 // The registry's instance as its class; null before the registry loads.

@@ -10,9 +10,10 @@
 #include "app/public/heroConfig.h"
 #include "app/public/msg_c2s.h"
 #include "app/views/base/NodeBinding.h"
-#include "app/views/gameWorld/equip/equip_common.h"
+#include "app/views/base/VisibleArea.h"
 #include "app/views/gameWorld/heros/hero_info/hero_panels.h"
 #include "app/views/gameWorld/heros/heros_common.h"
+#include "app/views/gameWorld/legacy/LegacyWidgets.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -33,7 +34,7 @@ constexpr float kPieceColumn = 445, kPieceStep = 120, kLeastPieceRows = 4.4f;
 constexpr float kAtlasX = 80, kAtlasColumn = 165, kAtlasY = 150, kAtlasStep = 260;
 
 engine::NodePtr rowOf(engine::Node* templateRoot, const char* owner) {
-    engine::NodePtr row = equipui::rowFromTemplate(templateRoot, owner);
+    engine::NodePtr row = legacy::rowFromTemplate(templateRoot, owner);
     herosui::cascade(row.get());
     return row;
 }
@@ -53,7 +54,7 @@ void heros_item_node::update(const hero& h) {
 }
 
 heros_conventional_view::heros_conventional_view(engine::Node* node) : node_(node) {
-    equipui::fitVisible(node_);
+    base::fitVisible(node_);
     herosui::cascade(node_);
     template_ = loadLayoutNode(kHeroItemLayout);
     engine::Node* body = node_ ? base::needChild(node_, "main_layout", kList) : nullptr;
@@ -131,7 +132,7 @@ void heros_conventional_view::layOut() {
         if (!node)
             break;
         const size_t index = rows_.size();
-        equipui::bindPassThroughTap(base::need(node.get(), "bg", "heros_item_node"), [this, index] { tapRow(index); });
+        legacy::bindPassThroughTap(base::need(node.get(), "bg", "heros_item_node"), [this, index] { tapRow(index); });
         if (list_)
             list_->addChild(node);
         rows_.push_back(std::make_unique<heros_item_node>(node));
@@ -218,7 +219,7 @@ void heros_fragments_item_node::update(const FragmentEntry& f) {
 }
 
 heros_fragments_view::heros_fragments_view(engine::Node* node) : node_(node) {
-    equipui::fitVisible(node_);
+    base::fitVisible(node_);
     herosui::cascade(node_);
     template_ = loadLayoutNode(kHeroFragmentItemLayout);
     scroll_ = base::needAs<engine::ui::ScrollView>(node_, "scrollview", kFragments);
@@ -253,11 +254,11 @@ void heros_fragments_view::draw(bool jumpToTop) {
         if (!node)
             break;
         const size_t index = rows_.size();
-        equipui::bindPassThroughTap(base::need(node.get(), "bg", "heros_fragments_item_node"), [] {});
-        equipui::bindTapButton(node.get(), "button_hecheng", kFragments, "ui_image/heros/buttons/heros_button_hc_1.png",
-                               "ui_image/heros/buttons/heros_button_hc_0.png", [this, index] { merge(index); });
-        equipui::bindTapButton(node.get(), "button_fenjie", kFragments, "ui_image/heros/buttons/heros_button_fj_1.png",
-                               "ui_image/heros/buttons/heros_button_fj_0.png", [this, index] { toSoul(index); });
+        legacy::bindPassThroughTap(base::need(node.get(), "bg", "heros_fragments_item_node"), [] {});
+        legacy::bindTapButton(node.get(), "button_hecheng", kFragments, "ui_image/heros/buttons/heros_button_hc_1.png",
+                              "ui_image/heros/buttons/heros_button_hc_0.png", [this, index] { merge(index); });
+        legacy::bindTapButton(node.get(), "button_fenjie", kFragments, "ui_image/heros/buttons/heros_button_fj_1.png",
+                              "ui_image/heros/buttons/heros_button_fj_0.png", [this, index] { toSoul(index); });
         if (scroll_)
             scroll_->addChild(node);
         rows_.push_back(std::make_unique<heros_fragments_item_node>(node));
@@ -300,7 +301,7 @@ void heros_atlas_item::update(const HeroRow& row) {
     if (!body)
         return;
     herosui::cascade(body);
-    equipui::bindPassThroughTap(body, [] {}); // an entry's tap has no effect
+    legacy::bindPassThroughTap(body, [] {}); // an entry's tap has no effect
     base::setText(base::needChild(body, "name", "heros_atlas_item"), row.name);
     engine::Node* holder = base::needChild(body, "icon", "heros_atlas_item");
     if (auto* icon = base::needAs<engine::ui::ImageView>(holder, "icon", "hero_avatar"))
@@ -308,13 +309,13 @@ void heros_atlas_item::update(const HeroRow& row) {
 }
 
 heros_atlas::heros_atlas(engine::Node* node) : node_(node) {
-    equipui::fitVisible(node_);
+    base::fitVisible(node_);
     herosui::cascade(node_);
     body_ = node_ ? base::needChild(node_, "main_layout", kAtlas) : nullptr;
     scroll_ = base::needAs<engine::ui::ScrollView>(body_, "scrollview", kAtlas);
     for (int k = 1; k <= 4; ++k)
-        equipui::bindPassThroughTap(base::needChild(body_, "button_country_" + std::to_string(k), kAtlas),
-                                    [this, k] { updateScroll(k); });
+        legacy::bindPassThroughTap(base::needChild(body_, "button_country_" + std::to_string(k), kAtlas),
+                                   [this, k] { updateScroll(k); });
     listeners_.set(createGlobalEventListenerWithConfig({
         mainpage::on(herosui::kModule, "disableAll", [this](engine::EventCustom&) { disable(); }),
     }));

@@ -14,7 +14,7 @@
 #include "app/public/msg_c2s.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
-#include "app/views/gameWorld/equip/equip_common.h"
+#include "app/views/base/VisibleArea.h"
 #include "app/views/gameWorld/heros/heros_common.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
@@ -119,7 +119,7 @@ void heros_zhaomu_dialog::close() {
 // ---------------------------------------------------------------- the tab
 
 heros_zhaomu_view::heros_zhaomu_view(engine::Node* node) : node_(node) {
-    equipui::fitVisible(node_);
+    base::fitVisible(node_);
     herosui::cascade(node_);
     engine::Node* body = node_ ? base::needChild(node_, "main_layout", kTab) : nullptr;
     base::bindButton(body, "Button_2", kTab, [this](engine::ui::Widget*) { recruit("Button_2"); });

@@ -2,6 +2,7 @@
 
 #include "app/commonLib/GLOBAL_COMMON_ACTION.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/base/VisibleArea.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/texture/SpriteFrameCache.h"
@@ -11,12 +12,6 @@ namespace app::legacy {
 
 namespace {
 constexpr float kDesignHalfWidth = 640, kDesignHalfHeight = 360;
-
-// The node takes the visible size; a widget re-applies its children's relative layout itself.
-void fitVisible(engine::Node* node) {
-    if (node)
-        node->setContentSize(engine::Director::getInstance()->getVisibleSize());
-}
 } // namespace
 
 ResRecord sheetRecord(std::string folder, std::string baseName) {
@@ -62,9 +57,9 @@ void LegacyFrame::fit() {
         engine::logError("legacy", owner(), ": its layout ", getLayoutName(), " did not load; the screen is empty");
         return;
     }
-    fitVisible(root);
+    base::fitVisible(root);
     setPosition(legacyFrameOrigin());
-    fitVisible(root->getChildByName("shadow_layout"));
+    base::fitVisible(root->getChildByName("shadow_layout"));
 }
 
 engine::Node* LegacyFrame::mainLayout() const {
@@ -81,8 +76,33 @@ engine::Node* LegacyFrame::part(std::string_view name) const {
     return base::need(getResourceNode(), name, owner());
 }
 
+engine::Node* LegacyFrame::header() const {
+    engine::Node* body = mainLayout();
+    return body ? base::needChild(body, "guide", owner()) : nullptr;
+}
+
+engine::Node* LegacyFrame::content(std::string_view name) const {
+    engine::Node* body = mainLayout();
+    engine::Node* shadow = body ? base::needChild(body, "shadow_image", owner()) : nullptr;
+    return shadow ? base::needChild(shadow, name, owner()) : nullptr;
+}
+
 void LegacyFrame::listen(const std::vector<GlobalEventConfig>& rows) {
     listeners_.set(createGlobalEventListenerWithConfig(rows));
+}
+
+GlobalEventConfig LegacyFrame::tabTaps(std::string module) {
+    return mainpage::on(std::move(module), "clickSubTitleButtom",
+                        [this](engine::EventCustom& e) { subtitleClicked(usedata(e)); });
+}
+
+void LegacyFrame::subtitleClicked(const Value& payload) {
+    const Value& index = payload.get("sender").get("index");
+    if (!index.isNumber()) {
+        engine::logError("legacy", owner(), ": a tab event without sender.index; the screen stays as it is");
+        return;
+    }
+    showTab(int(index.asInt()));
 }
 
 void LegacyFrame::popOut(std::function<void()> done) {

@@ -6,11 +6,19 @@
 // the view is removed and lets go of its count on each key it releases: the last screen of the
 // family out releases the key (`release_res`), so a screen stacked under another keeps its
 // pictures when the upper one closes (a screen that goes without its close lets go as it is
-// destroyed). The bus listeners it registers
-// through `listen` are removed when its node leaves the scene ("exit"), however it goes.
+// destroyed). The bus listeners it registers through `listen` are removed when its node leaves the
+// scene ("exit"), however it goes.
 //
-//   class UI_Goods : public legacy::LegacyFrame { ... };
-//   UI_Goods::UI_Goods() : LegacyFrame("UI_Goods", kGoodsLayout, {{kGoodsRes, goodsSheet(), false}}) {...}
+// Every older screen has the family's tab bar: its taps come as ("<family>_ctrl",
+// "clickSubTitleButtom") {sender = {index}}, heard through the row `tabTaps` gives, and
+// `subtitleClicked` shows the tab of that index through the screen's own `showTab`; an event
+// without a number index logs one line and changes nothing. A screen of one bar over one list
+// builds on LegacyListFrame (LegacyListFrame.h).
+//
+//   class UI_Equip : public legacy::LegacyFrame { ... void showTab(int index) override; };
+//   UI_Equip::UI_Equip() : LegacyFrame("UI_Equip", kEquipLayout, {{kEquipRes, equipSheet(), true}}) {
+//       listen({tabTaps("equip_ctrl"), ...});
+//   }
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,9 +60,20 @@ public:
     // A named node of the layout; null with one log line naming the screen.
     engine::Node* part(std::string_view name) const;
 
+    // A tab tap: shows the tab of the payload's `sender.index`.
+    void subtitleClicked(const Value& payload);
+
 protected:
     // Registers the screen's bus listeners, removed on "exit".
     void listen(const std::vector<GlobalEventConfig>& rows);
+    // The row that hears the tab bar's taps on the family's module.
+    GlobalEventConfig tabTaps(std::string module);
+    // Shows the tab of a 1-based index (one the bar may not have: the screen checks).
+    virtual void showTab(int index) = 0;
+    // The header "guide" and a content part of "shadow_image", direct children of "main_layout"
+    // and of its "shadow_image"; null (logged, naming the screen) where the layout lacks them.
+    engine::Node* header() const;
+    engine::Node* content(std::string_view name) const;
     const std::string& owner() const { return getViewName(); }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/base/VisibleArea.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -56,7 +57,7 @@ navigation_node::navigation_node(const NavigationMember& member, engine::Node* r
         engine::logError(kTag, member_.barClass(), ": no node to build on; no tabs");
         return;
     }
-    mainpage::fitToScreen(root_);
+    base::fitVisible(root_);
     initNavigation();
     listeners_.removeOnExit(root_);
     if (member_.kind == TapKind::First)

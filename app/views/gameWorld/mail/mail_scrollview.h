@@ -56,9 +56,9 @@ public:
     mail_scrollview(const mail_scrollview&) = delete;
     mail_scrollview& operator=(const mail_scrollview&) = delete;
 
-    // Shows `tab` (1 to 3), jumping to the top when `toTop`; none: "refreshlist", the current tab
-    // again in place. The tab already shown changes nothing.
-    void updateScrollview(std::optional<int> tab, bool toTop);
+    // Shows `tab` (1 to 3), jumping to the top when `toTop` (a tab tap); none: "refreshlist", the
+    // current tab again in place. The tab already shown changes nothing.
+    void updateScrollview(std::optional<int> tab, bool toTop = true);
     void takeAll() const;
     void deleteRead() const;
 

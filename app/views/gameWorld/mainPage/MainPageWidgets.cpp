@@ -9,12 +9,6 @@
 
 namespace app::mainpage {
 
-void fitToScreen(engine::Node* node) {
-    if (!node)
-        return;
-    node->setContentSize(engine::Director::getInstance()->getVisibleSize());
-}
-
 void showTip(engine::Node* host, bool wanted, engine::Vec2 pos) {
     if (!host)
         return;

@@ -1,6 +1,7 @@
 #pragma once
-// What the main page's controllers share beyond the node binding (app/views/base/NodeBinding.h):
-// sizing a layout part to the visible screen, red-dot markers and the bus listeners a part owns.
+// What the main page's controllers share beyond the node binding (app/views/base/NodeBinding.h)
+// and the visible-area sizing (app/views/base/VisibleArea.h): red-dot markers and the bus
+// listeners a part owns.
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,9 +16,6 @@ namespace app::mainpage {
 
 inline constexpr const char* kTag = "mainPage";
 
-// The node's content size becomes the visible screen's, and its layout's relative positions are
-// applied again (a widget re-lays its children when resized).
-void fitToScreen(engine::Node* node);
 // Keeps one marker named "tip" on `host` while `wanted`, at `pos` in the host's coordinates.
 void showTip(engine::Node* host, bool wanted, engine::Vec2 pos);
 // A tip id's state from the tip manager (0 for an id it does not hold).

@@ -7,6 +7,7 @@
 #include "app/net/SendArgs.h"
 #include "app/public/msg_c2s.h"
 #include "app/tools/AudioManager.h"
+#include "app/views/base/VisibleArea.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
@@ -43,7 +44,7 @@ engine::NodePtr chatRowFor(const model_chatContent& entry) {
 }
 
 controler_mainpage_chat_node::controler_mainpage_chat_node(engine::Node* view) : view_(view) {
-    mainpage::fitToScreen(view_);
+    base::fitVisible(view_);
     node1_ = base::need(view_, "Node_1", kOwner);
     field_ = dynamic_cast<engine::ui::TextField*>(base::need(node1_, "textField_chat", kOwner));
     list_ = dynamic_cast<engine::ui::ListView*>(base::need(node1_, "ListView_1", kOwner));

@@ -11,6 +11,7 @@
 #include "app/public/msg_c2s.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
+#include "app/views/base/VisibleArea.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
 #include "engine/base/Log.h"
@@ -85,7 +86,7 @@ std::string notifyFlyerText(int64_t mode) {
 }
 
 controler_mainpage_functionbuttons_layer::controler_mainpage_functionbuttons_layer(engine::Node* root) : root_(root) {
-    mainpage::fitToScreen(root_);
+    base::fitVisible(root_);
     container_ = base::need(root_, "UIContainer", kOwner);
     panel_ = base::need(container_, "img_mfb_bg1_47", kOwner);
     engine::Node* arrowHost = base::need(panel_, "btn_arrow_1", kOwner);

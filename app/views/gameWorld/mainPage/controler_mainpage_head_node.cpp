@@ -3,6 +3,7 @@
 #include "app/commonLib/widgetHelper.h"
 #include "app/models/player/model_user.h"
 #include "app/public/msg_s2c.h"
+#include "app/views/base/VisibleArea.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
 #include "engine/core/Action.h"
 #include "engine/ui/Button.h"
@@ -24,7 +25,7 @@ int64_t headExpPercent(int64_t exp, int64_t need) {
 }
 
 controler_mainpage_head_node::controler_mainpage_head_node(engine::Node* view) : view_(view) {
-    mainpage::fitToScreen(view_);
+    base::fitVisible(view_);
     exp_ = base::need(view_, "exp", kModule);
     listeners_.removeOnExit(view_);
     auto fire = [](const char* module, const char* event) {

@@ -3,6 +3,7 @@
 #include "app/commonLib/GlobalEvent.h"
 #include "app/net/SocketTcp.h"
 #include "app/public/msg_c2s.h"
+#include "app/views/base/VisibleArea.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
@@ -21,7 +22,7 @@ Value tapPayload(engine::ui::Widget* sender) {
 
 controler_mainpage_group::controler_mainpage_group(engine::Node* root, const char* layoutFile)
     : root_(root), layoutFile_(layoutFile) {
-    mainpage::fitToScreen(root_);
+    base::fitVisible(root_);
 }
 
 void controler_mainpage_group::play(const std::string& name, std::function<void(const engine::FrameEvent&)> onEvent) {

@@ -10,6 +10,7 @@
 #include "app/public/msg_c2s.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/UI_Manager.h"
+#include "app/views/base/VisibleArea.h"
 #include "app/views/battlefield/control_Battlefield.h"
 #include "app/views/gameWorld/GameWorldRegistry.h"
 #include "app/views/gameWorld/arena/arenaSystem.h"
@@ -192,7 +193,7 @@ void controler_mainpage_zhanyi3_layer::act(engine::ui::Widget*) {
 // ---------------------------------------------------------------- the node
 
 controler_mainpage_select_zhanyi_node::controler_mainpage_select_zhanyi_node(engine::Node* view) : view_(view) {
-    mainpage::fitToScreen(view_);
+    base::fitVisible(view_);
     engine::Node* container = base::need(view_, "scrollViewContainer", kOwner);
     for (int i = 1; i <= 5; ++i) {
         engine::Node* layer = base::need(container, "layer_zhanyi" + std::to_string(i), kOwner);

@@ -6,6 +6,7 @@
 #include "app/models/player/model_user.h"
 #include "app/public/msg_s2c.h"
 #include "app/views/ViewBase.h"
+#include "app/views/base/VisibleArea.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_functionbuttons_layer.h"
@@ -32,9 +33,9 @@ bool& constructingInstance() {
 
 MainPageLayer::MainPageLayer(engine::NodePtr root, const char* moduleName, const char* containerName)
     : root_(std::move(root)), module_(moduleName) {
-    mainpage::fitToScreen(root_.get());
+    base::fitVisible(root_.get());
     container_ = base::need(root_.get(), containerName, module_);
-    mainpage::fitToScreen(container_);
+    base::fitVisible(container_);
 }
 
 void MainPageLayer::registerListeners(std::vector<GlobalEventConfig> more) {

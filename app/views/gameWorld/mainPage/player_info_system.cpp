@@ -13,6 +13,7 @@
 #include "app/public/msg_s2c.h"
 #include "app/tools/TIME_HELPER.h"
 #include "app/views/ViewBase.h"
+#include "app/views/base/VisibleArea.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -45,7 +46,7 @@ std::string serverClockText(int64_t deviceSeconds) {
 
 player_info_system_main_layer::player_info_system_main_layer() {
     view_ = createViewWithLayout(kPlayerInfoLayout);
-    mainpage::fitToScreen(view_.get());
+    base::fitVisible(view_.get());
     panel_ = base::need(view_.get(), "playerInfo", kOwner);
     model_playerBaseAttr& a = attrs();
     setText("text_playerName", a.getName());

@@ -10,7 +10,7 @@
 #include "app/views/UI_Manager.h"
 #include "app/views/ViewBase.h"
 #include "app/views/base/NodeBinding.h"
-#include "app/views/gameWorld/mainPage/MainPageWidgets.h"
+#include "app/views/base/VisibleArea.h"
 #include "app/views/ui_templeate/icons.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ScrollView.h"
@@ -101,7 +101,7 @@ market_scrollview::market_scrollview(engine::Node* node) : node_(node) {
         engine::logError(kTag, "market_scrollview: no list node; the list stays empty");
         return;
     }
-    mainpage::fitToScreen(node_);
+    base::fitVisible(node_);
     scroll_ = base::needAs<engine::ui::ScrollView>(node_, "scrollview", kOwner);
     panel_ = loadLayoutNode(kMarketRechargePanelLayout);
     if (panel_) {

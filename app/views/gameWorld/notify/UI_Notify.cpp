@@ -14,6 +14,7 @@
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
 #include "app/views/base/PopupScreen.h"
+#include "app/views/base/VisibleArea.h"
 #include "app/views/gameWorld/GameWorldRegistry.h"
 #include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/gameWorld/mainPage/MainPageWidgets.h"
@@ -109,7 +110,7 @@ void notify_item::go() {
 }
 
 notify_view::notify_view(engine::Node* listArea) {
-    mainpage::fitToScreen(listArea); // the list area takes the visible area
+    base::fitVisible(listArea); // the list area takes the visible area
     list_ = base::needAs<engine::ui::ListView>(listArea, "ListView_1", "notify_view");
     if (engine::NodePtr layout = loadLayoutNode(kRowLayout))
         if (engine::Node* panel = base::need(layout.get(), "Panel_1", "notify_view"))

@@ -15,8 +15,8 @@
 #include "app/views/UI_Manager.h"
 #include "app/views/ViewBase.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/base/VisibleArea.h"
 #include "app/views/battlefield/control_Battlefield.h"
-#include "app/views/gameWorld/mainPage/MainPageWidgets.h"
 #include "app/views/ui_templeate/icons.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
@@ -172,7 +172,7 @@ void qiyu_item::choose(int choice) {
 }
 
 qiyu_view::qiyu_view(engine::Node* listArea) {
-    mainpage::fitToScreen(listArea); // the list area takes the visible area
+    base::fitVisible(listArea); // the list area takes the visible area
     list_ = base::needAs<engine::ui::ListView>(listArea, "ListView_1", "qiyu_view");
     // The row template, loaded once; every row is a clone of its "Panel_1".
     if (engine::NodePtr layout = loadLayoutNode(kRowLayout))

@@ -2,6 +2,7 @@
 
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/tools/AudioManager.h"
+#include "app/views/base/VisibleArea.h"
 #include "app/views/gameWorld/team2/formation/controler_team2_formation_main_node.h"
 #include "app/views/gameWorld/team2/team/controler_team2_team_node.h"
 #include "app/views/ui_templeate/tipView.h"
@@ -121,7 +122,7 @@ void controler_team2_tablist::updateTip() {
 // ---------------------------------------------------------------- main layer
 
 controler_team2_main_layer::controler_team2_main_layer(engine::NodePtr root) : root_(std::move(root)) {
-    mainpage::fitToScreen(root_.get());
+    base::fitVisible(root_.get());
     if (engine::Node* n = base::need(root_.get(), "team", kMainLayerOwner))
         team_ = std::make_shared<controler_team2_team_node>(n);
     if (engine::Node* n = base::need(root_.get(), "formation", kMainLayerOwner))

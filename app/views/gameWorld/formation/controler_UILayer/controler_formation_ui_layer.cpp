@@ -8,25 +8,21 @@
 #include "app/public/msg_s2c.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/base/VisibleArea.h"
 #include "app/views/gameWorld/formation/formationSystem.h"
 #include "engine/base/Log.h"
-#include "engine/core/Director.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 namespace app {
 
+using base::fitVisible;
 using base::need;
 using base::needAs;
 
 namespace {
 constexpr const char* kOwner = "controler_formation_ui_layer";
 using Type = engine::ui::Widget::TouchEventType;
-
-void fitVisible(engine::Node* node) {
-    if (node)
-        node->setContentSize(engine::Director::getInstance()->getVisibleSize());
-}
 
 // Runs `act` on a touch that ends on the control.
 void onEnded(engine::Node* control, std::function<void()> act) {

@@ -4,6 +4,7 @@
 #include "app/commonLib/LayoutFunctions.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/base/VisibleArea.h"
 #include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_city_info_node.h"
 #include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_map_layer.h"
 #include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_panels.h"
@@ -34,7 +35,7 @@ controler_guild_battle_main_layer::controler_guild_battle_main_layer(engine::Nod
     mask_ = base::need(root_.get(), "popup_mask", kOwner);
     mask2_ = base::need(root_.get(), "popup_mask2", kOwner);
     if (mask2_)
-        mainpage::fitToScreen(mask2_);
+        base::fitVisible(mask2_);
     base::setVisible(mask_, false);
     base::setVisible(mask2_, false);
     if (engine::Node* map = base::need(root_.get(), "map", kOwner)) {

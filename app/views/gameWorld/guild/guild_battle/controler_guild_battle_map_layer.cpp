@@ -4,6 +4,7 @@
 #include "app/public/msg_s2c.h"
 #include "app/tools/AudioManager.h"
 #include "app/views/base/NodeBinding.h"
+#include "app/views/base/VisibleArea.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -124,7 +125,7 @@ controler_guild_battle_map_layer::controler_guild_battle_map_layer(engine::NodeP
     fitGuildLayerToScreen(root_.get());
     auto* scroll = base::needAs<engine::ui::ScrollView>(root_.get(), "ScrollView", kMapOwner);
     if (scroll) {
-        mainpage::fitToScreen(scroll);
+        base::fitVisible(scroll);
         scroll->jumpToPercentBothDirection({50, 50});
     }
     marker_ = base::need(root_.get(), "playerInCityTag", kMapOwner);

@@ -15,8 +15,8 @@
 #include "app/views/UI_Manager.h"
 #include "app/views/base/NodeBinding.h"
 #include "app/views/gameWorld/backpack/BagWidgets.h"
-#include "app/views/gameWorld/equip/equip_common.h"
 #include "app/views/gameWorld/heros/heros_common.h"
+#include "app/views/gameWorld/legacy/LegacyWidgets.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 
@@ -106,7 +106,7 @@ void hero_panel::bindButton(std::string_view path, const char* pressed, const ch
     const size_t slash = path.rfind('/');
     engine::Node* parent = slash == std::string_view::npos ? mainNode() : at(path.substr(0, slash));
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    equipui::bindTapButton(parent, name, getViewName(), frameOf(pressed), frameOf(normal), std::move(tap));
+    legacy::bindTapButton(parent, name, getViewName(), frameOf(pressed), frameOf(normal), std::move(tap));
 }
 
 void hero_panel::drawColumn(std::string_view column, const std::string& name, int level, int atk, int hp, int pdef,
@@ -130,7 +130,7 @@ void hero_panel::drawBefore(const hero& h) {
 heros_info_view::heros_info_view() : hero_panel(kHeroPanels[0]) {
     auto* button = base::needAs<engine::ui::Button>(at("attr_layout"), "button", getViewName());
     if (button)
-        equipui::bindPassThroughTap(button, [this] { toggle(); });
+        legacy::bindPassThroughTap(button, [this] { toggle(); });
 }
 
 void heros_info_view::toggle() {

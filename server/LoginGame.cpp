@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 
 #include "app/net/ActivitorMsgs.h"
 #include "app/net/LoginMsgs.h"
@@ -94,6 +95,23 @@ mw::MS2C_RoleDataLogin roleDataLogin(const Role& r) {
 namespace {
 constexpr size_t kNewRoleFielded = 4; // heroes on a new role's team 1
 constexpr int64_t kRedQuality = 6;    // red, the top quality (its rank-up button shows only there)
+
+// The first red template, whole (no fragments), that ranks up into a piece of its own type with at
+// most `stones` rank-up stones; none when the tables hold no such template.
+const EquipTemplate* redThatRanksUp(int64_t stones) {
+    const EquipTables& equips = shippedEquipTables();
+    const auto ranksUp = [&](const EquipTemplate& tpl) {
+        return std::any_of(tpl.up_stairs_target.begin(), tpl.up_stairs_target.end(), [&](int64_t to) {
+            const EquipTemplate* next = equips.equip(to);
+            return next && next->type == tpl.type;
+        });
+    };
+    for (const auto& [id, tpl] : equips.equips)
+        if (tpl.quality == kRedQuality && tpl.tile_num == 0 && tpl.up_stairs_item_num > 0 &&
+            tpl.up_stairs_item_num <= stones && ranksUp(tpl))
+            return &tpl;
+    return nullptr;
+}
 } // namespace
 
 void seedNewRole(Role& r, std::mt19937_64& random, int64_t now) {
@@ -110,22 +128,26 @@ void seedNewRole(Role& r, std::mt19937_64& random, int64_t now) {
     // A red piece that ranks up with the rank-up material the starting items hold, worn by the
     // chosen hero: the first piece of the bag, whose rank-up the equipment guide shows, and one the
     // smelting's one-key choice leaves alone (worn).
-    const EquipTables& equips = shippedEquipTables();
-    const auto ranksUp = [&](const EquipTemplate& tpl) {
-        return std::any_of(tpl.up_stairs_target.begin(), tpl.up_stairs_target.end(), [&](int64_t to) {
-            const EquipTemplate* next = equips.equip(to);
-            return next && next->type == tpl.type;
-        });
-    };
-    for (const auto& [id, tpl] : equips.equips) {
-        if (tpl.quality == kRedQuality && tpl.tile_num == 0 && tpl.up_stairs_item_num > 0 &&
-            tpl.up_stairs_item_num <= heldItems(r, app::eSTID_Euip_US) && ranksUp(tpl)) {
-            r.equipment.pieces.push_back(rollEquipPiece(r, tpl, random));
-            if (size_t(tpl.type) < team.positions[0].equips.size() && !r.holdings.heroes.empty())
-                team.positions[0].equips[size_t(tpl.type)] = r.equipment.pieces.back().guid;
-            break;
-        }
+    if (const EquipTemplate* tpl = redThatRanksUp(heldItems(r, app::eSTID_Euip_US))) {
+        r.equipment.pieces.push_back(rollEquipPiece(r, *tpl, random));
+        if (size_t(tpl->type) < team.positions[0].equips.size() && !r.holdings.heroes.empty())
+            team.positions[0].equips[size_t(tpl->type)] = r.equipment.pieces.back().guid;
     }
+}
+
+bool giveRedPiece(Role& r, std::mt19937_64& random) {
+    const int64_t next = r.guideMark % 100;
+    if (!r.created || (next >= 1 && next <= kLastOrderedGuide))
+        return false;
+    const EquipTables& equips = shippedEquipTables();
+    for (const ServerEquip& e : r.equipment.pieces)
+        if (const EquipTemplate* tpl = equips.equip(e.id); tpl && tpl->quality == kRedQuality)
+            return false;
+    const EquipTemplate* tpl = redThatRanksUp(std::numeric_limits<int64_t>::max());
+    if (!tpl)
+        return false;
+    r.equipment.pieces.push_back(rollEquipPiece(r, *tpl, random));
+    return true;
 }
 
 std::vector<CSendMsg> rolePushes(const Role& a, const Role& b) {
@@ -418,6 +440,18 @@ void LoginGame::installGameServer(DevServer& server) {
                             options_.roleSilver);
             accounts_.updateRole(v.userID, [this](Role& r) { r.gold = options_.roleSilver; });
             account->role.gold = options_.roleSilver;
+        }
+        if (options_.redPiece && account->role.created) {
+            bool given = false;
+            std::optional<Role> now = accounts_.updateRole(v.userID, [&](Role& r) {
+                std::lock_guard lock(mutex_);
+                given = giveRedPiece(r, random_);
+            });
+            if (given && now) {
+                engine::logInfo(kTag, "role of ", v.userID, " given the red piece ", now->equipment.pieces.back().id,
+                                " (its guides are through and it held none)");
+                account->role = *now;
+            }
         }
         s.send(mw::encode(app::MSG_MS2C_ROLE_DATA_LOGIN, roleDataLogin(account->role)));
     });

@@ -48,6 +48,8 @@ inline constexpr int64_t kNewRoleDrawsToPurple = 9;
 // The guide value a role starts at: its first ordered guide. The role data of an account without
 // a role already carries it, as the client hears no role data after the role's creation.
 inline constexpr int64_t kNewRoleGuideMark = 1;
+// Guide values 1 to 10 (mod 100) name an ordered guide still to run; 11 and up: all are through.
+inline constexpr int64_t kLastOrderedGuide = 10;
 // Advert gifts a role may take a day, and the premium currency each gives.
 inline constexpr int64_t kAdGiftsPerDay = 10;
 inline constexpr int64_t kAdGiftYuanBao = 20;
@@ -65,6 +67,9 @@ std::vector<engine::CSendMsg> rolePushes(const Role& before, const Role& after);
 // What a created role holds beside its level, silver and yuanbao: the starting heroes, equipment
 // and items, and what the newbie guide's walk needs of them (a team that beats the boss of level 1).
 void seedNewRole(Role& role, std::mt19937_64& random, int64_t now);
+// Gives `role` one unworn red piece (the first red template that ranks up into its own type) when
+// its ordered guides are through and it holds no red piece; true when one was given.
+bool giveRedPiece(Role& role, std::mt19937_64& random);
 
 // Takes "--seed N" out of `args`; false (and `error`) when N is not a whole number from 0 up.
 bool takeSeedOption(std::vector<std::string>& args, std::optional<uint64_t>& seed, std::string& error);
@@ -83,6 +88,10 @@ struct LoginGameOptions {
     int64_t roleLevel = 0;
     // A created role with less silver has this much at login, kept so in the state (0: none).
     int64_t roleSilver = 0;
+    // A created role past its ordered guides (the dress and smelting guides among them) that holds
+    // no red (quality 6) piece is given one unworn at login, kept in the state: the equipment
+    // dialog's rank-up view opens for a red piece only, and the guides' own red piece can be gone.
+    bool redPiece = false;
 };
 
 // Installs its routes on `server`, which calls into it until it stops: stop the server before this

@@ -6,7 +6,8 @@ namespace devserver {
 
 std::string usage() {
     return "usage: devserver --ls-port P --ms-port Q [--serve] [--state FILE] [--data DIR] [--any-version]\n"
-           "                [--away SECONDS] [--role-level N] [--role-silver N] [--cut-after MESSAGE]\n"
+           "                [--away SECONDS] [--role-level N] [--role-silver N] [--red-piece]\n"
+           "                [--cut-after MESSAGE]\n"
            "       devserver --serve\n"
            "Serves a login server on 127.0.0.1:P and a game server on 127.0.0.1:Q until interrupted,\n"
            "writing every message in and out to standard output (passwords and tokens masked).\n"
@@ -20,6 +21,8 @@ std::string usage() {
            "                  encounters of that time (one chance in 120 a minute, at most 10 held)\n"
            "  --role-level N  raise a role below level N to N at login (kept in the state)\n"
            "  --role-silver N give a role with less silver N silver at login (kept in the state)\n"
+           "  --red-piece     give a role whose ordered guides are through and that holds no red\n"
+           "                  (quality 6) piece one unworn red piece at login (kept in the state)\n"
            "  --cut-after MESSAGE  close each game-server connection right after sending it\n"
            "                  MESSAGE (a name such as MSG_MS2C_WAR_BOSS_RESULT): what the server\n"
            "                  sends after it on that connection is lost, as in a dropped link\n";
@@ -47,6 +50,8 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             line.serve = true;
         } else if (a == "--any-version") {
             line.anyVersion = true;
+        } else if (a == "--red-piece") {
+            line.redPiece = true;
         } else if (a == "--state") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 error = "--state needs a file";

@@ -27,6 +27,8 @@ struct CommandLine {
     int64_t roleLevel = 0;
     // A role with less silver has this much at login (0: none).
     int64_t roleSilver = 0;
+    // A role whose ordered guides are through and that holds no red piece is given one at login.
+    bool redPiece = false;
     // The name of a server message after which each game-server connection is closed, every
     // time (empty: none): what the server sends after it on that connection is lost.
     std::string cutAfter;

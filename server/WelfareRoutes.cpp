@@ -25,7 +25,6 @@ namespace mw = app::msgwire;
 using engine::CSendMsg;
 constexpr const char* kTag = "devserver";
 constexpr int64_t kMonthlyKeys[] = {101, 102}; // card type 1, 2
-constexpr int64_t kLastOrderedGuide = 10;      // guide values 1 to 10 (mod 100) name an ordered guide still to run
 
 ShopOutcome refused(int64_t code, engine::MsgId reply) {
     ShopOutcome o;

@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
     login.seed = seed;
     login.roleLevel = line->roleLevel;
     login.roleSilver = line->roleSilver;
+    login.redPiece = line->redPiece;
     devserver::LoginGame loginGame(server, login);
     // The idle battle per role, and the battles beside the login: the idle record of the initial
     // batch, boss challenges, played by the role's idle state.

@@ -8,6 +8,7 @@
 #include "app/components/component_layerManager.h"
 #include "app/models/player/model_equipManager.h"
 #include "app/models/player/model_user.h"
+#include "app/public/EquipmentConfig.h"
 #include "app/public/itemsCfg.h"
 #include "app/views/ViewBase.h"
 #include "app/views/battlefield/battleshowLayer.h"
@@ -156,6 +157,11 @@ constexpr int64_t kGuildButtonLevel = 25;
 constexpr const char* kNoGuild = "the role is in no guild, or below the guild button's level";
 // The second run's server is a new one: the first run's reports went with the server that kept them.
 constexpr const char* kNoReport = "the role holds no event report (the server keeps its reports while it runs)";
+// The rank-up view opens for a red piece only; the server gives one at the login of a role whose
+// guides are through (tools/run's devserver --red-piece), so a new account's run has none left.
+constexpr const char* kNoRedPiece =
+    "the role holds no red piece (the server gives one at the login of a role past its guides)";
+constexpr int kRedQuality = 6;
 
 // The guild list's layer with its first rows.
 controler_no_guild_main_layer* guildList() {
@@ -403,6 +409,25 @@ bool bonusesSwapped() {
     const auto& before = bonusesBeforeSwap();
     return piece && before && equipDialogOn(backpack_equip_dialog::View::Wash) && piece->off_attr_1 == before->second &&
            piece->off_attr_2 == before->first;
+}
+
+// The slot of the bag's equipment tab, on its first page, of the first red piece shown
+// ("slot_2/button_item"); empty when the tab is not on show or shows no red piece there.
+std::string redPieceSlot() {
+    UI_Backpack* bag = openBag();
+    if (!bag || bag->mode() != UI_Backpack::kEquip || bag->currentPage() != 1)
+        return {};
+    const std::vector<equipment*> shown = bag->shownEquips();
+    for (size_t i = 0; i < shown.size() && i < size_t(UI_Backpack::kEquipPageSize); ++i)
+        if (const EquipRow* row = GetEquipTemplate(int(shown[i]->id)); row && row->quality == kRedQuality)
+            return "slot_" + std::to_string(i + 1) + "/button_item";
+    return {};
+}
+// The equipment dialog holds a red piece, on its main view.
+bool redPieceDialogShown() {
+    const equipment* piece = dialogPiece();
+    const EquipRow* row = piece ? GetEquipTemplate(int(piece->id)) : nullptr;
+    return row && row->quality == kRedQuality && equipDialogOn(backpack_equip_dialog::View::Main);
 }
 
 // The city-war layer's city popup with its seat rows, and its seat popup.
@@ -1162,7 +1187,8 @@ const std::vector<TourStep>& tourSteps() {
          .close = TourAction::tap("market_layer/button_exit"),
          .closed = [] { return openShop() == nullptr; }},
         // The bag's item and fragment tabs and its filter dialog; then the equipment dialog of the
-        // first piece on its strengthen and wash views.
+        // first piece on its strengthen and wash views, and of the first red piece on its rank-up
+        // view.
         {.name = "bag again",
          .open = TourAction::send("mainpage_popup_buttons2", "zhuangbei_touched"),
          .screen = "bag screen",
@@ -1235,6 +1261,29 @@ const std::vector<TourStep>& tourSteps() {
          .screenshot = "equipment_wash.png",
          .close = TourAction::tap("backpack_equip_dialog/button_exit"),
          .closed = [] { return !equipDialogShown(); }},
+        // The rank-up view of the first red piece (its button shows for a red piece only).
+        {.name = "red piece's dialog",
+         .open = TourAction::tapFound("the slot of the first red piece", redPieceSlot),
+         .screen = "equipment dialog of a red piece",
+         .shown = redPieceDialogShown,
+         .settle = 0.3,
+         .look = 0.3,
+         .screenshot = "",
+         .close = {},
+         .closed = {},
+         .when = [] { return !redPieceSlot().empty(); },
+         .passedOver = kNoRedPiece},
+        {.name = "rank-up view",
+         .open = TourAction::tap("backpack_equip_dialog/button_shengjie"),
+         .screen = "equipment dialog's rank-up view",
+         .shown = [] { return equipDialogOn(backpack_equip_dialog::View::Upgrade); },
+         .settle = 0.5,
+         .look = 0.6,
+         .screenshot = "equipment_rankup.png",
+         .close = TourAction::tap("backpack_equip_dialog/button_exit"),
+         .closed = [] { return !equipDialogShown(); },
+         .when = redPieceDialogShown,
+         .passedOver = kNoRedPiece},
         {.name = "bag closing again",
          .open = {},
          .screen = "bag screen",

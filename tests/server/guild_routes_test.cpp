@@ -17,6 +17,7 @@
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "server/DevServer.h"
+#include "server/EquipState.h"
 #include "server/GuildRoutes.h"
 #include "server/LoginGame.h"
 #include "server/Usage.h"
@@ -38,12 +39,13 @@ public:
 class GuildServer : public ::testing::Test {
 protected:
     void SetUp() override { start(); }
-    void start(const std::string& stateFile = {}, int64_t roleLevel = 0) {
+    void start(const std::string& stateFile = {}, int64_t roleLevel = 0, bool redPiece = false) {
         app::loadCatalogues();
         server = std::make_unique<devserver::DevServer>();
         devserver::LoginGameOptions options;
         options.stateFile = stateFile;
         options.roleLevel = roleLevel;
+        options.redPiece = redPiece;
         options.serverClock = [] { return int64_t(1'800'000'000); };
         login = std::make_unique<devserver::LoginGame>(*server, options);
         ASSERT_TRUE(server->start());
@@ -373,6 +375,63 @@ TEST_F(GuildServer, RoleLevelRaisesALowRoleAtLoginAndKeepsIt) {
         if (line) {
             EXPECT_EQ(line->roleSilver, c.level);
         }
+    }
+}
+
+namespace {
+// The red pieces a role holds, by template id, and how many of them are worn.
+std::pair<std::vector<int64_t>, int> redPieces(const Role& r) {
+    std::pair<std::vector<int64_t>, int> out;
+    for (const devserver::ServerEquip& e : r.equipment.pieces) {
+        const devserver::EquipTemplate* tpl = devserver::shippedEquipTables().equip(e.id);
+        if (tpl && tpl->quality == 6) {
+            out.first.push_back(e.id);
+            out.second += r.equipment.wornAt(e.guid).first >= 0;
+        }
+    }
+    return out;
+}
+} // namespace
+
+TEST_F(GuildServer, RedPieceGivenAtLoginToARoleThroughItsGuidesThatHoldsNone) {
+    stop();
+    const std::string file = tmp.file("state.json");
+    start(file, 0, true);
+    Role through = rich();
+    through.guideMark = 11; // every ordered guide run
+    online("过", through);
+    Role guided = rich();
+    guided.guideMark = 8; // the dress guide still to run
+    online("引", guided);
+    Role holding = rich();
+    holding.guideMark = 1111; // through, the hire and encounter guides shown
+    devserver::ServerEquip red;
+    red.guid = "{00000001-E0E0-4000-8000-000000000001}";
+    red.id = 60024;
+    holding.equipment.pieces.push_back(red);
+    online("持", holding);
+    using Red = std::pair<std::vector<int64_t>, int>;
+    EXPECT_EQ(redPieces(role(0)), (Red{{60011}, 0})) << "the first red template that ranks up, unworn";
+    EXPECT_EQ(redPieces(role(1)), (Red{{}, 0})) << "a guide to run keeps its road";
+    EXPECT_EQ(redPieces(role(2)), (Red{{60024}, 0})) << "a red piece held already";
+    // A second login gives no second piece, and the piece is kept in the state.
+    connect(users[0]);
+    EXPECT_EQ(redPieces(role(0)), (Red{{60011}, 0}));
+    stop();
+    start(file);
+    EXPECT_EQ(redPieces(role(0)), (Red{{60011}, 0})) << "kept in the state";
+    // Without the option nothing is given.
+    Role other = rich();
+    other.guideMark = 11;
+    online("无", other);
+    EXPECT_EQ(redPieces(role(3)), (Red{{}, 0}));
+
+    for (const auto& [args, on] : {std::pair{std::vector<std::string>{"--serve", "--red-piece"}, true},
+                                   std::pair{std::vector<std::string>{"--serve"}, false}}) {
+        std::string error;
+        auto line = devserver::parseCommandLine(args, error);
+        ASSERT_TRUE(line) << error;
+        EXPECT_EQ(line->redPiece, on);
     }
 }
 

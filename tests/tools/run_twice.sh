@@ -54,6 +54,7 @@ passable=(
     "the role is in a guild already, or below the guild button's level"
     "the role is in no guild, or below the guild button's level"
     "the role holds no event report (the server keeps its reports while it runs)"
+    "the role holds no red piece (the server gives one at the login of a role past its guides)"
 )
 # The run's table of pictured steps (logged at the tour's start), one picture a line.
 table_of() { # NUMBER

@@ -172,6 +172,8 @@ TEST_F(BagRoad, TheBagPagesRaisesUsesSellsCombinesExpandsAndSmelts) {
     tap(d->layoutNode("button_back"));
     tap(d->layoutNode("button_shengjie"));
     EXPECT_EQ(text(d->layoutNode("panel_ctrl_upgrade"), "text_stone"), "20/10");
+    advance(0.3);
+    picturetest::expectFrameClear(); // the rank-up view as the tour's row sees it
     const std::string upgradeEvent = std::to_string(app::MSG_MS2C_EQUIPS_UPGRADE);
     listen("netMsg", upgradeEvent);
     tap(d->layoutNode("button_upgrade"));

@@ -166,10 +166,6 @@ protected:
 };
 
 TEST_F(LegacyHeroesRoad, EveryTabActsThroughTheServerAndRedrawsFromTheHeroReplies) {
-    // A fault the road's log check found and that is not mended yet: somewhere on this road the
-    // level-up panel looks for its "after" column where it is not. Named here so the rest of the
-    // road's log stays checked; the line goes when the fault is mended.
-    expectWarning("heros_upgrade_view: layout node after is missing");
     ASSERT_TRUE(enterGameWorld());
     hearHeroEvents();
     // The fragments come with the live collection's request (its reply opens that screen, which
@@ -210,7 +206,11 @@ TEST_F(LegacyHeroesRoad, EveryTabActsThroughTheServerAndRedrawsFromTheHeroReplie
     EXPECT_EQ(at(up, "ctrl_layout/jingyan1"), std::to_string(toNext));
     EXPECT_EQ(at(up, "ctrl_layout/yinliang1"), std::to_string(toNext));
     EXPECT_EQ(at(up, "ctrl_layout/jingyan10"), std::to_string(toCap));
-    EXPECT_EQ(at(up, "ctrl_layout/after/level"), "<none>") << "the columns sit under attr_layout";
+    // The columns sit under attr_layout, none under ctrl_layout (looked up by hand: the panel's
+    // own lookup would log the node it misses).
+    engine::Node* controls = up->at("ctrl_layout");
+    ASSERT_NE(controls, nullptr);
+    EXPECT_EQ(controls->getChildByName("after"), nullptr);
     EXPECT_EQ(at(up, "attr_layout/after/level"), "2");
 
     // One level: {guid, 1} reaches the server; the reply's event redraws the row and the panel.

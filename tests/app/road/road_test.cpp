@@ -78,10 +78,13 @@ public:
         options.serverClock = [] { return int64_t(1'800'000'000); };
         options.seed = 7;
         // The self-playing player's server as tools/run starts it: the role reaches the guild
-        // button's gate on the tour's way.
+        // button's gate on the tour's way, and a role past its guides holds a red piece for the
+        // rank-up view.
         const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
-        if (test.find("SelfPlayingPlayer") != std::string::npos)
+        if (test.find("SelfPlayingPlayer") != std::string::npos) {
             options.roleLevel = 25;
+            options.redPiece = true;
+        }
         loginGame = std::make_unique<devserver::LoginGame>(game, options);
         // The first idle record of the initial data, as the devserver fights it.
         devserver::routeBattles(game, servertest::shippedMonsters(), 7);

@@ -132,6 +132,11 @@ public:
     // An own account registered at the login server, used for the normal login.
     void useOwnAccount(const std::string& account = "liubei", const std::string& password = "pw-Secret-1") {
         ASSERT_EQ(loginGame->accounts().registerAccount(account, password), engine::eLET_LoginNoError);
+        fillLogin(account, password);
+    }
+    // The login screen's own-account fields as the player fills them (the account not registered
+    // here: a remembered one, or one the case registers its own way).
+    static void fillLogin(const std::string& account, const std::string& password = "pw-Secret-1") {
         app::model_Login& login = app::Data_Login();
         login.login_type = 0;
         login.account = account;
@@ -193,14 +198,19 @@ public:
     }
     // From the login server on to a settled game world (its heartbeat stopped, the entrance over).
     bool reachGameWorld() {
-        if (!connectAndLoad() || !runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
-            return false;
-        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
-        if (!runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
-                      std::chrono::milliseconds(30000)))
+        if (!connectAndLoad() || !inTheGameWorld())
             return false;
         advance(3.0);
         return true;
+    }
+    // After the loading scene's batch: the game timer started, its heartbeat stopped, the game
+    // world's scene current (its fade may still run).
+    bool inTheGameWorld() {
+        if (!runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
+            return false;
+        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
+        return runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
+                        std::chrono::milliseconds(30000));
     }
     // The account registered with that role on the server, then the road to the game world.
     bool enterWithRole(const devserver::Role& role, const std::string& account = "liubei") {

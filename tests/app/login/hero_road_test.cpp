@@ -51,11 +51,7 @@ protected:
     }
     // The whole login of the account up to the end of the initial data.
     bool login(const std::string& account, bool untilTicking = true) {
-        app::model_Login& data = app::Data_Login();
-        data.login_type = 0;
-        data.account = account;
-        data.password = kPassword;
-        data.Logic_Operation = 1;
+        fillLogin(account, kPassword);
         if (!connectAndLoad()) {
             ADD_FAILURE() << "no loading scene with its requests after the login; scenes "
                           << testing::PrintToString(scenes);

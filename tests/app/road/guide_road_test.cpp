@@ -134,11 +134,7 @@ TEST_F(GuideRoad, ANewRoleRunsTheFirstGuideSavesItOnceAndMeetsEachFunctionGuideO
     heard.clear();
     watchGuide();
     recordScenes();
-    app::model_Login& login = app::Data_Login();
-    login.login_type = 0;
-    login.account = "liubei";
-    login.password = "pw-Secret-1";
-    login.Logic_Operation = 1;
+    fillLogin("liubei");
     ASSERT_TRUE(connectAndLoad());
     EXPECT_EQ(guide().EexecuteMark, 102);
     EXPECT_EQ(guide().EexecuteStepPos, 2);

@@ -403,12 +403,7 @@ protected:
 
     // After the loading scene's batch, on to the settled game world.
     bool settleInTheGameWorld() {
-        if (!runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
-            return false;
-        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
-        return runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
-                        std::chrono::milliseconds(30000)) &&
-               runUntil([] { return !engine::Director::getInstance()->isInTransition(); });
+        return inTheGameWorld() && runUntil([] { return !engine::Director::getInstance()->isInTransition(); });
     }
     // The client closed and, `away` seconds of the server's clock later, started again: the
     // process reset, its tables and guide tables loaded.
@@ -429,11 +424,7 @@ protected:
         app::loadSharedTables();
         listeners.clear();
         heard.clear();
-        app::model_Login& login = app::Data_Login();
-        login.login_type = 0;
-        login.account = "liubei";
-        login.password = roadtest::kPassword;
-        login.Logic_Operation = 1;
+        fillLogin("liubei", roadtest::kPassword);
         recordScenes();
         return connectAndLoad() && settleInTheGameWorld();
     }

@@ -46,11 +46,7 @@ protected:
     // The account's login up to the initial data, the game timer started.
     void logIn() {
         recordScenes();
-        app::model_Login& login = app::Data_Login();
-        login.login_type = 0;
-        login.account = "liubei";
-        login.password = "pw-Secret-1";
-        login.Logic_Operation = 1;
+        fillLogin("liubei");
         ASSERT_TRUE(connectAndLoad());
         ASSERT_TRUE(runUntil([] { return app::GlobalDataUpdate().isTicking(); }));
     }

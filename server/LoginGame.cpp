@@ -442,15 +442,17 @@ void LoginGame::installGameServer(DevServer& server) {
             account->role.gold = options_.roleSilver;
         }
         if (options_.redPiece && account->role.created) {
-            bool given = false;
-            std::optional<Role> now = accounts_.updateRole(v.userID, [&](Role& r) {
+            // The role as stored with its new piece (updateRole answers the role before the change).
+            std::optional<Role> given;
+            accounts_.updateRole(v.userID, [&](Role& r) {
                 std::lock_guard lock(mutex_);
-                given = giveRedPiece(r, random_);
+                if (giveRedPiece(r, random_))
+                    given = r;
             });
-            if (given && now) {
-                engine::logInfo(kTag, "role of ", v.userID, " given the red piece ", now->equipment.pieces.back().id,
+            if (given) {
+                engine::logInfo(kTag, "role of ", v.userID, " given the red piece ", given->equipment.pieces.back().id,
                                 " (its guides are through and it held none)");
-                account->role = *now;
+                account->role = *given;
             }
         }
         s.send(mw::encode(app::MSG_MS2C_ROLE_DATA_LOGIN, roleDataLogin(account->role)));

@@ -399,7 +399,11 @@ TEST_F(GuildServer, RedPieceGivenAtLoginToARoleThroughItsGuidesThatHoldsNone) {
     start(file, 0, true);
     Role through = rich();
     through.guideMark = 11; // every ordered guide run
-    online("过", through);
+    {
+        engine::LogCapture log(engine::LogLevel::Info);
+        online("过", through);
+        EXPECT_EQ(log.count(" given the red piece 60011 "), 1u) << "the login's role is the one given the piece";
+    }
     Role guided = rich();
     guided.guideMark = 8; // the dress guide still to run
     online("引", guided);

@@ -37,6 +37,15 @@ bool parsePort(const std::string& text, int& out) {
     out = value;
     return true;
 }
+// The whole number after an option (all of the next argument), at least `least`; none otherwise.
+std::optional<int64_t> wholeNumberAfter(const std::vector<std::string>& args, size_t i, int64_t least) {
+    const std::string value = i + 1 < args.size() ? args[i + 1] : std::string();
+    int64_t n = 0;
+    const auto r = std::from_chars(value.data(), value.data() + value.size(), n);
+    if (value.empty() || r.ec != std::errc{} || r.ptr != value.data() + value.size() || n < least)
+        return std::nullopt;
+    return n;
+}
 } // namespace
 
 std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -65,34 +74,28 @@ std::optional<CommandLine> parseCommandLine(const std::vector<std::string>& args
             }
             line.dataDir = args[++i];
         } else if (a == "--away") {
-            int64_t seconds = -1;
-            const std::string value = i + 1 < args.size() ? args[i + 1] : std::string();
-            const auto r = std::from_chars(value.data(), value.data() + value.size(), seconds);
-            if (value.empty() || r.ec != std::errc{} || r.ptr != value.data() + value.size() || seconds < 0) {
+            const std::optional<int64_t> seconds = wholeNumberAfter(args, i, 0);
+            if (!seconds) {
                 error = "--away needs a whole number of seconds from 0 up";
                 return std::nullopt;
             }
-            line.away = seconds;
+            line.away = *seconds;
             ++i;
         } else if (a == "--role-level") {
-            int64_t level = 0;
-            const std::string value = i + 1 < args.size() ? args[i + 1] : std::string();
-            const auto r = std::from_chars(value.data(), value.data() + value.size(), level);
-            if (value.empty() || r.ec != std::errc{} || r.ptr != value.data() + value.size() || level < 1) {
+            const std::optional<int64_t> level = wholeNumberAfter(args, i, 1);
+            if (!level) {
                 error = "--role-level needs a whole number from 1 up";
                 return std::nullopt;
             }
-            line.roleLevel = level;
+            line.roleLevel = *level;
             ++i;
         } else if (a == "--role-silver") {
-            int64_t silver = 0;
-            const std::string value = i + 1 < args.size() ? args[i + 1] : std::string();
-            const auto r = std::from_chars(value.data(), value.data() + value.size(), silver);
-            if (value.empty() || r.ec != std::errc{} || r.ptr != value.data() + value.size() || silver < 1) {
+            const std::optional<int64_t> silver = wholeNumberAfter(args, i, 1);
+            if (!silver) {
                 error = "--role-silver needs a whole number from 1 up";
                 return std::nullopt;
             }
-            line.roleSilver = silver;
+            line.roleSilver = *silver;
             ++i;
         } else if (a == "--cut-after") {
             if (i + 1 >= args.size() || args[i + 1].rfind("MSG_MS2C_", 0) != 0) {

@@ -80,6 +80,21 @@ protected:
                  h.payload.get(2).asText("") == second;
         return n;
     }
+    // A role whose one encounter is a kind-12 rival at `level`, in the game world with the
+    // encounter screen open on it; null when it did not get there.
+    app::UI_Qiyu* openWithRival(int level, devserver::SeededEncounter& rival) {
+        std::mt19937_64 random(17);
+        rival = devserver::makeEncounter(12, 30, {}, random);
+        rival.level = level;
+        if (!enterGameWorld([&](devserver::Role& r) {
+                r.gold = 10'000'000;
+                r.modes.seeded = true;
+                r.modes.encounters = {rival};
+            }))
+            return nullptr;
+        listen("netMsg", "qiyu_result");
+        return open("btn_zhuXian", &QiyuRoad::encounters);
+    }
     // The row showing a kind whose second choice declines (not a battle).
     static size_t declinableRow(app::UI_Qiyu* screen) {
         const auto& list = app::MAIN_PLAYER().marketManager.qiyu;
@@ -326,16 +341,8 @@ TEST_F(QiyuRoad, APayingChoiceShowsItsGainsAndAFoughtOneQueuesItsBattle) {
 // A fought choice (kind 12, a rival the role's team beats) plays its battle to the end, where the
 // items-obtained popup shows the prize the reply brought.
 TEST_F(QiyuRoad, AWonFoughtChoiceEndsInItsPrizePopup) {
-    std::mt19937_64 random(17);
-    devserver::SeededEncounter rival = devserver::makeEncounter(12, 30, {}, random);
-    rival.level = 1;
-    ASSERT_TRUE(enterGameWorld([&](devserver::Role& r) {
-        r.gold = 10'000'000;
-        r.modes.seeded = true;
-        r.modes.encounters = {rival};
-    }));
-    listen("netMsg", "qiyu_result");
-    app::UI_Qiyu* screen = open("btn_zhuXian", &QiyuRoad::encounters);
+    devserver::SeededEncounter rival;
+    app::UI_Qiyu* screen = openWithRival(1, rival);
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(app::MAIN_PLAYER().marketManager.qiyu.size(), 1u);
     advance(0.6);
@@ -355,18 +362,10 @@ TEST_F(QiyuRoad, AWonFoughtChoiceEndsInItsPrizePopup) {
 // in and plays to its result popup, where the toast names the price lost, and the silver at the
 // head has dropped by it.
 TEST_F(QiyuRoad, ALostFoughtChoiceEndsInTheLostSilverToast) {
-    std::mt19937_64 random(17);
-    devserver::SeededEncounter rival = devserver::makeEncounter(12, 30, {}, random);
-    rival.level = 100;
-    ASSERT_GT(rival.count, 0);
-    ASSERT_TRUE(enterGameWorld([&](devserver::Role& r) {
-        r.gold = 10'000'000;
-        r.modes.seeded = true;
-        r.modes.encounters = {rival};
-    }));
-    listen("netMsg", "qiyu_result");
-    app::UI_Qiyu* screen = open("btn_zhuXian", &QiyuRoad::encounters);
+    devserver::SeededEncounter rival;
+    app::UI_Qiyu* screen = openWithRival(100, rival);
     ASSERT_NE(screen, nullptr);
+    ASSERT_GT(rival.count, 0);
     ASSERT_EQ(app::MAIN_PLAYER().marketManager.qiyu.size(), 1u);
     const int64_t gold = app::MAIN_PLAYER().getBaseAttr().getGold();
     ASSERT_EQ(headText("text_yinliang_value"), std::to_string(gold));

@@ -9,6 +9,7 @@
 #include "app/net/ActivitorMsgs.h"
 #include "app/net/HeroMsgs.h"
 #include "app/net/LoginMsgs.h"
+#include "app/public/HeroPower.h"
 #include "app/public/catalogues.h"
 #include "app/public/global_def.h"
 #include "app/public/info_code.h"
@@ -78,8 +79,24 @@ void writeValue(std::string& out, const json& v) {
     }
 }
 
+// What a fighter of the server's own teams (the ladder's robots, the seeded opponents) is shown
+// with in the player lists and valued by: its fighting hit points and attack, a quarter of the
+// attack as either defence, the rates of a plain hero, skill level 1.
+app::HeroPowerStats shownStats(const SimUnit& u) {
+    return {.hp = double(u.maxHp),
+            .atk = double(u.atk),
+            .pdef = double(u.atk / 4),
+            .mdef = double(u.atk / 4),
+            .hit = 0.95,
+            .crit = 0.1,
+            .critDamage = 0.5,
+            .miss = 0.05,
+            .skillLv = 1};
+}
+
+// The power the client shows for such a hero, by the one power function.
 int64_t unitPower(const SimUnit& u) {
-    return u.maxHp / 10 + u.atk * 2;
+    return app::heroPowerOf(shownStats(u));
 }
 
 // A robot of the ladder: weaker down the ranks, with a seeded spread.
@@ -97,7 +114,7 @@ SimTeam robotTeam(int64_t robot, uint64_t seed) {
 }
 
 // A role's place on the power board: the power of its team 1 as the team power update gives it,
-// the figure the client shows as the player's own.
+// the figure the client shows as the player's own (by the same power function as a robot's).
 int64_t rolePower(const Role& r) {
     return teamPowerOf(r, shippedHeroTables(), shippedEquipTables()).teams[0].power;
 }
@@ -122,9 +139,18 @@ json arenaPlayerInfo(const std::string& name, const SimTeam& team) {
     json members = json::array();
     for (size_t k = 0; k < team.starters.size(); ++k) {
         const SimUnit& u = team.starters[k];
-        json hero = {{"hero_t_id", u.actorID}, {"hp", u.maxHp},    {"atk", u.atk}, {"pdef", u.atk / 4},
-                     {"mdef", u.atk / 4},      {"miss", 0.05},     {"hit", 0.95},  {"crit", 0.1},
-                     {"crit_damage", 0.5},     {"tenacity", 0.05}, {"skill_lv", 1}};
+        const app::HeroPowerStats shown = shownStats(u);
+        json hero = {{"hero_t_id", u.actorID},
+                     {"hp", int64_t(shown.hp)},
+                     {"atk", int64_t(shown.atk)},
+                     {"pdef", int64_t(shown.pdef)},
+                     {"mdef", int64_t(shown.mdef)},
+                     {"miss", shown.miss},
+                     {"hit", shown.hit},
+                     {"crit", shown.crit},
+                     {"crit_damage", shown.critDamage},
+                     {"tenacity", 0.05},
+                     {"skill_lv", shown.skillLv}};
         // The hero's power is carried for some heroes only, as the game server sends it.
         if (k % 2 == 0)
             hero["fc"] = unitPower(u);

@@ -46,7 +46,11 @@ inline constexpr const char* kArenaNotice = "$J在竞技场中挑战了你，你
 std::string serialisedValue(const nlohmann::json& value);
 // A ladder player's information: owner_name, fc, and the members of the team with their heroes.
 nlohmann::json arenaPlayerInfo(const std::string& name, const SimTeam& team);
-// The power of a team as the leaderboards and the player information show it.
+// The power of one of the server's own teams (a robot's, a seeded opponent's) wherever it is shown:
+// the sum over its starters of the one power function the client shows (app/public/HeroPower.h)
+// over the values the player information shows the hero with (its fighting hit points and
+// attack, a quarter of the attack as either defence, the rates of a plain hero, skill level 1),
+// so that it stands on the leaderboards beside the roles' team power by the same measure.
 int64_t teamPower(const SimTeam& team);
 // The sign-in table the login pushes: a list of its own, unlike the client's built-in one.
 app::msgwire::MS2C_QiandaoConfig serverQiandaoConfig();

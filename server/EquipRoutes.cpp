@@ -11,6 +11,7 @@
 #include "app/net/EquipMsgs.h"
 #include "app/net/LegacyEquipMsgs.h"
 #include "app/net/PlayerDataMsgs.h"
+#include "app/public/HeroPower.h"
 #include "app/public/catalogues.h"
 #include "app/public/global_def.h"
 #include "app/public/info_code.h"
@@ -767,10 +768,17 @@ mw::MS2C_TeamPower teamPowerOf(const Role& role, const HeroTables& heroes, const
                 m.deltas[2] += double(e->off[3]);
                 m.deltas[3] += double(e->off[4]);
             }
-            const double multiplier = (tpl->hit - 0.95) + (tpl->crit - 0.05) + (tpl->crit_damage + 1 - 0.5) / 2 +
-                                      tpl->miss + 1 + double(h->skillLv) * 0.05;
-            const double base = m.attrs[0] / 5 + m.attrs[1] + m.attrs[2] + m.attrs[3];
-            m.power = int64_t(std::floor(base * multiplier)) + scores;
+            // The hero's shown power over its base values, then the worn pieces' scores.
+            m.power = app::heroPowerOf({.hp = m.attrs[0],
+                                        .atk = m.attrs[1],
+                                        .pdef = m.attrs[2],
+                                        .mdef = m.attrs[3],
+                                        .hit = tpl->hit,
+                                        .crit = tpl->crit,
+                                        .critDamage = tpl->crit_damage,
+                                        .miss = tpl->miss,
+                                        .skillLv = h->skillLv}) +
+                      scores;
             if (pos.warPlace >= 1 && pos.warPlace < kBenchStart)
                 teamPower += m.power;
             out.teams[ti].members.push_back(m);

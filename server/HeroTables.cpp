@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/public/HeroPower.h"
 #include "engine/base/Log.h"
 #include "server/TableReader.h"
 
@@ -83,11 +84,15 @@ const HeroTables& shippedHeroTables() {
 
 int64_t heroPower(const HeroTemplate& t, int64_t playerLv, int64_t skillLv) {
     const double L = double(playerLv);
-    const double hp = std::floor(L * t.lv_hp + t.base_hp), atk = std::floor(L * t.lv_atk + t.base_atk);
-    const double pdef = std::floor(L * t.lv_pdef + t.base_pdef), mdef = std::floor(L * t.lv_mdef + t.base_mdef);
-    const double multiplier =
-        (t.hit - 0.95) + (t.crit - 0.05) + (t.crit_damage + 1 - 0.5) / 2 + t.miss + 1 + double(skillLv) * 0.05;
-    return int64_t(std::floor((hp / 5 + atk + pdef + mdef) * multiplier));
+    return app::heroPowerOf({.hp = std::floor(L * t.lv_hp + t.base_hp),
+                             .atk = std::floor(L * t.lv_atk + t.base_atk),
+                             .pdef = std::floor(L * t.lv_pdef + t.base_pdef),
+                             .mdef = std::floor(L * t.lv_mdef + t.base_mdef),
+                             .hit = t.hit,
+                             .crit = t.crit,
+                             .critDamage = t.crit_damage,
+                             .miss = t.miss,
+                             .skillLv = skillLv});
 }
 
 } // namespace devserver

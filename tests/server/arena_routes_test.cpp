@@ -1,18 +1,23 @@
 // The development server's arena, driven by bare native clients: the ladder and its targets, the
 // challenge and its refusals, the day's counts reset at the server's midnight, extra challenges,
-// the shop, the ranking pages, the rank kept in the state file, and the player information that
-// the client's reader takes.
+// the shop, the ranking pages, the rank kept in the state file, the player information that
+// the client's reader takes, and the power board over roles and robots.
 #include <gtest/gtest.h>
 
 #include "app/commonLib/serialize.h"
 #include "app/models/Data_Battle.h"
 #include "app/models/Data_Battle_Msg.h"
+#include "app/models/player/model_hero.h"
 #include "app/net/ArenaMsgs.h"
 #include "app/net/LoginMsgs.h"
+#include "app/public/HeroPower.h"
 #include "app/public/catalogues.h"
+#include "app/public/global_def.h"
 #include "app/public/info_code.h"
+#include "app/public/init.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
+#include "app/views/gameWorld/arena/ArenaRows.h"
 #include "server/ArenaRoutes.h"
 #include "server/DevServer.h"
 #include "server/ItemStore.h"
@@ -366,4 +371,102 @@ TEST_F(ArenaServer, ARankingPagePastTheLadderIsEmpty) {
         EXPECT_EQ(ranksOf(p.reply<mw::MS2C_PvpRows>(app::MSG_MS2C_PVP_RANK_INFO_RE, ++n)), c.ranks)
             << "page " << c.page;
     }
+}
+
+namespace {
+
+// A role's team 1 of known heroes: each (template, skill level, strength level) on the field in
+// its order, then one more on the bench.
+std::function<void(devserver::Role&)> withTeam(int64_t level, std::vector<std::array<int64_t, 3>> field,
+                                               std::array<int64_t, 3> bench) {
+    return [=](devserver::Role& r) {
+        r.level = level;
+        r.equipment.teams[0].formation = 1;
+        std::vector<std::array<int64_t, 3>> heroes = field;
+        heroes.push_back(bench);
+        for (size_t k = 0; k < heroes.size(); ++k) {
+            devserver::ServerHero h;
+            h.guid = "{B0000000-0000-4000-8000-00000000010" + std::to_string(k) + "}";
+            h.templateId = heroes[k][0];
+            h.skillLv = heroes[k][1];
+            h.occupatpower = heroes[k][2];
+            r.holdings.heroes.push_back(h);
+            r.equipment.teams[0].positions[k].hero = h.guid;
+            r.equipment.teams[0].positions[k].warPlace = k + 1 < heroes.size() ? int64_t(k + 1) : 7;
+        }
+    };
+}
+
+} // namespace
+
+// The power board values every entry by the one power the client shows: a role by its team 1's
+// field, each hero as the client's hero record computes it from its own tables; a robot by the
+// heroes its arena information shows, through the same function, the figure its arena row
+// carries. A level-1 role of four heroes stands below the strongest robots, not above them.
+TEST_F(ArenaServer, ThePowerBoardValuesRolesAndRobotsByTheOneShownPower) {
+    app::loadSharedTables(); // the client's hero and profession tables, for its own hero records
+    const std::vector<std::array<int64_t, 3>> veteran = {{100004, 2, 0}, {100118, 1, 1}, {100147, 3, 0}};
+    const std::vector<std::array<int64_t, 3>> recruit = {
+        {100004, 1, 0}, {100145, 1, 0}, {100003, 1, 0}, {100118, 1, 0}};
+    online("曹操", withTeam(60, veteran, {100102, 1, 0}));
+    online("新兵", withTeam(1, recruit, {100125, 1, 0}));
+    auto clientPower = [](int64_t level, const std::vector<std::array<int64_t, 3>>& field) {
+        int64_t sum = 0;
+        for (const auto& [id, skill, strength] : field) {
+            app::hero h;
+            h.setTempleateID(int(id));
+            h.skillLv = int(skill);
+            h.occupatpower = int(strength);
+            sum += h.getPower(level);
+        }
+        return sum;
+    };
+    std::map<std::string, int64_t> expected = {{"曹操", clientPower(60, veteran)}, {"新兵", clientPower(1, recruit)}};
+
+    // Every robot's arena row, as the client reads it.
+    Peer& p = online("看客");
+    for (int64_t page = 1; page <= devserver::kArenaRobots / devserver::kArenaPerPage; ++page) {
+        p.send(app::MSG_C2MS_PVP_GET_RANK_INFO, mw::IntRequest{page});
+        for (const mw::PvpRow& row : p.reply<mw::MS2C_PvpRows>(app::MSG_MS2C_PVP_RANK_INFO_RE, size_t(page)).rows) {
+            const app::Value info = app::unserialize(row.info);
+            const app::arena::RowInfo shown = app::arena::readRowInfo(info);
+            int64_t sum = 0;
+            const app::Value members = info.get("members");
+            ASSERT_GT(members.length(), 0u) << shown.name;
+            for (size_t k = 1; k <= members.length(); ++k) {
+                const app::Value hero = members.get(int64_t(k)).get("hero_img");
+                sum += app::heroPowerOf({.hp = hero.get("hp").asNumber(),
+                                         .atk = hero.get("atk").asNumber(),
+                                         .pdef = hero.get("pdef").asNumber(),
+                                         .mdef = hero.get("mdef").asNumber(),
+                                         .hit = hero.get("hit").asNumber(),
+                                         .crit = hero.get("crit").asNumber(),
+                                         .critDamage = hero.get("crit_damage").asNumber(),
+                                         .miss = hero.get("miss").asNumber(),
+                                         .skillLv = hero.get("skill_lv").asInt()});
+            }
+            EXPECT_EQ(int64_t(shown.fc), sum) << shown.name << ": the row's power is its heroes' shown power";
+            expected[shown.name] = int64_t(shown.fc);
+        }
+    }
+    ASSERT_EQ(expected.size(), size_t(devserver::kArenaRobots + 2));
+
+    p.send(app::MSG_C2MS_GET_RANK, mw::C2MS_GetRank{app::RT_FC, 1});
+    const mw::MS2C_RankRe board = p.reply<mw::MS2C_RankRe>(app::MSG_MS2C_RANK_RE);
+    std::vector<std::pair<std::string, int64_t>> got, byMeasure;
+    for (const mw::RankEntry& e : board.entries)
+        if (e.name != "看客")
+            got.emplace_back(e.name, e.power);
+    for (const auto& [name, power] : expected)
+        byMeasure.emplace_back(name, power);
+    std::stable_sort(byMeasure.begin(), byMeasure.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    EXPECT_EQ(got, byMeasure);
+    ASSERT_FALSE(got.empty());
+    EXPECT_EQ(got.front().first, "曹操");
+    auto placeOf = [&](const std::string& name) {
+        return std::find_if(got.begin(), got.end(), [&](const auto& e) { return e.first == name; }) - got.begin();
+    };
+    EXPECT_GT(placeOf("新兵"), placeOf("擂台守将1")) << "the level-1 role below the level-59 guard";
+    app::resetSharedTables();
 }

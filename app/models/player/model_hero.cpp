@@ -7,6 +7,7 @@
 
 #include "app/config/ResFrameConfig_ResIDConfig.h"
 #include "app/models/player/model_player.h"
+#include "app/public/HeroPower.h"
 #include "app/public/cardLvUpNeedExpConfig.h"
 #include "engine/base/Log.h"
 
@@ -124,14 +125,16 @@ int64_t hero::getPower(int64_t playerLv) const {
     const OccuUpgrade none;
     const OccuUpgrade* found = OccuCfg_getOccuAttrs(fixProperty->profession, occupatpower);
     const OccuUpgrade& row = found ? *found : none;
-    const double hp = heroConfig_computeHP(id, L) + row.hp;
-    const double attack = heroConfig_computeAttack(id, L) + row.atk;
-    const double pDef = heroConfig_computePDef(id, L) + row.pdef;
-    const double mDef = heroConfig_computeMDef(id, L) + row.mdef;
     const HeroRow& t = *fixProperty;
-    const double critDamage = t.crit_damage + 1;
-    const double multiplier = (t.hit - 0.95) + (t.crit - 0.05) + (critDamage - 0.5) / 2 + t.miss + 1 + skillLv * 0.05;
-    return floorToInt((hp / 5 + attack + pDef + mDef) * multiplier);
+    return heroPowerOf({.hp = heroConfig_computeHP(id, L) + row.hp,
+                        .atk = heroConfig_computeAttack(id, L) + row.atk,
+                        .pdef = heroConfig_computePDef(id, L) + row.pdef,
+                        .mdef = heroConfig_computeMDef(id, L) + row.mdef,
+                        .hit = t.hit,
+                        .crit = t.crit,
+                        .critDamage = t.crit_damage,
+                        .miss = t.miss,
+                        .skillLv = skillLv});
 }
 
 void hero::setTempleateID(int templateId) {

@@ -48,9 +48,9 @@ mw::CityPos wirePos(const CityWarSeat& s) {
     return p;
 }
 
-void ensureSeeded(GuildBook& book) {
+void ensureSeeded(GuildBook& book, const std::map<int64_t, int64_t>& volumes) {
     if (!book.cityWar.seeded)
-        seedCityWar(book, shippedCityVolumes());
+        seedCityWar(book, volumes);
 }
 
 bool teamEmpty(const Role& r, int64_t index) {
@@ -82,7 +82,7 @@ void ModeBattleRoutes::installCityWar(DevServer& server) {
             return;
         mw::Msg_MS2C_MAPWAR_MAP_INFO reply;
         login_.accounts().changeGuilds([&](GuildBook& book, const Accounts::RoleOf&) {
-            ensureSeeded(book);
+            ensureSeeded(book, cityVolumes_);
             for (const auto& [id, seats] : book.cityWar.cities) {
                 mw::CityInfo city;
                 city.id = id;
@@ -109,7 +109,7 @@ void ModeBattleRoutes::installCityWar(DevServer& server) {
         CityWarSeat target, mine;
         std::optional<Role> before;
         login_.accounts().changeGuilds([&](GuildBook& book, const Accounts::RoleOf& roleOf) {
-            ensureSeeded(book);
+            ensureSeeded(book, cityVolumes_);
             Role& r = *roleOf(user);
             const ServerGuild* guild = book.ofMember(user);
             auto city = book.cityWar.cities.find(attack.cityID);

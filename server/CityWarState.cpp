@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "server/GuildState.h"
+#include "server/ServerTables.h"
 #include "server/TableReader.h"
 
 namespace devserver {
@@ -37,14 +38,7 @@ std::optional<std::map<int64_t, int64_t>> readCityVolumes(const std::string& pat
 }
 
 const std::map<int64_t, int64_t>& shippedCityVolumes() {
-    static const std::map<int64_t, int64_t> table = [] {
-        std::string error;
-        std::optional<std::map<int64_t, int64_t>> read = readCityVolumes(shippedCityTable(), error);
-        if (!read)
-            engine::logError("devserver", "the city table did not load: ", error);
-        return read.value_or(std::map<int64_t, int64_t>{});
-    }();
-    return table;
+    return shippedServerTables().cityVolumes;
 }
 
 namespace {

@@ -33,8 +33,8 @@ struct CityWarBook {
 // City id -> volume from a city table (CityConfig.json): nothing, with `error` naming the file,
 // row and field, when it cannot be read, holds no row, or a row has an id twice or a volume below 1.
 std::optional<std::map<int64_t, int64_t>> readCityVolumes(const std::string& path, std::string& error);
-// The city table of the client's shipped tables, checked at the server's start (server/ServerTables.h);
-// empty, with an error line, when it cannot be read.
+// The city table of the shipped tables as the start's loaders read and checked it
+// (shippedServerTables().cityVolumes, server/ServerTables.h).
 const std::map<int64_t, int64_t>& shippedCityVolumes();
 // The shipped city table's path.
 std::string shippedCityTable();

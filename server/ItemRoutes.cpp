@@ -18,6 +18,7 @@
 #include "server/HeroTables.h"
 #include "server/ItemStore.h"
 #include "server/RouteBase.h"
+#include "server/ServerTables.h"
 #include "server/TableReader.h"
 
 namespace devserver {
@@ -299,14 +300,7 @@ std::optional<ItemTables> readItemTables(const std::string& clientTables, const 
 }
 
 const ItemTables& shippedItemTables() {
-    static const ItemTables tables = [] {
-        std::string error;
-        std::optional<ItemTables> t = readItemTables(DEVSERVER_TABLES_DIR, DEVSERVER_DATA_DIR, error);
-        if (!t)
-            engine::logError(kTag, "the item tables did not load: ", error);
-        return t ? std::move(*t) : ItemTables{};
-    }();
-    return tables;
+    return shippedServerTables().items;
 }
 
 void grantAndNotify(Role& r, const std::vector<mw::GainWire>& entries, std::mt19937_64& random,
@@ -429,7 +423,9 @@ namespace {
 
 class Routes : public RouteBase<Routes> {
 public:
-    explicit Routes(ItemRouteContext c) : ctx_(std::move(c)), random_(ctx_.seed ^ 0x4974656d73ull) {}
+    explicit Routes(ItemRouteContext c)
+        : ctx_(std::move(c)), tables_(ctx_.tables ? *ctx_.tables : shippedItemTables()),
+          random_(ctx_.seed ^ 0x4974656d73ull) {}
 
     void install(DevServer& server) {
         // The item list of the initial data: the role's item store.
@@ -443,17 +439,15 @@ public:
         });
         on<mw::C2MS_ItemsUse>(server, app::MSG_C2MS_ITEMS_USE, "item use", [](Routes& me, Session& s, auto& q) {
             me.act(s, "item use", [&](Role& r, std::mt19937_64& random) {
-                return useItem(r, q.id, q.count, shippedItemTables(), random,
-                               me.ctx_.serverClock ? me.ctx_.serverClock() : 0);
+                return useItem(r, q.id, q.count, me.tables_, random, me.ctx_.serverClock ? me.ctx_.serverClock() : 0);
             });
         });
         on<mw::C2MS_ItemsSell>(server, app::MSG_C2MS_ITEMS_SELL, "item sale", [](Routes& me, Session& s, auto& q) {
-            me.act(s, "item sale",
-                   [&](Role& r, std::mt19937_64&) { return sellItems(r, q.items, shippedItemTables()); });
+            me.act(s, "item sale", [&](Role& r, std::mt19937_64&) { return sellItems(r, q.items, me.tables_); });
         });
         on<mw::C2MS_BuyGoods>(server, app::MSG_C2MS_BUY_GOODS, "purchase", [](Routes& me, Session& s, auto& q) {
             me.act(
-                s, "purchase", [&](Role& r, std::mt19937_64&) { return buyGoods(r, q.kind, shippedItemTables()); },
+                s, "purchase", [&](Role& r, std::mt19937_64&) { return buyGoods(r, q.kind, me.tables_); },
                 app::MSG_MS2C_BUY_GOODS);
         });
     }
@@ -475,6 +469,7 @@ private:
     }
 
     ItemRouteContext ctx_;
+    const ItemTables& tables_;
     std::mutex mutex_;
     std::mt19937_64 random_;
 };

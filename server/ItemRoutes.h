@@ -41,7 +41,8 @@ struct ItemTables {
 // nothing, with `error` naming the file, row and field, when one does not read.
 std::optional<ItemTables> readItemTables(const std::string& clientTables, const std::string& dataDir,
                                          std::string& error);
-// The shipped tables, read once (a failure is logged and leaves them empty).
+// The shipped tables as the start's loaders read and checked them (shippedServerTables().items,
+// server/ServerTables.h).
 const ItemTables& shippedItemTables();
 
 // ---- the rules
@@ -84,6 +85,7 @@ struct ItemRouteContext {
     std::function<std::string(const Session&)> userOf; // the user validated on the session, or ""
     uint64_t seed = 0;
     std::function<int64_t()> serverClock; // the time a recruited hero is acquired at; empty: 0
+    const ItemTables* tables = nullptr;   // the tables checked at the start; nullptr: the shipped ones
 };
 
 void routeItems(DevServer& server, ItemRouteContext context);

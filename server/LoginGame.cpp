@@ -234,7 +234,8 @@ LoginGame::LoginGame(DevServer& server, LoginGameOptions options)
     // their empty forms), and team 1 as the side the player's battles fight with.
     server_ = &server;
     routeEquipTeams(server, {accounts_, [this](const Session& s) { return userOf(s); }, seed_});
-    routeItems(server, {accounts_, [this](const Session& s) { return userOf(s); }, seed_, options_.serverClock});
+    routeItems(server, {accounts_, [this](const Session& s) { return userOf(s); }, seed_, options_.serverClock,
+                        options_.itemTables});
     routeShop(server, {accounts_, options_.serverClock, [this](const Session& s) { return userOf(s); }, seed_});
     addHintSource([this](const std::string& user, std::array<int64_t, 19>& flags) {
         const std::optional<Account> a = accounts_.find(user);

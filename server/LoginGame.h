@@ -74,6 +74,8 @@ bool giveRedPiece(Role& role, std::mt19937_64& random);
 // Takes "--seed N" out of `args`; false (and `error`) when N is not a whole number from 0 up.
 bool takeSeedOption(std::vector<std::string>& args, std::optional<uint64_t>& seed, std::string& error);
 
+struct ItemTables;
+
 struct LoginGameOptions {
     std::string stateFile;       // accounts kept here when given
     bool anyVersion = false;     // accept any version text
@@ -92,6 +94,8 @@ struct LoginGameOptions {
     // no red (quality 6) piece is given one unworn at login, kept in the state: the equipment
     // dialog's rank-up view opens for a red piece only, and the guides' own red piece can be gone.
     bool redPiece = false;
+    // The item tables checked at the start (ServerTables::items); nullptr: the shipped ones.
+    const ItemTables* itemTables = nullptr;
 };
 
 // Installs its routes on `server`, which calls into it until it stops: stop the server before this

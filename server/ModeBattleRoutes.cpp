@@ -15,6 +15,7 @@
 #include "app/public/info_code.h"
 #include "engine/base/Log.h"
 #include "server/ArenaRoutes.h"
+#include "server/CityWarState.h"
 #include "server/ItemRoutes.h"
 #include "server/LoginGame.h"
 #include "server/QiyuRules.h"
@@ -96,7 +97,8 @@ SimTeam seededTeam(uint64_t seed, int64_t level) {
 }
 
 ModeBattleRoutes::ModeBattleRoutes(DevServer& server, LoginGame& login, ModeBattleOptions options)
-    : server_(server), login_(login), options_(std::move(options)) {
+    : server_(server), login_(login), options_(std::move(options)),
+      cityVolumes_(options_.cityVolumes ? *options_.cityVolumes : shippedCityVolumes()) {
     app::loadCatalogues();
     if (!options_.playerTeams)
         options_.playerTeams = [] { return std::vector<SimTeam>{defaultPlayerTeam()}; };

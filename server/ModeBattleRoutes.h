@@ -50,6 +50,9 @@ struct ModeBattleOptions {
     // Every login counts as this long away for the encounters it brings (devserver --away);
     // unset: since the role was last seen.
     std::optional<int64_t> away;
+    // The city table checked at the start (ServerTables::cityVolumes), which the city war seats
+    // its cities from; nullptr: the shipped tables'.
+    const std::map<int64_t, int64_t>* cityVolumes = nullptr;
 };
 
 // Where a raided role's event report goes (the arena's notice store, which pushes it while the
@@ -96,6 +99,7 @@ private:
     DevServer& server_;
     LoginGame& login_;
     ModeBattleOptions options_;
+    const std::map<int64_t, int64_t>& cityVolumes_;
     std::mutex mutex_;
     uint64_t nextFight_ = 0;
 };

@@ -16,6 +16,7 @@
 #include "server/ItemStore.h"
 #include "server/LoginGame.h"
 #include "server/RouteBase.h"
+#include "server/ServerTables.h"
 #include "server/ShopTables.h"
 #include "server/TableReader.h"
 
@@ -106,14 +107,7 @@ std::optional<RonglianTables> readRonglianTables(const std::string& clientTables
 }
 
 const RonglianTables& shippedRonglianTables() {
-    static const RonglianTables tables = [] {
-        std::string error;
-        std::optional<RonglianTables> t = readRonglianTables(DEVSERVER_TABLES_DIR, DEVSERVER_DATA_DIR, error);
-        if (!t)
-            engine::logError(kTag, "the smelting-shop tables did not load: ", error);
-        return t ? std::move(*t) : RonglianTables{};
-    }();
-    return tables;
+    return shippedServerTables().ronglian;
 }
 
 int64_t ronglianPick(const std::vector<RonglianGroup>& groups, int64_t fallback, const RandomBetween& random) {

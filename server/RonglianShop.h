@@ -48,7 +48,8 @@ struct RonglianTables {
 // hold (or a good's package is missing).
 std::optional<RonglianTables> readRonglianTables(const std::string& clientTables, const std::string& dataDir,
                                                  std::string& error);
-// The shipped tables, read once (a failure is logged and leaves them empty).
+// The shipped tables as the start's loaders read and checked them (shippedServerTables().ronglian,
+// server/ServerTables.h).
 const RonglianTables& shippedRonglianTables();
 
 // ---- the draw

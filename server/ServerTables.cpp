@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 #include "engine/base/Log.h"
 #include "server/CityWarState.h"
@@ -18,6 +19,17 @@ template <typename T> bool into(T& place, std::optional<T> loaded) {
         return false;
     place = std::move(*loaded);
     return true;
+}
+
+// The folder of the client's tables the server reads beside its own.
+std::string clientTables(const TablePaths& p) {
+    const std::string folder = std::filesystem::path(p.heroTable).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+// The data folder as the readers that take a folder want it: without its closing '/'.
+std::string folderOf(const std::string& dir) {
+    return dir.empty() ? "." : dir.substr(0, dir.size() - 1);
 }
 
 struct TableLoader {
@@ -49,15 +61,23 @@ const std::vector<TableLoader>& tableLoaders() {
          }},
         {"the PvP reward tables",
          [](ServerTables& t, const TablePaths& p, const std::string& dir, std::string& e) {
-             const std::string pools =
-                 (std::filesystem::path(p.heroTable).parent_path() / "heroCardPools.json").string();
-             return into(t.pvp, PvpCfg::load(dir + "PvpCfg.json", pools, e));
+             return into(t.pvp, PvpCfg::load(dir + "PvpCfg.json", clientTables(p) + "/heroCardPools.json", e));
          }},
         {"the maze tables", [](ServerTables& t, const TablePaths&, const std::string& dir,
                                std::string& e) { return into(t.mazes, MazeCfg::load(dir + "MazeCfg.json", e)); }},
         {"the guild maze tables",
          [](ServerTables& t, const TablePaths&, const std::string& dir, std::string& e) {
              return into(t.guildMazes, GuildMazeCfg::load(dir + "GuildMazeCfg.json", e));
+         }},
+        {"the item drop tables",
+         [](ServerTables& t, const TablePaths& p, const std::string& dir, std::string& e) {
+             return into(t.items, readItemTables(clientTables(p), folderOf(dir), e));
+         }},
+        {"the gift codes", [](ServerTables& t, const TablePaths&, const std::string& dir,
+                              std::string& e) { return into(t.giftCodes, readGiftCodes(dir + "GiftCodes.json", e)); }},
+        {"the smelting-shop tables",
+         [](ServerTables& t, const TablePaths& p, const std::string& dir, std::string& e) {
+             return into(t.ronglian, readRonglianTables(clientTables(p), folderOf(dir), e));
          }},
     };
     return loaders;
@@ -82,6 +102,16 @@ std::unique_ptr<const ServerTables> loadServerTables(const TablePaths& paths) {
     engine::logInfo(kTag, "tables: ", tables->heroes.size(), " hero templates, ", tables->monsters.ids().size(),
                     " monsters, ", tables->mazes.mazes().size(), " mazes, ", tables->cityVolumes.size(), " cities");
     return tables;
+}
+
+const ServerTables& shippedServerTables() {
+    static const std::unique_ptr<const ServerTables> tables = [] {
+        std::unique_ptr<const ServerTables> loaded = loadServerTables();
+        if (!loaded)
+            throw std::runtime_error("the development server's shipped tables did not load");
+        return loaded;
+    }();
+    return *tables;
 }
 
 } // namespace devserver

@@ -2,9 +2,12 @@
 // The tables the development server plays by, loaded once at its start by one list of loaders in
 // their order: the hero templates of the client's shipped hero table, then the monsters (checked
 // against the templates), the fates, the client's city table (the city war's seats), the
-// campaigns, the PvP rewards, the mazes and the guild maze (both checking their floor lists).
-// Every loader has the same failure rule: a table that does not load logs one line naming it and
-// its file, and stops the start.
+// campaigns, the PvP rewards, the mazes and the guild maze (both checking their floor lists), the
+// item drops (with the client's item and VIP tables), the gift codes and the smelting shop's
+// packages (with the client's smelting-shop tables, checked against its item, equipment and hero
+// tables). Every file of the server's own data folder is read here and nowhere else. Every loader
+// has the same failure rule: a table that does not load logs one line naming it and its file, and
+// stops the start.
 //
 //   std::unique_ptr<const devserver::ServerTables> tables = devserver::loadServerTables();
 //   if (!tables) return 1;                // each failure was logged
@@ -16,17 +19,22 @@
 
 #include "server/CampaignCfg.h"
 #include "server/HeroTemplates.h"
+#include "server/ItemRoutes.h"
 #include "server/MazeCfg.h"
 #include "server/MonsterConfig.h"
 #include "server/PvpCfg.h"
+#include "server/RonglianShop.h"
+#include "server/WelfareRoutes.h"
 #include "server/tianMingConfig.h"
 
 namespace devserver {
 
 struct TablePaths {
-    std::string heroTable; // the client's heroConfig.json (its hero pools, heroCardPools.json, beside it)
+    std::string heroTable; // the client's heroConfig.json (the other client tables the server reads,
+                           // its hero pools, item, VIP and smelting-shop tables, beside it)
     std::string dataDir;   // the server's own tables: MonsterDefaults, MonsterConfig, tianMingConfig,
-                           // CampaignCfg, PvpCfg, MazeCfg, GuildMazeCfg
+                           // CampaignCfg, PvpCfg, MazeCfg, GuildMazeCfg, ItemDrops, GiftCodes,
+                           // RonglianPackages
     std::string cityTable; // the client's CityConfig.json; empty: the shipped one
 };
 
@@ -42,9 +50,18 @@ struct ServerTables {
     PvpCfg pvp;
     MazeCfg mazes;
     GuildMazeCfg guildMazes;
+    ItemTables items;        // the item drops with the client's item prices and bag purchases
+    GiftCodes giftCodes;     // code -> its rewards
+    RonglianTables ronglian; // the smelting-shop packages with the client's smelting-shop tables
 };
 
 // Null, with one error line per failure logged, when a table does not load.
 std::unique_ptr<const ServerTables> loadServerTables(const TablePaths& paths = shippedTablePaths());
+
+// The tables of shippedTablePaths(), loaded once by the same loaders, for the routes of a server
+// built in-process without the tables of a start (the binary hands every route the tables it
+// loaded at its start). When they do not load (each failure logged) it throws
+// std::runtime_error, in the thread that builds the routes.
+const ServerTables& shippedServerTables();
 
 } // namespace devserver

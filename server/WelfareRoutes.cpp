@@ -15,6 +15,7 @@
 #include "server/ItemRoutes.h"
 #include "server/LoginGame.h"
 #include "server/RouteBase.h"
+#include "server/ServerTables.h"
 #include "server/ShopDraws.h"
 #include "server/TableReader.h"
 
@@ -89,14 +90,7 @@ std::optional<GiftCodes> readGiftCodes(const std::string& path, std::string& err
 }
 
 const GiftCodes& shippedGiftCodes() {
-    static const GiftCodes codes = [] {
-        std::string error;
-        std::optional<GiftCodes> c = readGiftCodes(std::string(DEVSERVER_DATA_DIR) + "/GiftCodes.json", error);
-        if (!c)
-            engine::logError(kTag, "the gift codes did not load: ", error);
-        return c ? std::move(*c) : GiftCodes{};
-    }();
-    return codes;
+    return shippedServerTables().giftCodes;
 }
 
 ShopOutcome buyVipPack(Role& r, int64_t level, const ShopTables& t, std::mt19937_64& random) {
@@ -229,6 +223,8 @@ WelfareRoutes::WelfareRoutes(DevServer& server, LoginGame& login, WelfareOptions
               std::lock_guard lock(mutex_);
               return std::uniform_int_distribution<int64_t>(least, most)(random_);
           }) {
+    if (!options_.giftCodes)
+        options_.giftCodes = &shippedGiftCodes();
     install(server);
 }
 
@@ -343,7 +339,7 @@ void WelfareRoutes::install(DevServer& server) {
     server.route(app::MSG_C2MS_LIBAO_DUIHUAN, [this](Session& s, engine::CRecvMsg& msg) {
         mw::C2MS_LibaoDuihuan q;
         const bool read = mw::readWhole(msg, q);
-        const GiftCodes& codes = options_.giftCodes ? *options_.giftCodes : shippedGiftCodes();
+        const GiftCodes& codes = *options_.giftCodes;
         act(s, "gift code", [&](Role& r) {
             if (read)
                 return redeemGiftCode(r, q.code, codes, random_);

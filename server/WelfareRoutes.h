@@ -37,6 +37,8 @@ inline constexpr size_t kGiftCodeMostBytes = 32;
 // The gift codes: code -> its rewards.
 using GiftCodes = std::map<std::string, std::vector<app::msgwire::GainWire>>;
 std::optional<GiftCodes> readGiftCodes(const std::string& path, std::string& error);
+// The shipped codes as the start's loaders read and checked them (shippedServerTables().giftCodes,
+// server/ServerTables.h).
 const GiftCodes& shippedGiftCodes();
 
 // ---- the rules, on a role (a refusal leaves it as it was)

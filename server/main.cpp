@@ -143,6 +143,7 @@ int main(int argc, char** argv) {
     login.roleLevel = line->roleLevel;
     login.roleSilver = line->roleSilver;
     login.redPiece = line->redPiece;
+    login.itemTables = &tables->items;
     devserver::LoginGame loginGame(server, login);
     // The idle battle per role, and the battles beside the login: the idle record of the initial
     // batch, boss challenges, played by the role's idle state.
@@ -154,6 +155,7 @@ int main(int argc, char** argv) {
     devserver::ModeBattleOptions modeOptions;
     modeOptions.seed = loginGame.seed();
     modeOptions.away = line->away;
+    modeOptions.cityVolumes = &tables->cityVolumes;
     devserver::ModeBattleRoutes modes(server, loginGame, modeOptions);
     // The arena ladder, the world boss, the leaderboards and the notices.
     devserver::ArenaOptions arenaOptions;
@@ -168,8 +170,9 @@ int main(int argc, char** argv) {
     // Limited purchase, VIP packs, monthly cards, the daily supply and gift codes.
     devserver::WelfareOptions welfareOptions;
     welfareOptions.limitedPurchase = limitedPurchase;
+    welfareOptions.giftCodes = &tables->giftCodes;
     devserver::WelfareRoutes welfare(server, loginGame, welfareOptions);
-    devserver::RonglianRoutes ronglian(server, loginGame);
+    devserver::RonglianRoutes ronglian(server, loginGame, {}, &tables->ronglian);
     devserver::CampaignRoutes campaign(server, loginGame, tables->monsters);
     std::printf("devserver: seed %llu\n", (unsigned long long)loginGame.seed());
     if (!line->cutAfter.empty()) {

@@ -16,6 +16,7 @@
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
 #include "server/DevServer.h"
+#include "server/ItemRoutes.h"
 #include "server/LoginGame.h"
 #include "server/ModeBattleRoutes.h"
 #include "server/OnhookRoutes.h"
@@ -47,6 +48,7 @@ protected:
         options.stateFile = stateFile;
         options.serverClock = [this] { return clock.load(); };
         options.seed = 11;
+        options.itemTables = itemTables;
         login = std::make_unique<devserver::LoginGame>(*server, options);
         devserver::OnhookOptions onhookOptions;
         onhookOptions.serverClock = [this] { return clock.load(); };
@@ -58,6 +60,7 @@ protected:
         modeOptions.seed = 3;
         modeOptions.playerTeams = teams;
         modeOptions.away = away;
+        modeOptions.cityVolumes = cityVolumes;
         modes = std::make_unique<devserver::ModeBattleRoutes>(*server, *login, modeOptions);
         addRoutes();
         ASSERT_TRUE(server->start());
@@ -124,6 +127,10 @@ protected:
 
     std::atomic<int64_t> clock{kNoon};
     std::atomic<bool> strong{true};
+    // The tables of a start of the test's own, set before start(); nullptr: the shipped ones.
+    const std::map<int64_t, int64_t>* cityVolumes = nullptr; // the city war's
+    const devserver::ItemTables* itemTables = nullptr;       // the item routes'
+
     std::unique_ptr<devserver::DevServer> server;
     std::unique_ptr<devserver::LoginGame> login;
     std::unique_ptr<devserver::OnhookRoutes> onhook;

@@ -11,13 +11,9 @@
 
 namespace servertest {
 
+// The same tables the routes of an in-process server take when given none.
 inline const devserver::ServerTables& shippedServerTables() {
-    static const std::unique_ptr<const devserver::ServerTables> tables = devserver::loadServerTables();
-    if (!tables) {
-        ADD_FAILURE() << "the development server's shipped tables did not load";
-        std::abort();
-    }
-    return *tables;
+    return devserver::shippedServerTables();
 }
 
 // The first seed of the battle routes the battlefield's road tests install.

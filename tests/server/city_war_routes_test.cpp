@@ -5,6 +5,8 @@
 // seats kept in the state file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 
 #include "app/models/Data_Battle_Msg.h"
@@ -14,6 +16,7 @@
 #include "app/public/global_def.h"
 #include "app/public/info_code.h"
 #include "server/CityWarState.h"
+#include "server/ServerTables.h"
 #include "tests/server/ModeServerFixture.h"
 
 namespace {
@@ -113,6 +116,30 @@ TEST_F(CityWar, TheMapHasEveryCityWithItsVolumeAndTheSeededHoldings) {
     const mw::CityPos& robot = m.cityList[0].posList[0];
     EXPECT_FALSE(robot.playerName.empty());
     EXPECT_GT(robot.playerLv, 0);
+}
+
+// The city war seats its cities from the city table the start read and checked, and reads the
+// file no more: a table of three cities of its own, removed once loaded, makes a map of three.
+TEST_F(CityWar, TheMapIsSeatedFromTheCityTableTheStartChecked) {
+    testsupport::TempDir dir;
+    devserver::TablePaths paths = devserver::shippedTablePaths();
+    paths.cityTable = dir.file("CityConfig.json");
+    std::ofstream(paths.cityTable) << R"([{"id": 1, "volume": 2}, {"id": 2, "volume": 3}, {"id": 7, "volume": 1}])";
+    const std::unique_ptr<const devserver::ServerTables> tables = devserver::loadServerTables(paths);
+    ASSERT_TRUE(tables);
+    std::filesystem::remove(paths.cityTable);
+    stop();
+    cityVolumes = &tables->cityVolumes;
+    start();
+    Peer& p = online(member(0));
+    const mw::Msg_MS2C_MAPWAR_MAP_INFO m = map(p);
+    std::vector<std::pair<int64_t, size_t>> seats;
+    for (const mw::CityInfo& c : m.cityList)
+        seats.emplace_back(c.id, c.posList.size());
+    EXPECT_EQ(seats, (std::vector<std::pair<int64_t, size_t>>{{1, 2}, {2, 3}, {7, 1}}));
+    ASSERT_EQ(m.cityList.size(), 3u);
+    EXPECT_EQ(m.cityList[0].posList[1].guildName, guildName(0)) << "the open guild's city, as far as it has seats";
+    stop(); // before the table goes
 }
 
 TEST_F(CityWar, RefusalsCarryTheirCodeAlone) {

@@ -3,6 +3,7 @@
 // order over a bare connection; and an older state file's items folded into the one store.
 #include "tests/server/ModeServerFixture.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@
 #include "server/HeroTables.h"
 #include "server/ItemRoutes.h"
 #include "server/ItemStore.h"
+#include "server/ServerTables.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -308,6 +310,29 @@ TEST_F(ItemRoutes, RefusalsAreErrorNoticesAndRepliesComeBeforeTheirPushes) {
     EXPECT_EQ(p.reply<mw::ResultReply>(app::MSG_MS2C_BUY_GOODS, 2).result, app::eBGS_NotEnougthYuanBao)
         << "50 yuanbao left";
     EXPECT_EQ(role(user).equCaps, 30);
+}
+
+// The item routes roll the drop tables the start loaded from its data folder: a gold box rolls
+// the copy's own table, not the shipped one.
+TEST_F(ItemRoutes, ABoxRollsTheDropTableOfTheDataFolderTheStartLoaded) {
+    testsupport::TempDir data;
+    for (const auto& entry : std::filesystem::directory_iterator(devserver::shippedTablePaths().dataDir))
+        std::filesystem::copy_file(entry.path(), data.file(entry.path().filename().string()));
+    std::ofstream(data.file("ItemDrops.json"))
+        << R"([{"id": 35603, "rolls": [{"weight": 1, "drop": [["item", 90002, 0, 7]]}]}])";
+    const std::unique_ptr<const devserver::ServerTables> tables =
+        devserver::loadServerTables({devserver::shippedHeroTable(), data.path()});
+    ASSERT_TRUE(tables);
+    stop();
+    itemTables = &tables->items;
+    start();
+    const std::string user = account([](Role& r) { r.items = {{81003, 1}, {81013, 1}}; });
+    Peer& p = online(user);
+    p.send(app::MSG_C2MS_ITEMS_USE, mw::C2MS_ItemsUse{81003, 1});
+    const mw::MS2C_GetNotice notice = p.reply<mw::MS2C_GetNotice>(app::MSG_MS2C_GET_NOTICE);
+    EXPECT_EQ(notice.entries, (std::vector<mw::GainWire>{{app::eDT_Item, 90002, 0, 7}}));
+    EXPECT_EQ(devserver::heldItems(role(user), 90002), 7);
+    stop(); // before the tables go
 }
 
 // The equipment operations take what they cost: stones from the store, silver or yuanbao from

@@ -3,6 +3,7 @@
 // descriptions, and the start that a table which does not load stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -124,6 +125,15 @@ TEST(DevServerTables, ATableThatCannotBeReadOrHasABadRowStopsTheLoadNamingFileRo
          "row 1 fate 1: gongJi is missing"},
         {"tianMingConfig.json", "[{\"id\": 1, \"fates\": [{\"needHeros\": \"16\"}]}]", "needHeros is not a list"},
         {"tianMingConfig.json", "[{\"id\": 1, \"fates\": []}, {\"id\": 1, \"fates\": []}]", "comes twice"},
+        {"ItemDrops.json", "[{\"id\": 35001, \"rolls\": [{\"weight\": 0, \"drop\": []}]}]",
+         "row 1 rolls 1: a weight above 0 and a drop list"},
+        {"ItemDrops.json", "[{\"id\": ", "not a JSON document"},
+        {"GiftCodes.json", "[{\"id\": 1, \"code\": \"WELCOME\", \"rewards\": [[7, 0, 100]]}]",
+         "row 1: a reward is [kind, id, level, count]"},
+        {"GiftCodes.json", "[{\"id\": 1, \"rewards\": []}]", "row 1: code is missing"},
+        {"RonglianPackages.json", "[{\"id\": 1, \"obj_type\": 5, \"obj_id\": 10001, \"obj_lv\": 0, \"obj_num\": 2}]",
+         "'s package 2 is missing"},
+        {"RonglianPackages.json", "[{\"id\": 1, \"obj_type\": 5}]", "row 1: obj_id is missing"},
     };
     for (const Case& c : cases) {
         DataCopy data;
@@ -148,12 +158,43 @@ TEST(DevServerTables, ATableThatCannotBeReadOrHasABadRowStopsTheLoadNamingFileRo
     EXPECT_EQ(heroLog.count("heroConfig.json row 1: profession is missing"), 1u);
 }
 
+// Every file of the server's data folder is read and checked at the start, by the one list of
+// loaders: a copy of the folder without any one of them stops the load with the line naming it
+// (a file added to the folder without its loader fails here).
+TEST(DevServerTables, EveryFileOfTheDataFolderIsLoadedAtTheStart) {
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(devserver::shippedTablePaths().dataDir))
+        files.push_back(entry.path().filename().string());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files.size(), 10u) << testing::PrintToString(files);
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        DataCopy data;
+        fs::remove(data.tmp.file(file));
+        engine::LogCapture log;
+        EXPECT_FALSE(devserver::loadServerTables(data.paths()));
+        EXPECT_EQ(log.count(data.tmp.file(file) + ": cannot be read"), 1u);
+        EXPECT_EQ(log.count("tables: "), 0u) << "nothing was loaded";
+    }
+    // What the copy holds is what loads: a gift code and a drop table of its own.
+    DataCopy data;
+    data.write("GiftCodes.json", R"([{"id": 1, "code": "OWNCODE", "rewards": [[7, 0, 0, 5]]}])");
+    data.write("ItemDrops.json", R"([{"id": 35001, "rolls": [{"weight": 1, "drop": [["item", 90002, 0, 3]]}]}])");
+    const auto tables = devserver::loadServerTables(data.paths());
+    ASSERT_TRUE(tables);
+    EXPECT_EQ(tables->giftCodes.size(), 1u);
+    ASSERT_EQ(tables->giftCodes.count("OWNCODE"), 1u);
+    EXPECT_EQ(tables->giftCodes.at("OWNCODE").at(0).num, 5);
+    ASSERT_EQ(tables->items.drops.size(), 1u);
+    EXPECT_EQ(tables->items.drops.at(35001).at(0).entries.at(0).num, 3);
+}
+
 // The client's city table is read and checked with the others at the start: a broken one stops
 // the start with its line, instead of an empty city war at the first map request.
 TEST(DevServerTables, TheCityTableIsCheckedAtTheStart) {
     const devserver::ServerTables& t = servertest::shippedServerTables();
     EXPECT_EQ(t.cityVolumes.size(), 40u);
-    EXPECT_EQ(t.cityVolumes, devserver::shippedCityVolumes());
+    EXPECT_EQ(&devserver::shippedCityVolumes(), &t.cityVolumes) << "the city war's table is the checked one";
     EXPECT_EQ(t.cityVolumes.at(2), 6);
     struct Case {
         std::string text;

@@ -6,14 +6,19 @@
 // step, as the team tab leaves the team screen to the formation tab). A screen that does not come
 // within the limit, or does not close within it, ends the run there, naming it.
 //
-// Each new screen appends its rows at the end of tourSteps(), unless it must stand elsewhere:
+// Each new screen appends its rows at the end of tourSteps(), unless it must stand elsewhere. A
+// row states only what differs from the usual: the table's row makers give the usual shapes (a
+// screen pictured at the usual settling and look, a tab or dialog pictured after a short look, a
+// screen on the way, not pictured; each closed by the close it names, or left to the next row),
+// timed() other settling and look times, onlyWhen() a condition:
 //
-//   {.name = "bag", .open = TourAction::tap("btn_beibao"), .screen = "bag screen",
-//    .shown = [] { return bagSystemInstance() && bagSystemInstance()->isOpen(); },
-//    .screenshot = "bag.png", .close = TourAction::tap("bag_main/btn_exit"),
-//    .closed = [] { return !bagSystemInstance()->isOpen(); }},
+//   pictured("bag", tap("btn_beibao"), "bag screen", [] { return openBag() != nullptr; }, "bag.png",
+//            tap("backpack_layer/button_exit"), [] { return openBag() == nullptr; }),
+//   passing("guild again", send("mainpage_popup_buttons2", "juntuan_touched"), "own-guild layer",
+//           guildInfoShown).timed(0.5, 1.0).onlyWhen(inGuildAtButtonLevel, kNoGuild),
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -65,6 +70,20 @@ struct TourStep {
     // reason. Null: always played.
     std::function<bool()> when = {};
     std::string passedOver = {};
+
+    // This step, settled and looked at for those game seconds in place of its own.
+    TourStep timed(double settleFor, double lookFor) && {
+        settle = settleFor;
+        look = lookFor;
+        return std::move(*this);
+    }
+    // This step, played only when `condition` holds as it comes and passed over with `reason`
+    // otherwise.
+    TourStep onlyWhen(std::function<bool()> condition, std::string reason = {}) && {
+        when = std::move(condition);
+        passedOver = std::move(reason);
+        return std::move(*this);
+    }
 };
 
 // The tour, in order.

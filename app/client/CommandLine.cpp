@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 namespace app {
 
@@ -38,6 +40,18 @@ bool parseSeconds(const std::string& text, double& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0;
 }
+
+// A folder or file as typed, made absolute against the current directory: the client looks up a
+// relative name through its resource search paths, so a relative writable folder or settings file
+// would be written in one place and read back from another.
+bool typedPath(const std::string& typed, std::string& out) {
+    std::error_code ec;
+    std::filesystem::path p = std::filesystem::absolute(typed, ec);
+    if (ec)
+        return false;
+    out = p.string();
+    return true;
+}
 } // namespace
 
 CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
@@ -73,13 +87,15 @@ CommandLineResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (arg == "--writable") {
             if (!value(v) || v.empty())
                 return fail("--writable needs a folder");
-            options.writable = v;
+            if (!typedPath(v, options.writable))
+                return fail("--writable: the current directory cannot be told, so " + v + " means nothing");
         } else if (arg == "--check-tables") {
             options.checkTables = true;
         } else if (arg == "--deploy") {
             if (!value(v) || v.empty())
                 return fail("--deploy needs a file");
-            options.deployFile = v;
+            if (!typedPath(v, options.deployFile))
+                return fail("--deploy: the current directory cannot be told, so " + v + " means nothing");
         } else if (arg == "--login-server") {
             if (!value(v) || v.empty())
                 return fail("--login-server needs HOST:PORT");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/client/CommandLine.h"
 
 using app::parseCommandLine;
@@ -12,6 +14,12 @@ TEST(CommandLine, OptionsAndTheirErrors) {
     EXPECT_TRUE(ok.options->fast);
     EXPECT_DOUBLE_EQ(ok.options->seconds, 12.5);
     EXPECT_EQ(ok.options->writable, "/tmp/w");
+    // A folder or file typed relative means the one under the directory the client starts in (the
+    // client reads relative names through its resource search paths, so they go absolute at once).
+    auto relative = parseCommandLine({"--writable", "../w", "--deploy", "d.json"});
+    ASSERT_TRUE(relative.options);
+    EXPECT_EQ(relative.options->writable, (std::filesystem::current_path() / "../w").string());
+    EXPECT_EQ(relative.options->deployFile, (std::filesystem::current_path() / "d.json").string());
     EXPECT_EQ(ok.options->logLevel, engine::LogLevel::Debug);
 
     auto none = parseCommandLine({});

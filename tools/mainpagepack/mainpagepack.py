@@ -58,21 +58,28 @@ def main():
     lit = "ui_image/mainpage/function_buttons/img_mfb_arrow22.png"
     dim = "ui_image/mainpage/function_buttons/img_mfb_arrow21.png"
 
-    # UI layer: campaign entries and function buttons.
+    # UI layer: campaign entries and function buttons. Each entry's button fills its layer, and the
+    # layers of entries 1 and 3 are large enough that the red dot the code places at (380, 280) and
+    # (400, 315) of the layer stands on the entry's button; entries 4 and 5 have no button and lie
+    # past the screen's right edge.
+    entry_boxes = {1: (20, 420, 320), 2: (455, 230, 320), 3: (700, 420, 340), 4: (1300, 300, 300),
+                   5: (1620, 300, 300)}
     entries = []
     for i in range(1, 6):
+        x, w, h = entry_boxes[i]
+        mid = (w // 2, h // 2)
         kids = []
         if i <= 3:
-            kids.append(button("Button_1", (150, 150), (300, 300), title="战役%d" % i))
+            kids.append(button("Button_1", mid, (w, h), title="战役%d" % i))
         if i == 1:
-            kids += [node("Sprite", "Sprite_1", (150, 150)), node("Node", "clickAnim", (150, 150))]
+            kids += [node("Sprite", "Sprite_1", mid), node("Node", "clickAnim", mid)]
         if i == 2:
-            kids.append(node("Sprite", "Sprite_17", (150, 150)))
+            kids.append(node("Sprite", "Sprite_17", mid))
         if i == 3:
-            kids.append(text("openlv", (150, 40), "15级开启"))
-        entries.append(node("Panel", "layer_zhanyi%d" % i, (40 + (i - 1) * 320, 0), (300, 300), kids))
+            kids.append(text("openlv", (w // 2, 40), "15级开启"))
+        entries.append(node("Panel", "layer_zhanyi%d" % i, (x, 0), (w, h), kids))
     zhanyi = node("Panel", "selecte_zhanyi", (0, 0), (1280, 720), [
-        node("Panel", "scrollViewContainer", (0, 250), (1600, 320), entries)])
+        node("Panel", "scrollViewContainer", (0, 220), (1920, 340), entries)])
     main_buttons = [("btn_tuiguang", "推广"), ("btn_duiwu", "队伍"), ("btn_wujiang", "武将"), ("btn_juntuan", "军团"),
                     ("btn_beibao", "背包"), ("btn_ronglian", "熔炼"), ("btn_guyong", "雇佣"),
                     ("btn_shangcheng", "商城"), ("btn_zhuXian", "奇遇"), ("btn_zhanbao", "战报")]
@@ -82,6 +89,9 @@ def main():
     for k, (name, title) in enumerate(main_buttons):
         kids = [text("openlv", (40, 10), "%d级开启" % opening_levels[name], 16)] if name in opening_levels else []
         b = button(name, (120 + k * 95, 70), children=kids, title=title)
+        if name == "btn_zhanbao":
+            # The event-report dot stands at (100, 105) of the button: a larger button holds it.
+            b = button(name, (990, 90), (120, 120), kids, title)
         if name == "btn_tuiguang":
             b["visible"] = False
         row.append(b)

@@ -122,8 +122,12 @@ TEST_F(LegacyHeroes, UpgradePanelShowsItsCostsAsComputedAndItsAfterColumnBelowTh
             c.costs);
         EXPECT_EQ(p->at("attr_layout/after")->isVisible(), c.after);
         EXPECT_EQ(at(p.get(), "attr_layout/after/level"), std::to_string(c.lv + 1));
-        EXPECT_EQ(at(p.get(), "attr_layout/after/atk"), std::to_string(heroConfig_computeAttack(100006, c.lv + 1)));
-        EXPECT_EQ(at(p.get(), "attr_layout/befor/atk"), std::to_string(heroes().getHero(guidOf(1))->getAttackTotal()));
+        // The after column on the before column's basis: the totals plus one level's gain.
+        const int total = heroes().getHero(guidOf(1))->getAttackTotal();
+        EXPECT_EQ(at(p.get(), "attr_layout/befor/atk"), std::to_string(total));
+        EXPECT_EQ(at(p.get(), "attr_layout/after/atk"),
+                  std::to_string(total + heroConfig_computeAttack(100006, c.lv + 1) -
+                                 heroConfig_computeAttack(100006, c.lv)));
     }
 }
 

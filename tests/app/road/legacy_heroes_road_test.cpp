@@ -463,4 +463,21 @@ TEST_F(LegacyHeroesPicture, TheLevelUpTabItsRowsAndItsCostsAreDrawnUncovered) {
         EXPECT_GT(inkOf(f, up->at(path)), 5) << path;
     for (const char* amount : {"yuanbao_count", "yinliang_count", "jingyan_count", "jianghun_count"})
         EXPECT_GT(inkOf(f, screen->part(amount)), 5) << amount;
+    // Cao Cao (100101) at level 1 under a player of level 40: the before column his totals, the
+    // after column the same totals with what level 2 adds to the formula (attack 97.85 a level,
+    // HP 638.6, either defence 18.54), so that no figure falls by rising.
+    struct Stat {
+        const char* field;
+        int before, after;
+    };
+    for (const Stat& s :
+         {Stat{"atk", 4892, 4990}, Stat{"hp", 31930, 32569}, Stat{"wufang", 926, 945}, Stat{"fafang", 926, 945}}) {
+        SCOPED_TRACE(s.field);
+        const std::string before = at(up, std::string("attr_layout/befor/") + s.field);
+        const std::string after = at(up, std::string("attr_layout/after/") + s.field);
+        EXPECT_EQ(before, std::to_string(s.before));
+        EXPECT_EQ(after, std::to_string(s.after));
+        EXPECT_GE(std::atoi(after.c_str()), std::atoi(before.c_str()));
+        EXPECT_GT(inkOf(f, up->at(std::string("attr_layout/after/") + s.field)), 5);
+    }
 }

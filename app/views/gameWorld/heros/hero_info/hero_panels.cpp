@@ -191,9 +191,13 @@ void heros_upgrade_view::fill(const hero& h) {
     setAt("ctrl_layout/jingyan10", std::to_string(toCap));
     setAt("ctrl_layout/yinliang10", std::to_string(toCap * EXP_PER_GOLD));
     drawBefore(h);
+    // Both columns on the before column's basis (the totals with the profession strength): the
+    // after column adds what one more level adds to the formula, so a hero never falls by rising.
     const int next = level + 1;
-    drawColumn("after", heroName(h.id), next, heroConfig_computeAttack(h.id, next), heroConfig_computeHP(h.id, next),
-               heroConfig_computePDef(h.id, next), heroConfig_computeMDef(h.id, next));
+    auto gain = [&](int (*formula)(int, int)) { return formula(h.id, next) - formula(h.id, level); };
+    drawColumn("after", heroName(h.id), next, h.getAttackTotal() + gain(heroConfig_computeAttack),
+               h.getHPTotal() + gain(heroConfig_computeHP), h.getWuFangTotal() + gain(heroConfig_computePDef),
+               h.getMoFangTotal() + gain(heroConfig_computeMDef));
     base::setVisible(at("attr_layout/after"), h.fixProperty && h.fixProperty->lvLimit > level);
 }
 

@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import placeholder_files  # noqa: E402
 import layout_nodes  # noqa: E402
 from layout_nodes import button, image, layout, left, node, panel, text, write  # noqa: E402
-from placeholder_files import SILVER_LOOK, YUANBAO_LOOK, look, png, strip  # noqa: E402
+from placeholder_files import SILVER_LOOK, YUANBAO_LOOK, look, png, side_by_side, strip  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "legacypack"))
 import legacypack  # noqa: E402
@@ -249,15 +249,21 @@ def equip_screen():
 
 
 def goods_sheet():
-    """The bag's frames, then the older item screen's (its tab, Use and Sale pictures), each in its
-    own colour."""
+    """The bag's frames, then the older item screen's (its Use and Sale pictures, and its tab pictures
+    in cells of the tab's own size so that their captions read), each in its own colour."""
     cell = (64, 64)
     looks = dict(GOODS_LOOKS)
-    looks.update(legacypack.goods_frames())
+    tabs = legacypack.goods_tab_frames()
+    looks.update((n, k) for n, k in legacypack.goods_frames().items() if n not in tabs)
+    cells = [(n, cell, strip(cell, [k])) for n, k in looks.items()]
+    cells += [(n, legacypack.TAB_CELL, strip(legacypack.TAB_CELL, [k])) for n, k in tabs.items()]
     texture = os.path.basename(GOODS_SHEET) + ".png"
-    write(os.path.join(os.path.dirname(GOODS_SHEET), texture), strip(cell, list(looks.values())))
-    write(GOODS_SHEET + ".json", json.dumps({"texture": texture, "frames": {
-        n: [i * cell[0], 0, cell[0], cell[1]] for i, n in enumerate(looks)}}, indent=1) + "\n")
+    write(os.path.join(os.path.dirname(GOODS_SHEET), texture), side_by_side([(c, p) for _, c, p in cells]))
+    frames, x = {}, 0
+    for n, (w, h), _ in cells:
+        frames[n] = [x, 0, w, h]
+        x += w
+    write(GOODS_SHEET + ".json", json.dumps({"texture": texture, "frames": frames}, indent=1) + "\n")
 
 
 def main():

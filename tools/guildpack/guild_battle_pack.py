@@ -12,8 +12,8 @@
   ui_image/guild/guild_battle/guild_battle_pos                the three seat markers, smaller
 
 City positions are placed by this tool (the table has none): a grid over the map, the cells
-nearest its centre that the opening view shows clear of the layer's controls going to the cities
-the table shows."""
+nearest its centre that the opening view shows clear of the layer's controls and the chat band going
+to the cities the table shows."""
 import json
 import os
 
@@ -50,9 +50,15 @@ OPENING = ((MAP_SIZE[0] - VIEW[0]) / 2, (MAP_SIZE[1] - VIEW[1]) / 2)
 # The places: columns and rows around the map's centre, STEP apart (a city's drawing fits in one).
 STEP = (140, 145)
 COLUMNS, ROWS = range(-7, 8), range(-4, 4)
-# What the layer draws over the map, in screen points (the player panel, the exit, the change-formation
-# button, the title): no shown city stands under them at the opening.
-OVERLAYS = [(0, 500, 460, 720), (1160, 600, 1280, 720), (1080, 0, 1280, 120), (580, 670, 700, 720)]
+# The band along the bottom edge where the closed world chat stands above every screen (the client's
+# kChatBandHeight; the layer's opening-view test measures the placed cities against the client's value).
+CHAT_BAND = 30
+# What is drawn over the map, in screen points (the player panel, the exit, the change-formation button,
+# the title, the chat band): no shown city stands under them at the opening.
+OVERLAYS = [(0, 500, 460, 720), (1160, 600, 1280, 720), (1080, 0, 1280, 120), (580, 670, 700, 720),
+            (0, 0, VIEW[0], CHAT_BAND)]
+# A shown city keeps this far inside the screen's edges and off the overlays.
+GAP = 4
 CITY_EXTENT = (-62, -53, 62, 85)  # a city node's drawing around its position (seat markers to its texts)
 
 
@@ -69,8 +75,9 @@ def city_places(rows):
     def seen(p):
         x0, y0 = p[0] - OPENING[0] + CITY_EXTENT[0], p[1] - OPENING[1] + CITY_EXTENT[1]
         x1, y1 = p[0] - OPENING[0] + CITY_EXTENT[2], p[1] - OPENING[1] + CITY_EXTENT[3]
-        inside = x0 >= 0 and y0 >= 0 and x1 <= VIEW[0] and y1 <= VIEW[1]
-        return inside and all(x1 <= a or x0 >= c or y1 <= b or y0 >= d for a, b, c, d in OVERLAYS)
+        inside = x0 >= GAP and y0 >= GAP and x1 <= VIEW[0] - GAP and y1 <= VIEW[1] - GAP
+        return inside and all(x1 + GAP <= a or x0 >= c + GAP or y1 + GAP <= b or y0 >= d + GAP
+                              for a, b, c, d in OVERLAYS)
     cells = [(cx + c * STEP[0], cy + r * STEP[1]) for r in ROWS for c in COLUMNS]
     cells.sort(key=lambda p: ((p[0] - cx) ** 2 + ((p[1] - cy) * 1.6) ** 2, p))
     open_cells = [p for p in cells if seen(p)]

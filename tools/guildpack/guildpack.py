@@ -10,7 +10,8 @@ member popup, the showcase and the bidding dialog (showcase_layouts.py), and the
 and sheet (guild_battle_pack.py), both built with the pieces of guild_nodes.py. Every node name the guild
 controllers look up is in them; the row template and the popup mask start hidden, as alternative
 views do. The icons: the guild level badges "icon/guild_lv/ghlv_1.png" to "_3.png" and one icon per
-science of bundle/src/public/guildConfig.json under "icon/guild_keji/"."""
+science of bundle/src/public/guildConfig.json under "icon/guild_keji/", each with its name's first two
+characters."""
 import json
 import os
 import sys
@@ -313,14 +314,14 @@ def look_member_node():
 # ---------------------------------------------------------------- the icons
 
 def science_icons():
-    """The icon file of every row of the guild table's sciences ("scienceConfig"), once each."""
+    """The icon file and name of every row of the guild table's sciences ("scienceConfig"), once each."""
     if not os.path.exists(SRC):
         raise SystemExit("guildpack: the guild table %s is missing" % SRC)
     with open(SRC, encoding="utf-8") as f:
         table = json.load(f)
     for record in table:
         if record.get("id") == "scienceConfig":
-            return sorted({row["icon"] for row in record["rows"]})
+            return sorted({row["icon"]: row["name"] for row in record["rows"]}.items())
     raise SystemExit("guildpack: the guild table has no scienceConfig")
 
 
@@ -343,8 +344,11 @@ def main():
     sheet(WIDGET_SHEET, WIDGET_FRAMES, (64, 64))
     for level, colour in enumerate(LEVEL_COLOURS, start=1):
         write("icon/guild_lv/ghlv_%d.png" % level, placeholder_files.png(64, 64, colour))
-    for icon in science_icons():
-        write("icon/guild_keji/" + icon, placeholder_files.png(80, 80, SCIENCE_COLOUR))
+    # Each science its own icon: a hue of its own and the first two characters of its name.
+    for i, (icon, name) in enumerate(science_icons()):
+        colour = tuple(min(255, c + 40 * ((i + k) % 3)) for k, c in enumerate(SCIENCE_COLOUR[:3])) + (255,)
+        write("icon/guild_keji/" + icon, placeholder_files.drawn_png(80, 80, placeholder_files.look(
+            colour, edge=(200, 220, 240, 255), glyph=name[:2])))
 
 
 if __name__ == "__main__":

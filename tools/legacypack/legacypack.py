@@ -8,7 +8,7 @@ Each older screen family adds its part here: its layouts (every node name its vi
 its sheet with the frames those layouts and views name, as flat coloured boxes. What is here:
 
 - the eight tab templates of the tab bar, each with its template image "image", and each family's
-  tab frames (folder + stem + picture number + "_0.png" normal, "_1.png" selected) by the bar's
+  tab frames (folder + stem + picture number + "_0.png" normal, "_1.png" selected, each with its caption) by the bar's
   member table; the item family's frames and its Use and Sale frames join the bag's sheet
   "ui_image/goods/goods", which tools/backpackpack writes (it takes GOODS_FRAMES from here);
 - the item screen: its screen layout and its two row templates;
@@ -25,7 +25,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import placeholder_files  # noqa: E402
 import layout_nodes  # noqa: E402
 from layout_nodes import button, image, layout, left, node, panel, sheet, text, write  # noqa: E402
-from placeholder_files import strip  # noqa: E402
+from placeholder_files import look, strip  # noqa: E402
 import formation_shop_activity  # noqa: E402
 import heros  # noqa: E402
 import legacy_social  # noqa: E402
@@ -35,25 +35,29 @@ OUT = placeholder_files.OUT
 FONT = "font/simhei.ttf"
 
 # The tab bar's members: family word, template layout, folder and stem of the tab pictures, the
-# picture numbers in use (app/views/gameWorld/legacy/navigation_members.cpp holds the same rows).
+# picture numbers in use with the caption each picture carries (app/views/gameWorld/legacy/navigation_members.cpp
+# holds the same rows).
 MEMBERS = [
-    ("goods", "ui_instance/goods/goods_navigation_item_node", "ui_image/goods/", "goods_navigation_button_", [0, 1]),
+    ("goods", "ui_instance/goods/goods_navigation_item_node", "ui_image/goods/", "goods_navigation_button_",
+     {0: "道具列表", 1: "道具出售"}),
     ("equip", "ui_instance/equip/equip_navigation_item_node", "ui_image/equip/", "equip_navigation_button_",
-     [0, 1, 2, 3, 4]),
+     {0: "装备列表", 1: "装备强化", 2: "装备洗炼", 3: "装备分解", 4: "装备碎片"}),
     ("friends", "ui_instance/friends/friends_navigation_item", "ui_image/friends/", "friends_navigation_button_",
-     [0, 1]),
+     {0: "好友列表", 1: "好友邀请"}),
     ("heros", "ui_instance/heros/heros_navigation_item_node", "ui_image/heros/buttons/", "heros_navigation_button_",
-     list(range(10))),
+     {0: "武将列表", 1: "武将升级", 2: "武将觉醒", 3: "武将技能", 4: "武将重生", 5: "碎片列表", 6: "武将碎化",
+      7: "武将图鉴", 8: "武将招募", 9: "职业强化"}),
     ("huodong", "ui_instance/huodong/huodong_navigation_item_node", "ui_image/huodong/",
-     "huodong_navigation_button_", [0, 1, 2]),
-    ("mail", "ui_instance/mail/mail_navigation_item_node", "ui_image/mail/", "mail_navigation_button_", [0, 1, 2]),
+     "huodong_navigation_button_", {0: "签到", 1: "首充礼包", 2: "各种活动"}),
+    ("mail", "ui_instance/mail/mail_navigation_item_node", "ui_image/mail/", "mail_navigation_button_",
+     {0: "全部邮件", 1: "好友邮件", 2: "系统邮件"}),
     ("market", "ui_instance/market/market_navigation_item_node", "ui_image/market/", "market_navigation_button_",
-     [1, 2, 3]),
+     {1: "商店", 2: "充值", 3: "VIP"}),
     ("mission", "ui_instance/mission/mission_navigation_item_node", "ui_image/mission/",
-     "mission_navigation_button_", [1, 2, 3]),
+     "mission_navigation_button_", {1: "普通任务", 2: "日常任务", 3: "成就任务"}),
 ]
 TAB_CELL = (150, 60)
-TAB_NORMAL, TAB_SELECTED = ((80, 70, 56, 255), 0), ((214, 170, 70, 255), 0)
+TAB_NORMAL, TAB_SELECTED = (80, 70, 56, 255), (214, 170, 70, 255)
 
 GOODS_BUTTONS = {
     "ui_image/goods/goods_button_use_0.png": ((70, 130, 70, 255), 0),
@@ -63,18 +67,24 @@ GOODS_BUTTONS = {
 }
 
 
-def tab_frames(folder, stem, numbers):
+def tab_frames(folder, stem, captions):
+    """Each tab picture in its two states, gold when chosen and grey when not, with its caption."""
     frames = {}
-    for n in numbers:
-        frames["%s%s%d_0.png" % (folder, stem, n)] = TAB_NORMAL
-        frames["%s%s%d_1.png" % (folder, stem, n)] = TAB_SELECTED
+    for n, caption in captions.items():
+        frames["%s%s%d_0.png" % (folder, stem, n)] = look(TAB_NORMAL, glyph=caption, ink=(225, 215, 195, 255))
+        frames["%s%s%d_1.png" % (folder, stem, n)] = look(TAB_SELECTED, glyph=caption, ink=(60, 30, 10, 255))
     return frames
+
+
+def goods_tab_frames():
+    """The item family's tab pictures."""
+    family = MEMBERS[0]
+    return tab_frames(family[2], family[3], family[4])
 
 
 def goods_frames():
     """The item family's frames in the bag's sheet: its tab pictures, then Use and Sale."""
-    family = MEMBERS[0]
-    frames = tab_frames(family[2], family[3], family[4])
+    frames = goods_tab_frames()
     frames.update(GOODS_BUTTONS)
     return frames
 
@@ -85,7 +95,7 @@ GOODS_FRAMES = list(goods_frames())
 # ---------------------------------------------------------------- the shared anatomy
 
 def tab_template(family):
-    folder, stem, first = family[2], family[3], family[4][0]
+    folder, stem, first = family[2], family[3], min(family[4])
     return node("Node", family[1].rsplit("/", 1)[1], (0, 0), TAB_CELL, [
         image("image", (TAB_CELL[0] / 2, TAB_CELL[1] / 2), TAB_CELL, "%s%s%d_0.png" % (folder, stem, first),
               touchEnabled=True)])
@@ -328,8 +338,8 @@ def equipment_layouts():
 def family_sheets():
     """The sheet of every family but the items (whose frames are in the bag's sheet)."""
     for family in MEMBERS[1:]:
-        word, folder, stem, numbers = family[0], family[2], family[3], family[4]
-        frames = tab_frames(folder, stem, numbers)
+        word, folder, stem, captions = family[0], family[2], family[3], family[4]
+        frames = tab_frames(folder, stem, captions)
         if word == "equip":
             frames.update(EQUIP_FRAMES)
         frames.update(formation_shop_activity.SHEET_FRAMES.get(word, {}))

@@ -46,9 +46,14 @@ def shade():
                  bgOpacity=150)
 
 
+PLATE, PLATE_PRESSED = "ui_image/common/button_0.png", "ui_image/common/button_2.png"
+
+
 def labelled(name, pos, size, title):
-    """A button whose title is its child text `name`, as the rows relabel it."""
-    return node("Button", name, pos, size, children=[text("name", (size[0] // 2, size[1] // 2), title, 20)])
+    """A button whose title is its child text `name`, as the rows relabel it, on a plate so that it
+    reads as a button."""
+    return node("Button", name, pos, size, normal=PLATE, pressed=PLATE_PRESSED,
+                children=[text("name", (size[0] // 2, size[1] // 2), title, 20)])
 
 
 # ---------------------------------------------------------------- mail

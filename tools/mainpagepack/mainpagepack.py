@@ -5,7 +5,8 @@ bundle/res/ (run from the source tree; commit what it writes):
   tools/mainpagepack/mainpagepack.py [--out DIR]
 
 Every node name the main page's controllers look up is in these layouts; the sheets hold the
-VIP, arrow, peerage and player-info frames; the images are flat coloured boxes."""
+VIP, arrow, peerage and player-info frames (each peerage rank's icon with its number); the images
+are flat coloured boxes."""
 import json
 import os
 import sys
@@ -14,7 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import placeholder_files  # noqa: E402
 import layout_nodes  # noqa: E402
 from layout_nodes import node, write  # noqa: E402
-from placeholder_files import png  # noqa: E402
+from placeholder_files import look, png, strip  # noqa: E402
 
 # The height of the band along the bottom edge that the closed world chat keeps to; every screen
 # lays its frame and content above it.
@@ -194,8 +195,13 @@ def main():
     write("ui_image/mainpage/head/exp_bar.png", png(200, 16, (60, 200, 80, 255)))
     sheet("ui_image/mainpage/function_buttons/function_buttons.json", "function_buttons.png", [dim, lit], (24, 24),
           (230, 200, 60, 255))
-    sheet("icon/juewei/juewei.json", "juewei.png", ["icon/juewei/jw%d.png" % i for i in range(0, 52)], (56, 56),
-          (180, 140, 40, 255))
+    # The peerage ranks: each its own icon, a shade of its own with its number.
+    ranks = ["icon/juewei/jw%d.png" % i for i in range(0, 52)]
+    write("icon/juewei/juewei.png", strip((56, 56), [look(
+        (120 + 7 * (i % 16), 90 + 11 * (i % 8), 30 + 40 * (i % 4), 255), edge=(250, 220, 120, 255), glyph=str(i))
+        for i in range(len(ranks))]))
+    write("icon/juewei/juewei.json", json.dumps({"texture": "juewei.png", "frames": {
+        n: [i * 56, 0, 56, 56] for i, n in enumerate(ranks)}}, indent=1) + "\n")
     sheet("ui_image/mainpage/info/player_info.json", "player_info.png", ["player_info_bg.png"], (64, 64),
           (60, 40, 30, 255))
     for p in ["zy1/effect_zhanyi1.png", "zy1/effect_zhanyi1_mengban.png", "zy2/effect_zhanyi2.png",

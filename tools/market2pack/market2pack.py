@@ -9,7 +9,8 @@ tab panels (recruit, goods, recharge, VIP; all but recruit start hidden), the ro
 (vip_item), of the goods tab (market_item) and of the recharge tab (charge_item), and the goods
 quantity dialog (market_dialog). Every node name the shop's views look up is in them. The
 pictures, as flat files: the card back, the card's selection mark (a frame open in the middle, so
-the card's icon shows through it), the double badge, the yuanbao tag and the VIP bar."""
+the card's icon shows through it), the double badge (its word "双倍" on red), the yuanbao tag and the
+VIP bar."""
 import json
 import os
 import sys
@@ -18,7 +19,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import placeholder_files  # noqa: E402
 import layout_nodes  # noqa: E402
 from layout_nodes import button, layout, left, node, panel, text, write  # noqa: E402
-from placeholder_files import YUANBAO_LOOK, drawn_png, png, strip  # noqa: E402
+from placeholder_files import YUANBAO_LOOK, drawn_png, look, png, strip  # noqa: E402
 
 OUT = placeholder_files.OUT
 FONT = "font/simhei.ttf"
@@ -161,7 +162,7 @@ def market_dialog():
 def pictures():
     write(CARD_BACK, png(CARD[0], CARD[1], (90, 40, 120, 255)))
     write(CARD_SELECT, strip((CARD[0] + 10, CARD[1] + 10), [((255, 220, 60, 255), 6)]))
-    write(DOUBLE, png(56, 24, (220, 40, 40, 255)))
+    write(DOUBLE, drawn_png(56, 24, look((220, 40, 40, 255), glyph="双倍")))
     write(YUANBAO, drawn_png(32, 32, YUANBAO_LOOK))
     write(BAR, png(360, 26, (80, 200, 90, 255)))
 

@@ -33,7 +33,7 @@ def flat_or_ring(w, h, rgba, ring):
 
 def look(fill, edge=None, edge_width=3, tick=None, glyph=None, ink=(255, 255, 255, 255)):
     """A drawn cell: `fill` (None for transparent), an `edge` of that colour round it, a check mark in
-    `tick`'s colour, a character of glyphs.GLYPHS in `ink` over the middle."""
+    `tick`'s colour, a word of glyphs.GLYPHS in `ink` over the middle."""
     return {"fill": fill, "edge": edge, "edge_width": edge_width, "tick": tick, "glyph": glyph, "ink": ink}
 
 
@@ -72,7 +72,7 @@ def drawn(w, h, k):
                         blend(cx + dx, cy + dy, k["tick"], 255)
     if k["glyph"]:
         import glyphs
-        mask = [bytes.fromhex(r) for r in glyphs.GLYPHS[k["glyph"]]]
+        mask = glyphs.rows(k["glyph"])
         gh, gw = len(mask), len(mask[0])
         scale = min(w * 0.7 / gw, h * 0.7 / gh)
         sw, sh = int(gw * scale), int(gh * scale)
@@ -85,6 +85,18 @@ def drawn(w, h, k):
             for x in range(sw):
                 blend(x0 + x, y0 + y, k["ink"], mask[int(y / scale)][int(x / scale)])
     return px
+
+
+def side_by_side(pictures):
+    """One picture of PNG pictures of their cell sizes, [((w, h), png)], laid left to right along the
+    top edge (a sheet of frames of more than one size); transparent below the lower ones."""
+    h = max(c[1] for c, _ in pictures)
+    decoded = []
+    for (cw, ch), data in pictures:
+        raw = zlib.decompress(data[data.index(b"IDAT") + 4:])
+        rows = [raw[y * (cw * 4 + 1) + 1:(y + 1) * (cw * 4 + 1)] for y in range(ch)]
+        decoded.append((cw, rows + [bytes(4 * cw)] * (h - ch)))
+    return png_rows(sum(cw for cw, _ in decoded), h, [b"".join(rows[y] for _, rows in decoded) for y in range(h)])
 
 
 def png_rows(w, h, rows):

@@ -8,7 +8,7 @@ The layouts: ronglian_layer (the three pages in its node "guide": the smelting p
 page and the exchange shop, the last two hidden), ronglian_log_item (a row of the smelting log) and
 sale_item (a good of the exchange shop). Every node name the screen looks up is in them. The sheet
 "ui_image/ronglian/ronglian" holds the frames they name and the discount badges zhe_1, zhe_5 and
-zhe_8 and the yuanbao icon (in its metal, with its character); the effect "animation/ronglian/ronglian_effect.json" has the one movement "Animation1",
+zhe_8 (each with its figure, "1折" and so on) and the yuanbao icon (in its metal, with its character); the effect "animation/ronglian/ronglian_effect.json" has the one movement "Animation1",
 played once in about a second."""
 import json
 import os
@@ -19,14 +19,15 @@ sys.path.insert(0, os.path.join(HERE, "..", "backpackpack"))
 import backpackpack as bp  # noqa: E402
 from layout_nodes import button, image, left, node, panel, text  # noqa: E402
 from backpackpack import TAB_0  # noqa: E402
-from placeholder_files import YUANBAO_LOOK, cell_look, strip  # noqa: E402
+from placeholder_files import YUANBAO_LOOK, cell_look, look, strip  # noqa: E402
 
 SHEET = "ui_image/ronglian/ronglian"
 P = "ui_image/ronglian/"
 FRAMES = [(P + "ronglian_bg.png", (70, 45, 35, 255)), (P + "slot.png", (120, 90, 60, 255)),
           (P + "level_badge.png", (40, 90, 160, 255)), (P + "good_bg.png", (95, 70, 50, 255)),
-          (P + "zhe_1.png", (200, 40, 40, 255)), (P + "zhe_5.png", (220, 120, 30, 255)),
-          (P + "zhe_8.png", (60, 160, 70, 255)), (P + "yuanbao.png", YUANBAO_LOOK)]
+          (P + "zhe_1.png", look((200, 40, 40, 255), glyph="1折")),
+          (P + "zhe_5.png", look((220, 120, 30, 255), glyph="5折")),
+          (P + "zhe_8.png", look((60, 160, 70, 255), glyph="8折")), (P + "yuanbao.png", YUANBAO_LOOK)]
 EFFECT = "animation/ronglian/ronglian_effect.json"
 
 

@@ -5,11 +5,15 @@
 // a time, closed once; the player panel's count and production.
 #include "GuildFixture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/public/CityConfig.h"
 #include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_city_info_node.h"
 #include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_main_layer.h"
 #include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_map_layer.h"
 #include "app/views/gameWorld/guild/guild_battle/controler_guild_battle_panels.h"
+#include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 
@@ -258,13 +262,32 @@ TEST_F(CityWarLayer, TheSeatPopupShowsTheOccupantAndAsksForFriendshipByName) {
     EXPECT_NE(war()->cityInfo(), nullptr) << "back to the city popup";
 }
 
+// A node's drawn box in world points.
+engine::Rect worldBox(const engine::Node* n) {
+    const engine::Vec2 low = n->convertToWorldSpace({0, 0});
+    const engine::Vec2 high = n->convertToWorldSpace({n->getContentSize().width, n->getContentSize().height});
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x), std::abs(high.y - low.y)};
+}
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.getMaxX() > b.getMinX() && b.getMaxX() > a.getMinX() && a.getMaxY() > b.getMinY() &&
+           b.getMaxY() > a.getMinY();
+}
+
 // At the opening view every city the map shows stands inside the view with its name, and a finger's
 // tap on its icon (whatever the layer draws above the map takes its touches) opens its popup.
+// Its name, icon, state and seat markers lie clear of everything drawn above the map: the layer's
+// own controls and the closed world chat's band along the bottom edge.
 TEST_F(CityWarLayer, AtTheOpeningEveryShownCityIsInViewAndATapOnItsIconOpensItsPopup) {
     mapReply(0, 0, {});
     settle();
     const engine::Size view = engine::Director::getInstance()->getVisibleSize();
     const engine::Rect screen{0, 0, view.width, view.height};
+    std::vector<std::pair<std::string, engine::Rect>> above = {
+        {"the chat band", {0, 0, view.width, app::kChatBandHeight}}};
+    for (const engine::NodePtr& c : war()->getView()->getChildren())
+        if (c->getName() != "map" && c->isVisible() && c->getContentSize().width > 0)
+            above.emplace_back(c->getName(), worldBox(c.get()));
+    ASSERT_GE(above.size(), 5u) << "the player panel, title, exit and change formation";
     int shown = 0;
     for (const auto& [id, row] : CityConfig()) {
         if (!CityCfg_isVisible(id))
@@ -278,6 +301,19 @@ TEST_F(CityWarLayer, AtTheOpeningEveryShownCityIsInViewAndATapOnItsIconOpensItsP
             name->convertToWorldSpace({name->getContentSize().width, name->getContentSize().height});
         EXPECT_TRUE(screen.containsPoint(low) && screen.containsPoint(high))
             << "its name spans (" << low.x << ", " << low.y << ") to (" << high.x << ", " << high.y << ")";
+        std::vector<engine::Node*> parts = {name, city(id)->findByName("btn_icon"), city(id)->findByName("stateImg")};
+        for (int s = 1; engine::Node* m = city(id)->getChildByName("pos" + std::to_string(s)); ++s)
+            parts.push_back(m);
+        EXPECT_GE(parts.size(), 4u) << "a city has a seat";
+        for (engine::Node* part : parts) {
+            if (!part->isVisible())
+                continue;
+            const engine::Rect box = worldBox(part);
+            for (const auto& [what, cover] : above)
+                EXPECT_FALSE(overlap(box, cover))
+                    << part->getName() << " spans (" << box.getMinX() << ", " << box.getMinY() << ") to ("
+                    << box.getMaxX() << ", " << box.getMaxY() << "), under " << what;
+        }
         engine::Node* icon = city(id)->findByName("btn_icon");
         const engine::Vec2 centre = autoplay::centreOf(*icon);
         EXPECT_TRUE(screen.containsPoint(centre)) << "its icon stands at (" << centre.x << ", " << centre.y << ")";

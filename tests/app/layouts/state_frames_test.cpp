@@ -21,6 +21,7 @@
 #include "engine/texture/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
+#include "engine/ui/Text.h"
 #include "support/EngineFixture.h"
 
 namespace {
@@ -69,6 +70,15 @@ double difference(const Look& a, const Look& b) {
     for (size_t k = 0; k < a.size() && k < b.size(); ++k)
         sum += std::abs(a[k].r - b[k].r) + std::abs(a[k].g - b[k].g) + std::abs(a[k].b - b[k].b);
     return a.empty() ? 0 : sum / double(a.size());
+}
+
+// How many grid samples of two looks differ clearly (a caption or number against another: the
+// ground they stand on is the same, the strokes are not).
+int samplesApart(const Look& a, const Look& b) {
+    int n = 0;
+    for (size_t k = 0; k < a.size() && k < b.size(); ++k)
+        n += std::abs(a[k].r - b[k].r) + std::abs(a[k].g - b[k].g) + std::abs(a[k].b - b[k].b) > 90;
+    return n;
 }
 
 ImageRef frame(const std::string& name) {
@@ -205,5 +215,97 @@ TEST_F(StateFrames, TitledPlatesAndTheRedDotCarryNoNameOfTheirOwn) {
                 marked += std::abs(c.r - middle.r) + std::abs(c.g - middle.g) + std::abs(c.b - middle.b) > 30;
             }
         EXPECT_EQ(marked, 0) << "the plate carries a mark of its own under its title";
+    }
+}
+
+// A button with neither picture nor title draws nothing of its own: one that holds a word stands on a
+// plate, or the word reads as a label (the mail rows' actions, the settings' buttons, the battle's idle
+// information, the level card's boss challenge).
+TEST_F(StateFrames, EveryButtonThatHoldsAWordStandsOnAPlate) {
+    const std::vector<std::string> layouts = loadSheetsAndListLayouts();
+    std::function<bool(engine::Node&)> holdsWord = [&](engine::Node& n) {
+        for (const engine::NodePtr& child : n.Node::getChildren()) {
+            if (auto* t = dynamic_cast<engine::ui::Text*>(child.get()); t && !t->getString().empty())
+                return true;
+            if (holdsWord(*child))
+                return true;
+        }
+        return false;
+    };
+    size_t worded = 0;
+    std::function<void(engine::Node&, const std::string&)> walk = [&](engine::Node& n, const std::string& layout) {
+        if (auto* b = dynamic_cast<engine::ui::Button*>(&n); b && b->getTitleText().empty() && holdsWord(n)) {
+            ++worded;
+            EXPECT_FALSE(lookOf(b->getNormalImage()).empty()) << layout << ": " << n.getName() << " has no plate";
+        }
+        for (const engine::NodePtr& child : n.Node::getChildren())
+            walk(*child, layout);
+    };
+    for (const std::string& layout : layouts) {
+        engine::LayoutFile file = engine::LayoutLoader::getInstance()->load(layout);
+        ASSERT_TRUE(file) << layout;
+        walk(*file.root, layout);
+    }
+    EXPECT_GE(worded, 9u) << "the buttons that hold a word of their own";
+}
+
+// Pictures that stand for different things differ where their words stand: each tab of the older
+// screens' tab bars (its caption, chosen or not), each peerage rank, each guild science; and each badge carries its
+// word inside its edge (the exchange shop's discounts, the recharge rows' double).
+TEST_F(StateFrames, EachTabRankAndScienceHasItsOwnPictureAndEachBadgeItsFigure) {
+    loadSheetsAndListLayouts();
+    struct Family {
+        std::string prefix;
+        std::vector<int> pictures;
+    };
+    const std::vector<Family> tabs = {
+        {"ui_image/goods/goods_navigation_button_", {0, 1}},
+        {"ui_image/equip/equip_navigation_button_", {0, 1, 2, 3, 4}},
+        {"ui_image/friends/friends_navigation_button_", {0, 1}},
+        {"ui_image/heros/buttons/heros_navigation_button_", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}},
+        {"ui_image/huodong/huodong_navigation_button_", {0, 1, 2}},
+        {"ui_image/mail/mail_navigation_button_", {0, 1, 2}},
+        {"ui_image/market/market_navigation_button_", {1, 2, 3}},
+        {"ui_image/mission/mission_navigation_button_", {1, 2, 3}},
+    };
+    std::vector<std::pair<std::string, std::vector<ImageRef>>> groups;
+    for (const Family& f : tabs)
+        for (const char* state : {"_0.png", "_1.png"}) {
+            std::vector<ImageRef> refs;
+            for (int n : f.pictures)
+                refs.push_back(frame(f.prefix + std::to_string(n) + state));
+            groups.emplace_back(f.prefix + "*" + state, refs);
+        }
+    std::vector<ImageRef> ranks, sciences;
+    for (int n = 0; n < 52; ++n)
+        ranks.push_back(frame("icon/juewei/jw" + std::to_string(n) + ".png"));
+    for (int n = 1; n <= 12; ++n)
+        sciences.push_back({"icon/guild_keji/keji_" + std::to_string(n) + ".png", TextureResType::LOCAL});
+    groups.emplace_back("the peerage ranks", ranks);
+    groups.emplace_back("the guild sciences", sciences);
+    for (const auto& [what, refs] : groups) {
+        SCOPED_TRACE(what);
+        for (size_t a = 0; a < refs.size(); ++a) {
+            const Look x = lookOf(refs[a]);
+            ASSERT_FALSE(x.empty()) << refs[a].name << " is missing";
+            for (size_t b = a + 1; b < refs.size(); ++b)
+                EXPECT_GE(samplesApart(x, lookOf(refs[b])), 3) << refs[a].name << " / " << refs[b].name;
+        }
+    }
+    const std::vector<ImageRef> badges = {frame("ui_image/ronglian/zhe_1.png"),
+                                          frame("ui_image/ronglian/zhe_5.png"),
+                                          frame("ui_image/ronglian/zhe_8.png"),
+                                          {"ui_image/market2/double.png", TextureResType::LOCAL}};
+    for (const ImageRef& badge : badges) {
+        const Look look = lookOf(badge);
+        ASSERT_FALSE(look.empty()) << badge.name;
+        const Rgb ground = look[size_t(kGrid + 1)];
+        int marked = 0;
+        for (int j = 2; j < kGrid - 2; ++j)
+            for (int i = 2; i < kGrid - 2; ++i) {
+                const Rgb c = look[size_t(j * kGrid + i)];
+                marked += std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b) > 90;
+            }
+        EXPECT_GE(marked, 4) << badge.name << " carries no figure";
     }
 }

@@ -16,23 +16,6 @@ engine::Color3B qualityColour(std::optional<int> quality) {
     return {255, 255, 255};
 }
 
-void putIcon(engine::Node* holder, const std::shared_ptr<IconBase>& icon) {
-    if (!holder)
-        return;
-    holder->removeAllChildren();
-    engine::Node* node = icon ? icon->getResourceNode() : nullptr;
-    if (!node)
-        return;
-    auto* body = dynamic_cast<engine::ui::Widget*>(node);
-    if (!body)
-        body = dynamic_cast<engine::ui::Widget*>(node->findByName("main_layout"));
-    if (body)
-        body->setTouchEnabled(false);
-    node->removeFromParentAndCleanup(false);
-    node->setPosition(0, 0);
-    holder->addChild(node->shared_from_this());
-}
-
 engine::ui::Widget* bindSounded(engine::Node* parent, std::string_view name, std::string_view owner,
                                 std::function<void()> fn) {
     return base::bindButton(parent, name, owner, [fn = std::move(fn)](engine::ui::Widget*) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/views/base/IconHolder.h"
 #include "app/views/base/NodeBinding.h"
 #include "app/views/ui_templeate/icons.h"
 #include "engine/base/Geometry.h"
@@ -24,9 +25,7 @@ using base::setVisible;
 
 // The colour of a quality 1 to 6; white for any other.
 engine::Color3B qualityColour(std::optional<int> quality);
-// Empties the holder and puts the icon's node into it, its touches off (the holder's owner takes
-// them); null icons leave the holder empty.
-void putIcon(engine::Node* holder, const std::shared_ptr<IconBase>& icon);
+using base::putIcon;
 // need + onTouchEnded with the button sound first.
 engine::ui::Widget* bindSounded(engine::Node* parent, std::string_view name, std::string_view owner,
                                 std::function<void()> fn);

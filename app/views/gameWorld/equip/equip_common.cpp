@@ -22,9 +22,7 @@ std::string typeLabel(const std::string& type) {
 void putEquipIcon(engine::Node* holder, int templateId, engine::Vec2 at) {
     if (!holder)
         return;
-    bag::putIcon(holder, UIManager::CreateDropOutFrame("装备", templateId));
-    for (const engine::NodePtr& child : holder->getChildren())
-        child->setPosition(at);
+    base::putIconAt(holder, UIManager::CreateDropOutFrame("装备", templateId), at);
 }
 
 } // namespace app::equipui

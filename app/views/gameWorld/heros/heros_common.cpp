@@ -24,11 +24,9 @@ std::string heroName(int templateId) {
 void putHeroCard(engine::Node* holder, int templateId, engine::Vec2 at) {
     if (!holder)
         return;
-    bag::putIcon(holder, UIManager::CreateDropOutFrame("卡片", templateId));
-    for (const engine::NodePtr& child : holder->getChildren()) {
-        child->setPosition(at);
+    base::putIconAt(holder, UIManager::CreateDropOutFrame("卡片", templateId), at);
+    for (const engine::NodePtr& child : holder->getChildren())
         child->setCascadeOpacityEnabled(true);
-    }
 }
 
 std::string percent(double v) {

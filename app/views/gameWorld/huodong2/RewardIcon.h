@@ -4,14 +4,12 @@
 // out releases the sheets they share).
 #include <memory>
 
-#include "app/views/ui_templeate/icons.h"
+#include "app/views/base/IconHolder.h"
 #include "engine/core/Node.h"
 
 namespace app::huodong {
 
-// Empties the holder and puts the icon's node at the holder's centre, scaled down to fit it, its
-// touches off so that the row or cell under it takes them; a null icon leaves the holder empty.
-void putIcon(engine::Node* holder, const std::shared_ptr<IconBase>& icon);
+using base::putIcon;
 
 // True when `self`'s parent holds another running node of type T.
 template <typename T> bool anotherRunning(const engine::Node* self) {

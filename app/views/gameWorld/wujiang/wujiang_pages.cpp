@@ -28,23 +28,6 @@ engine::Color3B starColour(int star) {
     return row && row->hasColor ? row->color : engine::Color3B::white();
 }
 
-void putIcon(engine::Node* holder, const std::shared_ptr<IconBase>& icon) {
-    if (!holder)
-        return;
-    holder->removeAllChildren();
-    engine::Node* node = icon ? icon->getResourceNode() : nullptr;
-    if (!node)
-        return;
-    auto* body = dynamic_cast<engine::ui::Widget*>(node);
-    if (!body)
-        body = dynamic_cast<engine::ui::Widget*>(node->findByName("main_layout"));
-    if (body)
-        body->setTouchEnabled(false);
-    node->removeFromParentAndCleanup(false);
-    node->setPosition(0, 0);
-    holder->addChild(node->shared_from_this());
-}
-
 void onTap(engine::Node* node, std::function<void()> fn) {
     auto* widget = dynamic_cast<engine::ui::Widget*>(node);
     if (!widget)

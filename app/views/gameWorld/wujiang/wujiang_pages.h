@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "app/views/base/IconHolder.h"
 #include "engine/core/Node.h"
 
 namespace app {
@@ -23,8 +24,7 @@ inline constexpr const char* kTag = "wujiang";
 inline constexpr int kHeroPageSize = 4, kFragmentPageSize = 8, kAtlasPageSize = 8;
 // The colour of a hero name of that star (white for a star without a colour row).
 engine::Color3B starColour(int star);
-// Empties the holder and puts the icon's node in it, letting touches pass.
-void putIcon(engine::Node* holder, const std::shared_ptr<IconBase>& icon);
+using base::putIcon;
 // Calls fn on a tap that passes the shared tap test; the widget lets touches through.
 void onTap(engine::Node* widget, std::function<void()> fn);
 } // namespace wujiang

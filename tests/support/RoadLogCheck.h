@@ -28,6 +28,12 @@ public:
     void expect(std::string line) { expected_.push_back({std::move(line), 0, true}); }
     // A line a fixture's set-up may bring about on purpose (it need not come).
     void allow(std::string line) { expected_.push_back({std::move(line), 0, false}); }
+    // The lines of a road whose idle battle no route answers (the screens' roads play none).
+    void allowUnansweredIdleBattle() {
+        allow("no first idle record yet: waiting 10 s for it");
+        allow("no first idle record came: the idle battle asks for one in the game world");
+        allow("no idle record waits in the play queue: none starts; the next battle is asked for");
+    }
 
     // A test that stopped at a fatal failure or was skipped is not checked.
     void finish() {

@@ -1,7 +1,8 @@
 #pragma once
 // The bag's fixture drawn off screen: the client's first scene with the sheets the loading scene
 // loads before the game world (the icon atlases, the bag's and the common sheet), every frame drawn
-// by the software renderer into memory.
+// by the software renderer into memory. Each case ends with the road's log check (its last frame
+// drawn, any warning or error line a failure) and checks its screen with the frame check.
 #include <memory>
 #include <string>
 
@@ -25,9 +26,11 @@ protected:
                 << atlas;
         drawing = std::make_unique<picturetest::OffscreenDrawing>();
         drawing->start();
+        roadLog.start();
     }
     void TearDown() override {
         drawing.reset();
+        roadLog.finish();
         BagTest::TearDown();
     }
     engine::FrameImage draw() {
@@ -35,6 +38,7 @@ protected:
         return drawing->capture();
     }
     std::unique_ptr<picturetest::OffscreenDrawing> drawing;
+    testsupport::RoadLogCheck roadLog;
 };
 
 } // namespace bagtest

@@ -31,11 +31,13 @@ TEST_F(BagPicture, TheChosenTabStandsApartFromTheOthers) {
     engine::Node *equip = root->findByName("tab_zhuangbei"), *goods = root->findByName("tab_daoju"),
                  *fragments = root->findByName("tab_shenqi");
     engine::FrameImage f = draw();
+    picturetest::expectFrameClear(bag.get());
     EXPECT_GT(apart(f, equip, goods), 40) << "the chosen equipment tab against the item tab";
     EXPECT_LT(apart(f, goods, fragments), 25) << "two tabs not chosen look alike";
     tap(goods);
     f = draw();
     ASSERT_EQ(bag->mode(), UI_Backpack::kGoods);
+    picturetest::expectFrameClear(bag.get());
     EXPECT_GT(apart(f, goods, equip), 40) << "the chosen item tab against the equipment tab";
     EXPECT_LT(apart(f, equip, fragments), 25);
 }
@@ -54,6 +56,7 @@ TEST_F(BagPicture, ALockedWashRowAndTheTwoCurrenciesAreDrawnApart) {
     tap(rows->findByName("checkbox_lock2"));
     ASSERT_EQ(d->lockedRows(), (std::vector<int64_t>{2}));
     const engine::FrameImage f = draw();
+    picturetest::expectFrameClear(d);
     EXPECT_GT(apart(f, rows->findByName("checkbox_lock2"), rows->findByName("checkbox_lock1")), 40)
         << "the locked row's box against the open one";
     EXPECT_LT(apart(f, rows->findByName("checkbox_lock3"), rows->findByName("checkbox_lock1")), 10)
@@ -80,6 +83,7 @@ TEST_F(BagPicture, ARedPiecesIconAndLevelShowThroughItsGlow) {
     engine::Node* glow = icon->findByName(kEquipEffectName);
     ASSERT_NE(glow, nullptr) << "a red piece has its glow";
     const engine::FrameImage f = draw();
+    picturetest::expectFrameClear(d);
     EXPECT_GE(picturetest::ownShare(f, icon->findByName("icon")), 0.8) << "the piece's picture";
     engine::Node* level = icon->findByName("count_0");
     ASSERT_TRUE(level && level->isVisible());

@@ -3,6 +3,7 @@
 // areas scroll, the panels' two columns and the events that raise a piece, the requests of the
 // panel buttons and the grids, and what tab taps and refreshes rebuild.
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -271,6 +272,32 @@ TEST_F(LegacyEquip, TheRaiseEventsApplyToThePanelsOwnPieceAndRedrawTheRows) {
     dispatchGlobaleEvent(equipui::kModule, "shengjiORactive", Value::table());
     EXPECT_FALSE(s->conventional()->row(0)->getResourceNode()->isVisible());
     EXPECT_TRUE(s->conventional()->row(1)->getResourceNode()->isVisible());
+}
+
+// A strengthen gain whose counts leave the 64-bit range together stops at the range's edge, and the
+// level at the int range's edge on the same side: neither wraps round to the other end.
+TEST_F(LegacyEquip, AStrengthenGainPastTheRangeStopsAtItsEdge) {
+    struct Case {
+        const char* what;
+        Value upgrades;
+        int64_t level;
+    };
+    const Case cases[] = {
+        {"two counts past the top", Value::list({9e18, 9e18}), std::numeric_limits<int>::max()},
+        {"two counts past the bottom", Value::list({-9e18, -9e18}), std::numeric_limits<int>::min()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        equips().clearEquips();
+        pieces(2);
+        UI_Equip* s = open(Value::record({{"target", "装备强化"}, {"guid", guidOf(2)}}));
+        dispatchGlobaleEvent(kEquipManagerModule, "equipshengji",
+                             Value::record({{"upgrades", c.upgrades}, {"yinliang", 0}}));
+        EXPECT_EQ(equips().getEquipByGuid(guidOf(2))->mainlevel, c.level);
+        EXPECT_EQ(own(s->conventional()->row(1)->getResourceNode(), "lv"), std::to_string(c.level));
+        s->removeFromParent();
+        settle(0.1);
+    }
 }
 
 // The panel's piece went (the server took it) while piece 2 is still held: a raise event then

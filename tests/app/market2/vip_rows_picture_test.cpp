@@ -45,6 +45,7 @@ TEST_F(VipRowsPicture, EachRowHoldsItsLastPrivilegeLine) {
     auto* list = shop->getResourceNode()->findByNameAs<engine::ui::ScrollView>("list_vip");
     ASSERT_NE(list, nullptr);
     const engine::FrameImage f = draw();
+    picturetest::expectFrameClear(shop.get());
     const float listBottom = list->convertToWorldSpace({0, 0}).y;
     const float listTop = list->convertToWorldSpace({0, list->getContentSize().height}).y;
     size_t checked = 0;

@@ -34,9 +34,7 @@ protected:
         LoginTest::SetUp();
         roadLog.start();
         // The screens' roads play no idle battle: where no route answers it, the lines saying so.
-        roadLog.allow("no first idle record yet: waiting 10 s for it");
-        roadLog.allow("no first idle record came: the idle battle asks for one in the game world");
-        roadLog.allow("no idle record waits in the play queue: none starts; the next battle is asked for");
+        roadLog.allowUnansweredIdleBattle();
         app::resetSharedTables();
         app::loadSharedTables();
     }

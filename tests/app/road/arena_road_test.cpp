@@ -1,9 +1,10 @@
 // Two accounts on one development server over real sockets, on the manual clock: the client's
 // player opens the arena (its information, then its targets), challenges the other account's role
 // and plays the record, while the other account, online on a bare connection, receives the notice;
-// both stand on the power leaderboard; a world-boss information opens one dialog whose attack gets
-// its reply.
-#include "support/LoginFixture.h"
+// both stand on the power leaderboard. In the game world the trial's first boss opens one dialog,
+// whose attack button asks the server for the fight and gets its reply. Each case ends with the
+// road's log check.
+#include "ScreenRoadFixture.h"
 
 #include <algorithm>
 
@@ -22,6 +23,8 @@
 #include "app/public/qiandaoConfig.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/dialogs/GameDialogs.h"
+#include "app/views/gameWorld/trial/UI_Trial.h"
+#include "app/views/gameWorld/trial/trialSystem.h"
 #include "engine/base/Log.h"
 #include "engine/net/NetTestPeer.h"
 #include "server/ArenaRoutes.h"
@@ -41,24 +44,21 @@ devserver::Role createdRole(const std::string& name) {
     return r;
 }
 
-class ArenaRoad : public logintest::LoginTest {
+class ArenaRoad : public roadtest::ScreenRoad {
 protected:
     void SetUp() override {
-        LoginTest::SetUp();
+        ScreenRoad::SetUp();
+        routeIdleUnanswered();
         devserver::ArenaOptions options;
         options.seed = 11;
         options.serverClock = [this] { return serverClock.load(); };
         arena = std::make_unique<devserver::ArenaRoutes>(server, *loginGame, options);
-        app::resetSharedTables();
-        app::loadSharedTables();
         app::PVPQC.clear();
     }
-    void TearDown() override {
-        server.stop();
+    void dropRoutes() override {
         peer.reset();
         peerInbox.reset();
-        app::resetSharedTables();
-        LoginTest::TearDown();
+        arena.reset();
     }
     std::string userOf(const std::string& account, const std::string& password) {
         int result = 0;
@@ -195,32 +195,55 @@ TEST_F(ArenaRoad, TwoAccountsFightSeeTheNoticeAndStandOnTheLeaderboard) {
     EXPECT_NE(boards.getRankingOneselfLocation(app::RT_FC), app::Value("100+"));
 }
 
+// The trial's first boss opens one dialog, of its own layout; its attack button sends the fight's
+// request, the activity id and 1, and the reply comes; a second press waits out the cool-down.
 TEST_F(ArenaRoad, ABossInformationOpensOneDialogWhoseAttackGetsItsReply) {
-    ASSERT_TRUE(loginAndLoad());
-    engine::LogCapture log(engine::LogLevel::Info);
-    // The world-boss dialogs on the current scene's notice layer, as the load order's opener
-    // puts them there.
+    ASSERT_TRUE(enterWithRole(createdRole("刘备")));
+    app::trialSystem* system = app::trialSystemOfRegistry();
+    ASSERT_NE(system, nullptr);
+    system->open();
+    advance(1.0);
+    app::UI_Trial* trial = system->openScreen();
+    ASSERT_NE(trial, nullptr);
+    // The world-boss dialogs on the notice layer, as the load order's opener puts them there.
     auto opened = [] {
         std::vector<app::trial_boss_dialog*> out;
-        auto* layers = app::APP->getCurScene()->getComponentAs<app::component_layerManager>("layerManager");
-        if (engine::Node* notice = layers ? layers->getLayer(app::LAYER_ID_NOTICE) : nullptr)
-            for (const engine::NodePtr& c : notice->getChildren())
-                if (auto* d = dynamic_cast<app::trial_boss_dialog*>(c.get()))
-                    out.push_back(d);
+        for (const engine::NodePtr& c : notice()->getChildren())
+            if (auto* d = dynamic_cast<app::trial_boss_dialog*>(c.get()))
+                out.push_back(d);
         return out;
     };
-    app::gameTcp().SendMessage(app::MSG_C2MS_CAMPAIGN_BOSS_INFO, {int64_t(101)});
+    tap(trial->part("boss_node_1"));
     ASSERT_TRUE(runUntil([&] { return opened().size() == 1; }));
-    EXPECT_EQ(opened().front()->getK(), 101);
-    // The dialog is the one of its layout, with its attack button (a stand-in has none); its
-    // request: the activity id and 1.
-    EXPECT_NE(opened().front()->layoutNode("Button_5"), nullptr);
-    EXPECT_NE(opened().front()->layoutNode("button_exit"), nullptr);
-    app::gameTcp().SendMessage(app::MSG_C2MS_CAMPAIGN_BOSS_BEGIN, {int64_t(101), int64_t(1)});
+    advance(0.5);
+    app::trial_boss_dialog* dialog = opened().front();
+    EXPECT_EQ(dialog->getK(), 101);
+    ASSERT_NE(dialog->layoutNode("button_exit"), nullptr);
+    engine::Node* attack = dialog->layoutNode("Button_5");
+    ASSERT_NE(attack, nullptr) << "the dialog of its layout, with its attack button";
+    // The fights as the server got them, each request's fields.
+    auto fights = [&] {
+        std::vector<std::vector<int64_t>> out;
+        for (const devserver::TranscriptEntry& e : server.transcript())
+            if (e.direction == devserver::TranscriptEntry::Direction::In && e.name == "MSG_C2MS_CAMPAIGN_BOSS_BEGIN") {
+                out.emplace_back();
+                for (const auto& f : e.fields)
+                    out.back().push_back(f.integer);
+            }
+        return out;
+    };
+    engine::LogCapture log(engine::LogLevel::Info);
+    tap(attack);
     ASSERT_TRUE(runUntil([&] { return log.count("boss battle result") == 1; }));
-    app::gameTcp().SendMessage(app::MSG_C2MS_CAMPAIGN_BOSS_BEGIN, {int64_t(101), int64_t(1)});
+    EXPECT_EQ(fights(), (std::vector<std::vector<int64_t>>{{101, 1}}));
+    EXPECT_EQ(log.count("boss battle result " + std::to_string(app::eC_Success)), 1u) << "the first is fought";
+    tap(attack);
     ASSERT_TRUE(runUntil([&] { return log.count("boss battle result") == 2; }));
+    EXPECT_EQ(fights(), (std::vector<std::vector<int64_t>>{{101, 1}, {101, 1}}));
     EXPECT_EQ(opened().size(), 1u) << "no boss information comes unasked";
     EXPECT_EQ(log.count("boss battle result " + std::to_string(app::eC_AtkCD)), 1u)
         << "the second waits out the cool-down";
+    tap(dialog->layoutNode("button_exit"));
+    advance(0.5);
+    EXPECT_TRUE(opened().empty());
 }

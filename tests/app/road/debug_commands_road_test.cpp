@@ -1,10 +1,10 @@
 // The debug commands on the road: a role over real sockets on the manual clock, the client started
 // the way it starts with the shipped debug level 2, runs each command by group and name in the game
 // world and sees what the faked reply's real listeners do: the chat lines on the main page's chat
-// node, the hero list replaced, the equipment command's skipped template and the older equipment
-// screen, the guild list event, the guild screen turning to the own-guild layer (whose own info
-// request the server refuses) and then showing the faked guild. The registry outlives a logout;
-// with the debug level 0 it is empty and nothing runs.
+// node, the hero list replaced without an event, the equipment command's ten lines, its skipped
+// template and the older equipment screen, the guild list event, the guild screen turning to the
+// own-guild layer (whose own info request the server refuses) and then showing the faked guild.
+// The registry outlives a logout; with the debug level 0 it is empty and nothing runs.
 #include "ScreenRoadFixture.h"
 
 #include "app/commands/G_onCommand.h"
@@ -24,6 +24,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/TextField.h"
+#include "support/EventWatch.h"
 #include "support/ToastWatch.h"
 
 namespace {
@@ -136,8 +137,14 @@ TEST_F(DebugCommandsRoad, EachCommandFakesItsReplyThroughTheRealListeners) {
             << after[i - 1];
     EXPECT_EQ(rowTexts(chatNode()->list()).size(), 30u);
 
-    // Heroes: exactly the 20 faked ones, templates 100101 to 100120.
-    ASSERT_TRUE(run("cmd_test_serverMsg", "MSG_MS2C_BACKPACK"));
+    // Heroes: exactly the 20 faked ones, templates 100101 to 100120, and no event.
+    {
+        const testsupport::EventWatch watch;
+        ASSERT_GT(watch.watched(), 0u);
+        ASSERT_TRUE(app::runDebugCommand("cmd_test_serverMsg", "MSG_MS2C_BACKPACK"));
+        EXPECT_EQ(watch.heard(), std::vector<std::string>{}) << "the hero list fires no event";
+    }
+    advance(0.5);
     std::vector<std::pair<std::string, int>> heroes;
     for (app::hero* h : app::MAIN_PLAYER().getHeroManager().cloneHerosDataToList())
         heroes.emplace_back(h->guid, h->getTempleateID());
@@ -153,9 +160,20 @@ TEST_F(DebugCommandsRoad, EachCommandFakesItsReplyThroughTheRealListeners) {
     listen("model_equipManager", "openequip");
     {
         engine::LogCapture log(engine::LogLevel::Info);
-        ASSERT_TRUE(run("cmd_test_serverMsg", "MSG_MS2C_EQUIPS_GETLIST"));
+        ASSERT_TRUE(app::runDebugCommand("cmd_test_serverMsg", "MSG_MS2C_EQUIPS_GETLIST"));
         EXPECT_EQ(log.count("装备数据ID错误:10101"), 10u);
+        // The command's own ten lines under the network tag, one a piece (before any frame, whose
+        // replies log under the same tag).
+        std::vector<std::string> own;
+        for (const engine::LogCapture::Line& line : log.lines())
+            if (line.tag == "网路日志")
+                own.push_back(line.text);
+        std::vector<std::string> pieces;
+        for (int i = 1; i <= 10; ++i)
+            pieces.push_back("装备 guid:" + std::to_string(i) + " id:10101 mainlevel:1");
+        EXPECT_EQ(own, pieces);
     }
+    advance(0.5);
     EXPECT_EQ(app::MAIN_PLAYER().getEquipManager().getCount(), 0u);
     ASSERT_EQ(heardCount("model_equipManager_openequip"), 1u);
     EXPECT_TRUE(heard.back().payload.isTable() && heard.back().payload.size() == 0u);

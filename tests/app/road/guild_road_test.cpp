@@ -9,6 +9,7 @@
 #include "PictureChecks.h"
 #include "support/LoginFixture.h"
 #include "tests/server/ServerTablesFixture.h"
+#include "tests/support/RoadLogCheck.h"
 
 #include "app/components/component_layerManager.h"
 #include "app/models/player/model_user.h"
@@ -35,17 +36,22 @@ class GuildRoad : public logintest::LoginTest {
 protected:
     void SetUp() override {
         LoginTest::SetUp();
+        roadLog.start();
+        roadLog.allowUnansweredIdleBattle();
         app::resetSharedTables();
         app::loadSharedTables();
         devserver::BattleHooks hooks;
         hooks.beforeIdle = [](devserver::Session&, int64_t) { return false; };
         devserver::routeBattles(server, servertest::shippedMonsters(), 7, {}, hooks);
     }
+    // The road's log check first: its last frame drawn, then any warning or error line fails the case.
     void TearDown() override {
+        roadLog.finish();
         server.stop();
         app::resetSharedTables();
         LoginTest::TearDown();
     }
+    testsupport::RoadLogCheck roadLog;
     static devserver::Role role(const std::string& name, const std::string& guid, int64_t numId) {
         devserver::Role r;
         r.created = true;

@@ -3,9 +3,10 @@
 // guild button opens the own-guild layer on "信息" from one info request; the declaration sent
 // and echoed at 16 characters and refused here at 17, the notice at 45 and 46; "成员" in pages
 // (rows 1-10, then 13) with an offline row; a logout with the layer open and the layer again; the
-// review (both red dots gone at the press, one applicant admitted, a decision on nobody listed
-// rebuilding the rows, one refused); "科技" (a raise of a row not built yet and of an unknown
-// science, a raise redrawing its row alone, a top science and a short resource refused here);
+// review (both red dots gone at the press, one applicant admitted, one refused; with a second
+// page scrolled in, a decision on nobody listed rebuilding the rows from the top); "科技" (a raise
+// of a row not built yet and of an unknown science, a raise redrawing its row alone, a top science
+// and a short resource refused here);
 // "争霸" (an attack bought, both rank popups, the battle button to the city war); the member
 // popup: the vice leader revoked and a member appointed (the popup unchanged), an officer expelled
 // (toast, popup closed, one list request); the guild transferred, and the role, now the vice
@@ -74,8 +75,8 @@ protected:
         return p;
     }
     // The guild: the role as leader, a vice leader, three officers, eight members (the last four
-    // offline), two applicants.
-    void seedGuild() {
+    // offline), and applicants 将20 on (two unless said: the first online, the others not).
+    void seedGuild(int applicants = 2) {
         const std::string me = user();
         loginGame->accounts().changeGuilds([&](devserver::GuildBook& book, const devserver::Accounts::RoleOf&) {
             devserver::ServerGuild g;
@@ -100,16 +101,17 @@ protected:
                 g.members.push_back(robot(k, 3, true));
             for (int k = 5; k <= 12; ++k)
                 g.members.push_back(robot(k, 4, k <= 8));
-            g.applicants = {robot(20, 4, true), robot(21, 4, false)};
+            for (int k = 20; k < 20 + applicants; ++k)
+                g.applicants.push_back(robot(k, 4, k == 20));
             g.events = {"刘备创建了军团", "将1加入了军团"};
             book.guilds.push_back(g);
         });
     }
-    bool enter() {
+    bool enter(int applicants = 2) {
         useOwnAccount();
         if (!loginGame->accounts().setRole(user(), leader()))
             return false;
-        seedGuild();
+        seedGuild(applicants);
         recordScenes();
         return reachGameWorld();
     }
@@ -340,15 +342,6 @@ TEST_F(GuildTabsRoad, InfoMembersPopupActionsAcrossALogoutThenTransferAndLeave) 
     EXPECT_EQ(serverPost("将20"), 4);
     EXPECT_EQ(lastText("MSG_C2MS_GUILD_INSERT_MEMBER"), "将20");
     advance(0.3);
-    // A success naming nobody the list holds removes nothing and rebuilds the rows from the top.
-    {
-        engine::LogCapture log(engine::LogLevel::Info);
-        testsupport::deliverLeft(testsupport::written(app::MSG_MS2C_GUILD_INSERT_MEMBER,
-                                                      {app::eGUILD_InsertSuccess, std::string("无此人")}));
-        EXPECT_EQ(log.count("whom the list does not hold"), 1u);
-        EXPECT_EQ(layer()->reviewList()->pages()->rowCount(), 1u);
-        EXPECT_EQ(text(reviewRows->getItem(0), "name"), "将21");
-    }
     tap(reviewRows->getItem(0)->findByName("btn_cancel"));
     ASSERT_TRUE(runUntil([] { return layer()->reviewList()->pages()->rowCount() == 0; }));
     EXPECT_EQ(lastText("MSG_C2MS_GUILD_CANCEL_APPLY"), "将21");
@@ -519,6 +512,44 @@ TEST_F(GuildTabsRoad, InfoMembersPopupActionsAcrossALogoutThenTransferAndLeave) 
     ASSERT_TRUE(runUntil([] { return system()->guildLayer() == nullptr; }));
     EXPECT_FALSE(app::MAIN_PLAYER().getGuild().isInGuild());
     EXPECT_EQ(serverPost("刘备"), 0);
+}
+
+// Twelve applicants: the review list shows ten, a scroll to its end brings the other two. A success
+// naming nobody the list holds removes nothing and rebuilds the rows from the top: the first page
+// again, the list at its top, while doing nothing would keep both pages where they were scrolled.
+TEST_F(GuildTabsRoad, ADecisionOnNobodyListedRebuildsTheScrolledReviewFromTheTop) {
+    ASSERT_TRUE(enter(12));
+    ASSERT_NO_FATAL_FAILURE(openLayer());
+    ASSERT_NO_FATAL_FAILURE(showMembers());
+    tap(layer()->memberPanel()->getView()->findByName("btn_shenHe"));
+    ASSERT_NE(layer()->reviewList(), nullptr);
+    ASSERT_TRUE(runUntil([] { return layer()->reviewList()->pages()->rowCount() == 10; }));
+    advance(0.3);
+    auto* reviewRows = layer()->reviewList()->getView()->findByNameAs<engine::ui::ListView>("ListView");
+    ASSERT_NE(reviewRows, nullptr);
+    // At the top the inner container's top edge meets the list's.
+    auto atTop = [&] {
+        return std::abs(reviewRows->getInnerContainerPosition().y -
+                        (reviewRows->getContentSize().height - reviewRows->getInnerContainerSize().height)) < 0.5f;
+    };
+    ASSERT_TRUE(atTop());
+    reviewRows->scrollToBottom(0.1f, false);
+    advance(0.5);
+    ASSERT_EQ(layer()->reviewList()->pages()->rowCount(), 12u);
+    EXPECT_EQ(text(reviewRows->getItem(11), "name"), "将31");
+    ASSERT_FALSE(atTop());
+    {
+        engine::LogCapture log(engine::LogLevel::Info);
+        testsupport::deliverLeft(testsupport::written(app::MSG_MS2C_GUILD_INSERT_MEMBER,
+                                                      {app::eGUILD_InsertSuccess, std::string("无此人")}));
+        EXPECT_EQ(log.count("whom the list does not hold"), 1u);
+    }
+    advance(0.3);
+    EXPECT_EQ(layer()->reviewList()->pages()->rowCount(), 10u) << "the first page again";
+    EXPECT_EQ(text(reviewRows->getItem(0), "name"), "将20");
+    EXPECT_EQ(text(reviewRows->getItem(9), "name"), "将29");
+    EXPECT_TRUE(atTop()) << "the rows from the top";
+    EXPECT_EQ(serverGuild()->applicants.size(), 12u) << "nobody admitted";
 }
 
 } // namespace

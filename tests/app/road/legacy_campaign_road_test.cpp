@@ -16,6 +16,7 @@
 #include "app/views/gameWorld/zhanyi/zhanyiSystem.h"
 #include "app/views/gameWorld/zhanyi1/zhanYi1System.h"
 #include "engine/tilemap/TMXMap.h"
+#include "engine/ui/Widget.h"
 #include "server/BattleSim.h"
 #include "server/CampaignRoutes.h"
 #include "server/TeamBattle.h"
@@ -159,8 +160,9 @@ TEST_F(LegacyCampaignRoad, TheMapTheLevelTheChallengeAndItsStars) {
     door.reset();
 }
 
-// A city's tap is a touch that stays within 10 points of where it began: a drag of 40 points over
-// a campaign city or a level city opens nothing, and the campaign city takes its scale back. The
+// A city's tap is a touch that stays within 10 points of where it began: a drag of 20 points over
+// a campaign city or a level city opens nothing, though the finger stays on the city (the pressed
+// campaign city, shrunk by 0.1, still holds it), and the campaign city takes its scale back. The
 // progress is the role's: a logout with the map open, another account's role, and the map again
 // shows no star, no award mark and the full attempts.
 TEST_F(LegacyCampaignRoad, ADragOpensNothingAndTheNextRoleStartsWithoutTheProgress) {
@@ -169,7 +171,13 @@ TEST_F(LegacyCampaignRoad, ADragOpensNothingAndTheNextRoleStartsWithoutTheProgre
     engine::Node* city = door->campaignViews().at(1)->getResourceNode()->findByName("city");
     const float scale = city->getScale();
     const engine::Vec2 at = engine::worldCenterOf(*city);
-    engine::injectDrag(at, at + engine::Vec2{0, 40}, 8);
+    const engine::Vec2 drag{0, 20};
+    auto* pressable = dynamic_cast<engine::ui::Widget*>(city);
+    ASSERT_NE(pressable, nullptr);
+    city->setScale(scale - 0.1f); // as pressed
+    ASSERT_TRUE(pressable->hitTest(at + drag)) << "the drag ends on the pressed city";
+    city->setScale(scale);
+    engine::injectDrag(at, at + drag, 8);
     advance(0.5);
     EXPECT_EQ(door->levelMap(), nullptr) << "a drag opens no level map";
     EXPECT_FLOAT_EQ(city->getScale(), scale);
@@ -179,7 +187,10 @@ TEST_F(LegacyCampaignRoad, ADragOpensNothingAndTheNextRoleStartsWithoutTheProgre
 
     engine::Node* levelCity = door->levelViews().at(1)->getResourceNode()->findByName("cityimage");
     const engine::Vec2 levelAt = engine::worldCenterOf(*levelCity);
-    engine::injectDrag(levelAt, levelAt + engine::Vec2{0, 40}, 8);
+    auto* levelPressable = dynamic_cast<engine::ui::Widget*>(levelCity);
+    ASSERT_NE(levelPressable, nullptr);
+    ASSERT_TRUE(levelPressable->hitTest(levelAt + drag)) << "the drag ends on the level city";
+    engine::injectDrag(levelAt, levelAt + drag, 8);
     advance(0.2);
     EXPECT_EQ(door->panel(), nullptr) << "a drag opens no panel";
     tap(levelCity);

@@ -234,6 +234,7 @@ TEST_F(LegacyGoodsRoad, TheTabsAndTheUseButtonsAreDrawnWhereTheyStand) {
     ASSERT_NE(g, nullptr);
     advance(1.0);
     const engine::FrameImage f = drawing.capture();
+    picturetest::expectFrameClear(g);
     const std::vector<engine::Vec2> corners = {{0.1f, 0.15f}, {0.9f, 0.15f}, {0.1f, 0.85f}, {0.9f, 0.85f}};
     const app::legacy::navigation_node* bar = g->navigation();
     EXPECT_TRUE(drawn(f, bar->tab(1), bar->tab(1)->getImage(), corners)) << "tab 1, selected";
@@ -285,6 +286,7 @@ TEST_F(LegacyGoodsRoad, EachRowsIconIsDrawnInsideItsOwnRow) {
     }
     ASSERT_EQ(rows.size(), 4u);
     const engine::FrameImage with = drawing.capture();
+    picturetest::expectFrameClear(g);
     for (const Row& r : rows)
         r.holder->setVisible(false);
     director()->advance(roadtest::kFrame);

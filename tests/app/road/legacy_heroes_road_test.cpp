@@ -444,6 +444,7 @@ TEST_F(LegacyHeroesPicture, TheLevelUpTabItsRowsAndItsCostsAreDrawnUncovered) {
     app::UI_Hero* screen = shown();
     ASSERT_NE(screen, nullptr);
     const engine::FrameImage f = drawing.capture();
+    picturetest::expectFrameClear(screen);
     using picturetest::inkOf;
     using picturetest::ownShare;
     EXPECT_GE(ownShare(f, screen->bar()->tab(2)), 0.6) << "the level-up tab, selected";

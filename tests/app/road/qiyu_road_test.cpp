@@ -23,7 +23,9 @@
 #include "app/public/info_code.h"
 #include "app/public/msg_s2c.h"
 #include "app/public/qiyuConfig.h"
+#include "app/views/UI_Manager.h"
 #include "app/views/battlefield/control_Battlefield.h"
+#include "app/views/dialogs/GameDialogs.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_head_node.h"
 #include "app/views/gameWorld/mainPage/controler_mainpage_select_zhanyi_node.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
@@ -31,6 +33,9 @@
 #include "app/views/gameWorld/notify/notifySystem.h"
 #include "app/views/gameWorld/qiyu/UI_Qiyu.h"
 #include "app/views/gameWorld/qiyu/qiyuSystem.h"
+#include "app/views/ui_templeate/icons.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
 #include "server/ArenaRoutes.h"
 #include "server/QiyuRules.h"
 #include "support/DeliverMessage.h"
@@ -339,21 +344,43 @@ TEST_F(QiyuRoad, APayingChoiceShowsItsGainsAndAFoughtOneQueuesItsBattle) {
 }
 
 // A fought choice (kind 12, a rival the role's team beats) plays its battle to the end, where the
-// items-obtained popup shows the prize the reply brought.
+// items-obtained popup shows the prize the reply brought: the encounter's prize for its first
+// choice, drawn when it was made.
 TEST_F(QiyuRoad, AWonFoughtChoiceEndsInItsPrizePopup) {
     devserver::SeededEncounter rival;
     app::UI_Qiyu* screen = openWithRival(1, rival);
     ASSERT_NE(screen, nullptr);
+    ASSERT_FALSE(rival.prizes.empty());
+    const devserver::EncounterPrize prize = rival.prizes.front();
+    ASSERT_GT(prize.num, 0);
     ASSERT_EQ(app::MAIN_PLAYER().marketManager.qiyu.size(), 1u);
     advance(0.6);
     tap(button(screen, 0, "btn_1"));
     EXPECT_EQ(encounters(), nullptr) << "closed by its hand-off";
     ASSERT_TRUE(runUntil([&] { return heardCount("netMsg_qiyu_result") == 1; }, std::chrono::milliseconds(20000)));
     // The battle switches in and plays to its result popup, which shows what it brought.
-    ASSERT_TRUE(runUntil([&] { return onNotice("goods_get") != nullptr || !lossToasts().empty(); },
-                         std::chrono::milliseconds(40000)))
+    bool played = false;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            played = played || app::Data_Battle().BattleType == app::model_battle::CONST_BATTLE_TYPE_QIYU;
+            return onNotice("goods_get") != nullptr || !lossToasts().empty();
+        },
+        std::chrono::milliseconds(40000)))
         << "the fight's end: battle type " << app::Data_Battle().BattleType;
+    EXPECT_TRUE(played) << "the encounter's battle was the one played";
     EXPECT_TRUE(lossToasts().empty());
+    // The popup's one cell: the prize's icon with its count, and its name under it.
+    auto* popup = dynamic_cast<app::goods_get*>(onNotice("goods_get"));
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->icons().size(), 1u);
+    ASSERT_TRUE(popup->icons()[0]);
+    engine::Node* cell = popup->icons()[0]->getResourceNode();
+    auto* count = cell->getChildByNameAs<engine::ui::Text>("count");
+    auto* name = popup->scrollView()->getInnerContainer()->getChildByNameAs<engine::ui::Text>("name_1");
+    ASSERT_TRUE(count && name);
+    EXPECT_TRUE(cell->isVisible() && count->isVisible() && name->isVisible());
+    EXPECT_EQ(name->getString(), app::UIManager::createDropName(int(prize.type_), int(prize.id)).name);
+    EXPECT_EQ(count->getString(), "x" + std::to_string(prize.num));
     closeGains();
     EXPECT_TRUE(app::MAIN_PLAYER().marketManager.qiyu.empty()) << "the fought entry left the list";
 }

@@ -2,7 +2,7 @@
 // game world, the list and the VIP grade from the development server: the market's goods with
 // their icons, names, stock and prices; the welfare screen's gift rows with their icons, names and
 // prices, the bought mark of a pack bought, and the monthly cards' days and buttons; each drawn
-// with its own pixels where it stands on screen.
+// with its own pixels where it stands on screen, and a world-chat line drawn clear of the rows.
 #include "ActivityRoadFixture.h"
 #include "PictureChecks.h"
 #include "tests/support/OffscreenDrawing.h"
@@ -11,8 +11,11 @@
 #include <tuple>
 
 #include "app/config/ClientConstants.h"
+#include "app/public/msg_s2c.h"
 #include "app/views/gameWorld/fuli/UI_Fuli.h"
 #include "app/views/gameWorld/fuli/fuliSystem.h"
+#include "app/views/gameWorld/mainPage/controler_mainpage_chat_node.h"
+#include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "app/views/gameWorld/shiji/UI_Shiji.h"
 #include "app/views/gameWorld/shiji/shijiSystem.h"
 #include "engine/render/FontLibrary.h"
@@ -20,8 +23,12 @@
 #include "engine/texture/ImageRef.h"
 #include "engine/texture/Texture2D.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "server/WelfareRoutes.h"
+#include "support/DeliverMessage.h"
+#include "support/HandWrittenMessage.h"
 
 namespace {
 
@@ -55,6 +62,11 @@ protected:
     std::unique_ptr<devserver::WelfareRoutes> welfare;
     void drawFromNowOn() { drawing.start(); }
     static int brightness(engine::Color4B c) { return (c.r + c.g + c.b) / 3; }
+    static engine::Rect worldBox(const engine::Node* n) {
+        const engine::Vec2 a = n->convertToWorldSpace({0, 0});
+        const engine::Vec2 b = n->convertToWorldSpace({n->getContentSize().width, n->getContentSize().height});
+        return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    }
 
     testsupport::OffscreenDrawing drawing;
 };
@@ -102,8 +114,30 @@ TEST_F(WelfarePicture, TheGiftRowsAndTheCardsAreDrawnUncovered) {
         tap(popup->layoutNode("button_exit"));
         advance(0.5);
     }
+    // A world-chat line, as the server's broadcast brings it: the closed chat shows it in its band.
+    testsupport::deliverLeft(testsupport::written(app::MSG_MS2C_SEND_WORLD_CHAT, {2, "甘宁", 3, "锦帆贼来也"}));
+    advance(0.2);
+    app::controler_mainpage_chat_node* chat = app::MainPageSystemInstance()->topLayer()->chat.get();
+    ASSERT_TRUE(chat && !chat->isOpen());
+    ASSERT_EQ(chat->newestHolder()->getChildrenCount(), 1u);
+    engine::Node* line = chat->newestHolder()->getChildren().front().get();
     const engine::FrameImage f = drawing.capture();
     picturetest::expectFrameClear();
+    EXPECT_GT(inkOf(f, chat->newestHolder()), 40) << "the chat line is drawn";
+    // The line's box, cut to its holder where the holder clips, lies clear of the rows' list.
+    engine::Rect drawn = worldBox(line);
+    if (auto* clip = dynamic_cast<engine::ui::Layout*>(chat->newestHolder()); clip && clip->isClippingEnabled()) {
+        const engine::Rect band = worldBox(clip);
+        const float x0 = std::max(drawn.getMinX(), band.getMinX()), y0 = std::max(drawn.getMinY(), band.getMinY());
+        const float x1 = std::min(drawn.getMaxX(), band.getMaxX()), y1 = std::min(drawn.getMaxY(), band.getMaxY());
+        drawn = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
+    const engine::Rect rows = worldBox(screen->vipView()->list());
+    const bool over = drawn.getMaxX() > rows.getMinX() && rows.getMaxX() > drawn.getMinX() &&
+                      drawn.getMaxY() > rows.getMinY() && rows.getMaxY() > drawn.getMinY();
+    EXPECT_FALSE(over) << "the chat line (" << drawn.getMinX() << ", " << drawn.getMinY() << ", " << drawn.getMaxX()
+                       << ", " << drawn.getMaxY() << ") over the rows (" << rows.getMinX() << ", " << rows.getMinY()
+                       << ", " << rows.getMaxX() << ", " << rows.getMaxY() << ")";
     for (size_t level = 1; level <= 4; ++level) {
         SCOPED_TRACE(level);
         app::fuli_item* row = screen->vipView()->row(level);

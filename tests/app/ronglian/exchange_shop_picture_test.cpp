@@ -99,6 +99,7 @@ TEST_F(ExchangeShopPicture, EachGoodShowsItsOwnDiscountLevelAndName) {
     sale_item &eighty = *view->items()[0], &ten = *view->items()[1], &piece = *view->items()[2],
               &half = *view->items()[3];
     const engine::FrameImage f = draw();
+    picturetest::expectFrameClear(layout.get());
 
     EXPECT_TRUE(showsFrameAt(f, own(eighty, "Image_2"), "ui_image/ronglian/zhe_8.png")) << "80 %";
     EXPECT_TRUE(showsFrameAt(f, own(ten, "Image_2"), "ui_image/ronglian/zhe_1.png")) << "10 %, not 80 %";

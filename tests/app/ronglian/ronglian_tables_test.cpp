@@ -4,7 +4,6 @@
 #include "../public_tables/SharedTablesFixture.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -144,14 +143,16 @@ TEST_F(RonglianClientTable, TheTableHoldsTheGivenRows) {
     ASSERT_TRUE(in) << "the rows' fixture";
     const nlohmann::json rows = nlohmann::json::parse(in);
 
-    std::map<std::string, int> constants;
+    // The constants the client loads, each against the fixture's figure; `one_zhe_num` (a count that
+    // starts at 0) is no field of the client's table, so the client does not load it.
+    std::map<std::string, std::string> constants;
     for (const nlohmann::json& r : rows["constants"])
-        if (std::isdigit(static_cast<unsigned char>(r[1].get<std::string>()[0])))
-            constants[r[0].get<std::string>()] = std::stoi(r[1].get<std::string>());
-    EXPECT_EQ(constants, (std::map<std::string, int>{{"`item_rush_num`", app::shenmiShopCfg().item_rush_num},
-                                                     {"`rush_yuanbao`", app::shenmiShopCfg().rush_yuanbao},
-                                                     {"`rush_item_id`", app::shenmiShopCfg().rush_item_id},
-                                                     {"`one_zhe_num`", 0}}));
+        constants[r[0].get<std::string>()] = r[1].get<std::string>();
+    EXPECT_EQ(constants.erase("`one_zhe_num`"), 1u) << "the fixture names the constant the client does not load";
+    EXPECT_EQ(constants, (std::map<std::string, std::string>{
+                             {"`item_rush_num`", std::to_string(app::shenmiShopCfg().item_rush_num)},
+                             {"`rush_yuanbao`", std::to_string(app::shenmiShopCfg().rush_yuanbao)},
+                             {"`rush_item_id`", std::to_string(app::shenmiShopCfg().rush_item_id)}}));
 
     int keysSeen = 0;
     for (const nlohmann::json& r : rows["goods"]) {

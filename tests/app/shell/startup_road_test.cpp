@@ -6,12 +6,14 @@
 #include "app/commonLib/GlobalEvent.h"
 #include "app/components/ModuleLoader.h"
 #include "app/components/component_layerManager.h"
+#include "app/public/msg_s2c.h"
 #include "app/views/LogoScene.h"
 #include "app/views/UI_Manager.h"
 #include "engine/base/Log.h"
 #include "engine/base/StackTrace.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/texture/TextureCache.h"
+#include "support/EventWatch.h"
 
 using namespace app;
 
@@ -120,6 +122,29 @@ TEST_F(StartupRoadTest, DebugLevelDecidesTestCommandsAndTheConfigLine) {
         EXPECT_EQ(capture.count("config: views app/views"), c.configLogged ? 1u : 0u) << c.debug;
         restartProcess();
     }
+}
+
+// The commands that write the player object, run after start-up loaded them but before the update
+// loaded the models: each logs that nothing is written, throws nothing and fires no event.
+TEST_F(StartupRoadTest, PlayerWritingCommandsBeforeTheModelsLogAndDoNothing) {
+    CONFIG().DEBUG = 2;
+    ASSERT_TRUE(runStartup());
+    ASSERT_FALSE(isModuleLoaded("app/models/player/model_user"));
+    // The events the commands fire once the models are there, beside every one that has a listener.
+    const testsupport::EventWatch watch({"model_equipManager_openequip",
+                                         createGlobaleEventName("net", std::to_string(MSG_MS2C_GUILD_CREATE)),
+                                         createGlobaleEventName("net", std::to_string(MSG_MS2C_GUILD_GETINFO))});
+    for (const char* command :
+         {"MSG_MS2C_BACKPACK", "MSG_MS2C_EQUIPS_GETLIST", "MSG_MS2C_GUILD_CREATE", "MSG_MS2C_GUILD_GETINFO"}) {
+        SCOPED_TRACE(command);
+        engine::LogCapture capture(engine::LogLevel::Info);
+        bool ran = false;
+        EXPECT_NO_THROW(ran = runDebugCommand("cmd_test_serverMsg", command));
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(capture.count(std::string(command) + ": the player models are not loaded yet: nothing written"), 1u);
+        EXPECT_EQ(capture.count("网路日志"), 0u) << "no hero or piece is written";
+    }
+    EXPECT_EQ(watch.heard(), std::vector<std::string>{});
 }
 
 TEST_F(StartupRoadTest, TheIconTemplatesAreBuiltOnceAtStartUp) {

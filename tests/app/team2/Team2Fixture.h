@@ -5,6 +5,7 @@
 // main page stays as it is. Helpers open the team screen, find its controllers and tap its nodes.
 #include "support/LoginFixture.h"
 #include "tests/server/ServerTablesFixture.h"
+#include "tests/support/RoadLogCheck.h"
 
 #include <random>
 #include <string>
@@ -39,17 +40,22 @@ class Team2Road : public logintest::LoginTest {
 public:
     void SetUp() override {
         LoginTest::SetUp();
+        roadLog.start();
+        roadLog.allowUnansweredIdleBattle();
         app::resetSharedTables();
         app::loadSharedTables();
         devserver::BattleHooks hooks;
         hooks.beforeIdle = [](devserver::Session&, int64_t) { return false; };
         devserver::routeBattles(server, servertest::shippedMonsters(), 7, {}, hooks);
     }
+    // The road's log check first: its last frame drawn, then any warning or error line fails the case.
     void TearDown() override {
+        roadLog.finish();
         server.stop();
         app::resetSharedTables();
         LoginTest::TearDown();
     }
+    testsupport::RoadLogCheck roadLog;
 
     std::string user() { return userOf("liubei"); }
     devserver::Role role() {

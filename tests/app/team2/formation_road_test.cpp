@@ -6,6 +6,7 @@
 // does not.
 #include "support/LoginFixture.h"
 #include "tests/server/ServerTablesFixture.h"
+#include "tests/support/RoadLogCheck.h"
 
 #include "app/models/Data_Battle.h"
 #include "app/models/Data_Battle_Msg.h"
@@ -62,12 +63,16 @@ class FormationRoad : public logintest::LoginTest {
 protected:
     void SetUp() override {
         LoginTest::SetUp();
+        roadLog.start();
         devserver::routeBattles(server, servertest::shippedMonsters(), 7);
     }
+    // The road's log check first: its last frame drawn, then any warning or error line fails the case.
     void TearDown() override {
+        roadLog.finish();
         server.stop();
         LoginTest::TearDown();
     }
+    testsupport::RoadLogCheck roadLog;
     std::string user() {
         int result = 0;
         return loginGame->accounts().checkPassword("liubei", "pw-Secret-1", result).value_or("");

@@ -190,6 +190,7 @@ TEST_F(Team2Requests, EquipmentRequestsAddressTheSelectedPositionAndAutoEquipCho
     const std::string high = kHighWeapon, low = weapon(1), helmet = ofType(1), armour = ofType(2), shoes = ofType(3);
     ASSERT_FALSE(low.empty());
     // Closed: no position is selected, nothing goes out.
+    roadLog.expect("the team screen is not open, so no position is selected");
     system()->sendNetMsg_curSelMemberTakeEquip(low);
     EXPECT_TRUE(sentSinceLast().empty());
     app::dispatchGlobaleEvent("mainpage_popup_buttons2", "duiwu_touched");

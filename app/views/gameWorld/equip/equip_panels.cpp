@@ -1,6 +1,7 @@
 #include "app/views/gameWorld/equip/equip_panels.h"
 
 #include "app/commonLib/GlobalEvent.h"
+#include "app/commonLib/SaturatingMath.h"
 #include "app/net/LegacyEquipRequests.h"
 #include "app/views/base/NodeBinding.h"
 #include "app/views/gameWorld/equip/equip_common.h"
@@ -127,10 +128,11 @@ void equip_up_view::levelUP(const Value& payload) {
         engine::logInfo(equipui::kTag, "equip_up_view: a strengthen gain with no piece on show; ignored");
         return;
     }
+    // The server's counts, summed within 64 bits: a sum past the range stops at its edge.
     int64_t sum = 0;
     const Value upgrades = payload.get("upgrades");
     for (size_t i = 1; i <= upgrades.length(); ++i)
-        sum += wholeOf(upgrades.get(double(i)));
+        sum = saturatingAdd(sum, wholeOf(upgrades.get(double(i))));
     equips().upgradeMainLevel(guid_, sum);
     equips().updateYinliang(guid_, wholeOf(payload.get("yinliang")));
     applied();

@@ -112,6 +112,8 @@ void onWarDataUpdate(SocketTcp&, CRecvMsg& m) {
     // whose answer the cut took).
     for (int64_t key : changed)
         dispatchGlobaleEvent("onhook", "award_changed", Value::list({Value(key)}));
+    // Read whole: a lost boss start's fate is read from it.
+    dispatchGlobaleEvent("onhook", "progress_read");
 }
 
 void onUpdateHookInfo(SocketTcp&, CRecvMsg& m) {

@@ -53,10 +53,16 @@ struct Exception {
 constexpr Exception kExceptions[] = {
     {"", "", LAYER_ID_NOTICE, kToast, "a toast fades out over whatever screen is open"},
     {"", "", LAYER_ID_GUIDE, "", "the guide's own overlay dims and points at the screen"},
-    {"", "legacy_huodong_layer/", "", "legacy_huodong_layer/main_layout/shadow_image/scrollview/scrollview/",
+    {"", "legacy_huodong_layer/main_layout/shadow_image/scrollview/", "", "/main_layout/count",
      "an older reward's count stands on its icon's lower right corner, reaching past the card"},
     {"", "/qiandao_item/", "", "/qiandao_item/Text_num", "a day's count stands under its icon, touching the card"},
     {"", "/qiandao_item/", "", "/qiandao_item/Image_shade", "a claimed day's shade dims its icon and count"},
+    {"", "mission_layer/main_layout/mission_list/", "", "/Panel_1/Text_count",
+     "a mission reward's count stands on its icon's corner"},
+    {"", "/backpack_equip_item/icon/", "", "/backpack_equip_item/image_lv",
+     "a piece's level badge stands on its icon's upper right corner, inside the slot"},
+    {"", "choose_layer/", "", "/main_layout/CheckBox_1", "the picker's tick box stands on its card's corner"},
+    {"", "formation_ui_layer/formation_show/pos", "", "/node_actor/", "a position's hero stands on its base"},
 };
 
 // The layers of the game's current scene; null outside the game (a scene a test builds).

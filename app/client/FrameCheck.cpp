@@ -63,6 +63,8 @@ constexpr Exception kExceptions[] = {
      "a piece's level badge stands on its icon's upper right corner, inside the slot"},
     {"", "choose_layer/", "", "/main_layout/CheckBox_1", "the picker's tick box stands on its card's corner"},
     {"", "formation_ui_layer/formation_show/pos", "", "/node_actor/", "a position's hero stands on its base"},
+    {"", "battleshowLayer/bottomlayer/", "", "battleshowLayer/toplayer/",
+     "the battle's controls stand above the field, and its fighters walk under them"},
 };
 
 // The layers of the game's current scene; null outside the game (a scene a test builds).

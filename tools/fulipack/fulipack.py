@@ -73,7 +73,7 @@ def fuli_layer():
         image("Image_buji", (550, 330), (700, 300), "fuli_buji.png", children=[
             text("Text_desc", (350, 200), "每日12:00后可领取体力与精力补给", 24),
             text("Text_desc_2", (350, 130), "每天一次", 22)]),
-        button("button_lingqu", (550, 160), (200, 60), "领取补给"),
+        button("button_lingqu", (550, 140), (200, 60), "领取补给"),  # below the supply picture
     ])
     body = panel("main_layout", (640, 360), (1280, 720), anchor=[0.5, 0.5], touchEnabled=True, children=[
         image("image_background", (640, 360), (1200, 660), "fuli_bg.png"),

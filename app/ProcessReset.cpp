@@ -49,7 +49,6 @@
 #include "app/update/UpdateSettings.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/ViewBase.h"
-#include "app/views/base/BoundNodes.h"
 #include "app/views/gameWorld/GameWorldRegistry.h"
 #include "app/views/gameWorld/guild/guildSystem.h"
 #include "app/views/gameWorld/guild/guild_battle/guildBattleSystemModel.h"
@@ -129,7 +128,6 @@ constexpr ProcessResetEntry kResets[] = {
     {"animated effect nodes",              [] { resetTemplateArmature(); }},
     {"game-world systems and main page",  [] { resetGameWorldRegistry(); resetArenaEntryLock(); }},
     {"self-playing tour's own screens",   [] { resetTourScreens(); }},
-    {"nodes the screens bound",           [] { base::forgetBoundNodes(); }},
     {"guild system (guildSystemInstance)", [] { guildSystem::resetInstance(); }},
     {"older campaign stub (zhanYi1System)", [] { zhanYi1System::resetInstance(); }},
     {"city-war model (guildBattleSystemModelInstance)", [] { guildBattleSystemModel::resetInstance(); }},

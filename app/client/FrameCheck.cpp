@@ -7,7 +7,6 @@
 #include "app/MyApp.h"
 #include "app/components/component_layerManager.h"
 #include "app/views/ViewBase.h"
-#include "app/views/base/BoundNodes.h"
 #include "app/views/gameWorld/mainPage/mainPageSystem.h"
 #include "engine/animation/Armature.h"
 #include "engine/base/Log.h"
@@ -35,50 +34,59 @@ using engine::Vec2;
 
 constexpr const char* kTag = "framecheck";
 constexpr float kCoverArea = 64;                // px² of ink over a node that count as covering it
+constexpr float kInsetMargin = 6;               // points an inset may reach past the node it lies on
+constexpr float kEdge = 0.15f;                  // the share of a node's width and height a ringing frame may lie on
 constexpr float kSample = 2;                    // px between two sampled points
 constexpr const char* kToast = "UI_Prompt_Bar"; // a toast on the notice layer, fading out
 
-// The findings that stand for now, each with its reason. A finding is excepted when its node's
-// path and its cover contain the entry's texts (and, for an entry naming a step, on that step).
+// The covers that stand, each with its reason: what lies over a node (or takes its tap) and is
+// not a fault. A cover is excepted when the covered node's path contains `node`, the cover stands
+// on the layer `layer` of the running scene (empty: any, the screen's own included) and its path
+// contains `cover`, on the step `step` (empty: any).
 struct Exception {
-    const char* step; // empty: any step
+    const char* step;
     const char* node;
+    const char* layer;
     const char* cover;
     const char* reason;
 };
 constexpr Exception kExceptions[] = {
-    {"", "", "notice/UI_Prompt_Bar/", "a toast fades out over whatever screen is open"},
-    {"", "", "guide/", "the guide's own overlay dims and points at the screen"},
+    {"", "", LAYER_ID_NOTICE, kToast, "a toast fades out over whatever screen is open"},
+    {"", "", LAYER_ID_GUIDE, "", "the guide's own overlay dims and points at the screen"},
+    {"", "legacy_huodong_layer/main_layout/shadow_image/scrollview/", "", "/main_layout/count",
+     "an older reward's count stands on its icon's lower right corner, reaching past the card"},
+    {"", "/qiandao_item/", "", "/qiandao_item/Text_num", "a day's count stands under its icon, touching the card"},
+    {"", "/qiandao_item/", "", "/qiandao_item/Image_shade", "a claimed day's shade dims its icon and count"},
+    {"", "mission_layer/main_layout/mission_list/", "", "/Panel_1/Text_count",
+     "a mission reward's count stands on its icon's corner"},
+    {"", "/backpack_equip_item/icon/", "", "/backpack_equip_item/image_lv",
+     "a piece's level badge stands on its icon's upper right corner, inside the slot"},
+    {"", "choose_layer/", "", "/main_layout/CheckBox_1", "the picker's tick box stands on its card's corner"},
+    {"", "formation_ui_layer/formation_show/pos", "", "/node_actor/", "a position's hero stands on its base"},
+    {"", "battleshowLayer/bottomlayer/", "", "battleshowLayer/toplayer/",
+     "the battle's controls stand above the field, and its fighters walk under them"},
 };
 
-bool excepted(std::string_view step, const Finding& f) {
-    for (const Exception& e : kExceptions) {
-        if (*e.step && step != e.step)
-            continue;
-        if (f.node.find(e.node) != std::string::npos && f.cover.find(e.cover) != std::string::npos)
-            return true;
-    }
-    return false;
+// The layers of the game's current scene; null outside the game (a scene a test builds).
+const component_layerManager* layerManager() {
+    ViewBase* scene = APP ? APP->getCurScene() : nullptr;
+    return scene ? scene->getComponentAs<component_layerManager>("layerManager") : nullptr;
 }
 
-// The node's names from its layer of the scene down ("popup/arena/Panel_1/Text_rank").
+// The node's names from its layer of the game's scene down ("popup/arena/Panel_1/Text_rank"), or
+// from the scene down outside the game.
 std::string pathOf(const Node* n) {
     std::vector<const Node*> chain;
     for (; n && n->getParent(); n = n->getParent())
         chain.push_back(n);
     size_t from = chain.size();
-    for (size_t k = chain.size(); k-- > 0;) {
-        const std::string& name = chain[k]->getName();
-        bool layer = false;
-        for (const auto& info : component_layerManager::layerTable())
-            layer = layer || name == info.id;
-        if (layer) {
-            from = k + 1;
-            break;
-        }
-    }
+    if (const component_layerManager* layers = layerManager())
+        for (size_t k = 0; k < chain.size(); ++k)
+            for (const auto& info : component_layerManager::layerTable())
+                if (chain[k] == layers->getLayer(info.id))
+                    from = k + 1;
     std::string path;
-    for (size_t k = std::min(from, chain.size()); k-- > 0;)
+    for (size_t k = from; k-- > 0;)
         path += (path.empty() ? "" : "/") + (chain[k]->getName().empty() ? std::string("?") : chain[k]->getName());
     return path;
 }
@@ -344,6 +352,22 @@ const Node* touchedAt(Vec2 p, const Node* self, const std::vector<const engine::
     return nullptr;
 }
 
+// Whether the cover `by` of the node at `path` is one that stands (kExceptions).
+bool excepted(std::string_view step, const std::string& path, const Node& by, const component_layerManager* layers) {
+    std::string byPath;
+    for (const Exception& e : kExceptions) {
+        if ((*e.step && step != e.step) || path.find(e.node) == std::string::npos)
+            continue;
+        if (*e.layer && !(layers && isWithin(&by, layers->getLayer(e.layer))))
+            continue;
+        if (byPath.empty())
+            byPath = pathOf(&by);
+        if (byPath.find(e.cover) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
 // A mask of the screen's own that dims the whole window under a popup of the screen (the city
 // war's city and seat popups): a translucent panel as large as the window that takes the touches.
 // What is drawn before it belongs to the screen behind the popup, dimmed and out of reach, and is
@@ -367,6 +391,32 @@ struct Seen {
     Ink ink;     // in its own space
     Rect inkBox; // its ink's bounds in the world, clipped
 };
+
+// Whether the rectangle `inner` lies inside `outer`, up to kInsetMargin.
+bool holds(const Rect& outer, const Rect& inner) {
+    return inner.getMinX() >= outer.getMinX() - kInsetMargin && inner.getMaxX() <= outer.getMaxX() + kInsetMargin &&
+           inner.getMinY() >= outer.getMinY() - kInsetMargin && inner.getMaxY() <= outer.getMaxY() + kInsetMargin;
+}
+
+// The box an inset of the node may lie on: its parent's, when the parent holds the node closely (a
+// card around its picture, a slot around its icon, up to a quarter larger), else its own.
+Rect holderOf(const Node& n, const Rect& drawnRect, const Rect& clip) {
+    const Node* p = n.getParent();
+    if (!p)
+        return drawnRect;
+    const engine::Size s = p->getContentSize(), own = n.getContentSize();
+    const Rect box = p->getNodeToWorldTransform().applyRect({0, 0, s.width, s.height});
+    const Rect whole = n.getNodeToWorldTransform().applyRect({0, 0, own.width, own.height});
+    if (!holds(box, whole) || box.size.width > 1.25f * whole.size.width || box.size.height > 1.25f * whole.size.height)
+        return drawnRect;
+    return intersect(box, clip);
+}
+
+// The part of a node's drawn rectangle a frame that rings it must leave clear: all but its edge.
+Rect innerPart(const Rect& r) {
+    const float dx = r.size.width * kEdge, dy = r.size.height * kEdge;
+    return {r.getMinX() + dx, r.getMinY() + dy, r.size.width - 2 * dx, r.size.height - 2 * dy};
+}
 
 // px² of `cover`'s ink inside the world rectangle `where`, counted up to just past `enough`.
 float inkArea(const Seen& cover, const Rect& where, float pxPerUnit, float enough) {
@@ -412,6 +462,7 @@ std::vector<Finding> check(const Node& screen, std::string_view step) {
         seen.push_back(std::move(v));
     }
     const std::vector<const engine::ui::Widget*> touches = touchOrder(order.drawn);
+    const component_layerManager* layers = layerManager();
     const float windowArea = area(window);
     // Under the last of the screen's own modal masks lies the screen behind its popup.
     size_t from = 0;
@@ -432,27 +483,37 @@ std::vector<Finding> check(const Node& screen, std::string_view step) {
             if (r.texture && r.texture->isPlaceholder())
                 found.push_back({pathOf(&n), "is drawn as a placeholder (" + img->name + ")"});
         }
-        if (!base::isBound(&n) || !isContent(n))
+        if (!isContent(n))
             continue;
         // Its drawn rectangle: a text's lines, any other node's box.
         const bool isText = dynamic_cast<const engine::ui::Text*>(&n) != nullptr;
         const Rect drawnRect = isText ? d.inkBox : box;
         if (area(drawnRect) >= 0.8f * windowArea)
             continue; // a backdrop
-        // Covers: what is drawn after it outside its own group, its parent's (a node's own parts and
-        // the pieces it is composed with, an icon on its slot, a label on its plate, are laid on it
-        // by design). A touch area shows nothing to cover.
-        const Node* group = n.getParent() ? n.getParent() : &n;
+        // What an inset may lie on: the node's holder, when its parent is one (an icon's card).
+        const Rect onto = isText ? drawnRect : holderOf(n, drawnRect, d.clip);
+        // Covers: what is drawn after it, other than its own parts and its insets (laid on it by
+        // design). A touch area shows nothing to cover.
         if (area(drawnRect) > 0 && d.ink.kind != Ink::Kind::None)
             for (size_t j = i + 1; j < seen.size(); ++j) {
                 const Seen& c = seen[j];
-                if (!c.inkBox.intersectsRect(drawnRect) || isWithin(c.node, group))
+                if (!c.inkBox.intersectsRect(drawnRect) || isWithin(c.node, &n))
                     continue;
-                const float ink = inkArea(c, drawnRect, px, kCoverArea);
-                if (ink > kCoverArea) {
-                    found.push_back({pathOf(&n), "is covered by the " + kindOf(*c.node) + " " + pathOf(c.node)});
-                    break;
-                }
+                // Of the screen's own nodes, one laid inside the node is its inset (a label on its
+                // plate, an icon in its slot, a badge, lock or count on its icon), and one that
+                // holds it covers only what its ink lays past the node's edge (a card's frame, the
+                // chosen position's ring).
+                const bool own = isWithin(c.node, &screen);
+                if (own && holds(onto, c.inkBox))
+                    continue;
+                const Rect& where = own && holds(c.inkBox, drawnRect) ? innerPart(drawnRect) : drawnRect;
+                if (inkArea(c, where, px, kCoverArea) <= kCoverArea)
+                    continue;
+                const std::string path = pathOf(&n);
+                if (excepted(step, path, *c.node, layers))
+                    continue;
+                found.push_back({path, "is covered by the " + kindOf(*c.node) + " " + pathOf(c.node)});
+                break;
             }
         // Taps: a button's centre goes to it.
         if (auto* b = dynamic_cast<const engine::ui::Button*>(&n);
@@ -460,7 +521,7 @@ std::vector<Finding> check(const Node& screen, std::string_view step) {
             const Vec2 centre = d.toWorld.apply({s.width / 2, s.height / 2});
             if (box.containsPoint(centre)) {
                 const Node* got = touchedAt(centre, &n, touches);
-                if (got != &n)
+                if (got != &n && !(got && excepted(step, pathOf(&n), *got, layers)))
                     found.push_back({pathOf(&n), got ? "has its tap taken by " + pathOf(got)
                                                      : std::string("takes no tap at its centre")});
             }
@@ -499,7 +560,6 @@ std::vector<Finding> check(const Node& screen, std::string_view step) {
                 found.push_back({pathOf(&n), "runs past its area into the " + kindOf(*into) + " " + pathOf(into)});
         }
     }
-    std::erase_if(found, [&](const Finding& f) { return excepted(step, f); });
     return found;
 }
 
@@ -511,8 +571,7 @@ std::vector<std::string> findingLines(const Node& screen, std::string_view step)
 }
 
 Node* shownScreen() {
-    ViewBase* scene = APP ? APP->getCurScene() : nullptr;
-    auto* layers = scene ? scene->getComponentAs<component_layerManager>("layerManager") : nullptr;
+    const component_layerManager* layers = layerManager();
     if (!layers)
         return nullptr;
     auto topmost = [](Node* layer, const Node* skip) -> Node* {

@@ -73,11 +73,11 @@ def fuli_layer():
         image("Image_buji", (550, 330), (700, 300), "fuli_buji.png", children=[
             text("Text_desc", (350, 200), "每日12:00后可领取体力与精力补给", 24),
             text("Text_desc_2", (350, 130), "每天一次", 22)]),
-        button("button_lingqu", (550, 160), (200, 60), "领取补给"),
+        button("button_lingqu", (550, 140), (200, 60), "领取补给"),  # below the supply picture
     ])
     body = panel("main_layout", (640, 360), (1280, 720), anchor=[0.5, 0.5], touchEnabled=True, children=[
         image("image_background", (640, 360), (1200, 660), "fuli_bg.png"),
-        text("Text_title", (640, 670), "福利", 30, textColor="#ffe08a"),
+        text("Text_title", (640, 676), "福利", 30, textColor="#ffe08a"),  # above the tabs
         tab("tab_1", (260, 630), "礼包"),
         tab("tab_2", (440, 630), "月卡"),
         tab("tab_3", (620, 630), "补给"),
@@ -123,7 +123,7 @@ def shiji_layer():
             button("button_exit", (1240, 25), (44, 44), "X"),
         ])])
     body = panel("main_layout", (640, 360), (1280, 720), anchor=[0.5, 0.5], touchEnabled=True, children=[
-        image("image_background", (640, 408), (960, 530), "shiji_bg.png"),
+        image("image_background", (640, 405), (960, 530), "shiji_bg.png"),  # under the top bar
         panel("list_layout", (190, 150), (900, 520), children=[
             node("ScrollView", "ScrollView_list", (0, 0), (900, 520), direction="vertical", innerSize=[900, 520])]),
     ])

@@ -60,7 +60,8 @@ def rank_system_main_layer():
         image("image_background", (550, 300), (1100, 600), "gy_bg.png"),
         text("Text_title", (550, 570), "排行榜", 30, textColor="#ffe08a"),
         button("btn_close", (1060, 560), (60, 60), "X"),
-        # Above the main page's chat, which stays over the popup layer at the lower left.
+        # Above the main page's chat, which stays over the popup layer at the lower left, and below the
+        # close button.
         node("Node", "rankList", (50, 190), (1000, 320), children=[
             node("ListView", "ListView", (0, 0), (1000, 320), direction="vertical", itemsMargin=4)]),
         left("head_rank", (60, 525), "排名", 20), left("head_name", (190, 525), "名字", 20),
@@ -181,8 +182,9 @@ def yongjun_list_panel():
         image("image_background", (550, 290), (1100, 580), "gy_bg.png"),
         text("Text_title", (550, 550), "佣军列表", 28, textColor="#ffe08a"),
         button("btn_close", (1060, 540), (60, 60), "X"),
-        # Above the main page's chat, which stays over the popup layer at the lower left.
-        node("Node", "heroList", (50, 180), (1000, 344), children=[
+        # Above the main page's chat, which stays over the popup layer at the lower left, and below the
+        # close button.
+        node("Node", "heroList", (50, 164), (1000, 344), children=[
             node("PageView", "PageView_1", (0, 0), (1000, 344), children=[
                 panel("page", (0, 0), (1000, 344), children=[
                     node("ListView", "ListView", (0, 0), (1000, 344), direction="vertical", itemsMargin=4)])]),

@@ -84,7 +84,7 @@ def notify_layer():
                  children=[
                      text("Text_title", (640, 670), "战报", 30, textColor="#ffe08a"),
                      button("button_exit", (1200, 660), (60, 60), "X"),
-                     node("Node", "guide", (0, 0), (1280, 720), children=[list_area((1080, 436))]),
+                     node("Node", "guide", (0, 0), (1280, 720), children=[list_area((1080, 410))]),  # below the exit
                  ])
     return screen("notify_layer", body)
 

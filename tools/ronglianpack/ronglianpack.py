@@ -95,7 +95,7 @@ def chongzhu_view():
         left("Text_1_0", (760, 215), "道具数量:0", 22, visible=False),
         left("Text_1_0_1", (800, 215), "20", 22, visible=False),
         image("Image_1", (770, 215), (36, 36), P + "yuanbao.png", visible=False),
-        button("Button_2", (1040, 215), (150, 56), "刷新"),
+        button("Button_2", (1040, 208), (150, 56), "刷新"),  # below the lower goods
     ])
 
 

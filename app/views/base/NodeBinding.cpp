@@ -1,60 +1,20 @@
 #include "app/views/base/NodeBinding.h"
-#include "app/views/base/BoundNodes.h"
 
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/tools/AudioManager.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Text.h"
 
-#include <algorithm>
-#include <memory>
-#include <unordered_map>
-
 namespace app::base {
 
 namespace {
 constexpr const char* kTag = "layout";
-
-// The bound nodes by address, each with its weak handle: a node gone (and another made at its
-// address) no longer counts. Nodes that went are dropped whenever the record has doubled.
-struct BoundNodes {
-    std::unordered_map<const engine::Node*, std::weak_ptr<engine::Node>> nodes;
-    size_t pruneAt = 4096;
-};
-BoundNodes& bound() {
-    static BoundNodes b;
-    return b;
-}
-void markBound(engine::Node* n) {
-    if (!n)
-        return;
-    std::weak_ptr<engine::Node> handle = n->weak_from_this();
-    if (handle.expired())
-        return; // not held by a pointer: never on screen
-    BoundNodes& b = bound();
-    b.nodes[n] = std::move(handle);
-    if (b.nodes.size() < b.pruneAt)
-        return;
-    std::erase_if(b.nodes, [](const auto& e) { return e.second.expired(); });
-    b.pruneAt = std::max<size_t>(4096, b.nodes.size() * 2);
-}
 } // namespace
-
-bool isBound(const engine::Node* node) {
-    const BoundNodes& b = bound();
-    auto it = b.nodes.find(node);
-    return it != b.nodes.end() && !it->second.expired();
-}
-
-void forgetBoundNodes() {
-    bound() = BoundNodes{};
-}
 
 engine::Node* need(engine::Node* parent, std::string_view name, std::string_view owner) {
     engine::Node* n = parent ? parent->findByName(name) : nullptr;
     if (!n)
         engine::logError(kTag, owner, ": layout node ", name, " is missing");
-    markBound(n);
     return n;
 }
 
@@ -62,7 +22,6 @@ engine::Node* needChild(engine::Node* parent, std::string_view name, std::string
     engine::Node* n = parent ? parent->getChildByName(name) : nullptr;
     if (!n)
         engine::logError(kTag, owner, ": layout node ", name, " is missing");
-    markBound(n);
     return n;
 }
 

@@ -1,7 +1,9 @@
 // The frame check on small screens built in the running scene: a screen laid clear passes (an icon
-// on its slot is composed with it, not a cover); a button with a node of another screen above it, a text taller than
-// its area, a text drawn over a picture, a frame of no loaded sheet are found; what its scroll view clips away and a
-// node's own parts are not.
+// in its slot, a badge and a count on the icon, a label on its plate are its insets, not covers); a button with a
+// node of another screen above it, a text taller than its area, a text drawn over a picture, a frame of no loaded
+// sheet, a code-made icon over a text, a code-made node under the chat, a list's row over the screen's close button
+// and a content panel named "guide" over a button are found; what its scroll view clips away and a node's own parts
+// are not.
 #include <gtest/gtest.h>
 
 #include "app/client/FrameCheck.h"
@@ -55,6 +57,17 @@ public:
     engine::ui::Text* text(const char* name, const std::string& value, Vec2 pos, engine::Size area) {
         return add(engine::ui::Text::create(value, "", 20), name, pos, area);
     }
+    // The same, made in code and bound nowhere (an icon's parts, a row, a map's marker).
+    template <typename T>
+    T* made(std::shared_ptr<T> w, const char* name, Vec2 pos, engine::Size size, engine::Node* parent = nullptr) {
+        w->setName(name);
+        w->ignoreContentAdaptWithSize(false);
+        w->setContentSize(size);
+        w->setAnchorPoint({0.5f, 0.5f});
+        w->setPosition(pos);
+        (parent ? parent : screen.get())->addChild(w);
+        return w.get();
+    }
     std::vector<std::string> findings() {
         director()->advance(1.0 / 30);
         return app::framecheck::findingLines(*screen);
@@ -83,6 +96,12 @@ TEST_F(FrameCheck, AScreenLaidClearPasses) {
     b->addChild(label);
     picture("slot", {1000, 300}, {100, 100});
     picture("icon_on_the_slot", {1000, 300}, {80, 80});
+    // An icon made in code, bound nowhere: its badge and count lie on it, its label on its plate.
+    auto* icon = made(engine::ui::ImageView::create(kPicture), "icon", {1000, 500}, {80, 80});
+    made(engine::ui::ImageView::create(kPicture), "badge", {1030, 530}, {20, 20}, icon->getParent());
+    made(engine::ui::Text::create("99", "", 16), "count", {1020, 470}, {36, 20}, icon->getParent());
+    made(engine::ui::ImageView::create(kPicture), "plate", {1000, 100}, {160, 40});
+    made(engine::ui::Text::create("名字", "", 20), "label", {1000, 100}, {100, 30});
     EXPECT_EQ(findings(), std::vector<std::string>{});
 }
 
@@ -137,6 +156,53 @@ TEST_F(FrameCheck, FindsWhatCoversATapOrOverflows) {
                    {300, 300}, {80, 80});
          },
          "screen/icon is drawn as a placeholder (no_sheet_has/this_frame.png)"},
+        {"an icon made in code over a bound text of its row",
+         [](FrameCheck& t) {
+             auto row = engine::ui::Layout::create();
+             row->setName("row");
+             row->setContentSize({400, 100});
+             t.screen->addChild(row);
+             t.add(engine::ui::Text::create("可获得银两", "", 20), "text_desc", {150, 50}, {200, 30}, row.get());
+             auto icon = engine::ui::Layout::create(); // the icon template's copy, its parts found by name
+             icon->setName("goods_icon");
+             row->addChild(icon);
+             t.made(engine::ui::ImageView::create(kPicture), "img_icon", {80, 50}, {110, 110}, icon.get());
+         },
+         "screen/row/text_desc is covered by the image screen/row/goods_icon/img_icon"},
+        {"a node made in code under the chat",
+         [](FrameCheck& t) {
+             t.made(engine::ui::ImageView::create(kPicture), "seat", {600, 30}, {40, 40});
+             auto chat = engine::ui::Layout::create(); // the main page's chat band, above every screen
+             chat->setName("chat");
+             chat->setContentSize({1280, 60});
+             chat->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
+             t.scene->addChild(chat);
+         },
+         "screen/seat is covered by the panel chat"},
+        {"a list's row over its screen's close button",
+         [](FrameCheck& t) {
+             t.button("btn_close", {1180, 620});
+             auto list = engine::ui::Layout::create();
+             list->setName("list");
+             list->setContentSize({1280, 720});
+             t.screen->addChild(list);
+             t.made(engine::ui::ImageView::create(kPicture), "row", {900, 620}, {640, 80}, list.get());
+         },
+         "screen/btn_close is covered by the image screen/list/row"},
+        {"a content panel named guide over a button",
+         [](FrameCheck& t) {
+             t.button("btn_exchange", {300, 200});
+             auto guide = engine::ui::Layout::create(); // a layout's content holder, not the guide's layer
+             guide->setName("guide");
+             t.screen->addChild(guide);
+             auto refresh = engine::ui::Layout::create();
+             refresh->setName("Panel_refresh");
+             refresh->setContentSize({200, 60});
+             refresh->setPosition({250, 180});
+             refresh->setBackGroundColorType(engine::ui::Layout::BackGroundColorType::SOLID);
+             guide->addChild(refresh);
+         },
+         "screen/btn_exchange is covered by the panel screen/guide/Panel_refresh"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,7 +252,7 @@ TEST_F(FrameCheck, WhatTheScreensOwnMaskDimsIsNotLookedAtButItsPopupIs) {
     EXPECT_TRUE(anyHas(findings(), "screen/map/btn_under_the_mask is covered by the panel screen/popup_mask"));
 }
 
-TEST_F(FrameCheck, ClippedAwayAndUnboundNodesAreNotLookedAt) {
+TEST_F(FrameCheck, ClippedAwayNodesAreNotLookedAt) {
     auto list = engine::ui::Layout::create();
     list->setName("list");
     list->setClippingEnabled(true);
@@ -196,12 +262,6 @@ TEST_F(FrameCheck, ClippedAwayAndUnboundNodesAreNotLookedAt) {
     // A row scrolled out of its list, under a picture drawn after the list.
     add(engine::ui::ImageView::create(kPicture), "row_icon", {150, 300}, {200, 16}, list.get());
     picture("over_the_hidden_row", {250, 400}, {300, 40});
-    // An unbound picture under a bound one.
-    auto under = engine::ui::ImageView::create(kPicture);
-    under->setName("decoration");
-    under->setPosition({700, 300});
-    screen->addChild(under);
-    picture("plate", {700, 300}, {300, 40});
     EXPECT_EQ(findings(), std::vector<std::string>{});
 }
 

@@ -135,9 +135,10 @@ def sale_item():
             image("Image_2", (36, 140), (50, 40), P + "zhe_8.png"),
             text("Text_3", (125, 176), "", 20),
             text("Text_3_0", (125, 45), "", 20, textColor="#ffe08a"),
-            image("Image_1", (190, 76), (44, 24), P + "level_badge.png"),
-            text("Text_1_0", (190, 76), "", 18),
-            text("Text_1", (200, 76), "", 18),
+            # The level badge stands right of the icon's slot (x 75 to 175), clear of the icon.
+            image("Image_1", (202, 76), (44, 24), P + "level_badge.png"),
+            text("Text_1_0", (202, 76), "", 18),
+            text("Text_1", (212, 76), "", 18),
             button("Button_1", (125, 18), (120, 34), "兑换", propagateTouches=True),
         ])])
 

@@ -61,6 +61,8 @@ constexpr Exception kExceptions[] = {
      "a mission reward's count stands on its icon's corner"},
     {"", "/backpack_equip_item/icon/", "", "/backpack_equip_item/image_lv",
      "a piece's level badge stands on its icon's upper right corner, inside the slot"},
+    {"", "/backpack_equip_item/icon/", "", "/backpack_equip_item/image_worn",
+     "a worn piece's mark stands on its icon's upper left corner, inside the slot"},
     {"", "choose_layer/", "", "/main_layout/CheckBox_1", "the picker's tick box stands on its card's corner"},
     {"", "formation_ui_layer/formation_show/pos", "", "/node_actor/", "a position's hero stands on its base"},
     {"", "battleshowLayer/bottomlayer/", "", "battleshowLayer/toplayer/",

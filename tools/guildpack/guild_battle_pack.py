@@ -95,7 +95,8 @@ def city_places(rows):
 def city_node(row, pos):
     return node("Node", "city%d" % row["id"], pos, (120, 120), [
         node("Button", "btn_icon", (0, 0), (80, 60)),
-        image("stateImg", (0, 24), (40, 40), visible=False),
+        # The state badge stands on the icon's upper half, below the name.
+        image("stateImg", (0, 14), (40, 40), visible=False),
         text("cityName", (0, 48), "", 20, textColor="#ffffff"),
         text("dynamicText", (0, 70), "", 16, textColor="#ffb0b0"),
     ], tag=row["id"])

@@ -64,6 +64,7 @@ constexpr Exception kExceptions[] = {
     {"", "/backpack_equip_item/icon/", "", "/backpack_equip_item/image_worn",
      "a worn piece's mark stands on its icon's upper left corner, inside the slot"},
     {"", "choose_layer/", "", "/main_layout/CheckBox_1", "the picker's tick box stands on its card's corner"},
+    {"", "/cityLayer/city", "", "/stateImg", "a city's state badge stands on its icon's top edge"},
     {"", "formation_ui_layer/formation_show/pos", "", "/node_actor/", "a position's hero stands on its base"},
     {"", "battleshowLayer/bottomlayer/", "", "battleshowLayer/toplayer/",
      "the battle's controls stand above the field, and its fighters walk under them"},

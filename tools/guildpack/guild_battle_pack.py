@@ -59,7 +59,7 @@ OVERLAYS = [(0, 500, 460, 720), (1160, 600, 1280, 720), (1080, 0, 1280, 120), (5
             (0, 0, VIEW[0], CHAT_BAND)]
 # A shown city keeps this far inside the screen's edges and off the overlays.
 GAP = 4
-CITY_EXTENT = (-62, -53, 62, 85)  # a city node's drawing around its position (seat markers to its texts)
+CITY_EXTENT = (-62, -53, 62, 91)  # a city node's drawing around its position (seat markers to its texts)
 
 
 def cities():
@@ -95,10 +95,10 @@ def city_places(rows):
 def city_node(row, pos):
     return node("Node", "city%d" % row["id"], pos, (120, 120), [
         node("Button", "btn_icon", (0, 0), (80, 60)),
-        # The state badge stands on the icon's upper half, below the name.
-        image("stateImg", (0, 14), (40, 40), visible=False),
-        text("cityName", (0, 48), "", 20, textColor="#ffffff"),
-        text("dynamicText", (0, 70), "", 16, textColor="#ffb0b0"),
+        image("stateImg", (0, 24), (40, 40), visible=False),
+        # The name stands clear above the state badge, the holder's name above it.
+        text("cityName", (0, 54), "", 20, textColor="#ffffff"),
+        text("dynamicText", (0, 76), "", 16, textColor="#ffb0b0"),
     ], tag=row["id"])
 
 

@@ -60,7 +60,8 @@ struct DevServer::Connection : Session {
     engine::wire::FrameCutter cutter;
     std::vector<uint8_t> out;
     size_t outOffset = 0;
-    bool closing = false; // close once `out` is written
+    bool closing = false;   // close once `out` is written
+    bool resetting = false; // that close is a reset
     bool dead = false;
     size_t received = 0;  // messages handled
     bool refused = false; // closed at its first message (refuseNextConnections)
@@ -189,7 +190,7 @@ void DevServer::loop() {
         }
         for (auto& c : connections_)
             if (!c->dead && c->closing && c->out.size() == c->outOffset)
-                closeConnection(*c, "closed by the server");
+                closeConnection(*c, c->resetting ? "reset by the server" : "closed by the server", c->resetting);
         const size_t before = connections_.size();
         std::erase_if(connections_, [](const auto& c) { return c->dead; });
         if (connections_.size() != before)
@@ -216,6 +217,8 @@ void DevServer::runCommands() {
                 flush(*c);
             } else if (cmd.kind == Command::Kind::Drop) {
                 closeConnection(*c, "dropped");
+            } else if (cmd.kind == Command::Kind::Reset) {
+                closeConnection(*c, "reset (fault switch)", true);
             }
         }
     }
@@ -354,19 +357,21 @@ void DevServer::writeFrame(Connection& c, std::span<const uint8_t> frame) {
     const MsgId id = engine::wire::loadLE<uint32_t>(frame.data() + engine::wire::kLengthBytes);
     record(describeMessage(TranscriptEntry::Direction::Out, c.side_, c.id_, frame.subspan(engine::wire::kLengthBytes)));
     c.out.insert(c.out.end(), frame.begin(), frame.end());
-    bool cut = false;
+    std::optional<Cut> cut;
     {
         std::lock_guard lock(mutex_);
-        if (auto it = cutAfter_.find({c.side_, id}); it != cutAfter_.end() && it->second > 0) {
-            cut = true;
-            if (--it->second == 0)
+        if (auto it = cutAfter_.find({c.side_, id}); it != cutAfter_.end() && it->second.times > 0) {
+            cut = it->second.how;
+            if (--it->second.times == 0)
                 cutAfter_.erase(it);
         }
     }
     if (cut && !c.closing) {
-        engine::logInfo(kTag, sideName(c.side_), "#", c.id_, ": closing right after ", app::msgName(id),
-                        " (fault switch); what follows it is lost");
+        const bool reset = *cut == Cut::Reset;
+        engine::logInfo(kTag, sideName(c.side_), "#", c.id_, reset ? ": resetting" : ": closing", " right after ",
+                        app::msgName(id), " (fault switch); what follows it is lost");
         c.closing = true;
+        c.resetting = reset;
     }
 }
 
@@ -388,9 +393,14 @@ void DevServer::flush(Connection& c) {
     c.outOffset = 0;
 }
 
-void DevServer::closeConnection(Connection& c, const std::string& why) {
+void DevServer::closeConnection(Connection& c, const std::string& why, bool reset) {
     if (c.dead)
         return;
+    if (reset) {
+        // No orderly end: closing with a zero linger time sends the peer a reset.
+        const linger abort{1, 0};
+        ::setsockopt(c.fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    }
     closeFd(c.fd);
     c.dead = true;
     engine::logInfo(kTag, sideName(c.side_), "#", c.id_, " closed: ", why);
@@ -489,6 +499,11 @@ void DevServer::onClose(std::function<void(uint64_t connection, Side side)> hook
 void DevServer::setSilent(bool silent) {
     std::lock_guard lock(mutex_);
     silent_ = silent;
+}
+
+bool DevServer::silent() const {
+    std::lock_guard lock(mutex_);
+    return silent_;
 }
 
 std::optional<CRecvMsg> DevServer::waitForRequest(MsgId id, std::chrono::milliseconds timeout) {
@@ -598,10 +613,10 @@ void DevServer::holdReplies(MsgId id) {
     held_.insert(id);
 }
 
-void DevServer::cutAfterSending(Side side, MsgId id, size_t times) {
+void DevServer::cutAfterSending(Side side, MsgId id, size_t times, Cut how) {
     std::lock_guard lock(mutex_);
     if (times > 0)
-        cutAfter_[{side, id}] = times;
+        cutAfter_[{side, id}] = {times, how};
     else
         cutAfter_.erase({side, id});
 }
@@ -616,6 +631,14 @@ void DevServer::drop(Side side) {
     {
         std::lock_guard lock(mutex_);
         commands_.push_back({Command::Kind::Drop, side});
+    }
+    wake();
+}
+
+void DevServer::reset(Side side) {
+    {
+        std::lock_guard lock(mutex_);
+        commands_.push_back({Command::Kind::Reset, side});
     }
     wake();
 }

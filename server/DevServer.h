@@ -49,6 +49,10 @@ public:
 
 using Handler = std::function<void(Session&, CRecvMsg&)>;
 
+// How a fault switch ends a connection: an orderly close (the peer reads the end of the stream)
+// or a reset (the peer's next read fails with a connection reset; what it had not read may go).
+enum class Cut { Close, Reset };
+
 struct Options {
     int lsPort = 0; // 0: a free port
     int msPort = 0;
@@ -82,6 +86,7 @@ public:
     void onClose(std::function<void(uint64_t connection, Side side)> hook);
     // While silent, requests are recorded but no handler answers them.
     void setSilent(bool silent);
+    bool silent() const;
 
     // ---- waits: the oldest request of that id not yet returned by a wait, as it arrived
     std::optional<CRecvMsg> waitForRequest(MsgId id, std::chrono::milliseconds timeout);
@@ -98,6 +103,8 @@ public:
     bool pushTo(uint64_t connection, const CSendMsg& msg, Side side = Side::Game);
     // Closes every connection of `side` at once (the clients see the peer close).
     void drop(Side side);
+    // Resets every connection of `side` at once (the clients see a connection reset).
+    void reset(Side side);
 
     // ---- fault switches for tests
     // Closes (or opens again, on the same port) the listener of `side`, so that dials are
@@ -114,8 +121,8 @@ public:
     // The next `times` messages with this id that the server sends to a connection of `side` each
     // close their connection right after they are written: what the server sends on it after
     // such a message (the pushes that follow a reply) is lost, though the server did what it
-    // tells. 0 ends it.
-    void cutAfterSending(Side side, MsgId id, size_t times = 1);
+    // tells. 0 ends it. `how`: closed in order or reset.
+    void cutAfterSending(Side side, MsgId id, size_t times = 1, Cut how = Cut::Close);
     // The next `n` connections of `side` are taken and closed at their first message, which no
     // handler answers: the client connects, sends its login and sees the server hang up.
     void refuseNextConnections(Side side, size_t n);
@@ -131,7 +138,7 @@ private:
         bool taken = false;
     };
     struct Command {
-        enum class Kind { Push, Drop, Refuse, Accept } kind;
+        enum class Kind { Push, Drop, Reset, Refuse, Accept } kind;
         Side side = Side::Game;
         uint64_t connection = 0;
         std::vector<uint8_t> frame = {};
@@ -146,7 +153,8 @@ private:
     // Writes a frame into the connection's output; a frame that cuts it closes it once written.
     void writeFrame(Connection& c, std::span<const uint8_t> frame);
     void flush(Connection& c);
-    void closeConnection(Connection& c, const std::string& why);
+    // `reset`: the peer sees a connection reset rather than the end of the stream.
+    void closeConnection(Connection& c, const std::string& why, bool reset = false);
     void record(TranscriptEntry entry);
     void wake();
     void publishConnections();
@@ -179,7 +187,11 @@ private:
     std::map<Side, size_t> closeAfter_;
     std::map<MsgId, std::chrono::milliseconds> delays_;
     std::set<MsgId> held_, releasing_;
-    std::map<std::pair<Side, MsgId>, size_t> cutAfter_;
+    struct CutCount {
+        size_t times = 0;
+        Cut how = Cut::Close;
+    };
+    std::map<std::pair<Side, MsgId>, CutCount> cutAfter_;
     std::map<Side, bool> refusing_;
     std::map<Side, size_t> refuseNext_;
 

@@ -138,6 +138,7 @@ public:
 
     // ---- fault switches and test settings (any thread)
     void setAnswerHeartbeats(bool answer) { answerHeartbeats_ = answer; }
+    bool answersHeartbeats() const { return answerHeartbeats_; }
     void setHintFlags(const std::array<int64_t, 19>& flags);
     // The next `n` accepted game-server validations are answered and their connection closed at
     // once, before the role data (0: none).

@@ -39,8 +39,11 @@ int GlobalUpdate::SetGameUpData(int type) {
     if (countdowns_.count(type))
         return 0;
     countdowns_[type] = Countdown{type, type == CONST_UPDATA_TYPE_HEARTBEAT ? CONST_TIME_HEARTBEAT : 0};
-    if (type == CONST_UPDATA_TYPE_HEARTBEAT)
+    if (type == CONST_UPDATA_TYPE_HEARTBEAT) {
         HeartBeatLogic = 0;
+        // A new link: what went unanswered on an earlier one is never answered.
+        heartbeatReplies_ = heartbeatsSent_;
+    }
     return 1;
 }
 
@@ -75,6 +78,7 @@ void GlobalUpdate::tick() {
             engine::logInfo(kNetLogTag, "心跳 ", HeartBeatLogic + 1);
             it->second.time = CONST_TIME_HEARTBEAT;
             ++HeartBeatLogic;
+            ++heartbeatsSent_;
             gameTcp().SendMessage(MSG_C2MS_HEARTBEAT);
         } else {
             engine::logWarn(kNetLogTag, "心跳断开: two heartbeats without a reply");

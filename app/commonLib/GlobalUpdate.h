@@ -2,6 +2,7 @@
 // The game timer: a one-second tick over per-type countdowns while the client is logged in to a
 // game server. The only type is the heartbeat, which sends MSG_C2MS_HEARTBEAT every 20 ticks
 // and, after two heartbeats without a reply, hands the connection to the disconnect handling.
+#include <cstdint>
 #include <map>
 
 #include "engine/core/Scheduler.h"
@@ -37,12 +38,21 @@ public:
     void ClearGameTimer();
 
     bool isTicking() const { return handle_ != 0; }
+    // Whether the heartbeat watches the link (its countdown runs).
+    bool watchesLink() const { return countdowns_.count(CONST_UPDATA_TYPE_HEARTBEAT) != 0; }
+    // Heartbeats sent and replies heard, counted over the process: a reply heard after a mark
+    // taken at a send shows the link alive after it (the server answers in order).
+    uint64_t heartbeatsSent() const { return heartbeatsSent_; }
+    void heartbeatAnswered() { ++heartbeatReplies_; }
+    bool answeredSince(uint64_t sentMark) const { return heartbeatReplies_ > sentMark; }
     const std::map<int, Countdown>& countdowns() const { return countdowns_; }
 
 private:
     void tick();
     engine::SchedulerHandle handle_ = 0;
     std::map<int, Countdown> countdowns_;
+    uint64_t heartbeatsSent_ = 0;
+    uint64_t heartbeatReplies_ = 0;
 };
 
 // The process's game timer.

@@ -192,6 +192,9 @@ void awaitRoleData(SocketTcp& tcp) {
 void loginDisconnect(SocketTcp& tcp, CRecvMsg&) {
     const int state = tcp.ConnectState;
     logInfo(kNetLogTag, "connection ended in state ", state);
+    // Known lost from here (a notice, or the heartbeat's judgement of a stalled link whose socket
+    // is still open): nothing may be sent into it until the next dial's connect notice.
+    tcp.isConnected = false;
     const bool awaited = std::exchange(tcp.roleDataAwaited, false);
     if (state == 3 && awaited && !Data_Login().ResumeConnect) {
         roleDataLost(tcp);

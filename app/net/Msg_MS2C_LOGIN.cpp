@@ -85,6 +85,7 @@ void onRandomNames(SocketTcp&, CRecvMsg& msg) {
 
 void onHeartbeat(SocketTcp&, CRecvMsg&) {
     HeartBeatLogic = 0;
+    GlobalDataUpdate().heartbeatAnswered();
 }
 
 void ignore(SocketTcp&, CRecvMsg&) {}

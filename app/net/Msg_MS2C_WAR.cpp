@@ -117,6 +117,8 @@ void onWarDataUpdate(SocketTcp&, CRecvMsg& m) {
     if (reply.passedKey >= 1 && !onhook.isShowAwardBox(1))
         dispatchGlobaleEvent("newbieguide", "reaction",
                              Value::list({Value("战斗"), Value("baoxiang_gone"), Value("1")}));
+    // Read whole: a lost boss start's fate is read from it.
+    dispatchGlobaleEvent("onhook", "progress_read");
 }
 
 void onUpdateHookInfo(SocketTcp&, CRecvMsg& m) {

@@ -132,6 +132,58 @@ TEST_F(DevServerTest, ACutAfterAMessageClosesItsConnectionOnceWrittenAndLosesWha
     EXPECT_EQ(other.count(engine::eNetMsg_Discon), 0u);
 }
 
+// The reason of the client's disconnect notice.
+std::string closeReason(engine::CRecvMsg notice) {
+    (void)notice.ReadIntData(); // by the client
+    return notice.ReadString();
+}
+
+// A reset reaches the client as a reset, not as the orderly end of the stream, whether all
+// connections of a side are reset at once or one is cut right after a message; the close
+// counterparts read as closes.
+TEST_F(DevServerTest, AResetReachesTheClientAsAResetAndACloseAsAClose) {
+    server.route(app::MSG_C2MS_HEARTBEAT, [](devserver::Session& s, engine::CRecvMsg&) {
+        s.send(engine::CSendMsg(app::MSG_MS2C_HEARTBEAT_RE));
+        s.send(engine::CSendMsg(app::MSG_MS2C_ROLE_UPDATA_GOLD));
+    });
+    struct Case {
+        const char* name;
+        bool cutAfterReply; // else all of the side at once
+        devserver::Cut how;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"drop", false, devserver::Cut::Close, "closed by the server"},
+                          Case{"reset", false, devserver::Cut::Reset, "Connection reset by peer"},
+                          Case{"cut", true, devserver::Cut::Close, "closed by the server"},
+                          Case{"cut by a reset", true, devserver::Cut::Reset, "Connection reset by peer"}}) {
+        SCOPED_TRACE(c.name);
+        Inbox box{std::string("reset-") + c.name};
+        auto client = engine::CTcpClient::createWithScript("127.0.0.1", server.msPort(), box.name());
+        client->ChangeToConnectState();
+        ASSERT_TRUE(pollUntil(*client, [&] { return box.count(engine::eNetMsg_Connect) == 1; }));
+        ASSERT_TRUE(server.waitForConnections(Side::Game, 1, 2000ms));
+        if (c.cutAfterReply) {
+            server.cutAfterSending(Side::Game, app::MSG_MS2C_HEARTBEAT_RE, 1, c.how);
+            client->SendMsg(engine::CSendMsg(app::MSG_C2MS_HEARTBEAT));
+        } else if (c.how == devserver::Cut::Reset) {
+            server.reset(Side::Game);
+        } else {
+            server.drop(Side::Game);
+        }
+        ASSERT_TRUE(pollUntil(*client, [&] { return box.count(engine::eNetMsg_Discon) == 1; }));
+        EXPECT_NE(closeReason(box.got.back()).find(c.reason), std::string::npos) << closeReason(box.got.back());
+        if (c.cutAfterReply) {
+            EXPECT_EQ(box.count(app::MSG_MS2C_HEARTBEAT_RE), 1u) << "the message itself arrives";
+            EXPECT_EQ(box.count(app::MSG_MS2C_ROLE_UPDATA_GOLD), 0u) << "what follows it is lost";
+        }
+        // The server let go of it: the next case's client is the only one.
+        const auto end = Clock::now() + 2000ms;
+        while (server.connectionCount(Side::Game) > 0 && Clock::now() < end)
+            std::this_thread::sleep_for(1ms);
+        ASSERT_EQ(server.connectionCount(Side::Game), 0u);
+    }
+}
+
 TEST_F(DevServerTest, AStartOnATakenPortFails) {
     devserver::Options taken;
     taken.msPort = server.msPort();

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "app/MyApp.h"
@@ -62,6 +63,9 @@ public:
         bootClient();
     }
     void TearDown() override {
+        if (heartbeatPace_)
+            director()->getScheduler()->unschedule(heartbeatPace_);
+        heartbeatPace_ = 0;
         // The server logs from its own thread on the Director's clock: it stops first; the timer
         // and the connection go before their scheduler.
         server.stop();
@@ -203,14 +207,58 @@ public:
         advance(3.0);
         return true;
     }
-    // After the loading scene's batch: the game timer started, its heartbeat stopped, the game
-    // world's scene current (its fade may still run).
+    // After the loading scene's batch: the game timer started, its heartbeat stopped (or, with
+    // keepHeartbeat, kept on the pace of heartbeatAtGameWorld), the game world's scene current
+    // (its fade may still run).
     bool inTheGameWorld() {
         if (!runUntil([] { return app::GlobalDataUpdate().isTicking(); }))
             return false;
-        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
+        heartbeatAtGameWorld();
         return runUntil([] { return dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()) != nullptr; },
                         std::chrono::milliseconds(30000));
+    }
+    // At the game world: the heartbeat stopped, so that frames run ahead of the wall clock with no
+    // loss judged; or, with keepHeartbeat, kept: each heartbeat the manual clock sends waits (on
+    // the wall clock) for the server to read it and, unless the server is silent, to answer it,
+    // so that a heartbeat goes unanswered, and the link is judged lost, only where the server
+    // stalls (silent, or not answering heartbeats), as in the game.
+    void heartbeatAtGameWorld() {
+        if (!keepHeartbeat) {
+            app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
+            return;
+        }
+        if (heartbeatPace_)
+            return;
+        heartbeatsSent_ = app::HeartBeatLogic;
+        for (const devserver::TranscriptEntry& e : server.transcript()) {
+            heartbeatsRead_ +=
+                e.direction == devserver::TranscriptEntry::Direction::In && e.name == "MSG_C2MS_HEARTBEAT";
+            heartbeatReplies_ +=
+                e.direction == devserver::TranscriptEntry::Direction::Out && e.name == "MSG_MS2C_HEARTBEAT_RE";
+        }
+        heartbeatPace_ = director()->getScheduler()->scheduleUpdate([this](float) { paceHeartbeat(); }, this);
+    }
+    void paceHeartbeat() {
+        const int sent = std::exchange(heartbeatsSent_, app::HeartBeatLogic);
+        if (app::HeartBeatLogic <= sent || !app::hasGameTcp() || !app::gameTcp().isConnected)
+            return;
+        const auto count = [this](devserver::TranscriptEntry::Direction d, const char* name) {
+            size_t n = 0;
+            for (const devserver::TranscriptEntry& e : server.transcript())
+                n += e.direction == d && e.name == name;
+            return n;
+        };
+        using D = devserver::TranscriptEntry::Direction;
+        const auto until = [](const std::function<bool()>& done) {
+            const auto end = std::chrono::steady_clock::now() + 3s;
+            while (!done() && std::chrono::steady_clock::now() < end)
+                std::this_thread::sleep_for(1ms);
+        };
+        until([&] { return count(D::In, "MSG_C2MS_HEARTBEAT") > heartbeatsRead_; });
+        if (!server.silent() && (!loginGame || loginGame->answersHeartbeats()))
+            until([&] { return count(D::Out, "MSG_MS2C_HEARTBEAT_RE") > heartbeatReplies_; });
+        heartbeatsRead_ = count(D::In, "MSG_C2MS_HEARTBEAT");
+        heartbeatReplies_ = count(D::Out, "MSG_MS2C_HEARTBEAT_RE");
     }
     // The account registered with that role on the server, then the road to the game world.
     bool enterWithRole(const devserver::Role& role, const std::string& account = "liubei") {
@@ -248,6 +296,11 @@ public:
     devserver::DevServer server;
     std::unique_ptr<devserver::LoginGame> loginGame;
     std::atomic<int64_t> serverClock{0};
+    // The heartbeat runs on in the game world (set before reaching it), see heartbeatAtGameWorld.
+    bool keepHeartbeat = false;
+    engine::SchedulerHandle heartbeatPace_ = 0;
+    int heartbeatsSent_ = 0;
+    size_t heartbeatsRead_ = 0, heartbeatReplies_ = 0; // in the transcript at the latest heartbeat
     // The login's state file (set before SetUp; empty: accounts in memory only).
     std::string loginStateFile;
     std::vector<Heard> heard;

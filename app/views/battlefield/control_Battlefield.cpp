@@ -1,9 +1,11 @@
 #include "app/views/battlefield/control_Battlefield.h"
 
 #include "app/commonLib/GlobalEvent.h"
+#include "app/commonLib/GlobalUpdate.h"
 #include "app/commonLib/ListPosition.h"
 #include "app/manager/ManagerBattle.h"
 #include "app/models/Data_Battle.h"
+#include "app/models/Data_Battle_Onhook.h"
 #include "app/models/player/model_user.h"
 #include "app/public/CarbonConfig.h"
 #include "app/views/UI_Manager.h"
@@ -21,6 +23,12 @@ namespace app {
 namespace {
 constexpr const char* kTag = "control_Battlefield";
 control_battlefield* g_battlefield = nullptr;
+
+// Whether the idle progress shows the level passed: a later level open, or its award box waiting.
+bool levelPassed(int64_t key) {
+    const model_onhook& onhook = Data_Battle_Onhook();
+    return onhook.Open_Level > key || onhook.isShowAwardBox(key);
+}
 
 void nextInfo(const std::string& text) {
     dispatchGlobaleEvent("battlefieldui", "updata_next_info", Value::list({Value(text)}));
@@ -57,6 +65,10 @@ control_battlefield::control_battlefield() {
         nextInfo("");
     });
     on("battlefieldcut", "create", [this](engine::EventCustom&) { recordArrived(); });
+    on("onhook", "progress_read", [this](engine::EventCustom&) {
+        if (lostBossAwaitsProgress_)
+            tellLostBossStart();
+    });
     on("gameCtrl", "logout", [this](engine::EventCustom&) {
         ResetBattlefield();
         clearCarbonProgress(); // the older campaign map's progress is the role's
@@ -65,6 +77,8 @@ control_battlefield::control_battlefield() {
 
 control_battlefield::~control_battlefield() {
     cancelWatchdog();
+    if (lostBossTimeout_)
+        GLOBAL_SCHEDULER()->unschedule(lostBossTimeout_);
     for (engine::ListenerId id : listeners_)
         GLOBAL_EVENT_DISPTACHER()->removeEventListener(id);
 }
@@ -151,12 +165,25 @@ void control_battlefield::execute_requestLogic() {
             engine::logInfo(kTag, "the connection is down: the next battle is asked for after the reconnect");
         return;
     }
+    if (startAwaitedInAStall()) {
+        // A send now would take the awaited start's place, and the reconnect would find nothing
+        // to tell: the start's record, or the link's judgement, comes first.
+        if (!std::exchange(heldSend_, true))
+            engine::logInfo(kTag, "a battle start awaits its record on a link not heard from since: the next "
+                                  "request waits for it");
+        return;
+    }
     heldSend_ = false;
     operateListen = 1;
     cancelWatchdog();
     watchdog_ = GLOBAL_SCHEDULER()->scheduleOnce([this](float) { registerScheduleListen(); }, this,
                                                  float(kBattleWatchdogSeconds));
     lastSendTime_ = engine::Director::getInstance()->getTime();
+    heartbeatMarkAtSend_ = GlobalDataUpdate().heartbeatsSent();
+    if (NextExecuteData && NextExecuteData->battletype == model_battle::CONST_BATTLE_TYPE_BOSS) {
+        bossUsedAtSend_ = Data_Battle_Onhook().BossChallengeTime;
+        levelPassedAtSend_ = levelPassed(NextExecuteData->levelkey);
+    }
     CurrentExecuteData = std::move(NextExecuteData);
     NextExecuteData.reset();
     // Marked before the dispatch: a mode controller may refuse the start within it (a level
@@ -232,8 +259,29 @@ bool control_battlefield::battlePlaying() const {
            state != control_combat::CONST_STATE_ATTACKRESULT_SHOW;
 }
 
+bool control_battlefield::awaitsModeStart() const {
+    return awaitingRecord_ && CurrentExecuteData &&
+           CurrentExecuteData->battletype != model_battle::CONST_BATTLE_TYPE_ONHOOK;
+}
+
+bool control_battlefield::startAwaitedInAStall() const {
+    return awaitsModeStart() && GlobalDataUpdate().watchesLink() &&
+           !GlobalDataUpdate().answeredSince(heartbeatMarkAtSend_);
+}
+
 void control_battlefield::registerScheduleListen() {
     watchdog_ = 0;
+    if (!offline_ && startAwaitedInAStall()) {
+        // The link may be stalled: no heartbeat sent after the start has been answered yet. The
+        // start stays awaited, the scheduler closed, until its record comes, the heartbeat shows
+        // the link alive (the next expiry goes on as usual) or judges it lost (the reconnect tells
+        // what the server made of the start).
+        engine::logInfo(kTag, "the start of a battle of type ", CurrentExecuteData->battletype,
+                        " awaits its record and the link has not answered since: it stays awaited");
+        watchdog_ = GLOBAL_SCHEDULER()->scheduleOnce([this](float) { registerScheduleListen(); }, this,
+                                                     float(kBattleWatchdogSeconds));
+        return;
+    }
     operateListen = 0;
     if (offline_)
         return; // the reconnect's success sends what is still awaited
@@ -270,16 +318,55 @@ void control_battlefield::register_event_recover() {
 }
 
 bool control_battlefield::endStartLostWithTheLink() {
-    if (!awaitingRecord_ || !CurrentExecuteData ||
-        CurrentExecuteData->battletype == model_battle::CONST_BATTLE_TYPE_ONHOOK)
+    if (!awaitsModeStart())
         return false;
-    engine::logInfo(kTag, "the start of a battle of type ", CurrentExecuteData->battletype,
+    heldSend_ = false; // what ends the start sends what comes next
+    if (CurrentExecuteData->battletype != model_battle::CONST_BATTLE_TYPE_BOSS) {
+        refuseLostStart();
+        return true;
+    }
+    // The reconnect asked for the idle progress again: its reply tells whether the server fought
+    // the start. Until then (at most a watchdog's time) the scheduler stays closed.
+    engine::logInfo(kTag, "the boss start of level ", CurrentExecuteData->levelkey,
+                    " awaited its record when the connection dropped: its fate is read from the progress asked again");
+    operateListen = 1;
+    lostBossAwaitsProgress_ = true;
+    lostBossTimeout_ =
+        GLOBAL_SCHEDULER()->scheduleOnce([this](float) { tellLostBossStart(); }, this, float(kBattleWatchdogSeconds));
+    return true;
+}
+
+void control_battlefield::refuseLostStart() {
+    engine::logInfo(kTag, "the start of a battle of type ", CurrentExecuteData ? CurrentExecuteData->battletype : 0,
                     " awaited its record when the connection dropped: it ends as a refused start, not sent again");
-    heldSend_ = false; // the refusal below sends what comes next
     UIManager::CreatePrompt_Bar(kBattleStartLostText);
     // The modes' refusal reactions and the scheduler's own (open again, the next request).
     dispatchGlobaleEvent("battlefield", "executebattle_fail");
-    return true;
+}
+
+void control_battlefield::tellLostBossStart() {
+    if (!std::exchange(lostBossAwaitsProgress_, false))
+        return;
+    if (lostBossTimeout_)
+        GLOBAL_SCHEDULER()->unschedule(lostBossTimeout_);
+    lostBossTimeout_ = 0;
+    const int64_t level = CurrentExecuteData ? CurrentExecuteData->levelkey : 0;
+    const bool won = !levelPassedAtSend_ && levelPassed(level);
+    const bool fought = won || Data_Battle_Onhook().BossChallengeTime > bossUsedAtSend_;
+    if (!fought) {
+        refuseLostStart();
+        return;
+    }
+    engine::logInfo(kTag, "the lost boss start of level ", level, " was fought by the server and ",
+                    won ? "won" : "lost", ": its result is told");
+    UIManager::CreatePrompt_Bar(won ? kLostBossStartWonText : kLostBossStartLostText);
+    if (!won) {
+        // A lost fight: the modes hear of it as of a start that brought no win (the guide's
+        // reaction), and the scheduler goes on.
+        dispatchGlobaleEvent("battlefield", "executebattle_fail");
+        return;
+    }
+    register_event_executebattle_fail(); // the scheduler's own part: open again, the next request
 }
 
 void control_battlefield::register_event_executebattle_fail() {
@@ -330,6 +417,10 @@ void control_battlefield::InitializeBattlefield() {
 
 void control_battlefield::ResetBattlefield() {
     cancelWatchdog();
+    if (lostBossTimeout_)
+        GLOBAL_SCHEDULER()->unschedule(lostBossTimeout_);
+    lostBossTimeout_ = 0;
+    lostBossAwaitsProgress_ = false;
     awaitingRecord_ = false;
     offline_ = heldSend_ = false;
     if (isCombatLoaded())

@@ -4,7 +4,10 @@
 // BattleRequest; one waits at most. A send fires the chosen mode's (prefix,
 // "execute_request_msg"); the mode controller sends the message. The scheduler closes at each
 // send and opens again at the next battle's pre-battle phase, at the one-shot 10 s watchdog's
-// expiry, or on a reconnect. It also builds the battlefield on entry into the game world and
+// expiry, or on a reconnect. A mode start still awaiting its record at the watchdog's expiry
+// stays awaited, the scheduler closed, while the heartbeat has not shown the link alive since its
+// send: in a stall its record or the heartbeat's judgement ends it, never the next request. It
+// also builds the battlefield on entry into the game world and
 // resets it at logout.
 //
 // From the reconnect prompt's ("battlefield", "pause") to its ("battlefield", "recover") the game
@@ -13,7 +16,10 @@
 // asked for its successor plays on to its result and popups, whose end asks for the next battle as
 // usual; otherwise the waiting (or idle) request goes out at once. A mode start still awaiting
 // its record when the connection dropped is not sent again (the server may have fought and charged
-// it; what it granted comes with the reconnect's data): it ends as a refused start, with a toast.
+// it; what it granted comes with the reconnect's data). A boss start's fate is read from the state
+// asked again (no record of the lost fight is kept): its level passed since the send tells a won
+// fight (the award box waits), a challenge spent a lost one, and each is told with its result;
+// neither, or any other mode's start, ends as a refused start, with the toast of one.
 //
 // A start that brings no playable record is reported by its reply with
 // ("battlefield", "executebattle_fail"); that counts only while the latest send still awaits a
@@ -37,6 +43,10 @@ inline constexpr double kBattleWatchdogSeconds = 10.0;
 inline constexpr const char* kNextBattlePrefix = "下一场:";
 // The toast of a battle start that the lost connection took before its record came.
 inline constexpr const char* kBattleStartLostText = "网络中断,战斗未能开始";
+// The toasts of a boss start whose record the lost connection took although the server fought it
+// (its level passed since the send, or a challenge spent): the result, and where its award waits.
+inline constexpr const char* kLostBossStartWonText = "网络中断,战斗已结算:挑战胜利,关卡宝箱可领取";
+inline constexpr const char* kLostBossStartLostText = "网络中断,战斗已结算:挑战失败";
 
 struct BattleRequest {
     std::string des;
@@ -94,7 +104,11 @@ public:
     // The replay's pre-battle phase: open again.
     void resetOperateListen() { operateListen = 0; }
     // A record was handed to the switch: the latest send is answered.
-    void recordArrived() { awaitingRecord_ = false; }
+    void recordArrived() {
+        awaitingRecord_ = false;
+        if (!offline_)
+            heldSend_ = false; // the record's battle asks for the next at its end
+    }
     bool awaitingRecord() const { return awaitingRecord_; }
     bool watchdogScheduled() const { return watchdog_ != 0; }
     // Game time of the latest request's send, where its watchdog started.
@@ -113,17 +127,31 @@ private:
     // At a reconnect: ends a mode start that the lost connection took as a refused one; true when
     // there was one.
     bool endStartLostWithTheLink();
+    // A lost boss start's fate, once the idle progress asked again has come (or its time-out):
+    // the result if the server fought it, the refusal if not.
+    void tellLostBossStart();
+    void refuseLostStart();
     // Whether the send of `request` is answered by a record (or by a refusal).
     static bool awaitsRecord(const std::optional<BattleRequest>& request);
     void dispatchRequest(const std::optional<BattleRequest>& request);
     void cancelWatchdog();
     bool battlePlaying() const;
+    // The latest send is a mode start that still awaits its record.
+    bool awaitsModeStart() const;
+    // ... and the heartbeat, watching the link, has not heard from the server since its send.
+    bool startAwaitedInAStall() const;
     // A battle other than the idle one is current and its end has not yet asked for the next.
     bool modeBattleAwaitsItsEnd() const;
     std::vector<engine::ListenerId> listeners_;
     engine::SchedulerHandle watchdog_ = 0;
     bool awaitingRecord_ = false;
     double lastSendTime_ = 0;
+    uint64_t heartbeatMarkAtSend_ = 0; // the heartbeats sent before the latest send
+    // The boss state at the latest send, against which a lost boss start's fate is read.
+    int64_t bossUsedAtSend_ = 0;
+    bool levelPassedAtSend_ = false;
+    bool lostBossAwaitsProgress_ = false;
+    engine::SchedulerHandle lostBossTimeout_ = 0;
     bool offline_ = false;  // between the reconnect prompt's pause and its recover
     bool heldSend_ = false; // a send step came while offline
 };

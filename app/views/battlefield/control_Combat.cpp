@@ -10,6 +10,8 @@
 #include "app/views/battlefield/BattleSession.h"
 #include "engine/base/Log.h"
 
+#include <string_view>
+
 namespace app {
 
 namespace {
@@ -17,6 +19,24 @@ constexpr const char* kTag = "control_Combat";
 control_combat* g_combat = nullptr;
 
 using C = control_combat;
+
+// Whether an event a step of the replay asks for still applies: once the fight is over (it ended,
+// or a record that came for another battle handed it over mid-bout) a step of its bouts that was
+// under way calls back into nothing, and a second fight over would show the result again.
+bool stepStillDue(const std::string& state, std::string_view event) {
+    const bool over = state == C::CONST_STATE_END || state == C::CONST_STATE_OVER_STORY ||
+                      state == C::CONST_STATE_ATTACKRESULT_EFFECT || state == C::CONST_STATE_ATTACKRESULT_SHOW;
+    if (!over)
+        return true;
+    for (std::string_view bout : {"event_open_story", "event_round_tip", "event_prewar_buf", "event_round_prepare",
+                                  "event_round_actor_exchange", "event_attack_prepare", "event_attack",
+                                  "event_attack_finish", "event_round_finish", "event_fight_over"})
+        if (event == bout) {
+            engine::logInfo(kTag, event, " of a step still under way when the fight ended: dropped");
+            return false;
+        }
+    return true;
+}
 } // namespace
 
 control_combat::control_combat() {
@@ -101,7 +121,7 @@ StateMachine::Result control_combat::doEvent(const std::string& name, const Valu
     while (!pending_.empty()) {
         const auto [gen, event] = pending_.front();
         pending_.pop_front();
-        if (gen == battleGeneration())
+        if (gen == battleGeneration() && stepStillDue(getState(), event))
             fsm_->doEvent(event);
     }
     running_ = false;
@@ -111,7 +131,7 @@ StateMachine::Result control_combat::doEvent(const std::string& name, const Valu
 void control_combat::advance(const char* event) {
     if (running_)
         pending_.emplace_back(battleGeneration(), event);
-    else
+    else if (stepStillDue(getState(), event))
         doEvent(event);
 }
 

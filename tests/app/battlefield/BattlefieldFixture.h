@@ -112,7 +112,7 @@ public:
                        (!withIdleRoutes() || app::Data_Battle_Onhook().Open_Level != 0);
             }))
             return false;
-        app::GlobalDataUpdate().CloseGameTimer(app::CONST_UPDATA_TYPE_HEARTBEAT);
+        heartbeatAtGameWorld();
         if (!dynamic_cast<app::GameWorldScene*>(app::APP->getCurScene()))
             app::APP->toScene(app::SCENE_ID_GAMEWORLD);
         for (int i = 0; i < 90 && !app::battleShowManager().target_; ++i)

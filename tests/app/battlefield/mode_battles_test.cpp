@@ -318,12 +318,16 @@ INSTANTIATE_TEST_SUITE_P(SixModes, BattlefieldModes, ::testing::ValuesIn(kModes)
 // A mode's start cut from the game server: right after the request reached it (the server reads
 // it and answers nothing), or right after the server's first reply to it. Where that first reply
 // comes before the record (the arena's silver), the record is lost with the connection; where
-// the record is the first reply, it comes before the cut and its fight plays.
+// the record is the first reply, it comes before the cut and its fight plays. The link ends by a
+// close or a reset, or stalls (the server falls silent and the kept heartbeat judges it lost).
+enum class LinkEnd { Close, Reset, Stall };
+
 struct LostStartCase {
     std::string label;
     std::string mode;       // the label of its row in kModes
     const char* firstReply; // nullptr: cut right after the request
     bool recordArrives;
+    LinkEnd end = LinkEnd::Close;
 };
 
 void PrintTo(const LostStartCase& c, std::ostream* os) {
@@ -343,6 +347,7 @@ TEST_P(LostModeStarts, EndsAsARefusedStartAfterTheReconnectNeverSentAgain) {
     const auto row = std::find_if(kModes.begin(), kModes.end(), [&](const ModeCase& m) { return m.label == lc.mode; });
     ASSERT_NE(row, kModes.end());
     const ModeCase& c = *row;
+    keepHeartbeat = lc.end == LinkEnd::Stall;
     ASSERT_TRUE(enterGameWorld());
     const Prepared p = prepare(c);
     ASSERT_FALSE(p.des.empty());
@@ -356,7 +361,8 @@ TEST_P(LostModeStarts, EndsAsARefusedStartAfterTheReconnectNeverSentAgain) {
     if (lc.firstReply) {
         const std::optional<engine::MsgId> id = app::msgIdByName(lc.firstReply);
         ASSERT_TRUE(id) << lc.firstReply;
-        server.cutAfterSending(devserver::Side::Game, *id);
+        server.cutAfterSending(devserver::Side::Game, *id, 1,
+                               lc.end == LinkEnd::Reset ? devserver::Cut::Reset : devserver::Cut::Close);
     } else {
         server.setSilent(true);
     }
@@ -364,9 +370,15 @@ TEST_P(LostModeStarts, EndsAsARefusedStartAfterTheReconnectNeverSentAgain) {
     ASSERT_TRUE(playAcrossReconnect([&] { return received(c.startMessage).size() == 1; }, 10));
     if (!lc.firstReply) {
         ASSERT_TRUE(awaitsStartOf(c.type));
-        server.drop(devserver::Side::Game);
+        if (lc.end == LinkEnd::Close)
+            server.drop(devserver::Side::Game);
+        else if (lc.end == LinkEnd::Reset)
+            server.reset(devserver::Side::Game);
     }
-    ASSERT_TRUE(playAcrossReconnect([] { return app::ResumeConnectLogic().prompt() != nullptr; }, 10)) << "the cut";
+    // A stall is found by the heartbeat 40 to 60 s on, the start awaited all along.
+    ASSERT_TRUE(playAcrossReconnect([] { return app::ResumeConnectLogic().prompt() != nullptr; },
+                                    lc.end == LinkEnd::Stall ? 70 : 10))
+        << "the loss";
     server.setSilent(false);
     const testsupport::ToastWatch toast(layers() ? layers()->getLayer(app::LAYER_ID_NOTICE) : nullptr);
     const size_t fails = countOf("battlefield_executebattle_fail");
@@ -377,6 +389,8 @@ TEST_P(LostModeStarts, EndsAsARefusedStartAfterTheReconnectNeverSentAgain) {
         EXPECT_NE(toast.text(), app::kBattleStartLostText) << "the record came: nothing was lost";
         ASSERT_TRUE(playAcrossReconnect([&] { return countOf(initialize) == 1; }, 60)) << "its fight begins";
     } else {
+        // A boss start's fate waits for the idle progress asked again.
+        ASSERT_TRUE(playAcrossReconnect([&] { return toast.shown(); }, 12));
         EXPECT_EQ(toast.text(), app::kBattleStartLostText);
         EXPECT_EQ(countOf("battlefield_executebattle_fail"), fails + 1) << "the modes hear of the refusal";
         EXPECT_FALSE(awaitsStartOf(c.type)) << "the start no longer awaited";
@@ -407,14 +421,33 @@ TEST_P(LostModeStarts, EndsAsARefusedStartAfterTheReconnectNeverSentAgain) {
 
 INSTANTIATE_TEST_SUITE_P(
     ByModeAndCut, LostModeStarts,
-    ::testing::Values(LostStartCase{"arena_after_the_request", "arena", nullptr, false},
+    ::testing::Values(LostStartCase{"boss_after_the_request", "boss", nullptr, false},
+                      LostStartCase{"boss_reset_after_the_request", "boss", nullptr, false, LinkEnd::Reset},
+                      LostStartCase{"boss_stalled_after_the_request", "boss", nullptr, false, LinkEnd::Stall},
+                      LostStartCase{"boss_reset_after_the_first_reply", "boss", "MSG_MS2C_WAR_BOSS_RESULT", true,
+                                    LinkEnd::Reset},
+                      LostStartCase{"arena_after_the_request", "arena", nullptr, false},
+                      LostStartCase{"arena_reset_after_the_request", "arena", nullptr, false, LinkEnd::Reset},
+                      LostStartCase{"arena_stalled_after_the_request", "arena", nullptr, false, LinkEnd::Stall},
                       LostStartCase{"arena_after_the_first_reply", "arena", "MSG_MS2C_ROLE_UPDATA_GOLD", false},
                       LostStartCase{"friend_after_the_request", "friend", nullptr, false},
+                      LostStartCase{"friend_reset_after_the_request", "friend", nullptr, false, LinkEnd::Reset},
+                      LostStartCase{"friend_stalled_after_the_request", "friend", nullptr, false, LinkEnd::Stall},
                       LostStartCase{"friend_after_the_first_reply", "friend", "MSG_MS2C_FRIEND_COMBAT_RE", true},
+                      LostStartCase{"friend_reset_after_the_first_reply", "friend", "MSG_MS2C_FRIEND_COMBAT_RE", true,
+                                    LinkEnd::Reset},
                       LostStartCase{"citywar_after_the_request", "guildwar", nullptr, false},
+                      LostStartCase{"citywar_reset_after_the_request", "guildwar", nullptr, false, LinkEnd::Reset},
+                      LostStartCase{"citywar_stalled_after_the_request", "guildwar", nullptr, false, LinkEnd::Stall},
                       LostStartCase{"citywar_after_the_first_reply", "guildwar", "MSG_MS2C_MAPWAR_ATTACK_RE", true},
+                      LostStartCase{"citywar_reset_after_the_first_reply", "guildwar", "MSG_MS2C_MAPWAR_ATTACK_RE",
+                                    true, LinkEnd::Reset},
                       LostStartCase{"encounter_after_the_request", "encounter", nullptr, false},
-                      LostStartCase{"encounter_after_the_first_reply", "encounter", "MSG_MS2C_OPERATION_QIYU", true}),
+                      LostStartCase{"encounter_reset_after_the_request", "encounter", nullptr, false, LinkEnd::Reset},
+                      LostStartCase{"encounter_stalled_after_the_request", "encounter", nullptr, false, LinkEnd::Stall},
+                      LostStartCase{"encounter_after_the_first_reply", "encounter", "MSG_MS2C_OPERATION_QIYU", true},
+                      LostStartCase{"encounter_reset_after_the_first_reply", "encounter", "MSG_MS2C_OPERATION_QIYU",
+                                    true, LinkEnd::Reset}),
     [](const ::testing::TestParamInfo<LostStartCase>& i) { return i.param.label; });
 
 } // namespace

@@ -74,9 +74,11 @@ protected:
 
     // A boss challenge whose record the connection's loss takes: cut right after the request
     // (the server reads it and answers nothing), or right after the server's first reply (the
-    // challenge count; the record held until the link is gone). After the reconnect the start
-    // ends as a refused one: the toast, the guide's refusal reaction, the scheduler open again and
-    // the challenge not sent again; a new challenge then goes out.
+    // challenge count; the server fought and won the level, the record held until the link is
+    // gone). After the reconnect the start ends as the server left it: never fought, a refused
+    // start (the toast, the guide's refusal reaction); fought, its won result told (the level's
+    // award box waits) and no refusal. Either way the scheduler opens again and the challenge is
+    // not sent again; a new challenge then goes out.
     void bossStartLost(bool afterFirstReply) {
         ASSERT_TRUE(enterGameWorld());
         record("newbieguide", "reaction");
@@ -97,8 +99,16 @@ protected:
         const size_t reactions = countOf("newbieguide_reaction");
         ASSERT_TRUE(playAcrossReconnect([&] { return countOf("battlefield_recover") == 1; }, 30))
             << "the reconnect succeeds";
-        EXPECT_EQ(toast.text(), app::kBattleStartLostText);
-        EXPECT_EQ(countOf("newbieguide_reaction"), reactions + 1) << "the guide hears of the refusal";
+        // Told once the idle progress asked again has come.
+        ASSERT_TRUE(playAcrossReconnect([&] { return toast.shown(); }, 12));
+        if (afterFirstReply) {
+            EXPECT_EQ(toast.text(), app::kLostBossStartWonText) << "not \"did not start\": the server fought it";
+            EXPECT_TRUE(app::Data_Battle_Onhook().isShowAwardBox(1)) << "the award the toast points at waits";
+            EXPECT_EQ(countOf("newbieguide_reaction"), reactions) << "no refusal";
+        } else {
+            EXPECT_EQ(toast.text(), app::kBattleStartLostText);
+            EXPECT_EQ(countOf("newbieguide_reaction"), reactions + 1) << "the guide hears of the refusal";
+        }
         EXPECT_FALSE(app::control_Battlefield().awaitingRecord());
         ASSERT_FALSE(playAcrossReconnect([] { return false; }, 3.0));
         EXPECT_EQ(received("MSG_C2MS_WAR_BOSS_BEGIN").size(), 1u) << "not sent again by itself";
@@ -229,6 +239,6 @@ TEST_F(ReconnectRoad, ABossStartCutRightAfterTheRequestEndsAsARefusedStartAfterT
     bossStartLost(false);
 }
 
-TEST_F(ReconnectRoad, ABossStartCutAfterTheServersFirstReplyEndsAsARefusedStartAfterTheReconnect) {
+TEST_F(ReconnectRoad, ABossStartCutAfterTheServerFoughtItTellsItsResultAfterTheReconnect) {
     bossStartLost(true);
 }

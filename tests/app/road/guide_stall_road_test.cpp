@@ -19,9 +19,8 @@ protected:
         keepHeartbeat = true;
         GuideWalkRoad::SetUp();
         roadLog.allow("two heartbeats without a reply"); // the stall's judgement
-        listeners.push_back(app::createGlobalEventListener("battlefield", "pause", [this](engine::EventCustom&) {
-            judgedAt = director()->getTime();
-        }));
+        listeners.push_back(app::createGlobalEventListener(
+            "battlefield", "pause", [this](engine::EventCustom&) { judgedAt = director()->getTime(); }));
     }
     // The server falls silent with the step shown and settled, and the step is walked into it.
     bool walkIntoAStall(const WalkStep& s) {
@@ -79,7 +78,8 @@ TEST_F(GuideStallRoad, TheChestGuideStalledAtItsClaimGoesOnFromTheChestAfterTheR
     fingerTap({overlay()->rect()->x, overlay()->rect()->y}); // the chest pressed in the stall
     ASSERT_TRUE(runUntil([&] { return read("MSG_C2MS_WAR_GET_REWARD") == 1; })) << "the claim went into the stall";
     ASSERT_TRUE(judgedThenReconnected());
-    EXPECT_EQ(loginGame->accounts().find(user())->role.idle.rewards, std::set<int64_t>{1}) << "the claim taken in the stall";
+    EXPECT_EQ(loginGame->accounts().find(user())->role.idle.rewards, std::set<int64_t>{1})
+        << "the claim taken in the stall";
     const WalkStep on[] = {{"getaward", 3, How::Hole}, {"getaward", 4, How::Hole}, {"changeonhooklevel", 3, How::Hole}};
     ASSERT_TRUE(walkAll(on, std::size(on)));
     EXPECT_TRUE(loginGame->accounts().find(user())->role.idle.rewards.empty()) << "the second press claimed it";

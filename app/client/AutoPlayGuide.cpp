@@ -81,12 +81,22 @@ bool AutoPlayGuide::onFight(float dt) {
 bool AutoPlayGuide::onFrame(float dt) {
     if (!missed_.empty())
         return true;
+    // A step that stopped while being shown (its control key missing): nothing was drawn, so
+    // nothing can be followed, and the guide does not move on from there.
+    const GuideManager& guides = NewbieGuideManager();
+    if (guides.StoppedCount != stoppedSeen_) {
+        stoppedSeen_ = guides.StoppedCount;
+        missed_ = "guide step " + guides.LastStopped;
+        engine::logError(kTag, "the ", missed_, " stopped (", guides.LastStoppedWhy,
+                         ") with nothing drawn; stopping here");
+        return true;
+    }
     NewbieGuide_view* view = shownOverlay();
     const control_newbieGuide& control = control_NewbieGuide();
     if (!view) {
         if (!shownKey_.empty()) {
-            // A step its screen let go (a refusal) did not move on: the run ends there too.
-            const GuideManager& guides = NewbieGuideManager();
+            // A step its screen or the guide's net let go (a refusal, a step over nothing) did
+            // not move on: the run ends there too.
             if (guides.ReleasedCount != releasedAtShow_ && guides.LastReleased == shownKey_) {
                 missed_ = "guide step " + shownKey_;
                 engine::logError(kTag, "the ", missed_, " was let go by its screen",

@@ -3,9 +3,10 @@
 // shown guide step as a player would: a tap at the centre of the step's control rect, a tap
 // anywhere on a tap step, nothing while a step holds the screen (the boss fight). It never lets a
 // step go: a step that does not move on within its limit ends the run, naming the guide and the
-// step, as a tour screen that does not come does, and so does a step its screen lets go (a
-// refused press) instead of moving on. Once the ordered guides have been quiet for a
-// while, the player closes what the guide left open (each screen by its exit, the idle battle by
+// step, as a tour screen that does not come does, and so does a step its screen or the guide's
+// net lets go (a refused press, a step over nothing) instead of moving on, of an ordered guide or
+// a function guide alike, and a step that stops with nothing drawn (its control key missing). Once the ordered guides
+// have been quiet for a while, the player closes what the guide left open (each screen by its exit, the idle battle by
 // its close button) so that the road starts from the main page; a step shown after that is
 // followed all the same, and so are the function guides' steps whenever they show. A function
 // guide's hole whose press hands the player to a fight (the encounter guide's, over the first
@@ -65,6 +66,7 @@ private:
 
     std::string shownKey_;       // the step followed: guide key and step number
     int64_t releasedAtShow_ = 0; // the guide's count of let-go steps when it showed
+    int64_t stoppedSeen_ = 0;    // the guide's count of steps stopped with nothing drawn, as seen
     double shownFor_ = 0;
     double sinceTap_ = 0;
     int followed_ = 0;

@@ -112,6 +112,11 @@ void onWarDataUpdate(SocketTcp&, CRecvMsg& m) {
     // whose answer the cut took).
     for (int64_t key : changed)
         dispatchGlobaleEvent("onhook", "award_changed", Value::list({Value(key)}));
+    // Level 1 passed and its chest no longer waiting: claimed, whether or not its answer came
+    // (the chest's guide counts it as its own).
+    if (reply.passedKey >= 1 && !onhook.isShowAwardBox(1))
+        dispatchGlobaleEvent("newbieguide", "reaction",
+                             Value::list({Value("战斗"), Value("baoxiang_gone"), Value("1")}));
     // Read whole: a lost boss start's fate is read from it.
     dispatchGlobaleEvent("onhook", "progress_read");
 }
@@ -209,6 +214,10 @@ void onReward(SocketTcp&, CRecvMsg& m) {
         return;
     Data_Battle_Onhook().awardLevel[reply.levelKey] = false;
     dispatchGlobaleEvent("onhook", "getaward_result", Value::list({Value(reply.levelKey)}));
+    // The claim taken: the chest's guide step is through, whether its items popup comes or not.
+    dispatchGlobaleEvent(
+        "newbieguide", "reaction",
+        Value::list({Value("战斗"), Value("baoxiang_claimed"), Value(std::to_string(reply.levelKey))}));
 }
 
 void onWarError(SocketTcp&, CRecvMsg& m) {

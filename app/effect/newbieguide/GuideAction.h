@@ -8,7 +8,13 @@
 // started; open F: a function guide opened; updatePositions: the idle battle asked to publish its
 // control positions again; createByDraws G n otherwise m: create G n while a recruit offer is
 // open, G m otherwise; log TEXT (withDes: the report's des after it); release G n: the shown
-// step let go, the due step and the value kept.
+// step let go, the due step and the value kept; showAgain G n otherwise m: while G n is due,
+// step m shown again (the step that leads to it); pass G n: G n counts as done (while it or an
+// earlier step is due); passHidden G n: the same while G n is not on screen; createUnlessIdling
+// G n level L otherwise m [onField]: create G n, or, while the idle battle idles on level L
+// already, G n counts as done and G m is created (onField: only while the battle view is in
+// front).
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,12 +23,28 @@
 namespace app {
 
 struct GuideAction {
-    enum class Op { Finish, Create, FinishFunction, Enter, Open, UpdatePositions, CreateByDraws, Log, Release };
+    enum class Op {
+        Finish,
+        Create,
+        FinishFunction,
+        Enter,
+        Open,
+        UpdatePositions,
+        CreateByDraws,
+        Log,
+        Release,
+        ShowAgain,
+        Pass,
+        PassHidden,
+        CreateUnlessIdling
+    };
     Op op = Op::Finish;
     std::string guide;
     int step = 0;
-    int otherwise = 0; // CreateByDraws: the step without an open draw list
-    std::string text;  // Log
+    int otherwise = 0;    // CreateByDraws: without an open draw list; ShowAgain, CreateUnlessIdling: the other step
+    int64_t level = 0;    // CreateUnlessIdling: the idle level that makes the step done
+    bool onField = false; // CreateUnlessIdling: only while the battle view is in front
+    std::string text;     // Log
     bool withDes = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/commonLib/GlobalEvent.h"
 #include "app/effect/newbieguide/NewbieGuideConfig.h"
@@ -17,6 +18,26 @@ constexpr int64_t kNoGuide = 100;
 constexpr int64_t kTeshuLevel = 30;
 
 GuideManager g_manager;
+
+// The parts of a guide value: the next ordered guide, the hire guide's digit, the encounter
+// guide's digit.
+std::array<int64_t, 3> partsOf(int64_t value) {
+    return {value % 100, (value % 1000) / 100, (value % 10000) / 1000};
+}
+// Whether `value` lies below the saved one in some part and above the held one in none: the
+// server's copy lags behind this client's saves.
+bool belowSaved(int64_t value, int64_t saved, int64_t held) {
+    if (value / 10000 != held / 10000)
+        return false;
+    const auto v = partsOf(value), s = partsOf(saved), h = partsOf(held);
+    bool below = false;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i] > h[i])
+            return false;
+        below = below || v[i] < s[i];
+    }
+    return below;
+}
 
 const GuideRecord* guideByKey(const std::string& key) {
     const auto& guides = NewbieGuideConfig().guides;
@@ -98,11 +119,31 @@ bool GuideManager::ReleaseStep(const std::string& key, int step, const std::stri
         engine::logInfo(kTag, "step ", step, " of \"", key, "\" let go; it stays due");
     else
         engine::logInfo(kTag, "step ", step, " of \"", key, "\" let go (", why, "); it stays due");
+    noteLetGo(key, step, why);
+    dispatchGlobaleEvent("newbieguide", "finish");
+    return true;
+}
+
+void GuideManager::noteLetGo(const std::string& key, int step, const std::string& why) {
     ++ReleasedCount;
     LastReleased = key + " " + std::to_string(step);
     LastReleasedWhy = why;
-    dispatchGlobaleEvent("newbieguide", "finish");
-    return true;
+}
+
+void GuideManager::noteStopped(const std::string& key, int step, const std::string& why) {
+    engine::logInfo(kTag, "step ", step, " of \"", key, "\" stopped: ", why, "; nothing drawn, touches pass");
+    ++StoppedCount;
+    LastStopped = key + " " + std::to_string(step);
+    LastStoppedWhy = why;
+}
+
+bool GuideManager::PassStep(const std::string& key, int step, const std::string& why) {
+    const GuideRecord* g = guideByKey(key);
+    if (IsFinish || !g || g->OrderKey != EexecuteStepPos || CurrentStepPos > step || !g->stepAt(step))
+        return false;
+    engine::logInfo(kTag, "step ", step, " of \"", key, "\" counts as done (", why, ")");
+    CurrentStepPos = step;
+    return FinishStepLogic(key, step);
 }
 
 void GuideManager::EnterGameExecute() {
@@ -211,6 +252,20 @@ void GuideManager::takeRoleGuideValue(int64_t value, bool reconnect) {
         FunctionGuideCheckLogic();
         return;
     }
+    // One below what this client saved (its save reached the server after the reconnect's data
+    // was made, or went with the link): the client knows better. Taking it would walk the
+    // player back and refuse every later save as made already.
+    if (reconnect && EexecuteStepPos < kNoGuide && savedMark_ > 0 && belowSaved(value, savedMark_, EexecuteMark)) {
+        engine::logInfo(kTag, "role data after a reconnect: guide value ", value, " below the ", savedMark_,
+                        " this client saved; ", EexecuteMark, " kept and sent again, the guide stays at ",
+                        EexecuteStepPos, " step ", CurrentStepPos);
+        sendGuideValue();
+        CheckEexecuteStepPos();
+        FunctionGuideCheckLogic();
+        return;
+    }
+    if (!reconnect)
+        savedMark_ = 0;
     const int64_t before = EexecuteStepPos;
     EexecuteMark = value;
     EexecuteStepPos = value % 100;
@@ -225,6 +280,7 @@ void GuideManager::takeRoleGuideValue(int64_t value, bool reconnect) {
 }
 
 void GuideManager::sendGuideValue() {
+    savedMark_ = std::max(savedMark_, EexecuteMark);
     engine::logInfo(kNetLogTag, "guide value ", EexecuteMark);
     gameTcp().SendMessage(MSG_C2MS_UPDATE_GUIDE_STEP, {EexecuteMark});
 }

@@ -52,6 +52,11 @@ public:
     int64_t ReleasedCount = 0;
     std::string LastReleased;
     std::string LastReleasedWhy;
+    // The same for the steps that stopped while being shown (a control key never published or
+    // gone, a text missing): nothing was drawn for them.
+    int64_t StoppedCount = 0;
+    std::string LastStopped;
+    std::string LastStoppedWhy;
     int64_t EmbattleGuideCheckPos = -1;
 
     // ---- ordered guides
@@ -63,6 +68,13 @@ public:
     // the due step and the value stay, so the screen that shows the step can show it again.
     // `why` goes into its one log line.
     bool ReleaseStep(const std::string& key, int step, const std::string& why = "");
+    // Counts a let-go (ReleaseStep's, or a function guide's step let go by its screen).
+    void noteLetGo(const std::string& key, int step, const std::string& why);
+    // Counts a step that stopped while being shown, with its one log line.
+    void noteStopped(const std::string& key, int step, const std::string& why);
+    // The step counts as done without its press: when `key` runs with `step` or an earlier step
+    // due, `step` becomes the due one and is finished (saving, when it is the saving step).
+    bool PassStep(const std::string& key, int step, const std::string& why);
     const GuideRecord* getNewbieGuideConfigByKey(int64_t orderKey) const;
     bool CheckCurrentExecute(const std::string& key, int step) const;
     // False when refused; nothing when the flag went (or would go) to the guide view.
@@ -96,12 +108,16 @@ public:
 
     // The guide value of the role data at a role login: value, position, the ordered guides'
     // check and the function guides' check, in this order. After a reconnect a value equal to
-    // the one this client holds leaves the running guide and its due step as they are; a value
-    // that differs moves the guide as at a login.
+    // the one this client holds leaves the running guide and its due step as they are, and so
+    // does one below the value this client saved since the login (the save went out after the
+    // server composed its data, or was lost with the link): the client's is kept and sent again.
+    // Any other value moves the guide as at a login.
     void takeRoleGuideValue(int64_t value, bool reconnect = false);
 
 private:
     void sendGuideValue();
+    // The highest value this client sent since the role's login; 0 while none.
+    int64_t savedMark_ = 0;
 };
 
 GuideManager& NewbieGuideManager();

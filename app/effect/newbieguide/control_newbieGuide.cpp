@@ -1,5 +1,7 @@
 #include "app/effect/newbieguide/control_newbieGuide.h"
 
+#include <cmath>
+
 #include "app/MyApp.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/components/component_layerManager.h"
@@ -7,10 +9,14 @@
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/effect/newbieguide/NewbieGuideReaction.h"
 #include "app/effect/newbieguide/NewbieGuide_view.h"
+#include "app/models/Data_Battle.h"
 #include "app/models/Data_Login.h"
 #include "app/public/TextConfig.h"
 #include "app/views/UI_Manager.h"
+#include "app/views/battlefield/control_BattleModes.h"
+#include "app/views/battlefield/control_Battlefield.h"
 #include "app/views/battlefield/control_OnhookSystem.h"
+#include "app/views/battlefield/controller_battlefieldCut.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/ui/Button.h"
@@ -63,6 +69,28 @@ engine::ui::Widget* widgetAt(engine::Node& node, engine::Vec2 at, const engine::
         if (engine::ui::Widget* w = widgetAt(*children[i - 1], at, skip))
             return w;
     return nullptr;
+}
+
+// Whether a boss fight (the one fight a guide step holds the screen for) is asked for, awaited
+// or playing: queued in the battle scheduler, its start sent and unanswered, its record on the
+// way to the field or played there.
+bool bossFightAwaitedOrPlaying() {
+    constexpr int64_t kBoss = model_battle::CONST_BATTLE_TYPE_BOSS;
+    if (isBattlefieldLoaded()) {
+        const control_battlefield& b = control_Battlefield();
+        for (const auto& r : b.requestQueue)
+            if (r && r->battletype == kBoss)
+                return true;
+        if (b.NextExecuteData && b.NextExecuteData->battletype == kBoss)
+            return true;
+        if (b.awaitingRecord() && b.CurrentExecuteData && b.CurrentExecuteData->battletype == kBoss)
+            return true;
+    }
+    if (areBattleModesLoaded() && Control_BossSystem().LogicState != 0)
+        return true;
+    if (isBattlefieldCutLoaded() && Control_BattlefieldCut().LogicState != 0)
+        return true;
+    return isOnhookLoaded() && Control_Onhook().OnhookLogicState == 2;
 }
 
 // Whether a view is a dialog waiting for an answer: some visible, enabled button in it (a toast or
@@ -180,19 +208,24 @@ void control_newbieGuide::CreateNewbieGuide(engine::EventCustom& e) {
     view->setIsShowBackTemple(record->IsShowBlack);
     view->setIsControlTounch(record->IsContrlTounch);
     for (const GuideShowEntry& entry : record->showConfig)
-        if (!CreateShowView(entry))
+        if (!CreateShowView(entry)) {
+            NewbieGuideManager().noteStopped(currentStep, currentStepPos, stopWhy_);
             return;
+        }
     view->startGuideEffect();
 }
 
 bool control_newbieGuide::CreateShowView(const GuideShowEntry& entry) {
     NewbieGuide_view* view = NewbieGuide_view_();
-    if (!view)
+    if (!view) {
+        stopWhy_ = "no overlay in the running scene";
         return false;
+    }
     if (entry.showType == "controlpos") {
         const std::optional<GuideRect> rect = NewbieGuideManager().getNewbieGuideConfigPosByKey(entry.data);
         if (!rect) {
             engine::logInfo(kTag, "引导位置为nil值 ", entry.data);
+            stopWhy_ = "its control key " + entry.data + " is not published";
             return false;
         }
         engine::logInfo(kTag, "NewbieGuide:CreateShowView ", rect->pos_x, " ", rect->pos_y, " ", rect->w, " ", rect->h);
@@ -202,8 +235,10 @@ bool control_newbieGuide::CreateShowView(const GuideShowEntry& entry) {
     }
     if (entry.showType == "dialog") {
         const GuidePromptEntry* text = getNewbieGuidePrompt(entry.data);
-        if (!text)
+        if (!text) {
+            stopWhy_ = "its text " + entry.data + " is missing";
             return false;
+        }
         GuideParams params;
         params.content = promptRuns(*text);
         params.x = float(entry.x);
@@ -218,6 +253,25 @@ std::optional<std::string> control_newbieGuide::whyShownStepHolds() const {
     NewbieGuide_view* view = NewbieGuide_view_();
     if (!view || !(view->rect() || view->tapPanelOn()))
         return std::nullopt;
+    // The step's control: its key gone (the screen removed it) or published elsewhere since.
+    if (view->rect() && ExecuteConfig)
+        for (const GuideShowEntry& entry : ExecuteConfig->showConfig) {
+            if (entry.showType != "controlpos")
+                continue;
+            const std::optional<GuideRect> now = NewbieGuideManager().getNewbieGuideConfigPosByKey(entry.data);
+            if (!now)
+                return "its control key " + entry.data + " is gone";
+            const NewbieGuide_view::CheckRect& shown = *view->rect();
+            constexpr double kSame = 0.5;
+            if (std::abs(now->pos_x - shown.x) > kSame || std::abs(now->pos_y - shown.y) > kSame ||
+                std::abs(now->w - shown.width) > kSame || std::abs(now->h - shown.height) > kSame)
+                return "its control " + entry.data + " moved";
+        }
+    // A step that holds the screen (no hole, every touch taken, no tap action) holds it for the
+    // boss fight; with none asked for, awaited or playing it holds the player for nothing.
+    const bool holdStep = !view->rect() && view->tapPanelOn() && !(ExecuteConfig && !ExecuteConfig->clickLogic.empty());
+    if (holdStep && !bossFightAwaitedOrPlaying())
+        return std::string("no fight awaited or playing for it to hold the screen");
     engine::Node* notice = layerOf(LAYER_ID_NOTICE);
     // The dialogs that opened on the notice layer, beneath the guide, after the step was created.
     std::vector<engine::Node*> opened;
@@ -278,6 +332,7 @@ void control_newbieGuide::watchShownStep(float dt) {
     // Let go of, as a refusal lets go: the due step and the value stay, touches pass.
     if (operationType != 0 || !NewbieGuideManager().ReleaseStep(currentStep, currentStepPos, *why)) {
         engine::logInfo(kTag, "step ", currentStepPos, " of \"", currentStep, "\" let go (", *why, ")");
+        NewbieGuideManager().noteLetGo(currentStep, currentStepPos, *why);
         dispatchGlobaleEvent("newbieguide", "finish");
     }
 }

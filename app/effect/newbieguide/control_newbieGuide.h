@@ -53,11 +53,13 @@ public:
     // The overlay in the running scene, if any.
     NewbieGuide_view* NewbieGuide_view_() const;
 
-    // Why the shown step holds a player who cannot move on, or nothing when it does not: the
-    // hit test at its hole's centre names no node of a screen (nothing, a full-screen backdrop,
-    // a node on or above the guide layer), or a notice-layer dialog that opened after the step
-    // was created takes the touches where the step points (for a step without a hole: anywhere).
-    // Dialogs open before the step (a screen its press opened, then reported) are the road.
+    // Why the shown step holds a player who cannot move on, or nothing when it does not: its
+    // control key is gone or published elsewhere since it was shown; it holds the screen (no
+    // hole, no tap action) with no boss fight asked for, awaited or playing; the hit test at its
+    // hole's centre names no node of a screen (nothing, a full-screen backdrop, a node on or above
+    // the guide layer); or a notice-layer dialog that opened after the step was created takes the
+    // touches where the step points (for a step without a hole: anywhere). Dialogs open before
+    // the step (a screen its press opened, then reported) are the road.
     std::optional<std::string> whyShownStepHolds() const;
     // Game seconds the check above must go on finding the step holding, the screen settled (its
     // focus ended, no scene fade, no touch lock, no other battle holding the battle field, whose
@@ -76,6 +78,7 @@ private:
     std::vector<std::weak_ptr<engine::Node>> noticeAtCreate_;
     double settled_ = 0;
     bool checked_ = true;
+    std::string stopWhy_; // why the latest show entry could not be built
     friend void resetNewbieGuideControl();
 };
 

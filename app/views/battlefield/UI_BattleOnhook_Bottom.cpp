@@ -212,9 +212,13 @@ void UI_BattleOnhook_Bottom::updateGuidePos() {
     NewbieGuideManager().SetNewbieGuideConfigByPos(
         "onhook_level1_baoxiang",
         chest ? std::optional<GuideRect>(GuideRect{chest->x, chest->y, 80, 80}) : std::nullopt);
+    // The same for level 2's idle button, there only while the card shows it.
+    std::optional<engine::Vec2> idle;
     if (UI_OnhookLevel_item* two = cardOf(2))
-        if (auto p = two->getGuidePos("onhook"))
-            publish("onhook_level2_onhook", *p + engine::Vec2{74, 21}, 148, 43);
+        idle = two->getGuidePos("onhook");
+    NewbieGuideManager().SetNewbieGuideConfigByPos(
+        "onhook_level2_onhook",
+        idle ? std::optional<GuideRect>(GuideRect{idle->x + 74, idle->y + 21, 148, 43}) : std::nullopt);
 }
 
 } // namespace app

@@ -201,7 +201,9 @@ void UI_OnhookLevel_item::onAwardBoxPressed() {
 std::optional<engine::Vec2> UI_OnhookLevel_item::getGuidePos(const std::string& which) const {
     if (which == "challenge" && challenge)
         return challenge->convertToWorldSpace({0, 0});
-    if (which == "onhook" && onhook)
+    // The idle button is guided to only while it is shown: on the idle level's card its prompt
+    // stands in its place and nothing answers a press there.
+    if (which == "onhook" && onhook && onhook->isVisible())
         return onhook->convertToWorldSpace({0, 0});
     // The chest is guided to only while it waits on the card: no hole over a place where
     // nothing answers.

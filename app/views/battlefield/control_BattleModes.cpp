@@ -115,17 +115,21 @@ void control_ModeSystem::onOver(engine::EventCustom&) {
 
 // ---------------------------------------------------------------- boss
 
-// A boss challenge that never reaches its award popup (no level row, refused by the server,
-// lost) tells the guide, which lets go of the fight's step that holds the screen.
+// A boss challenge that never reaches its award popup tells the guide. A lost fight lets go of
+// the fight's step that holds the screen; a start that did not happen (no level row, refused by
+// the server) shows the challenge's step again, so that the guide goes on from there.
 namespace {
 void reportBossFailed() {
     dispatchGlobaleEvent("newbieguide", "reaction", Value::list({Value("战斗"), Value("challengeboss_failed")}));
+}
+void reportBossRefused() {
+    dispatchGlobaleEvent("newbieguide", "reaction", Value::list({Value("战斗"), Value("challengeboss_refused")}));
 }
 } // namespace
 
 control_BossSystem::control_BossSystem() : control_ModeSystem("challengeboss", model_battle::CONST_BATTLE_TYPE_BOSS) {
     listeners_.push_back(createGlobalEventListener("battlefield", "executebattle_fail",
-                                                   [](engine::EventCustom&) { reportBossFailed(); }));
+                                                   [](engine::EventCustom&) { reportBossRefused(); }));
 }
 
 void control_BossSystem::onRequest(const Value& payload) {
@@ -134,7 +138,7 @@ void control_BossSystem::onRequest(const Value& payload) {
     if (!row) {
         engine::logError(kTag, "boss challenge of level ", key, ": the level table has no row; nothing sent");
         modebattle::reportFailedStart();
-        reportBossFailed();
+        reportBossRefused();
         return;
     }
     challengLevel = *row;

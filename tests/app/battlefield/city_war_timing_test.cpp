@@ -138,7 +138,8 @@ TEST_F(CityWarTiming, AnEncounterReplyWithoutABattleReportsOnlyAnAwaitedEncounte
     auto bossFailures = [this] {
         size_t n = 0;
         for (const Timed& t : timed)
-            n += t.name == "newbieguide_reaction" && t.payload.get(2).asText("") == "challengeboss_failed";
+            n += t.name == "newbieguide_reaction" && (t.payload.get(2).asText("") == "challengeboss_failed" ||
+                                                      t.payload.get(2).asText("") == "challengeboss_refused");
         return n;
     };
     swallowBoss = true;

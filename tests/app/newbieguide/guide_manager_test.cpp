@@ -261,8 +261,9 @@ TEST_F(GuideTest, RoleDataThatKeepsTheGuideKeepsTheDueStepAndOneThatMovesItClear
 }
 
 // Guide 1 runs its boss fight (step 4) after its saving step sent 2; role data comes again. A
-// reconnect's value equal to the one this client saved leaves the guide where it is; one that
-// differs moves it as a login does; a login (the game world entered again) always takes it.
+// reconnect's value equal to the one this client saved leaves the guide where it is, and so does
+// one below it (the save lost with the link), whose value this client keeps and sends again; one
+// above moves it as a login does; a login (the game world entered again) always takes it.
 TEST_F(GuideTest, AReconnectMovesTheRunningGuideOnlyWhenTheServersValueDiffersFromTheSavedOne) {
     struct Case {
         const char* what;
@@ -271,12 +272,14 @@ TEST_F(GuideTest, AReconnectMovesTheRunningGuideOnlyWhenTheServersValueDiffersFr
         int64_t guideAfter;
         int stepAfter;
         size_t finishes; // the shown step's overlay reset
+        int64_t markAfter;
+        std::vector<int64_t> sent; // by the role data
     };
     const Case cases[] = {
-        {"a reconnect with the value saved", 2, true, 1, 4, 0},
-        {"a reconnect with a value from elsewhere", 3, true, 3, 1, 1},
-        {"a reconnect after the save was lost (same guide)", 1, true, 1, 4, 0},
-        {"a login with the value saved", 2, false, 2, 1, 1},
+        {"a reconnect with the value saved", 2, true, 1, 4, 0, 2, {}},
+        {"a reconnect with a value from elsewhere", 3, true, 3, 1, 1, 3, {}},
+        {"a reconnect after the save was lost (same guide)", 1, true, 1, 4, 0, 2, {2}},
+        {"a login with the value saved", 2, false, 2, 1, 1, 2, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -287,11 +290,13 @@ TEST_F(GuideTest, AReconnectMovesTheRunningGuideOnlyWhenTheServersValueDiffersFr
         react("finish bosschanage 1; create bosschanage 2; finish bosschanage 2; create bosschanage 3");
         react("finish bosschanage 3; create bosschanage 4");
         ASSERT_EQ(guide().EexecuteMark, 2);
+        ASSERT_EQ(sentValues(), std::vector<int64_t>{2});
         heard.clear();
         app::Data_Login().ResumeConnect = c.reconnect;
         roleLogin(c.value);
         app::Data_Login().ResumeConnect = false;
-        EXPECT_EQ(guide().EexecuteMark, c.value);
+        EXPECT_EQ(guide().EexecuteMark, c.markAfter);
+        EXPECT_EQ(sentValues(), c.sent);
         EXPECT_EQ(guide().EexecuteStepPos, c.guideAfter);
         EXPECT_EQ(guide().CurrentStepPos, c.stepAfter);
         EXPECT_EQ(finishes(), c.finishes);
@@ -301,6 +306,10 @@ TEST_F(GuideTest, AReconnectMovesTheRunningGuideOnlyWhenTheServersValueDiffersFr
             guide().CreateNewbieGuide("bosschanage", 5);
             EXPECT_TRUE(guide().FinishStepLogic("bosschanage", 5));
             EXPECT_EQ(guide().EexecuteStepPos, 2);
+            // The next guide's save goes out, not refused as made already.
+            guide().CreateNewbieGuide("getaward", 3);
+            EXPECT_TRUE(guide().FinishStepLogic("getaward", 3));
+            EXPECT_EQ(sentValues(), std::vector<int64_t>{3});
         }
         sentValues();
     }

@@ -26,7 +26,7 @@ protected:
 
 TEST_F(GuideReaction, TheShippedTableHasEveryScreensRowsAndReadsTheirOperations) {
     const app::NewbieGuideReactionTable& t = app::NewbieGuideReaction();
-    EXPECT_EQ(t.rows.size(), 65u);
+    EXPECT_EQ(t.rows.size(), 68u);
     const std::string des = "BOSS挑战结果";
     const app::ReactionRow* claim = t.find("战斗", "battleresult_button_lingqu", &des);
     ASSERT_NE(claim, nullptr);
@@ -41,7 +41,9 @@ TEST_F(GuideReaction, TheShippedTableHasEveryScreensRowsAndReadsTheirOperations)
 }
 
 // A row's operations in words: "finish G n", "create G n", "finishFunction F n", "open F",
-// "enter", "updatePositions", "createByDraws G n otherwise m", "log TEXT[ withDes]", "release G n".
+// "enter", "updatePositions", "createByDraws G n otherwise m", "log TEXT[ withDes]", "release G n",
+// "showAgain G n otherwise m", "pass G n", "passHidden G n",
+// "createUnlessIdling G n level L otherwise m[ onField]".
 std::string spoken(const app::GuideAction& op) {
     using K = app::GuideAction::Op;
     const std::string gs = op.guide + " " + std::to_string(op.step);
@@ -64,6 +66,15 @@ std::string spoken(const app::GuideAction& op) {
         return "createByDraws " + gs + " otherwise " + std::to_string(op.otherwise);
     case K::Log:
         return "log " + op.text + (op.withDes ? " withDes" : "");
+    case K::ShowAgain:
+        return "showAgain " + gs + " otherwise " + std::to_string(op.otherwise);
+    case K::Pass:
+        return "pass " + gs;
+    case K::PassHidden:
+        return "passHidden " + gs;
+    case K::CreateUnlessIdling:
+        return "createUnlessIdling " + gs + " level " + std::to_string(op.level) + " otherwise " +
+               std::to_string(op.otherwise) + (op.onField ? " onField" : "");
     }
     return "?";
 }
@@ -108,9 +119,11 @@ std::vector<std::string> spoken(const std::string& does) {
 }
 
 // Every shipped row against the rows' table: its screen, action, des and operations. The rows no
-// table row names are our three releases; the table's "any other des" row is matched by there
-// being no row without a des for that action.
-TEST_F(GuideReaction, EveryShippedRowIsTheRowsTablesRowOrOneOfOurThreeReleases) {
+// table row names are our own (three releases, the refused boss start, the chest claimed or
+// gone); the table's "any other des" row is matched by there being no row without a des for that
+// action. Our one change to the table's rows: the idle-level step is created unless the role
+// idles on level 2 already, when it counts as done.
+TEST_F(GuideReaction, EveryShippedRowIsTheRowsTablesRowOrOneOfOurOwn) {
     const app::NewbieGuideReactionTable& t = app::NewbieGuideReaction();
     std::ifstream in(std::string(CLIENT_TEST_FIXTURES) + "/guide/reaction_rows.json");
     const nlohmann::json table = nlohmann::json::parse(in);
@@ -136,7 +149,11 @@ TEST_F(GuideReaction, EveryShippedRowIsTheRowsTablesRowOrOneOfOurThreeReleases) 
         std::vector<std::string> ops;
         for (const app::GuideAction& op : found->ops)
             ops.push_back(spoken(op));
-        EXPECT_EQ(ops, spoken(r["does"].get<std::string>()));
+        std::vector<std::string> want = spoken(r["does"].get<std::string>());
+        for (std::string& op : want)
+            if (op == "create changeonhooklevel 3")
+                op = "createUnlessIdling changeonhooklevel 3 level 2 otherwise 4";
+        EXPECT_EQ(ops, want);
     }
     std::vector<std::string> ours;
     for (const app::ReactionRow& row : t.rows)
@@ -146,9 +163,14 @@ TEST_F(GuideReaction, EveryShippedRowIsTheRowsTablesRowOrOneOfOurThreeReleases) 
                 s += " " + spoken(op);
             ours.push_back(s);
         }
-    EXPECT_EQ(ours, (std::vector<std::string>{"战斗 challengeboss_failed: release bosschanage 4",
-                                              "商店 zhaomu_button_1_refused: release zhaomu 2",
-                                              "熔炼 ronglian_button_ok_refused: release ronglian 3"}));
+    EXPECT_EQ(ours,
+              (std::vector<std::string>{"战斗 challengeboss_failed: release bosschanage 4",
+                                        "战斗 challengeboss_refused: showAgain bosschanage 4 otherwise 3",
+                                        "战斗 baoxiang_claimed: pass getaward 3",
+                                        "战斗 baoxiang_gone: pass getaward 3 passHidden getaward 4 createUnlessIdling "
+                                        "changeonhooklevel 3 level 2 otherwise 4 onField",
+                                        "商店 zhaomu_button_1_refused: release zhaomu 2",
+                                        "熔炼 ronglian_button_ok_refused: release ronglian 3"}));
 }
 
 struct Case {

@@ -9,6 +9,8 @@
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/effect/newbieguide/NewbieGuide_view.h"
 #include "app/effect/newbieguide/control_newbieGuide.h"
+#include "app/models/Data_Battle.h"
+#include "app/views/battlefield/control_Battlefield.h"
 #include "app/views/gameWorld/qiyu/UI_Qiyu.h"
 #include "app/views/gameWorld/qiyu/qiyuSystem.h"
 #include "app/views/prompt/UI_Prompt_Bar.h"
@@ -208,10 +210,12 @@ TEST_F(GuideOverlayRoad, TapStepsTheBossHoldTheRecruitChoiceAndResetsTakeTouches
 
 // A settled step that holds a player who cannot move on lets go of itself. The scene's own layers
 // are hidden and a control of the case's making stands where the hole's centre is: a widget of a
-// screen keeps the step; nothing, a full-screen backdrop, a node above the guide layer, or a
-// dialog that opened on the notice layer after the step (under it) let it go, with one line, the
-// step still due and touches passing. A dialog open before the step (a screen its press opened)
-// is the road. A step without a hole lets go only for a dialog opened after it.
+// screen keeps the step; nothing, a full-screen backdrop, a node above the guide layer, a dialog
+// that opened on the notice layer after the step (under it), the step's key removed or its control
+// published elsewhere since it showed let it go, with one line, the step still due and touches
+// passing. A dialog open before the step (a screen its press opened) is the road. A step without a
+// hole (the boss fight's) keeps while a boss fight is awaited, and lets go with none awaited or
+// playing, or for a dialog opened after it.
 TEST_F(GuideOverlayRoad, ASettledStepOverNothingOrUnderANewDialogLetsGoOfItselfAndTheRoadKeepsIt) {
     ASSERT_TRUE(enterAtGuide(1));
     advance(1);
@@ -223,11 +227,15 @@ TEST_F(GuideOverlayRoad, ASettledStepOverNothingOrUnderANewDialogLetsGoOfItselfA
     const engine::Vec2 hole{400, 300};
     const engine::Size visible = engine::Director::getInstance()->getVisibleSize();
     enum class Where { None, Screen, Backdrop, AboveGuide, DialogBefore, DialogAfter, DialogAfterElsewhere };
+    // What changes once the step shows: nothing, its key removed, its control published elsewhere.
+    enum class Then { Nothing, KeyGone, Moved };
     struct Case {
         const char* what;
         int step; // 1: a hole over `hole`; 4: the boss fight's step, no hole
         std::vector<Where> placed;
         bool letsGo;
+        Then then = Then::Nothing;
+        bool fight = false; // a boss fight awaited (the server silent), from this case on
     };
     const Case cases[] = {
         {"a control of a screen", 1, {Where::Screen}, false},
@@ -237,8 +245,11 @@ TEST_F(GuideOverlayRoad, ASettledStepOverNothingOrUnderANewDialogLetsGoOfItselfA
         {"a dialog opened before the step", 1, {Where::DialogBefore}, false},
         {"a dialog opened after the step over the hole", 1, {Where::Screen, Where::DialogAfter}, true},
         {"a dialog opened after the step elsewhere", 1, {Where::Screen, Where::DialogAfterElsewhere}, false},
-        {"no hole, nothing opened after", 4, {Where::DialogBefore}, false},
-        {"no hole, a dialog opened after", 4, {Where::DialogAfter}, true},
+        {"the step's key removed", 1, {Where::Screen}, true, Then::KeyGone},
+        {"the step's control published elsewhere", 1, {Where::Screen}, true, Then::Moved},
+        {"no hole, no fight awaited or playing", 4, {Where::DialogBefore}, true},
+        {"no hole, a boss fight awaited", 4, {Where::DialogBefore}, false, Then::Nothing, true},
+        {"no hole, a boss fight awaited, a dialog opened after", 4, {Where::DialogAfter}, true, Then::Nothing, true},
     };
     auto widget = [](engine::Vec2 centre, engine::Size size) {
         auto w = engine::ui::Button::create();
@@ -249,6 +260,7 @@ TEST_F(GuideOverlayRoad, ASettledStepOverNothingOrUnderANewDialogLetsGoOfItselfA
         w->setTouchEnabled(true);
         return w;
     };
+    bool fightAsked = false;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::LogCapture log(engine::LogLevel::Info);
@@ -284,12 +296,27 @@ TEST_F(GuideOverlayRoad, ASettledStepOverNothingOrUnderANewDialogLetsGoOfItselfA
         for (Where w : c.placed)
             if (w != Where::DialogAfter && w != Where::DialogAfterElsewhere)
                 place(w);
+        if (c.fight && !fightAsked) {
+            fightAsked = true;
+            server.setSilent(true);
+            app::BattleRequest boss;
+            boss.des = "BOSS挑战";
+            boss.battletype = app::model_battle::CONST_BATTLE_TYPE_BOSS;
+            boss.levelkey = 1;
+            boss.isexecute = true;
+            app::control_Battlefield().addRequestData(std::move(boss));
+        }
         app::NewbieGuideManager().SetNewbieGuideConfigByPos("mainpage_zhanyi1",
                                                             app::GuideRect{hole.x, hole.y, 100, 80});
         app::NewbieGuideManager().CreateNewbieGuide("bosschanage", c.step);
         for (Where w : c.placed)
             if (w == Where::DialogAfter || w == Where::DialogAfterElsewhere)
                 place(w);
+        if (c.then == Then::KeyGone)
+            app::NewbieGuideManager().SetNewbieGuideConfigByPos("mainpage_zhanyi1", std::nullopt);
+        if (c.then == Then::Moved)
+            app::NewbieGuideManager().SetNewbieGuideConfigByPos("mainpage_zhanyi1",
+                                                                app::GuideRect{hole.x + 200, hole.y, 100, 80});
         ASSERT_TRUE(c.step == 4 ? overlay()->tapPanelOn() : overlay()->rect().has_value());
         advance(1.0);
         EXPECT_TRUE(overlay()->rect() || overlay()->tapPanelOn()) << "let go before the screen settled";

@@ -16,6 +16,7 @@
 #include "app/components/ModuleLoader.h"
 #include "app/components/component_layerManager.h"
 #include "app/effect/hurtprompt/hurtPromptManager.h"
+#include "app/effect/newbieguide/NewbieGuideConfig.h"
 #include "app/effect/newbieguide/NewbieGuideManager.h"
 #include "app/effect/newbieguide/NewbieGuide_view.h"
 #include "app/effect/newbieguide/control_newbieGuide.h"
@@ -550,6 +551,46 @@ TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheGuideStepItsScreenLetGo) {
                         "moving on; stopping here"),
               1u);
     EXPECT_FALSE(player.reachedGameWorld()) << "a run that gave up failed";
+}
+
+// A guide step that stops on its missing control key draws nothing, so there is nothing to follow
+// and the guide does not move on: the run ends at once, naming the step, as a run that gave up.
+TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheGuideStepThatStoppedOnAMissingKey) {
+    boot();
+    engine::LogCapture log(engine::LogLevel::Info);
+    app::AutoPlay player("zhaoyun01");
+    ASSERT_TRUE(pumpUntil(firstStepShows, 120));
+    ASSERT_TRUE(pumpUntil([&] { return log.count("following the guide step bosschanage 1") == 1; }, 5));
+    app::GuideManager& guide = app::NewbieGuideManager();
+    guide.SetNewbieGuideConfigByPos("mainpage_zhanyi1", std::nullopt);
+    app::dispatchGlobaleEvent("newbieguide", "finish");
+    guide.CreateNewbieGuide("bosschanage", 1);
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::GaveUp; }, 10))
+        << "the player went on past a step that drew nothing";
+    EXPECT_EQ(player.missedScreen(), "guide step bosschanage 1");
+    EXPECT_EQ(log.count("the guide step bosschanage 1 stopped (its control key mainpage_zhanyi1 is not published) "
+                        "with nothing drawn; stopping here"),
+              1u);
+    EXPECT_FALSE(player.reachedGameWorld()) << "a run that gave up failed";
+}
+
+// A function guide's step that the guide's net lets go (its hole over nothing a touch reaches) did
+// not move on either: the run ends there, naming the step and the net's reason.
+TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheFunctionGuideStepTheNetLetGo) {
+    boot();
+    engine::LogCapture log(engine::LogLevel::Info);
+    app::AutoPlay player("zhaoyun01");
+    ASSERT_TRUE(pumpUntil(firstStepShows, 120));
+    ASSERT_TRUE(pumpUntil([&] { return log.count("following the guide step bosschanage 1") == 1; }, 5));
+    app::NewbieGuideManager().SetNewbieGuideConfigByPos("qiyu_item1_1", app::GuideRect{-500, -500, 140, 40});
+    app::FunctionGuideConfig().guides.at("qiyu").isOpen = true;
+    app::NewbieGuideManager().CreateFunctionGuide("qiyu", 1);
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::GaveUp; }, 10))
+        << "the player went on past a step let go";
+    EXPECT_EQ(player.missedScreen(), "guide step qiyu 1");
+    EXPECT_EQ(log.count("the guide step qiyu 1 was let go by its screen (nothing at the hole's centre takes a touch) "
+                        "instead of moving on; stopping here"),
+              1u);
 }
 
 // A tour tap is not made while touches are locked (it would be swallowed), and a tap that

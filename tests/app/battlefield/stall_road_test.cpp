@@ -28,7 +28,8 @@ protected:
         BattlefieldTest::SetUp();
         record("battlefield", "recover");
         listeners.push_back(app::createGlobalEventListener("newbieguide", "reaction", [this](engine::EventCustom& e) {
-            refusals += app::usedata(e).get(2).asText("") == "challengeboss_failed";
+            const std::string what = app::usedata(e).get(2).asText("");
+            refusals += what == "challengeboss_refused" || what == "challengeboss_failed";
         }));
         // The moment the loss is known: what the stalled connection had read by then.
         listeners.push_back(app::createGlobalEventListener("battlefield", "pause", [this](engine::EventCustom&) {

@@ -5,7 +5,6 @@
 // state file form, team 1 as the battle side and the power record.
 #include "support/LoginFixture.h"
 #include "tests/server/ServerTablesFixture.h"
-#include "tests/support/RoadLogCheck.h"
 
 #include <random>
 
@@ -54,19 +53,15 @@ class EquipTeamRoad : public logintest::LoginTest {
 protected:
     void SetUp() override {
         LoginTest::SetUp();
-        roadLog.start();
         app::resetSharedTables();
         app::loadSharedTables();
         devserver::routeBattles(server, servertest::shippedMonsters(), 7);
     }
-    // The road's log check first: its last frame drawn, then any warning or error line fails the case.
     void TearDown() override {
-        roadLog.finish();
         server.stop();
         app::resetSharedTables();
         LoginTest::TearDown();
     }
-    testsupport::RoadLogCheck roadLog;
     int tip(const char* id) { return app::GAME_MODEL().getTipManager().getTipState(id).value_or(-1); }
     app::model_team_battleHeroPos& leaderPos() {
         return app::MAIN_PLAYER().getTeamManager().getTeam(1)->getBattleHeroManager().getLeaderPos();

@@ -68,6 +68,8 @@ constexpr Exception kExceptions[] = {
     {"", "formation_ui_layer/formation_show/pos", "", "/node_actor/", "a position's hero stands on its base"},
     {"", "battleshowLayer/bottomlayer/", "", "battleshowLayer/toplayer/",
      "the battle's controls stand above the field, and its fighters walk under them"},
+    {"", "battleshowLayer/bottomlayer/focuscontrol/showlist/", "", "/skillprompt/",
+     "a skill's name shows over the field for a moment, over whichever fighter stands beside its caster"},
 };
 
 // The layers of the game's current scene; null outside the game (a scene a test builds).

@@ -119,16 +119,7 @@ class GuideMends : public GuideWalkRoad, public ::testing::WithParamInterface<Me
 
 TEST_P(GuideMends, ARefusedStepLetsGoOfTheScreenAndKeepsTheGuideValue) {
     const MendCase& c = GetParam();
-    devserver::Role r;
-    r.created = true;
-    r.guid = "{11111111-2222-3333-4444-555555555555}";
-    r.name = "刘备";
-    r.level = devserver::kNewRoleLevel;
-    r.gold = devserver::kNewRoleSilver;
-    r.yuanBao = devserver::kNewRoleYuanbao;
-    r.guideMark = c.guideMark;
-    std::mt19937_64 random(3);
-    devserver::seedNewRole(r, random, serverClock.load());
+    devserver::Role r = seededRole(c.guideMark);
     c.edit(r, devserver::serverDay(serverClock.load()));
     ASSERT_TRUE(enterWithRole(r));
     addProbe();

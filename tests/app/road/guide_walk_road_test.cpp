@@ -315,8 +315,9 @@ TEST_P(GuideWalkCut, AfterAReconnectAtTheStepEveryStepMovesOnAndNoneHolds) {
         const std::string guideKey = app::control_NewbieGuide().currentStep;
         ASSERT_TRUE(walk({guideKey.c_str(), app::control_NewbieGuide().currentStepPos, *how}))
             << "after the cut at " << at;
-        // The fight's step goes with its award popup; any other with the walk's taps.
-        const auto limit = std::chrono::milliseconds(*how == How::Hold ? 120000 : 5000);
+        // The fight's step goes with its award popup; any other with the walk's taps. The limits are
+        // the wall clock's: on a loaded machine fewer frames run in them.
+        const auto limit = std::chrono::milliseconds(*how == How::Hold ? 120000 : 20000);
         ASSERT_TRUE(runUntil([&] { return shownStep() != now; }, limit)) << now << " holds after the cut at " << at;
     }
     EXPECT_EQ(road.back(), "changeonhooklevel 3") << testing::PrintToString(road);

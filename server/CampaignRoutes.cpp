@@ -5,16 +5,13 @@
 
 #include "app/net/CampaignMsgs.h"
 #include "app/public/msg_legacy.h"
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "server/BattleSim.h"
 #include "server/LoginGame.h"
 #include "server/SocialRoutes.h"
 #include "server/TableReader.h"
 #include "server/TeamBattle.h"
-
-#ifndef DEVSERVER_TABLES_DIR
-#define DEVSERVER_TABLES_DIR "bundle/src/public"
-#endif
 
 namespace devserver {
 

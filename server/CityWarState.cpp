@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "server/GuildState.h"
 #include "server/ServerTables.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "server/Accounts.h"
 #include "server/TableReader.h"

@@ -2,12 +2,9 @@
 
 #include <cmath>
 
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "server/TableReader.h"
-
-#ifndef DEVSERVER_TABLES_DIR
-#define DEVSERVER_TABLES_DIR "bundle/src/public"
-#endif
 
 namespace devserver {
 

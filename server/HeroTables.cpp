@@ -7,12 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/public/HeroPower.h"
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "server/TableReader.h"
-
-#ifndef DEVSERVER_TABLES_DIR
-#define DEVSERVER_TABLES_DIR "bundle/src/public"
-#endif
 
 namespace devserver {
 

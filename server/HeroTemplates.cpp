@@ -1,5 +1,6 @@
 #include "server/HeroTemplates.h"
 
+#include "build_paths.h"
 #include "server/TableReader.h"
 
 namespace devserver {

@@ -1,5 +1,6 @@
 #include "server/LimitedPurchase.h"
 
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "server/TableReader.h"
 

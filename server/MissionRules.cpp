@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/public/info_code.h"
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "server/TableReader.h"
 

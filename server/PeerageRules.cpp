@@ -1,5 +1,6 @@
 #include "server/PeerageRules.h"
 
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "server/TableReader.h"
 

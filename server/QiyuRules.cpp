@@ -6,13 +6,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/public/global_def.h"
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "server/ArenaRoutes.h"
 #include "server/ModeBattleRoutes.h"
-
-#ifndef DEVSERVER_TABLES_DIR
-#define DEVSERVER_TABLES_DIR "bundle/src/public"
-#endif
 
 namespace devserver {
 

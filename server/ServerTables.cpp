@@ -4,6 +4,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "server/CityWarState.h"
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "build_paths.h"
 #include "engine/base/Log.h"
 
 namespace fs = std::filesystem;

@@ -12,6 +12,7 @@
 #include <set>
 
 #include "app/public/global_def.h"
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "server/ServerTables.h"
 #include "support/EngineFixture.h"

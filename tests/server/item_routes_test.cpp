@@ -14,6 +14,7 @@
 #include "app/public/global_def.h"
 #include "app/public/info_code.h"
 #include "app/public/itemsCfg.h"
+#include "build_paths.h"
 #include "server/EquipRoutes.h"
 #include "server/HeroRoutes.h"
 #include "server/HeroTables.h"

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/public/global_def.h"
+#include "build_paths.h"
 #include "server/QiyuRules.h"
 #include "tests/server/ModeServerFixture.h"
 

@@ -19,6 +19,7 @@
 #include "app/public/global_def.h"
 #include "app/public/info_code.h"
 #include "app/public/msg_s2c.h"
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "server/ItemRoutes.h"
 #include "server/ItemStore.h"

@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "app/config/ClientConstants.h"
+#include "build_paths.h"
 #include "tools/iconpack/IconPack.h"
 #include "tools/packcommon/PackCommon.h"
 

@@ -19,6 +19,7 @@
 #include "app/update/GameUpdateConfig.h"
 #include "app/views/UI_Manager.h"
 #include "app/views/loadres/event_loadres.h"
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "engine/texture/ImageDecoder.h"
 #include "engine/ui/ImageView.h"

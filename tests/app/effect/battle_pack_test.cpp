@@ -17,6 +17,7 @@
 #include "app/public/heroConfig.h"
 #include "app/update/GameUpdateConfig.h"
 #include "app/update/ManageResUpdate.h"
+#include "build_paths.h"
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/texture/ImageDecoder.h"

@@ -17,6 +17,7 @@
 #include "app/views/ViewBase.h"
 #include "app/views/inithero/UI_InviHero.h"
 #include "app/views/inithero/UI_hero_item.h"
+#include "build_paths.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"

@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "build_paths.h"
 #include "engine/core/Renderer.h"
 #include "engine/texture/ImageRef.h"
 #include "engine/texture/SpriteFrameCache.h"

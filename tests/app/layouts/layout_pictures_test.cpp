@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "build_paths.h"
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -16,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "build_paths.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/texture/ImageRef.h"
 #include "engine/texture/SpriteFrameCache.h"

@@ -8,6 +8,7 @@
 #include "app/client/CommandLine.h"
 #include "app/models/Data_Login.h"
 #include "app/models/DeploySettings.h"
+#include "build_paths.h"
 #include "support/EngineFixture.h"
 
 using namespace app;

@@ -12,6 +12,7 @@
 
 #include "app/effect/newbieguide/NewbieGuideReaction.h"
 #include "app/models/player/model_user.h"
+#include "build_paths.h"
 
 namespace {
 

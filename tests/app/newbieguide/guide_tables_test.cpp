@@ -16,6 +16,7 @@
 #include "app/effect/newbieguide/NewbieGuideReaction.h"
 #include "app/public/TextConfig.h"
 #include "app/public/systemMsgConfig.h"
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 

@@ -11,6 +11,7 @@
 #include "app/config/ErrorDescribe.h"
 #include "app/net/HeroMsgs.h"
 #include "app/public/msg_s2c.h"
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "fuzz/FuzzSupport.h"
 

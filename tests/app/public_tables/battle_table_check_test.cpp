@@ -15,6 +15,7 @@
 #include "app/public/heroConfig.h"
 #include "app/public/init.h"
 #include "app/update/GameUpdateConfig.h"
+#include "build_paths.h"
 #include "tests/app/public_tables/SharedTablesFixture.h"
 
 using namespace app;

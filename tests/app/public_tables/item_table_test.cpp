@@ -10,6 +10,7 @@
 #include "app/public/SharedTableCheck.h"
 #include "app/public/init.h"
 #include "app/public/itemsCfg.h"
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "tests/app/public_tables/SharedTablesFixture.h"
 

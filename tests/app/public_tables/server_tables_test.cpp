@@ -11,6 +11,7 @@
 #include "app/public/global_def.h"
 #include "app/public/heroConfig.h"
 #include "app/public/itemsCfg.h"
+#include "build_paths.h"
 #include "tests/app/public_tables/SharedTablesFixture.h"
 #include "tests/server/ServerTablesFixture.h"
 

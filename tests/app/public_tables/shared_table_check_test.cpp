@@ -18,6 +18,7 @@
 #include "app/public/formationConfig.h"
 #include "app/public/heroConfig.h"
 #include "app/update/GameUpdateConfig.h"
+#include "build_paths.h"
 #include "tests/app/public_tables/SharedTablesFixture.h"
 
 using namespace app;

@@ -17,6 +17,7 @@
 #include "app/public/itemsCfg.h"
 #include "app/public/shenmiShopCfg.h"
 #include "app/views/gameWorld/ronglian/ronglian_pages.h"
+#include "build_paths.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "app/config/ResFrameConfig.h"
 #include "app/config/ResFrameConfig_ResIDConfig.h"
 #include "app/config/textureConfig.h"
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "support/EngineFixture.h"
 

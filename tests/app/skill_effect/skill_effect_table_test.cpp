@@ -10,6 +10,7 @@
 #include "app/config/ConfigFile.h"
 #include "app/public/SharedTableCheck.h"
 #include "app/update/GameUpdateConfig.h"
+#include "build_paths.h"
 #include "engine/base/Log.h"
 
 namespace skilleffecttest {

@@ -23,6 +23,7 @@
 #include "app/update/UpdatePrompts.h"
 #include "app/update/UpdateSettings.h"
 #include "app/views/VersionCheckScene.h"
+#include "build_paths.h"
 #include "engine/core/MainThread.h"
 #include "engine/crypto/Signature.h"
 #include "engine/platform/HostBridge.h"

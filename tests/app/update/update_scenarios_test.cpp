@@ -11,6 +11,7 @@
 #include "app/models/ServerInfo.h"
 #include "app/public/LevelUpConfig.h"
 #include "app/public/PeerageCfg.h"
+#include "build_paths.h"
 
 using namespace testsupport;
 using updatescenario::Package;

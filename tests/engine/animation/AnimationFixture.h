@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "build_paths.h"
 #include "engine/animation/ArmatureDataManager.h"
 #include "engine/core/MainThread.h"
 #include "support/EngineFixture.h"

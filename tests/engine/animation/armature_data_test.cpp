@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "build_paths.h"
 #include "engine/animation/ArmatureData.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"

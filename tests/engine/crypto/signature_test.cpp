@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "engine/crypto/Signature.h"
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "build_paths.h"
 #include "engine/base/Log.h"
 #include "engine/particle/ParticleSystem.h"
 #include "support/EngineFixture.h"

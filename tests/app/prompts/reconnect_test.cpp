@@ -310,10 +310,20 @@ TEST_F(Reconnect, AReconnectEndingInRoleCreationEndsItAndTheNextLossOpensTheProm
 TEST_F(Reconnect, RoleDataOfAnotherRoleEndsTheReconnectAtTheLoginSceneWithNothingStored) {
     const double t0 = inGameWorld(true);
     advanceTo(t0 + 5);
+    const auto validations = [&] {
+        size_t n = 0;
+        for (const devserver::TranscriptEntry& e : server.transcript())
+            n += e.direction == devserver::TranscriptEntry::Direction::In && e.name == "MSG_C2MS_LOGIN_ValidateInfo";
+        return n;
+    };
+    const size_t before = validations();
     server.setSilent(true);
     server.drop(Side::Game);
     ASSERT_TRUE(runUntil([&] { return reconnectPrompts() == 1; }));
     ASSERT_TRUE(runUntil([] { return app::gameTcp().ConnectState == 3; }));
+    // The push goes to the server's newest game connection: the redial's, once the server has read
+    // its login (the client's connect can come before the server took the connection).
+    ASSERT_TRUE(runUntil([&] { return validations() > before && server.connectionCount(Side::Game) == 1; }));
     app::msgwire::MS2C_RoleDataLogin other;
     other.guid = "{99999999-8888-7777-6666-555555555555}";
     other.name = "曹操";

@@ -315,8 +315,12 @@ TEST_F(RonglianRoad, SmeltRebirthAndTheExchangeShopAcrossALogout) {
     EXPECT_FALSE(ownShown(shop, "Text_1"));
     for (int item = 1; item >= 0; --item) {
         tap(shop->findByName("Button_2"));
-        ASSERT_TRUE(runUntil(
-            [&] { return serverRole().items.count(10012) ? serverRole().items.at(10012) == item : item == 0; }));
+        // One copy of the role: the server may spend the last item between two reads.
+        ASSERT_TRUE(runUntil([&] {
+            const devserver::Role r = serverRole();
+            const auto held = r.items.find(10012);
+            return held != r.items.end() ? held->second == item : item == 0;
+        }));
     }
     ASSERT_TRUE(runUntil([&] { return ownShown(shop, "Text_1_0_1"); }));
     EXPECT_EQ(own(shop, "Text_1_0_1"), "20");

@@ -269,7 +269,10 @@ protected:
                 << step << ": the hole's point (" << p.x << ", " << p.y << ") lies off its control " << pathOf(control);
     }
     // The control under the hole stays readable: drawn with the step's bubbles and click prompt
-    // and without them, the hole's pixels differ at few points.
+    // and without them (before and after), the hole's pixels differ at few points. A point counts
+    // as covered only where the frame with the prompts differs from both frames without them: what
+    // changes under the hole from one frame to the next (a reply redrawing a label, the battle
+    // behind) is not the prompts' doing.
     void expectControlReadable(const std::string& step, const app::GuideRect& r) {
         auto fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
         std::string error;
@@ -277,21 +280,27 @@ protected:
         ASSERT_TRUE(sdl) << error;
         engine::SdlRenderer* renderer = sdl.get();
         director()->setRenderer(std::move(sdl));
-        director()->advance(kFrame);
-        const engine::FrameImage with = renderer->capture();
         engine::Node* prompts = overlay()->promptContainer();
-        prompts->setVisible(false);
-        director()->advance(kFrame);
-        const engine::FrameImage without = renderer->capture();
+        const auto frame = [&](bool shown) {
+            prompts->setVisible(shown);
+            director()->advance(kFrame);
+            return renderer->capture();
+        };
+        const engine::FrameImage before = frame(false);
+        const engine::FrameImage with = frame(true);
+        const engine::FrameImage after = frame(false);
         prompts->setVisible(true);
         director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
+        const auto differ = [](engine::Color4B a, engine::Color4B b) {
+            return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;
+        };
         int changed = 0, points = 0;
         const float x0 = float(r.pos_x - r.w / 2), y0 = float(r.pos_y - r.h / 2);
         for (float x = x0 + 1; x < x0 + float(r.w) - 1; x += 2)
             for (float y = y0 + 1; y < y0 + float(r.h) - 1; y += 2) {
-                const engine::Color4B a = picturetest::at(with, {x, y}), b = picturetest::at(without, {x, y});
+                const engine::Color4B a = picturetest::at(with, {x, y});
                 ++points;
-                changed += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;
+                changed += differ(a, picturetest::at(before, {x, y})) && differ(a, picturetest::at(after, {x, y}));
             }
         EXPECT_LE(double(changed), kMostCovered * points) << step << ": the bubble or the click prompt covers "
                                                           << changed << " of the hole's " << points << " points";

@@ -277,7 +277,10 @@ bool AutoPlay::retryReconnect(float dt) {
 void AutoPlay::onFrame(float dt) {
     if (retryReconnect(dt) || step_ == Step::Done || step_ == Step::GaveUp)
         return;
-    sinceStep_ += dt;
+    // A link not known alive (a stall the heartbeat has not judged yet) may be what the step
+    // waits on: its time does not count toward the limit.
+    const float counted = autoplay::linkKnownAlive() ? dt : 0;
+    sinceStep_ += counted;
     pause_ += dt;
     const bool touring = step_ == Step::Tour;
     const double limit = touring ? tourSteps()[tourIndex_].limit : kStepLimit;
@@ -301,7 +304,7 @@ void AutoPlay::onFrame(float dt) {
             step_ = Step::GaveUp;
             return;
         }
-        sinceStep_ -= dt;
+        sinceStep_ -= counted;
         return;
     }
     // A guided press took the road's screen away (a fight), now over: the step opens it again.

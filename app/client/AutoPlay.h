@@ -10,11 +10,13 @@
 // idle battle brought to the front by the first campaign entry, and whatever screens later rows
 // add. It taps the screens through the touch dispatcher as a finger would, one step at a time
 // with a pause between, and logs each step; when a step has waited its limit (30 s of game time
-// before the game world) for its screen it names that screen and gives up; a newbie guide step
-// that does not move on within its limit (AutoPlayGuide.h) ends the run the same way, named. Whenever a
-// reconnect's attempt has failed (the server gone for a while), it taps the screen to try again
-// a few seconds later, as a player waiting for the server would. Once each tour step's screen has
-// settled it runs the frame check (FrameCheck.h) on it, which logs a warning line per finding.
+// before the game world, counted while the link is known alive: neither a reconnect nor a stall
+// the heartbeat has not judged yet uses it up) for its screen it names that screen and gives up;
+// a newbie guide step that does not move on within its limit (AutoPlayGuide.h) ends the run the
+// same way, named. Whenever a reconnect's attempt has failed (the server gone for a while), it
+// taps the screen to try again a few seconds later, as a player waiting for the server would.
+// Once each tour step's screen has settled it runs the frame check (FrameCheck.h) on it, which
+// logs a warning line per finding.
 #include <functional>
 #include <memory>
 #include <string>

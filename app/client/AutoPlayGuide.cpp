@@ -53,7 +53,8 @@ bool fightHoldsTheField() {
 } // namespace
 
 bool AutoPlayGuide::onFight(float dt) {
-    fightFor_ += dt;
+    if (autoplay::linkKnownAlive())
+        fightFor_ += dt;
     sinceTap_ += dt;
     if (fightHoldsTheField())
         foughtSeen_ = true;
@@ -165,7 +166,10 @@ bool AutoPlayGuide::onFrame(float dt) {
         functionHole_ = !ordered && !tapStep;
         engine::logInfo(kTag, "following the guide step ", shownKey_);
     }
-    shownFor_ += dt;
+    // A step whose press went into a stall not judged yet waits on the link: only the time the
+    // link is known alive counts toward its limit.
+    if (autoplay::linkKnownAlive())
+        shownFor_ += dt;
     sinceTap_ += dt;
     if (ordered)
         followedOrdered_ = true;

@@ -36,6 +36,8 @@ public:
     // road's step opens its screen again.
     bool tookScreen() { return std::exchange(tookScreen_, false); }
 
+    // The limits count game seconds while the link is known alive (autoplay::linkKnownAlive): a
+    // reconnect, or a stall the heartbeat has not judged yet, does not use them up.
     static constexpr double kStepLimit = 30;  // game seconds a shown step may take to move on
     static constexpr double kHoldLimit = 180; // the same for a step that holds the screen (a fight)
     static constexpr double kTapAgain = 2.5;  // a tap that moved nothing is tried again after this

@@ -1,5 +1,7 @@
 #include "app/client/AutoPlayTouch.h"
 
+#include "app/commonLib/GlobalUpdate.h"
+#include "app/models/Data_Login.h"
 #include "engine/core/Director.h"
 
 namespace app::autoplay {
@@ -56,6 +58,12 @@ const engine::Node* findPath(std::string_view path) {
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }
     return at;
+}
+
+bool linkKnownAlive() {
+    if (Data_Login().ResumeConnect)
+        return false;
+    return !GlobalDataUpdate().watchesLink() || HeartBeatLogic == 0;
 }
 
 } // namespace app::autoplay

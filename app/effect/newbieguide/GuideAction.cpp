@@ -123,7 +123,7 @@ void runGuideActions(const std::vector<GuideAction>& actions, const std::string*
         case GuideAction::Op::ShowAgain:
             if (m.CheckCurrentExecute(a.guide, a.step)) {
                 engine::logInfo(kTag, "step ", a.step, " of \"", a.guide, "\" will not come; step ", a.otherwise,
-                                " shown again");
+                                " shown in its place");
                 m.CreateNewbieGuide(a.guide, a.otherwise);
             }
             break;

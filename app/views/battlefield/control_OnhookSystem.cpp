@@ -1,5 +1,7 @@
 #include "app/views/battlefield/control_OnhookSystem.h"
 
+#include <utility>
+
 #include "app/commonLib/GlobalEvent.h"
 #include "app/manager/ManagerBattle.h"
 #include "app/models/Data_Battle.h"
@@ -79,15 +81,18 @@ control_OnhookSystem::control_OnhookSystem() : rng_(std::random_device{}()) {
         });
     onhook("create_info", [this](engine::EventCustom&) { placePopup(createOnhookInfoPopup()); });
     onhook("create_quickcombat", [this](engine::EventCustom&) { createQuickCombat(); });
-    onhook("msg_quickcombat", [](engine::EventCustom& e) {
+    onhook("msg_quickcombat", [this](engine::EventCustom& e) {
         const Value v = usedata(e).get(1);
         if (!v.isNumber() || (v.asInt(-1) != 0 && v.asInt(-1) != 1)) {
             engine::logError(kTag, "quick combat of an unknown payment type: nothing sent");
             return;
         }
         msgwire::sendRequest(MSG_C2MS_WAR_QUICK_COMBAT, msgwire::IntRequest{v.asInt(0)});
+        quickAwaited_ = QuickAwaited{v.asInt(0), Data_Battle_Onhook().QuickFightTime};
     });
-    onhook("msg_quickcombat_result", [](engine::EventCustom& e) {
+    on("resumeconnect", "succes", [this](engine::EventCustom&) { afterReconnect(); });
+    onhook("msg_quickcombat_result", [this](engine::EventCustom& e) {
+        quickAwaited_.reset();
         const auto* record = e.get<IdleResultRecord>();
         if (!record) {
             engine::logError(kTag, "a quick-combat result without its summary: nothing shown");
@@ -374,7 +379,23 @@ void control_OnhookSystem::handOver(const std::string& prompt, bool evenWhenOver
     hideLevelList();
 }
 
+void control_OnhookSystem::afterReconnect() {
+    if (!quickAwaited_)
+        return;
+    const QuickAwaited q = *std::exchange(quickAwaited_, std::nullopt);
+    // The role data counts the day's quick combats: one past the count at the send is this one,
+    // fought, its report lost with the link. A token's is not counted there: taken as fought, so
+    // that the guide never has it asked for twice.
+    const bool fought = q.payment != 0 || Data_Battle_Onhook().QuickFightTime > q.usedAtSend;
+    engine::logInfo(kTag, "the quick combat's result was lost with the link; ",
+                    q.payment != 0 ? "a token's is taken as fought"
+                    : fought       ? "the day's count shows it fought"
+                                   : "the day's count shows it never fought");
+    guideReaction("战斗", fought ? "quickfight_result_lost" : "quickfight_lost");
+}
+
 void control_OnhookSystem::ResetGame() {
+    quickAwaited_.reset();
     UI_Bottom.reset();
     ShowLevelList.clear();
     OnhookLevelItem = nullptr;

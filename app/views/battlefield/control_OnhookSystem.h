@@ -6,7 +6,10 @@
 // It answers the ("onhook", ...) family: "initialize" builds the bottom bar once with a card per
 // open level; "create" starts the idle record waiting in the play queue; "execute_request_msg"
 // asks the idle model for the next record; the bar's and the cards' buttons, the model's changes
-// and the idle replies arrive as further members of the family. Outside it listens to the
+// and the idle replies arrive as further members of the family. A quick combat whose result the
+// link took is not waited for past the reconnect: the day's count in the role data asked again
+// tells whether the server fought it, and the guide hears which (its report step then points at
+// the idle battle's exit, or its quick-combat step shows again). Outside it listens to the
 // campaign entry's ("controler_mainpage_zhanyi1_layer", "zhanyi_touched") (watch: the record
 // goes on past its pause point), the switch's ("battlefield", "cut") (hand over: the idle result
 // at once), the VIP grade change and the guide's ("newbieguide", "updatapos").
@@ -19,6 +22,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -76,10 +80,19 @@ private:
     void watch();
     void vipChanged();
     void createQuickCombat();
+    // After a reconnect: a quick combat still awaited given up, its fate told to the guide.
+    void afterReconnect();
     void placePopup(engine::NodePtr popup);
     OnhookLevelCardPtr cardOf(int64_t key) const;
     int64_t draw(int64_t lo, int64_t hi);
 
+    // A quick combat sent and its result not in: its payment (0 a day's count, 1 a token) and the
+    // day's count used at the send.
+    struct QuickAwaited {
+        int64_t payment = 0;
+        int64_t usedAtSend = 0;
+    };
+    std::optional<QuickAwaited> quickAwaited_;
     std::vector<engine::ListenerId> listeners_;
     std::mt19937_64 rng_;
     Draw draw_;

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(GuideReaction, TheShippedTableHasEveryScreensRowsAndReadsTheirOperations) {
     const app::NewbieGuideReactionTable& t = app::NewbieGuideReaction();
-    EXPECT_EQ(t.rows.size(), 68u);
+    EXPECT_EQ(t.rows.size(), 71u);
     const std::string des = "BOSS挑战结果";
     const app::ReactionRow* claim = t.find("战斗", "battleresult_button_lingqu", &des);
     ASSERT_NE(claim, nullptr);
@@ -121,9 +121,10 @@ std::vector<std::string> spoken(const std::string& does) {
 
 // Every shipped row against the rows' table: its screen, action, des and operations. The rows no
 // table row names are our own (three releases, the refused boss start, the chest claimed or
-// gone); the table's "any other des" row is matched by there being no row without a des for that
-// action. Our one change to the table's rows: the idle-level step is created unless the role
-// idles on level 2 already, when it counts as done.
+// gone, the draw and the quick combat lost with the link); the table's "any other des" row is
+// matched by there being no row without a des for that action. Our one change to the table's
+// rows: the idle-level step is created unless the role idles on level 2 already, when it counts
+// as done.
 TEST_F(GuideReaction, EveryShippedRowIsTheRowsTablesRowOrOneOfOurOwn) {
     const app::NewbieGuideReactionTable& t = app::NewbieGuideReaction();
     std::ifstream in(std::string(CLIENT_TEST_FIXTURES) + "/guide/reaction_rows.json");
@@ -167,10 +168,13 @@ TEST_F(GuideReaction, EveryShippedRowIsTheRowsTablesRowOrOneOfOurOwn) {
     EXPECT_EQ(ours,
               (std::vector<std::string>{"战斗 challengeboss_failed: release bosschanage 4",
                                         "战斗 challengeboss_refused: showAgain bosschanage 4 otherwise 3",
+                                        "战斗 quickfight_lost: showAgain quickfight 5 otherwise 3",
+                                        "战斗 quickfight_result_lost: showAgain quickfight 5 otherwise 6",
                                         "战斗 baoxiang_claimed: pass getaward 3",
                                         "战斗 baoxiang_gone: pass getaward 3 passHidden getaward 4 createUnlessIdling "
                                         "changeonhooklevel 3 level 2 otherwise 4 onField",
                                         "商店 zhaomu_button_1_refused: release zhaomu 2",
+                                        "商店 zhaomu_button_1_lost: showAgain zhaomu 3 otherwise 2",
                                         "熔炼 ronglian_button_ok_refused: release ronglian 3"}));
 }
 

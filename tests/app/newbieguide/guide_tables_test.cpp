@@ -337,7 +337,7 @@ TEST_F(GuideFiles, ACopyOutOfFormIsRefusedWholeAndTheShippedOneServes) {
         EXPECT_EQ(app::FunctionGuideConfig().guides.size(), 2u);
         EXPECT_EQ(app::NewbieGuidePromptConfig().size(), 27u);
         EXPECT_EQ(app::systemMsgConfig().texts.size(), 34u);
-        EXPECT_EQ(app::NewbieGuideReaction().rows.size(), 68u);
+        EXPECT_EQ(app::NewbieGuideReaction().rows.size(), 71u);
         engine::FileUtils::getInstance()->removeFile(path);
     }
 }

@@ -1,10 +1,11 @@
 // The first guides over real sockets on the manual clock with the heartbeat kept, where the
-// server falls silent before a step's press: the request the press makes goes into the stall and
-// its reply never comes, the heartbeat judges the link lost 40 to 60 s later, and the server
-// talks again for the reconnect. The step does not wait on for that reply: from the state asked
-// again it shows where the walk goes on (the chest still waiting, pressed again; the team guide
-// through, the next guide's step), touches answer as the step says, and the server hears the
-// claim and every save.
+// server falls silent before a step's press (or right after it acted on the press, its answer
+// held): the request's reply never comes, the heartbeat judges the link lost 40 to 60 s later,
+// and the server talks again for the reconnect. The step does not wait on for that reply: from
+// the state asked again it shows where the walk goes on (the chest still waiting, pressed again;
+// the team guide through, the next guide's step; the drawn cards shown, or the draw button's step
+// again; the quick combat's exit step, or its own step again), touches answer as the step says,
+// and the server hears the claim and every save.
 #include "GuideWalkFixture.h"
 
 #include <set>
@@ -27,9 +28,12 @@ protected:
         if (!runUntil([&] { return shownStep() == nameOf(s.guide, s.step); }, std::chrono::milliseconds(30000)) ||
             !runUntil([] { return !app::GLOBAL_TOUCH_CONTROL().isControl(); }))
             return false;
+        stall();
+        return walk(s);
+    }
+    void stall() {
         server.setSilent(true);
         stalledAt = director()->getTime();
-        return walk(s);
     }
     // Frames until the heartbeat judges the silent server lost, then the server talks again and
     // the reconnect runs to its end.
@@ -110,5 +114,88 @@ TEST_F(GuideStallRoad, TheTeamGuideStalledAtItsLastStepGoesOnToTheNextGuideAfter
     ASSERT_TRUE(runUntil([&] { return loginGame->accounts().find(user())->role.guideMark == 10; }))
         << "the server holds " << loginGame->accounts().find(user())->role.guideMark;
 }
+
+// The recruit guide's draw pressed and its answer lost in a stall. When the server drew (its
+// answer held, then the stall), the cards it keeps waiting come with the role data asked again:
+// the tab shows them, and the pick and its confirm walk on. When the silent server never took the
+// draw, no cards wait: the draw button's step shows again, and its press draws.
+class GuideStallDraw : public GuideStallRoad, public testing::WithParamInterface<bool> {};
+
+TEST_P(GuideStallDraw, TheRecruitGuidesDrawLostInAStallGoesOnFromTheStateAskedAgain) {
+    const bool drawn = GetParam();
+    ASSERT_TRUE(enterWithRole(seededRole(5)));
+    addProbe();
+    const WalkStep first{"zhaomu", 1, How::Hole}, draw{"zhaomu", 2, How::Hole};
+    ASSERT_TRUE(walk(first));
+    if (drawn) {
+        server.holdReplies(app::MSG_MS2C_DRAW_UPDATE);
+        ASSERT_TRUE(walk(draw));
+        ASSERT_TRUE(runUntil([&] { return !loginGame->accounts().find(user())->role.draws.empty(); }))
+            << "the server drew";
+        stall();
+    } else {
+        ASSERT_TRUE(walkIntoAStall(draw));
+    }
+    ASSERT_TRUE(runUntil([] { return shownStep() == "zhaomu 3"; }, std::chrono::milliseconds(5000)));
+    ASSERT_TRUE(judgedThenReconnected());
+    server.releaseReplies(app::MSG_MS2C_DRAW_UPDATE);
+    std::vector<WalkStep> on;
+    if (!drawn)
+        on.push_back(draw);
+    on.push_back({"zhaomu", 3, How::Recruit});
+    on.push_back({"zhaomu", 4, How::Hole});
+    ASSERT_TRUE(walkAll(on.data(), on.size()));
+    EXPECT_TRUE(loginGame->accounts().find(user())->role.draws.empty()) << "a card picked";
+    EXPECT_EQ(read("MSG_C2MS_DRAW_BEGIN"), drawn ? 1u : 2u);
+    EXPECT_EQ(read("MSG_C2MS_DRAW_SELECT"), 1u);
+    ASSERT_TRUE(runUntil([&] { return loginGame->accounts().find(user())->role.guideMark == 6; }))
+        << "the server holds " << loginGame->accounts().find(user())->role.guideMark;
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, GuideStallDraw, testing::Bool(), [](const testing::TestParamInfo<bool>& i) {
+    return std::string(i.param ? "TheServerDrew" : "TheServerNeverTookIt");
+});
+
+// The quick combat's confirm pressed and its result lost in a stall. When the server fought it
+// (its result held, then the stall), the day's count in the role data asked again shows it: the
+// report that will not come gives way to the idle battle's exit step, and the walk goes on to the
+// recruit guide. When the silent server never took it, the quick-combat step shows again and the
+// walk goes on through it.
+class GuideStallQuick : public GuideStallRoad, public testing::WithParamInterface<bool> {};
+
+TEST_P(GuideStallQuick, TheQuickCombatLostInAStallGoesOnFromTheStateAskedAgain) {
+    const bool fought = GetParam();
+    devserver::Role r = seededRole(4);
+    r.idle.passed = 1;
+    r.idle.level = 2;
+    ASSERT_TRUE(enterWithRole(r));
+    addProbe();
+    const WalkStep first[] = {{"quickfight", 1, How::Hole}, {"quickfight", 2, How::Hole}, {"quickfight", 3, How::Hole}};
+    ASSERT_TRUE(walkAll(first, std::size(first)));
+    const WalkStep confirm{"quickfight", 4, How::Hole};
+    if (fought) {
+        server.holdReplies(app::MSG_MS2C_WAR_QUICK_RESULT);
+        ASSERT_TRUE(walk(confirm));
+        ASSERT_TRUE(runUntil([&] { return loginGame->accounts().find(user())->role.quickFightUsed == 1; }))
+            << "the server fought it";
+        stall();
+    } else {
+        ASSERT_TRUE(walkIntoAStall(confirm));
+    }
+    ASSERT_TRUE(judgedThenReconnected());
+    server.releaseReplies(app::MSG_MS2C_WAR_QUICK_RESULT);
+    std::vector<WalkStep> on;
+    if (!fought)
+        on = {{"quickfight", 3, How::Hole}, confirm, {"quickfight", 5, How::Hole}};
+    on.push_back({"quickfight", 6, How::Hole});
+    on.push_back({"zhaomu", 1, How::Hole});
+    ASSERT_TRUE(walkAll(on.data(), on.size()));
+    EXPECT_EQ(read("MSG_C2MS_WAR_QUICK_COMBAT"), fought ? 1u : 2u);
+    EXPECT_EQ(loginGame->accounts().find(user())->role.quickFightUsed, 1) << "one quick combat fought";
+}
+
+INSTANTIATE_TEST_SUITE_P(Quick, GuideStallQuick, testing::Bool(), [](const testing::TestParamInfo<bool>& i) {
+    return std::string(i.param ? "TheServerFoughtIt" : "TheServerNeverTookIt");
+});
 
 } // namespace

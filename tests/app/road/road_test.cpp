@@ -11,6 +11,7 @@
 #include "BattleActorChecks.h"
 #include "app/actors/actor_control.h"
 #include "app/client/AutoPlay.h"
+#include "app/client/AutoPlayGuide.h"
 #include "app/client/AutoPlayTour.h"
 #include "app/commonLib/GlobalTouchControl.h"
 #include "app/components/ModuleLoader.h"
@@ -506,6 +507,25 @@ static bool firstStepShows() {
     return v && v->rect() && !v->focusing() && c.currentStep == "bosschanage" && c.currentStepPos == 1;
 }
 
+// A cover above the guide that takes every touch, counting them: the shown step's control is
+// out of reach, so the step does not move on.
+static engine::NodePtr coverAboveTheGuide(int& taken) {
+    auto* layers = app::APP->getCurScene()->getComponentAs<app::component_layerManager>("layerManager");
+    if (!layers)
+        return nullptr;
+    auto cover = engine::Node::create();
+    layers->getLayer(app::LAYER_ID_GUIDE)->addChild(cover, 100);
+    engine::TouchListener l;
+    l.swallowTouches = true;
+    l.onTouchBegan = [&taken](engine::Touch&) {
+        ++taken;
+        return true;
+    };
+    engine::Director::getInstance()->getEventDispatcher()->addTouchListenerWithSceneGraphPriority(std::move(l),
+                                                                                                  cover.get());
+    return cover;
+}
+
 // A guide step whose control no tap reaches (a cover above the guide takes every touch): the
 // player taps it meanwhile, never lets it go, and when the step has not moved on within its limit
 // the run ends there, naming the guide and the step, as a run that gave up (status 3).
@@ -514,19 +534,9 @@ TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheGuideStepThatDidNotMoveOn) {
     engine::LogCapture log(engine::LogLevel::Info);
     app::AutoPlay player("zhaoyun01");
     ASSERT_TRUE(pumpUntil(firstStepShows, 120));
-    auto* scene = app::APP->getCurScene();
-    auto* layers = scene->getComponentAs<app::component_layerManager>("layerManager");
-    ASSERT_NE(layers, nullptr);
-    auto cover = engine::Node::create();
-    layers->getLayer(app::LAYER_ID_GUIDE)->addChild(cover, 100);
     int taken = 0;
-    engine::TouchListener l;
-    l.swallowTouches = true;
-    l.onTouchBegan = [&](engine::Touch&) {
-        ++taken;
-        return true;
-    };
-    director()->getEventDispatcher()->addTouchListenerWithSceneGraphPriority(std::move(l), cover.get());
+    const engine::NodePtr cover = coverAboveTheGuide(taken);
+    ASSERT_NE(cover, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::GaveUp; }, 120));
     EXPECT_EQ(player.missedScreen(), "guide step bosschanage 1");
     EXPECT_EQ(log.count("the guide step bosschanage 1 did not move on within 30 s; stopping here"), 1u);
@@ -534,6 +544,35 @@ TEST_F(RoadTest, TheSelfPlayingPlayerNamesTheGuideStepThatDidNotMoveOn) {
     EXPECT_TRUE(firstStepShows()) << "the step was let go";
     EXPECT_EQ(log.count("letting it go"), 0u) << "the step was let go";
     EXPECT_FALSE(player.reachedGameWorld()) << "a run that gave up failed";
+}
+
+// A guide step that does not move on while the game server falls silent: the heartbeat judges
+// the stall 40 to 60 s in, the reconnect follows, and the time the link was not known alive does
+// not count toward the step's limit, so the run does not end inside the stall. With the link back
+// the limit counts again: the step still not moving on, the run ends there, naming it.
+TEST_F(RoadTest, TheSelfPlayingPlayersStepLimitWaitsOutAStallAndItsReconnect) {
+    boot();
+    engine::LogCapture log(engine::LogLevel::Info);
+    app::AutoPlay player("zhaoyun01");
+    ASSERT_TRUE(pumpUntil(firstStepShows, 120));
+    ASSERT_TRUE(pumpUntil([&] { return log.count("following the guide step bosschanage 1") == 1; }, 5));
+    int taken = 0;
+    const engine::NodePtr cover = coverAboveTheGuide(taken);
+    ASSERT_NE(cover, nullptr);
+    const double stalledAt = director()->getTime();
+    game.setSilent(true);
+    ASSERT_TRUE(pumpUntil([] { return app::Data_Login().ResumeConnect; }, 60)) << "the stall was never judged";
+    ASSERT_GE(director()->getTime() - stalledAt, app::AutoPlayGuide::kStepLimit) << "judged before the limit";
+    EXPECT_NE(player.step(), app::AutoPlay::Step::GaveUp)
+        << "the run ended inside the stall, at \"" << player.missedScreen() << "\"";
+    game.setSilent(false);
+    ASSERT_TRUE(pumpUntil([] { return !app::Data_Login().ResumeConnect; }, 60)) << "the reconnect never ended";
+    EXPECT_NE(player.step(), app::AutoPlay::Step::GaveUp) << "the run ended in the reconnect";
+    ASSERT_TRUE(pumpUntil([&] { return player.step() == app::AutoPlay::Step::GaveUp; }, 60))
+        << "the step's limit never ran out with the link alive";
+    EXPECT_EQ(player.missedScreen(), "guide step bosschanage 1");
+    EXPECT_EQ(log.count("the guide step bosschanage 1 did not move on within 30 s; stopping here"), 1u);
+    EXPECT_GE(taken, 2) << "the player tapped the step meanwhile";
 }
 
 // A guide step its screen lets go (as a refused press does) has not moved on either: the run ends

@@ -1,5 +1,7 @@
 #include "app/views/gameWorld/market2/zhaomu_view.h"
 
+#include <utility>
+
 #include "app/models/player/model_user.h"
 #include "app/net/ShopRequests.h"
 #include "app/public/VipConfig.h"
@@ -30,6 +32,7 @@ zhaomu_view::zhaomu_view(engine::Node* node) : node_(node) {
     wire();
     listeners_.set(createGlobalEventListenerWithConfig({
         mainpage::on("zhaomuctrl", "refresh", [this](engine::EventCustom& e) { update(usedata(e)); }),
+        mainpage::on("resumeconnect", "succes", [this](engine::EventCustom&) { afterReconnect(); }),
     }));
     listeners_.removeOnExit(node_);
     const Value pending = MAIN_PLAYER().drawcardManager.dataPayload();
@@ -88,6 +91,7 @@ void zhaomu_view::drawOrdinary() {
         return;
     }
     sendDrawBegin();
+    drawAwaited_ = true;
     market::guideReaction("zhaomu_button_1");
 }
 
@@ -98,6 +102,7 @@ void zhaomu_view::drawAdvanced() {
         return;
     }
     sendDrawMultiple();
+    drawAwaited_ = true;
 }
 
 void zhaomu_view::confirm() {
@@ -135,9 +140,27 @@ void zhaomu_view::update(const Value& payload) {
         showDrawButtons();
 }
 
+void zhaomu_view::afterReconnect() {
+    const bool awaited = std::exchange(drawAwaited_, false);
+    const Value pending = MAIN_PLAYER().drawcardManager.dataPayload();
+    if (pending.isTable() && pending.size() > 0) {
+        // Cards wait at the server: shown unless the tab shows a result already (a pick kept).
+        if (awaited || !pick_) {
+            engine::logInfo(market::kTag, "after the reconnect ", pending.size(), " drawn cards wait: shown");
+            update(Value::record({{"data", pending}}));
+        }
+        return;
+    }
+    if (!awaited)
+        return;
+    engine::logInfo(market::kTag, "the draw's answer was lost with the link and no cards wait: the draw was not made");
+    market::guideReaction("zhaomu_button_1_lost");
+}
+
 // ---------------------------------------------------------------- the result
 
 void zhaomu_view::showResult(const Value& cards) {
+    drawAwaited_ = false;
     pick_ = 0;
     node_->stopAllActionsByTag(kEnableTag);
     base::setVisible(draw_, false);

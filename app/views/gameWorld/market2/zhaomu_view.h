@@ -9,6 +9,11 @@
 // The tab expects five cards; a card for which a shorter result has no entry stays face down,
 // takes no pick and is logged. It never clears the draw manager's pending result: the server's
 // next draw update does.
+//
+// A draw whose answer the link took (a stall or a cut) is not waited for past the reconnect: the
+// role data asked again holds the cards the server drew and waiting, which the tab then shows;
+// with none waiting the draw never happened, and the tab reports the draw lost to the guide, whose
+// recruit step then points at the draw button again.
 #include <array>
 #include <memory>
 #include <optional>
@@ -38,6 +43,8 @@ public:
     // A payload {data = list of cards} shows that result; none returns to the draw buttons.
     void update(const Value& payload);
     void updateGuidePos();
+    // After a reconnect: the waiting cards of the role data shown, or a draw still awaited given up.
+    void afterReconnect();
 
     // The ordinary and the advanced draw, the confirm, a touch beginning on card n (1 to 5).
     void drawOrdinary();
@@ -80,6 +87,7 @@ private:
     engine::ui::Widget* multiple_ = nullptr;
     engine::ui::Widget* ok_ = nullptr;
     std::optional<int> pick_;
+    bool drawAwaited_ = false; // a draw sent, its cards not shown yet
     mainpage::OwnedListeners listeners_;
 };
 

@@ -5,8 +5,8 @@
 // what the server decided: the fight's result with what it brought, or the refusal only when the
 // server did not fight it; a list that does not come ends the wait after its time-out with what
 // the role data tells (the arena's challenge spent), or that the result is not known; the arena
-// screen that the challenge hid comes back, drawn clear, and
-// the challenge is not sent again.
+// screen that the challenge hid comes back, drawn clear, and the challenge is not sent again. A
+// logout ends the wait for the list.
 #include "BattlefieldFixture.h"
 
 #include "app/client/FrameCheck.h"
@@ -188,6 +188,29 @@ TEST_P(LostStartRoad, TellsWhatTheServerDecidedAndBringsTheHiddenScreenBack) {
     EXPECT_EQ(countOf(rc.arena ? "jjc_initialize" : "qiyu_initialize"), 0u) << "no fight played";
     EXPECT_EQ(lockCount(), 0);
     server.releaseReplies(listReply);
+}
+
+// A logout ends the wait for the list asked again: nothing is told after it and no start awaits.
+TEST_F(LostStartRoad, ALogoutEndsTheWaitForTheListAskedAgain) {
+    ASSERT_TRUE(enterGameWorld());
+    record("battlefield", "recover");
+    int64_t used = 0;
+    ASSERT_NO_FATAL_FAILURE(challengeInTheArena([&] {
+        used = role().arenaUsed;
+        server.holdReplies(app::MSG_MS2C_PVP_PLAY_RESULT);
+    }));
+    ASSERT_TRUE(playAcrossReconnect([&] { return role().arenaUsed == used + 1; }, 10)) << "fought";
+    server.drop(devserver::Side::Game);
+    ASSERT_TRUE(playAcrossReconnect([] { return app::ResumeConnectLogic().prompt() != nullptr; }, 10));
+    server.releaseReplies(app::MSG_MS2C_PVP_PLAY_RESULT);
+    server.holdReplies(app::MSG_MS2C_PVP_TARGET_RE);
+    const testsupport::ToastWatch toast(layers() ? layers()->getLayer(app::LAYER_ID_NOTICE) : nullptr);
+    ASSERT_TRUE(playAcrossReconnect([&] { return countOf("battlefield_recover") == 1; }, 30));
+    ASSERT_FALSE(toast.shown()) << "the fate awaits the list";
+    app::dispatchGlobaleEvent("gameCtrl", "logout");
+    EXPECT_FALSE(playAcrossReconnect([&] { return toast.shown(); }, 12)) << "nothing told after the logout";
+    EXPECT_FALSE(app::control_Battlefield().awaitingRecord());
+    server.releaseReplies(app::MSG_MS2C_PVP_TARGET_RE);
 }
 
 INSTANTIATE_TEST_SUITE_P(ArenaAndEncounter, LostStartRoad,

@@ -103,6 +103,8 @@ void onOpenQiyuList(CRecvMsg& m, const msgwire::MS2C_OpenQiyuList& r) {
     } else {
         dispatchGlobaleEvent("netMsg", msgIdText(m));
     }
+    // For whoever reads a fate from the list (a lost encounter start's entry gone or not).
+    dispatchGlobaleEvent("qiyu", "list_read");
 }
 
 // After every encounter reply the list is asked for again; its reply redraws the open screen.

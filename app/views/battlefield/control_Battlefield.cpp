@@ -1,4 +1,5 @@
 #include "app/views/battlefield/control_Battlefield.h"
+#include "app/views/battlefield/LostStart.h"
 
 #include "app/commonLib/GlobalEvent.h"
 #include "app/commonLib/GlobalUpdate.h"
@@ -23,12 +24,6 @@ namespace app {
 namespace {
 constexpr const char* kTag = "control_Battlefield";
 control_battlefield* g_battlefield = nullptr;
-
-// Whether the idle progress shows the level passed: a later level open, or its award box waiting.
-bool levelPassed(int64_t key) {
-    const model_onhook& onhook = Data_Battle_Onhook();
-    return onhook.Open_Level > key || onhook.isShowAwardBox(key);
-}
 
 void nextInfo(const std::string& text) {
     dispatchGlobaleEvent("battlefieldui", "updata_next_info", Value::list({Value(text)}));
@@ -65,10 +60,9 @@ control_battlefield::control_battlefield() {
         nextInfo("");
     });
     on("battlefieldcut", "create", [this](engine::EventCustom&) { recordArrived(); });
-    on("onhook", "progress_read", [this](engine::EventCustom&) {
-        if (lostBossAwaitsProgress_)
-            tellLostBossStart();
-    });
+    for (const auto& [module, event] : lostStartStateEvents())
+        on(module.c_str(), event.c_str(),
+           [this, module, event](engine::EventCustom&) { lostStartStateRead(module, event); });
     on("gameCtrl", "logout", [this](engine::EventCustom&) {
         ResetBattlefield();
         clearCarbonProgress(); // the older campaign map's progress is the role's
@@ -77,8 +71,7 @@ control_battlefield::control_battlefield() {
 
 control_battlefield::~control_battlefield() {
     cancelWatchdog();
-    if (lostBossTimeout_)
-        GLOBAL_SCHEDULER()->unschedule(lostBossTimeout_);
+    endLostStartWait();
     for (engine::ListenerId id : listeners_)
         GLOBAL_EVENT_DISPTACHER()->removeEventListener(id);
 }
@@ -180,10 +173,7 @@ void control_battlefield::execute_requestLogic() {
                                                  float(kBattleWatchdogSeconds));
     lastSendTime_ = engine::Director::getInstance()->getTime();
     heartbeatMarkAtSend_ = GlobalDataUpdate().heartbeatsSent();
-    if (NextExecuteData && NextExecuteData->battletype == model_battle::CONST_BATTLE_TYPE_BOSS) {
-        bossUsedAtSend_ = Data_Battle_Onhook().BossChallengeTime;
-        levelPassedAtSend_ = levelPassed(NextExecuteData->levelkey);
-    }
+    lostJudge_ = NextExecuteData ? lostStartJudgeFor(*NextExecuteData) : nullptr;
     CurrentExecuteData = std::move(NextExecuteData);
     NextExecuteData.reset();
     // Marked before the dispatch: a mode controller may refuse the start within it (a level
@@ -317,58 +307,6 @@ void control_battlefield::register_event_recover() {
     execute_requestLogic();
 }
 
-bool control_battlefield::endStartLostWithTheLink() {
-    if (!awaitsModeStart())
-        return false;
-    heldSend_ = false; // what ends the start sends what comes next
-    if (CurrentExecuteData->battletype != model_battle::CONST_BATTLE_TYPE_BOSS) {
-        refuseLostStart();
-        return true;
-    }
-    // The reconnect asked for the idle progress again: its reply tells whether the server fought
-    // the start. Until then (at most a watchdog's time) the scheduler stays closed.
-    engine::logInfo(kTag, "the boss start of level ", CurrentExecuteData->levelkey,
-                    " awaited its record when the connection dropped: its fate is read from the progress asked again");
-    operateListen = 1;
-    lostBossAwaitsProgress_ = true;
-    lostBossTimeout_ =
-        GLOBAL_SCHEDULER()->scheduleOnce([this](float) { tellLostBossStart(); }, this, float(kBattleWatchdogSeconds));
-    return true;
-}
-
-void control_battlefield::refuseLostStart() {
-    engine::logInfo(kTag, "the start of a battle of type ", CurrentExecuteData ? CurrentExecuteData->battletype : 0,
-                    " awaited its record when the connection dropped: it ends as a refused start, not sent again");
-    UIManager::CreatePrompt_Bar(kBattleStartLostText);
-    // The modes' refusal reactions and the scheduler's own (open again, the next request).
-    dispatchGlobaleEvent("battlefield", "executebattle_fail");
-}
-
-void control_battlefield::tellLostBossStart() {
-    if (!std::exchange(lostBossAwaitsProgress_, false))
-        return;
-    if (lostBossTimeout_)
-        GLOBAL_SCHEDULER()->unschedule(lostBossTimeout_);
-    lostBossTimeout_ = 0;
-    const int64_t level = CurrentExecuteData ? CurrentExecuteData->levelkey : 0;
-    const bool won = !levelPassedAtSend_ && levelPassed(level);
-    const bool fought = won || Data_Battle_Onhook().BossChallengeTime > bossUsedAtSend_;
-    if (!fought) {
-        refuseLostStart();
-        return;
-    }
-    engine::logInfo(kTag, "the lost boss start of level ", level, " was fought by the server and ",
-                    won ? "won" : "lost", ": its result is told");
-    UIManager::CreatePrompt_Bar(won ? kLostBossStartWonText : kLostBossStartLostText);
-    if (!won) {
-        // A lost fight: the modes hear of it as of a start that brought no win (the guide's
-        // reaction), and the scheduler goes on.
-        dispatchGlobaleEvent("battlefield", "executebattle_fail");
-        return;
-    }
-    register_event_executebattle_fail(); // the scheduler's own part: open again, the next request
-}
-
 void control_battlefield::register_event_executebattle_fail() {
     if (!awaitingRecord_) {
         engine::logInfo(kTag, "a failed battle start that no send of the scheduler awaits: nothing changes");
@@ -417,10 +355,8 @@ void control_battlefield::InitializeBattlefield() {
 
 void control_battlefield::ResetBattlefield() {
     cancelWatchdog();
-    if (lostBossTimeout_)
-        GLOBAL_SCHEDULER()->unschedule(lostBossTimeout_);
-    lostBossTimeout_ = 0;
-    lostBossAwaitsProgress_ = false;
+    endLostStartWait();
+    lostJudge_.reset();
     awaitingRecord_ = false;
     offline_ = heldSend_ = false;
     if (isCombatLoaded())

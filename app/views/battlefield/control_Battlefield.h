@@ -16,10 +16,10 @@
 // asked for its successor plays on to its result and popups, whose end asks for the next battle as
 // usual; otherwise the waiting (or idle) request goes out at once. A mode start still awaiting
 // its record when the connection dropped is not sent again (the server may have fought and charged
-// it; what it granted comes with the reconnect's data). A boss start's fate is read from the state
-// asked again (no record of the lost fight is kept): its level passed since the send tells a won
-// fight (the award box waits), a challenge spent a lost one, and each is told with its result;
-// neither, or any other mode's start, ends as a refused start, with the toast of one.
+// it; what it granted comes with the reconnect's data). Its fate is read by its kind's judge
+// (LostStart.h) from the state asked again against the state at the send, the scheduler closed
+// until that state has come or a watchdog's time has passed, and told: its result when the state
+// shows one, a refused start only when the state shows it was not fought.
 //
 // A start that brings no playable record is reported by its reply with
 // ("battlefield", "executebattle_fail"); that counts only while the latest send still awaits a
@@ -29,8 +29,10 @@
 // expiry.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/models/player/model_marketManager.h"
@@ -38,6 +40,8 @@
 #include "engine/core/Scheduler.h"
 
 namespace app {
+
+class LostStartJudge;
 
 inline constexpr double kBattleWatchdogSeconds = 10.0;
 inline constexpr const char* kNextBattlePrefix = "下一场:";
@@ -124,12 +128,15 @@ public:
 private:
     void register_event_recover();
     void register_event_executebattle_fail();
-    // At a reconnect: ends a mode start that the lost connection took as a refused one; true when
-    // there was one.
+    // At a reconnect: a mode start that the lost connection took asks its judge's state again and
+    // awaits it; true when there was one.
     bool endStartLostWithTheLink();
-    // A lost boss start's fate, once the idle progress asked again has come (or its time-out):
-    // the result if the server fought it, the refusal if not.
-    void tellLostBossStart();
+    // A global event came: the state a lost start awaits, when it is that one.
+    void lostStartStateRead(const std::string& module, const std::string& event);
+    // The lost start's fate, once its state has come (`heard`) or its time-out: told, then the
+    // scheduler goes on.
+    void tellLostStart(bool heard);
+    void endLostStartWait();
     void refuseLostStart();
     // Whether the send of `request` is answered by a record (or by a refusal).
     static bool awaitsRecord(const std::optional<BattleRequest>& request);
@@ -147,11 +154,11 @@ private:
     bool awaitingRecord_ = false;
     double lastSendTime_ = 0;
     uint64_t heartbeatMarkAtSend_ = 0; // the heartbeats sent before the latest send
-    // The boss state at the latest send, against which a lost boss start's fate is read.
-    int64_t bossUsedAtSend_ = 0;
-    bool levelPassedAtSend_ = false;
-    bool lostBossAwaitsProgress_ = false;
-    engine::SchedulerHandle lostBossTimeout_ = 0;
+    // The judge of the latest mode start, holding the state at its send; the state it awaits.
+    std::unique_ptr<LostStartJudge> lostJudge_;
+    std::pair<std::string, std::string> lostStartEvent_;
+    bool lostStartAwaitsState_ = false;
+    engine::SchedulerHandle lostStartTimeout_ = 0;
     bool offline_ = false;  // between the reconnect prompt's pause and its recover
     bool heldSend_ = false; // a send step came while offline
 };

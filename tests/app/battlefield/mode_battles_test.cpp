@@ -10,13 +10,21 @@
 
 #include <algorithm>
 
+#include "app/client/FrameCheck.h"
 #include "app/effect/effectpiece/TimeEffect.h"
 #include "app/models/player/model_JJCManager.h"
 #include "app/public/WarCfg.h"
+#include "app/public/itemsCfg.h"
 #include "app/public/msg_c2s.h"
 #include "app/public/msg_s2c.h"
+#include "app/views/battlefield/LostStart.h"
+#include "app/views/gameWorld/GameWorldRegistry.h"
+#include "app/views/gameWorld/arena/UI_Arena.h"
+#include "app/views/gameWorld/arena/arenaSystem.h"
 #include "app/views/prompt/promptevent_logic_ResumeConnect.h"
 #include "engine/ui/Text.h"
+#include "server/ItemStore.h"
+#include "server/SocialRoutes.h"
 #include "support/ToastWatch.h"
 
 using namespace battlefieldtest;
@@ -40,9 +48,19 @@ void PrintTo(const ModeCase& c, std::ostream* os) {
     *os << c.label;
 }
 
-// A mode's start prepared as its screen makes it, over the server's seeded lists.
+// A mode's start prepared as its screen makes it, over the server's seeded lists (the encounter
+// list routed too).
 class ModeStarts : public BattlefieldTest {
 protected:
+    void SetUp() override {
+        BattlefieldTest::SetUp();
+        social = std::make_unique<devserver::SocialRoutes>(server, *loginGame, *modes);
+    }
+    void TearDown() override {
+        BattlefieldTest::TearDown();
+        social.reset();
+    }
+    std::unique_ptr<devserver::SocialRoutes> social;
     // The request as its screen hands it in, and what the server must receive and the mode show.
     struct Prepared {
         app::BattleRequest request;
@@ -105,7 +123,16 @@ protected:
             p.des = me + " VS " + app::FRIENDSQC;
             break;
         }
-        case app::model_battle::CONST_BATTLE_TYPE_QIYU:
+        case app::model_battle::CONST_BATTLE_TYPE_QIYU: {
+            // The list as the encounter screen holds it (asked as its refresh: no screen opens).
+            const app::model_marketManager& market = app::MAIN_PLAYER().marketManager;
+            const int64_t generation = market.qiyuGeneration;
+            ++app::qiyurefresh;
+            app::gameTcp().SendMessage(app::MSG_C2MS_OPEN_QIYU_LIST);
+            EXPECT_TRUE(runUntil([&] { return market.qiyuGeneration != generation; }));
+            if (market.qiyu.empty())
+                break;
+            p.request.encounterEntry = market.qiyu.front();
             p.request.des = "奇遇挑战";
             p.request.mode = 1;
             p.request.buykey = 1;
@@ -114,6 +141,7 @@ protected:
             p.fields = ints({1, 1, team()});
             p.des = "奇遇战斗";
             break;
+        }
         case app::model_battle::CONST_BATTLE_TYPE_JTZ:
             // A member of the second seeded guild (set in the server's state, no push) attacks the
             // open guild's seat 1 of 邺.
@@ -315,12 +343,16 @@ INSTANTIATE_TEST_SUITE_P(SixModes, BattlefieldModes, ::testing::ValuesIn(kModes)
 
 // ---------------------------------------------------------------- a start the connection took
 
-// A mode's start cut from the game server: right after the request reached it (the server reads
-// it and answers nothing), or right after the server's first reply to it. Where that first reply
-// comes before the record (the arena's silver), the record is lost with the connection; where
-// the record is the first reply, it comes before the cut and its fight plays. The link ends by a
-// close or a reset, or stalls (the server falls silent and the kept heartbeat judges it lost).
+// A mode's start cut from the game server: right after the request reached it (the server, silent,
+// never reads it), or right after the server's first reply to it. Where that first reply comes
+// before the record (the arena's silver), the server fought the start and its record is lost with
+// the connection; where the record is the first reply, it comes before the cut and its fight
+// plays. The link ends by a close or a reset, or stalls (the server falls silent and the kept
+// heartbeat judges it lost). At the reconnect the client tells what the state asked again shows:
+// the refusal where the start was not fought, the fight's outcome where it was, and, for a duel
+// that leaves no state, that its result is not known.
 enum class LinkEnd { Close, Reset, Stall };
+enum class Told { Refusal, Outcome, Unknown };
 
 struct LostStartCase {
     std::string label;
@@ -328,6 +360,7 @@ struct LostStartCase {
     const char* firstReply; // nullptr: cut right after the request
     bool recordArrives;
     LinkEnd end = LinkEnd::Close;
+    Told told = Told::Refusal;
 };
 
 void PrintTo(const LostStartCase& c, std::ostream* os) {
@@ -342,7 +375,7 @@ protected:
     }
 };
 
-TEST_P(LostModeStarts, EndsAsARefusedStartAfterTheReconnectNeverSentAgain) {
+TEST_P(LostModeStarts, EndsAsTheServerLeftItAfterTheReconnectNeverSentAgain) {
     const LostStartCase& lc = GetParam();
     const auto row = std::find_if(kModes.begin(), kModes.end(), [&](const ModeCase& m) { return m.label == lc.mode; });
     ASSERT_NE(row, kModes.end());
@@ -366,7 +399,21 @@ TEST_P(LostModeStarts, EndsAsARefusedStartAfterTheReconnectNeverSentAgain) {
     } else {
         server.setSilent(true);
     }
+    const bool isArena = c.type == app::model_battle::CONST_BATTLE_TYPE_JJC;
+    const app::model_JJCManager& jjc = app::MAIN_PLAYER().JJCManager;
+    const int64_t rankAtSend = jjc.rank;
+    const std::optional<devserver::Account> atSend = loginGame->accounts().find(user());
+    ASSERT_TRUE(atSend);
+    const size_t arenaAsks = received("MSG_C2MS_PVP_GET_INFO").size();
+    const size_t encounterAsks = received("MSG_C2MS_OPEN_QIYU_LIST").size();
     app::control_Battlefield().addRequestData(p.request);
+    if (isArena) {
+        // As the challenge tap does: the arena screen hides behind the battle view.
+        app::dispatchGlobaleEvent("model_jjcManager", "hide");
+        app::dispatchGlobaleEvent("controler_mainpage_zhanyi1_layer", "zhanyi_touched");
+        ASSERT_TRUE(app::arenaSystemInstance()->arena());
+        ASSERT_FALSE(app::arenaSystemInstance()->arena()->isVisible());
+    }
     ASSERT_TRUE(playAcrossReconnect([&] { return received(c.startMessage).size() == 1; }, 10));
     if (!lc.firstReply) {
         ASSERT_TRUE(awaitsStartOf(c.type));
@@ -389,15 +436,54 @@ TEST_P(LostModeStarts, EndsAsARefusedStartAfterTheReconnectNeverSentAgain) {
         EXPECT_NE(toast.text(), app::kBattleStartLostText) << "the record came: nothing was lost";
         ASSERT_TRUE(playAcrossReconnect([&] { return countOf(initialize) == 1; }, 60)) << "its fight begins";
     } else {
-        // A boss start's fate waits for the idle progress asked again.
+        // The fate waits for the state asked again (the idle progress, the arena's or the
+        // encounters' list).
         ASSERT_TRUE(playAcrossReconnect([&] { return toast.shown(); }, 12));
-        EXPECT_EQ(toast.text(), app::kBattleStartLostText);
-        EXPECT_EQ(countOf("battlefield_executebattle_fail"), fails + 1) << "the modes hear of the refusal";
+        bool won = false;
+        if (lc.told == Told::Refusal) {
+            EXPECT_EQ(toast.text(), app::kBattleStartLostText);
+        } else if (lc.told == Told::Unknown) {
+            EXPECT_EQ(toast.text(), app::kLostStartUnknownText)
+                << "not \"did not start\": the server may have fought it";
+        } else {
+            ASSERT_TRUE(isArena);
+            // The server fought it: its result as the server counted it, with what it brought.
+            const devserver::Role now = loginGame->accounts().find(user())->role;
+            EXPECT_EQ(now.arenaUsed, atSend->role.arenaUsed + 1);
+            won = now.arenaRank < rankAtSend;
+            ASSERT_LT(p.request.rank, rankAtSend) << "a target above: a win takes its rank";
+            const std::string gains = ",银两+" + std::to_string(now.gold - atSend->role.gold) + "、神将令+" +
+                                      std::to_string(devserver::heldItems(now, app::eSTID_ShenJiangLing) -
+                                                     devserver::heldItems(atSend->role, app::eSTID_ShenJiangLing));
+            EXPECT_EQ(toast.text(), won ? std::string(app::kLostArenaStartWonText) + ",排名升至" +
+                                              std::to_string(now.arenaRank) + gains
+                                        : app::kLostArenaStartLostText + gains);
+            EXPECT_EQ(jjc.rank, now.arenaRank);
+            ASSERT_EQ(jjc.log.size(), 1u) << "the fight's log entry";
+            EXPECT_EQ(jjc.log.back().result, won ? 1 : 0);
+        }
+        EXPECT_EQ(countOf("battlefield_executebattle_fail"), fails + (won ? 0 : 1))
+            << "the modes hear of a start that brought no win";
         EXPECT_FALSE(awaitsStartOf(c.type)) << "the start no longer awaited";
         if (c.type == app::model_battle::CONST_BATTLE_TYPE_FRIEND) {
             EXPECT_EQ(countOf("model_friendsManager_unhide"), 1u) << "the friends screens come back";
         }
+        if (isArena) {
+            EXPECT_EQ(received("MSG_C2MS_PVP_GET_INFO").size(), arenaAsks + 1) << "the arena asked again";
+            // The screen the challenge hid is back, shown and drawn clear.
+            app::UI_Arena* screen = app::arenaSystemInstance()->arena();
+            ASSERT_NE(screen, nullptr);
+            EXPECT_TRUE(screen->isVisible());
+            advanceUntil([] { return false; }, 0.5);
+            EXPECT_EQ(app::framecheck::shownScreen(), screen);
+            for (const std::string& finding : app::framecheck::findingLines(*screen))
+                ADD_FAILURE() << "frame check: " << finding;
+        }
+        if (c.type == app::model_battle::CONST_BATTLE_TYPE_QIYU) {
+            EXPECT_EQ(received("MSG_C2MS_OPEN_QIYU_LIST").size(), encounterAsks + 1) << "the list asked again";
+        }
     }
+    const size_t failsAfter = countOf("battlefield_executebattle_fail");
     ASSERT_FALSE(playAcrossReconnect([] { return false; }, 3.0));
     EXPECT_EQ(received(c.startMessage).size(), 1u) << "not sent again by itself";
     EXPECT_EQ(lockCount(), 0);
@@ -414,40 +500,44 @@ TEST_P(LostModeStarts, EndsAsARefusedStartAfterTheReconnectNeverSentAgain) {
         ASSERT_TRUE(playAcrossReconnect([&] { return countOf(initialize) == 1; }, 60)) << "its fight begins";
     } else {
         ASSERT_TRUE(playAcrossReconnect(
-            [&] { return countOf(initialize) == 1 || countOf("battlefield_executebattle_fail") == fails + 2; }, 60))
+            [&] { return countOf(initialize) == 1 || countOf("battlefield_executebattle_fail") == failsAfter + 1; },
+            60))
             << "answered";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     ByModeAndCut, LostModeStarts,
-    ::testing::Values(LostStartCase{"boss_after_the_request", "boss", nullptr, false},
-                      LostStartCase{"boss_reset_after_the_request", "boss", nullptr, false, LinkEnd::Reset},
-                      LostStartCase{"boss_stalled_after_the_request", "boss", nullptr, false, LinkEnd::Stall},
-                      LostStartCase{"boss_reset_after_the_first_reply", "boss", "MSG_MS2C_WAR_BOSS_RESULT", true,
-                                    LinkEnd::Reset},
-                      LostStartCase{"arena_after_the_request", "arena", nullptr, false},
-                      LostStartCase{"arena_reset_after_the_request", "arena", nullptr, false, LinkEnd::Reset},
-                      LostStartCase{"arena_stalled_after_the_request", "arena", nullptr, false, LinkEnd::Stall},
-                      LostStartCase{"arena_after_the_first_reply", "arena", "MSG_MS2C_ROLE_UPDATA_GOLD", false},
-                      LostStartCase{"friend_after_the_request", "friend", nullptr, false},
-                      LostStartCase{"friend_reset_after_the_request", "friend", nullptr, false, LinkEnd::Reset},
-                      LostStartCase{"friend_stalled_after_the_request", "friend", nullptr, false, LinkEnd::Stall},
-                      LostStartCase{"friend_after_the_first_reply", "friend", "MSG_MS2C_FRIEND_COMBAT_RE", true},
-                      LostStartCase{"friend_reset_after_the_first_reply", "friend", "MSG_MS2C_FRIEND_COMBAT_RE", true,
-                                    LinkEnd::Reset},
-                      LostStartCase{"citywar_after_the_request", "guildwar", nullptr, false},
-                      LostStartCase{"citywar_reset_after_the_request", "guildwar", nullptr, false, LinkEnd::Reset},
-                      LostStartCase{"citywar_stalled_after_the_request", "guildwar", nullptr, false, LinkEnd::Stall},
-                      LostStartCase{"citywar_after_the_first_reply", "guildwar", "MSG_MS2C_MAPWAR_ATTACK_RE", true},
-                      LostStartCase{"citywar_reset_after_the_first_reply", "guildwar", "MSG_MS2C_MAPWAR_ATTACK_RE",
-                                    true, LinkEnd::Reset},
-                      LostStartCase{"encounter_after_the_request", "encounter", nullptr, false},
-                      LostStartCase{"encounter_reset_after_the_request", "encounter", nullptr, false, LinkEnd::Reset},
-                      LostStartCase{"encounter_stalled_after_the_request", "encounter", nullptr, false, LinkEnd::Stall},
-                      LostStartCase{"encounter_after_the_first_reply", "encounter", "MSG_MS2C_OPERATION_QIYU", true},
-                      LostStartCase{"encounter_reset_after_the_first_reply", "encounter", "MSG_MS2C_OPERATION_QIYU",
-                                    true, LinkEnd::Reset}),
+    ::testing::Values(
+        LostStartCase{"boss_after_the_request", "boss", nullptr, false},
+        LostStartCase{"boss_reset_after_the_request", "boss", nullptr, false, LinkEnd::Reset},
+        LostStartCase{"boss_stalled_after_the_request", "boss", nullptr, false, LinkEnd::Stall},
+        LostStartCase{"boss_reset_after_the_first_reply", "boss", "MSG_MS2C_WAR_BOSS_RESULT", true, LinkEnd::Reset},
+        LostStartCase{"arena_after_the_request", "arena", nullptr, false},
+        LostStartCase{"arena_reset_after_the_request", "arena", nullptr, false, LinkEnd::Reset},
+        LostStartCase{"arena_stalled_after_the_request", "arena", nullptr, false, LinkEnd::Stall},
+        LostStartCase{"arena_after_the_first_reply", "arena", "MSG_MS2C_ROLE_UPDATA_GOLD", false, LinkEnd::Close,
+                      Told::Outcome},
+        LostStartCase{"arena_reset_after_the_first_reply", "arena", "MSG_MS2C_ROLE_UPDATA_GOLD", false, LinkEnd::Reset,
+                      Told::Outcome},
+        LostStartCase{"friend_after_the_request", "friend", nullptr, false, LinkEnd::Close, Told::Unknown},
+        LostStartCase{"friend_reset_after_the_request", "friend", nullptr, false, LinkEnd::Reset, Told::Unknown},
+        LostStartCase{"friend_stalled_after_the_request", "friend", nullptr, false, LinkEnd::Stall, Told::Unknown},
+        LostStartCase{"friend_after_the_first_reply", "friend", "MSG_MS2C_FRIEND_COMBAT_RE", true},
+        LostStartCase{"friend_reset_after_the_first_reply", "friend", "MSG_MS2C_FRIEND_COMBAT_RE", true,
+                      LinkEnd::Reset},
+        LostStartCase{"citywar_after_the_request", "guildwar", nullptr, false},
+        LostStartCase{"citywar_reset_after_the_request", "guildwar", nullptr, false, LinkEnd::Reset},
+        LostStartCase{"citywar_stalled_after_the_request", "guildwar", nullptr, false, LinkEnd::Stall},
+        LostStartCase{"citywar_after_the_first_reply", "guildwar", "MSG_MS2C_MAPWAR_ATTACK_RE", true},
+        LostStartCase{"citywar_reset_after_the_first_reply", "guildwar", "MSG_MS2C_MAPWAR_ATTACK_RE", true,
+                      LinkEnd::Reset},
+        LostStartCase{"encounter_after_the_request", "encounter", nullptr, false},
+        LostStartCase{"encounter_reset_after_the_request", "encounter", nullptr, false, LinkEnd::Reset},
+        LostStartCase{"encounter_stalled_after_the_request", "encounter", nullptr, false, LinkEnd::Stall},
+        LostStartCase{"encounter_after_the_first_reply", "encounter", "MSG_MS2C_OPERATION_QIYU", true},
+        LostStartCase{"encounter_reset_after_the_first_reply", "encounter", "MSG_MS2C_OPERATION_QIYU", true,
+                      LinkEnd::Reset}),
     [](const ::testing::TestParamInfo<LostStartCase>& i) { return i.param.label; });
 
 } // namespace

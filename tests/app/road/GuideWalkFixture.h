@@ -360,9 +360,14 @@ protected:
         case How::Hole:
             // A popup still closing over the control (the fight's result over the idle battle) may
             // take the first tap; the player taps again.
+            // The step focusing its hole again (the idle battle's switch moving the control) hides
+            // it for a moment: it moved on only if it is not back once the focusing ends.
             for (int tap = 0; tap < kMostTaps; ++tap) {
                 fingerTap(centre);
-                if (runUntil([&] { return shownStep() != want; }, std::chrono::milliseconds(3000)))
+                if (!runUntil([&] { return shownStep() != want; }, std::chrono::milliseconds(3000)))
+                    continue;
+                runUntil([] { return !overlay() || !overlay()->focusing(); }, std::chrono::milliseconds(3000));
+                if (shownStep() != want)
                     break;
             }
             break;

@@ -60,9 +60,11 @@ control_battlefield::control_battlefield() {
         nextInfo("");
     });
     on("battlefieldcut", "create", [this](engine::EventCustom&) { recordArrived(); });
-    for (const auto& [module, event] : lostStartStateEvents())
-        on(module.c_str(), event.c_str(),
-           [this, module, event](engine::EventCustom&) { lostStartStateRead(module, event); });
+    for (const auto& state : lostStartStateEvents())
+        on(state.first.c_str(), state.second.c_str(),
+           [this, module = state.first, event = state.second](engine::EventCustom&) {
+               lostStartStateRead(module, event);
+           });
     on("gameCtrl", "logout", [this](engine::EventCustom&) {
         ResetBattlefield();
         clearCarbonProgress(); // the older campaign map's progress is the role's

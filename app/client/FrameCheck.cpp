@@ -70,8 +70,9 @@ constexpr Exception kExceptions[] = {
      "the battle's controls stand above the field, and its fighters walk under them"},
     {"", "battleshowLayer/bottomlayer/focuscontrol/showlist/", "", "/skillprompt/",
      "a skill's name shows over the field for a moment, over whichever fighter stands beside its caster"},
-    {"", "/hurtprompt/shownode/", "", "/hurtprompt/shownode/",
-     "a hit's number rises from its target for a moment, and the next hit's, or a neighbour's, may rise over it"},
+    {"", "/hurtprompt/shownode/", "", "battleshowLayer/bottomlayer/focuscontrol/showlist/effect_3/",
+     "a hit's number rises from its target for a moment, past the marks over its neighbours (their HP bars, buffs "
+     "and skill names) and under the next hit's, or a neighbour's, number"},
 };
 
 // The layers of the game's current scene; null outside the game (a scene a test builds).

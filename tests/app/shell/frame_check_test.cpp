@@ -252,6 +252,44 @@ TEST_F(FrameCheck, WhatTheScreensOwnMaskDimsIsNotLookedAtButItsPopupIs) {
     EXPECT_TRUE(anyHas(findings(), "screen/map/btn_under_the_mask is covered by the panel screen/popup_mask"));
 }
 
+// On the battle field a hit's number rises from its target through the marks over the fighters
+// beside it: a neighbour's HP bar over it is the field's own passing cover; anything else over it is
+// found.
+TEST_F(FrameCheck, AHitsNumberUnderANeighboursHpBarPassesButNotUnderAnotherScreen) {
+    engine::Node* parent = screen.get();
+    for (const char* name : {"battleshowLayer", "bottomlayer", "focuscontrol", "showlist", "effect_3"}) {
+        auto n = engine::Node::create();
+        n->setName(name);
+        parent->addChild(n);
+        parent = n.get();
+    }
+    // Each fighter's marks and each hit's number stand in a view of their own, named by nothing.
+    auto chain = [&](std::initializer_list<const char*> names) {
+        auto view = engine::Node::create();
+        parent->addChild(view);
+        engine::Node* at = view.get();
+        for (const char* name : names) {
+            auto n = engine::Node::create();
+            n->setName(name);
+            at->addChild(n);
+            at = n.get();
+        }
+        return at;
+    };
+    made(engine::ui::ImageView::create(kPicture), "hurttype", {600, 400}, {120, 40},
+         chain({"layer_0", "hurtprompt", "shownode"}));
+    made(engine::ui::ImageView::create(kPicture), "hp_bg", {600, 410}, {200, 16}, chain({"effectLayer_0", "role_hp"}));
+    EXPECT_EQ(findings(), std::vector<std::string>{});
+    auto over = engine::ui::ImageView::create(kPicture);
+    over->ignoreContentAdaptWithSize(false);
+    over->setContentSize({200, 40});
+    over->setPosition({600, 400});
+    over->setName("over");
+    scene->addChild(over); // another screen's, above the battle
+    EXPECT_TRUE(anyHas(findings(), "shownode/hurttype is covered by the image over"))
+        << ::testing::PrintToString(findings());
+}
+
 TEST_F(FrameCheck, ClippedAwayNodesAreNotLookedAt) {
     auto list = engine::ui::Layout::create();
     list->setName("list");

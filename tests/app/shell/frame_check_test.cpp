@@ -68,6 +68,16 @@ public:
         (parent ? parent : screen.get())->addChild(w);
         return w.get();
     }
+    // A picture "over" of another screen, added to the scene above this one.
+    engine::ui::ImageView* above(Vec2 pos, engine::Size size) {
+        auto over = engine::ui::ImageView::create(kPicture);
+        over->ignoreContentAdaptWithSize(false);
+        over->setContentSize(size);
+        over->setPosition(pos);
+        over->setName("over");
+        scene->addChild(over);
+        return over.get();
+    }
     std::vector<std::string> findings() {
         director()->advance(1.0 / 30);
         return app::framecheck::findingLines(*screen);
@@ -115,13 +125,7 @@ TEST_F(FrameCheck, FindsWhatCoversATapOrOverflows) {
         {"a button covered by a node added above it",
          [](FrameCheck& t) {
              t.button("btn_ok", {300, 200});
-             auto over = engine::ui::ImageView::create(kPicture);
-             over->ignoreContentAdaptWithSize(false);
-             over->setContentSize({200, 60});
-             over->setPosition({300, 200});
-             over->setTouchEnabled(true);
-             over->setName("over");
-             t.scene->addChild(over); // another screen's, above this one
+             t.above({300, 200}, {200, 60})->setTouchEnabled(true); // another screen's, above this one
          },
          "screen/btn_ok is covered by the image over"},
         {"the same button's tap taken by it",
@@ -239,12 +243,7 @@ TEST_F(FrameCheck, WhatTheScreensOwnMaskDimsIsNotLookedAtButItsPopupIs) {
     add(top, "btn_of_the_popup", {700, 400}, {120, 40}, popup);
     EXPECT_EQ(findings(), std::vector<std::string>{});
     // The popup's own content is still looked at.
-    auto over = engine::ui::ImageView::create(kPicture);
-    over->ignoreContentAdaptWithSize(false);
-    over->setContentSize({200, 40});
-    over->setPosition({700, 400});
-    over->setName("over");
-    scene->addChild(over);
+    above({700, 400}, {200, 40});
     EXPECT_TRUE(anyHas(findings(), "screen/dialog/btn_of_the_popup is covered by the image over"))
         << ::testing::PrintToString(findings());
     // An opaque panel as large as the window is no mask that dims: what it covers is found.
@@ -280,12 +279,7 @@ TEST_F(FrameCheck, AHitsNumberUnderANeighboursHpBarPassesButNotUnderAnotherScree
          chain({"layer_0", "hurtprompt", "shownode"}));
     made(engine::ui::ImageView::create(kPicture), "hp_bg", {600, 410}, {200, 16}, chain({"effectLayer_0", "role_hp"}));
     EXPECT_EQ(findings(), std::vector<std::string>{});
-    auto over = engine::ui::ImageView::create(kPicture);
-    over->ignoreContentAdaptWithSize(false);
-    over->setContentSize({200, 40});
-    over->setPosition({600, 400});
-    over->setName("over");
-    scene->addChild(over); // another screen's, above the battle
+    above({600, 400}, {200, 40}); // another screen's, above the battle
     EXPECT_TRUE(anyHas(findings(), "shownode/hurttype is covered by the image over"))
         << ::testing::PrintToString(findings());
 }

@@ -268,11 +268,10 @@ protected:
             EXPECT_TRUE(control->hitTest(p))
                 << step << ": the hole's point (" << p.x << ", " << p.y << ") lies off its control " << pathOf(control);
     }
-    // The control under the hole stays readable: drawn with the step's bubbles and click prompt
-    // and without them (before and after), the hole's pixels differ at few points. A point counts
-    // as covered only where the frame with the prompts differs from both frames without them: what
-    // changes under the hole from one frame to the next (a reply redrawing a label, the battle
-    // behind) is not the prompts' doing.
+    // The control under the hole stays readable: one frame drawn twice, without the step's bubbles
+    // and click prompt and with them, differs at few points of the hole. The scene does not move
+    // between the two drawings, so what moves under the hole (the battle behind, a label redrawn)
+    // is not counted.
     void expectControlReadable(const std::string& step, const app::GuideRect& r) {
         auto fonts = std::make_shared<engine::FontLibrary>(app::DEFAULT_FONT);
         std::string error;
@@ -280,15 +279,19 @@ protected:
         ASSERT_TRUE(sdl) << error;
         engine::SdlRenderer* renderer = sdl.get();
         director()->setRenderer(std::move(sdl));
+        director()->advance(kFrame);
         engine::Node* prompts = overlay()->promptContainer();
+        engine::Scene* scene = director()->getRunningScene();
+        ASSERT_NE(scene, nullptr);
         const auto frame = [&](bool shown) {
             prompts->setVisible(shown);
-            director()->advance(kFrame);
+            renderer->beginFrame();
+            scene->visit(*renderer, engine::AffineTransform::identity());
+            renderer->endFrame();
             return renderer->capture();
         };
-        const engine::FrameImage before = frame(false);
+        const engine::FrameImage without = frame(false);
         const engine::FrameImage with = frame(true);
-        const engine::FrameImage after = frame(false);
         prompts->setVisible(true);
         director()->setRenderer(std::make_unique<engine::HeadlessRenderer>());
         const auto differ = [](engine::Color4B a, engine::Color4B b) {
@@ -300,7 +303,7 @@ protected:
             for (float y = y0 + 1; y < y0 + float(r.h) - 1; y += 2) {
                 const engine::Color4B a = picturetest::at(with, {x, y});
                 ++points;
-                changed += differ(a, picturetest::at(before, {x, y})) && differ(a, picturetest::at(after, {x, y}));
+                changed += differ(a, picturetest::at(without, {x, y}));
             }
         EXPECT_LE(double(changed), kMostCovered * points) << step << ": the bubble or the click prompt covers "
                                                           << changed << " of the hole's " << points << " points";

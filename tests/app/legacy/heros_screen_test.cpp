@@ -177,9 +177,26 @@ TEST_F(LegacyHeroes, AwakeningPanelReadsItsDigitAndShowsNothingToPayWithoutAnAwa
         EXPECT_EQ(at(p.get(), "ctrl_layout/yinliang"), c.silver);
         EXPECT_EQ(at(p.get(), "ctrl_layout/jianghun"), c.soul);
         EXPECT_EQ(p->at("attr_layout/after")->isVisible(), c.after);
-        if (c.after) {
-            EXPECT_EQ(at(p.get(), "attr_layout/after/atk"),
-                      std::to_string(heroConfig_computeAttack(GetHeroTemplate(c.id)->wake_des_id, 20)));
+        if (!c.after)
+            continue;
+        // The after column on the before column's basis: the totals plus what the awakened
+        // template's formula adds at the same level, so that awakening never reads as a fall.
+        const hero* h = heroes().getHero(guidOf(1));
+        const int into = GetHeroTemplate(c.id)->wake_des_id;
+        struct Stat {
+            const char* field;
+            int before;
+            int (*formula)(int, int);
+        };
+        for (const Stat& s : {Stat{"atk", h->getAttackTotal(), heroConfig_computeAttack},
+                              Stat{"hp", h->getHPTotal(), heroConfig_computeHP},
+                              Stat{"wufang", h->getWuFangTotal(), heroConfig_computePDef},
+                              Stat{"fafang", h->getMoFangTotal(), heroConfig_computeMDef}}) {
+            SCOPED_TRACE(s.field);
+            const int gain = s.formula(into, 20) - s.formula(c.id, 20);
+            EXPECT_GE(gain, 0) << "the awakened template is no weaker";
+            EXPECT_EQ(at(p.get(), std::string("attr_layout/befor/") + s.field), std::to_string(s.before));
+            EXPECT_EQ(at(p.get(), std::string("attr_layout/after/") + s.field), std::to_string(s.before + gain));
         }
     }
 }

@@ -234,10 +234,14 @@ void heros_juexing_view::fill(const hero& h) {
     setAt("ctrl_layout/yinliang", std::to_string(canWake ? row->wake_gold : 0));
     setAt("ctrl_layout/jianghun", std::to_string(canWake ? row->wake_JH : 0));
     drawBefore(h);
-    if (canWake)
-        drawColumn("after", heroName(into), level, heroConfig_computeAttack(into, level),
-                   heroConfig_computeHP(into, level), heroConfig_computePDef(into, level),
-                   heroConfig_computeMDef(into, level));
+    // As the level-up preview: the after column on the before column's basis (the totals), with
+    // what the awakened template's formula adds at this level over the hero's own.
+    if (canWake) {
+        auto gain = [&](int (*formula)(int, int)) { return formula(into, level) - formula(h.id, level); };
+        drawColumn("after", heroName(into), level, h.getAttackTotal() + gain(heroConfig_computeAttack),
+                   h.getHPTotal() + gain(heroConfig_computeHP), h.getWuFangTotal() + gain(heroConfig_computePDef),
+                   h.getMoFangTotal() + gain(heroConfig_computeMDef));
+    }
     base::setVisible(at("attr_layout/after"), canWake);
 }
 

@@ -45,8 +45,10 @@ namespace guidewalktest {
 using engine::TouchPhase;
 using roadtest::kFrame;
 
-// Taps at a hole step's centre before the walk gives up on it.
-constexpr int kMostTaps = 3;
+// Taps at a hole step's centre before the walk gives up on it: a tap in the idle battle's switch
+// from one fight to the next (its fight-over popup, the next fight's loading) is taken by it, and
+// the player taps again, as the tour does.
+constexpr int kMostTaps = 8;
 // The share of a hole's points that the step's bubble and click prompt may change, at most: a
 // ring's outline and its labels, no box or bubble over the control.
 constexpr double kMostCovered = 0.14;
@@ -315,7 +317,7 @@ protected:
         const std::string want = nameOf(s.guide, s.step);
         if (!runUntil([&] { return shownStep() == want; }, std::chrono::milliseconds(30000))) {
             ADD_FAILURE() << "the step " << want << " never showed (shown: \"" << shownStep() << "\", scene "
-                          << runningScene() << ")";
+                          << runningScene() << ")" << tapNotes;
             return false;
         }
         advance(0.2);
@@ -365,8 +367,16 @@ protected:
             // take the first tap; the player taps again.
             // The step focusing its hole again (the idle battle's switch moving the control) hides
             // it for a moment: it moved on only if it is not back once the focusing ends.
+            tapNotes.clear();
             for (int tap = 0; tap < kMostTaps; ++tap) {
+                runUntil([] { return !app::GLOBAL_TOUCH_CONTROL().isControl(); });
+                const size_t before = reached;
+                // Named before the tap: the tap may close the screen that holds it.
+                const engine::ui::Widget* under = widgetAt(centre);
+                const std::string underPath = under ? pathOf(under) : "nothing";
                 fingerTap(centre);
+                tapNotes += "; tap " + std::to_string(tap + 1) + " on " + underPath +
+                            (reached > before ? ", reached the screen" : ", taken above the screen");
                 if (!runUntil([&] { return shownStep() != want; }, std::chrono::milliseconds(3000)))
                     continue;
                 runUntil([] { return !overlay() || !overlay()->focusing(); }, std::chrono::milliseconds(3000));
@@ -478,6 +488,9 @@ protected:
     std::unique_ptr<devserver::RonglianRoutes> ronglian;
     engine::NodePtr probe;
     size_t reached = 0;
+    // What the last hole step's taps met: the widget at the hole's centre before each, and whether
+    // the tap reached the screen below the overlay.
+    std::string tapNotes;
 };
 
 } // namespace guidewalktest

@@ -318,7 +318,8 @@ TEST_P(GuideWalkCut, AfterAReconnectAtTheStepEveryStepMovesOnAndNoneHolds) {
         // The fight's step goes with its award popup; any other with the walk's taps. The limits are
         // the wall clock's: on a loaded machine fewer frames run in them.
         const auto limit = std::chrono::milliseconds(*how == How::Hold ? 120000 : 20000);
-        ASSERT_TRUE(runUntil([&] { return shownStep() != now; }, limit)) << now << " holds after the cut at " << at;
+        ASSERT_TRUE(runUntil([&] { return shownStep() != now; }, limit))
+            << now << " holds after the cut at " << at << tapNotes;
     }
     EXPECT_EQ(road.back(), "changeonhooklevel 3") << testing::PrintToString(road);
     EXPECT_EQ(valuesSent(), (std::vector<int64_t>{2, 3}));
